@@ -1,0 +1,32 @@
+// Number texts as chromatographers see them on screen and in method texts: the general form,
+// the rounded form and the fixed form, always with '.' as the decimal separator.
+// Infinities and not-a-number values are written "INF", "-INF" and "NAN" in every form.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// G(x): at most 15 significant digits, no trailing zeros, no bare decimal point; exponent form
+// ("1E-6", "1.5E20") only when the magnitude is below 0.00001 or it has more than 15 integer digits.
+std::string format_general(double x);
+
+// Rn(x): x rounded to n decimals (halves to even) and written in the general form.
+std::string format_rounded(double x, int n);
+
+// F(x; w, d): d decimals (no point when d is 0), halves of the exact decimal expansion rounded
+// away from zero, right-justified with blanks to at least w characters, never cut.
+// A value that rounds to zero is written without a minus sign.
+std::string format_fixed(double x, int width, int decimals);
+
+// Leading and trailing blanks removed.
+std::string trimmed(std::string_view text);
+
+// Reads a whole text (after trimming blanks) as a decimal number with '.' as separator, whatever
+// the locale. Accepts an optional sign, digits with at most one '.', and an exponent E/e;
+// refuses an empty text, a lone sign or point, and anything left over.
+std::optional<double> parse_number(std::string_view text);
+
+} // namespace engine
