@@ -1,0 +1,255 @@
+// What every control of the method windows offers: place and size in pixels, colours as integers,
+// font, hint, and the events the window handlers hang on (focus Enter/Exit, mouse, key filter).
+// Handlers are plain std::function members named after the events; an empty one does nothing.
+#pragma once
+
+#include "toolkit/colors.h"
+
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace toolkit {
+
+// Font style bits, combined with |.
+enum FontStyle : int { Regular = 0, Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
+
+// What a mouse-down or mouse-up handler receives: the button, the modifier keys (and whether the
+// press is the second of a double click) and the position inside the control in pixels.
+struct MouseArgs {
+    Qt::MouseButton button = Qt::LeftButton;
+    Qt::KeyboardModifiers modifiers;
+    bool doubleClick = false;
+    int x = 0;
+    int y = 0;
+};
+
+using Handler = std::function<void()>;
+using MouseHandler = std::function<void(const MouseArgs&)>;
+// A key filter gets the typed character (Enter 13, Tab 9, Backspace 8, printable characters) and
+// may replace it, or set it to 0 to drop it.
+using KeyHandler = std::function<void(int& key)>;
+
+// Whether a focus change counts as moving between the controls of one window. Focus lost to
+// another window or to a popup (a combo's list, a menu), and regained from them, does not.
+inline bool isFocusMove(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+template <class Base> class Control : public Base {
+public:
+    using Base::Base;
+
+    Handler onEnter;      // the control took the focus from another control of its window
+    Handler onExit;       // the focus went to another control of its window
+    Handler onClick;      // mouse click (for check and radio buttons: a change of state)
+    Handler onDblClick;   // double click
+    Handler onMouseEnter; // the mouse came over the control
+    Handler onMouseLeave; // the mouse left it
+    MouseHandler onMouseDown;
+    MouseHandler onMouseUp;
+    KeyHandler onKeyPress;
+
+    // Place and size, relative to the parent, in pixels.
+    int left() const { return this->x(); }
+    int top() const { return this->y(); }
+    void setLeft(int value) { this->move(value, this->y()); }
+    void setTop(int value) { this->move(this->x(), value); }
+    void setWidth(int value) { this->resize(value, this->height()); }
+    void setHeight(int value) { this->resize(this->width(), value); }
+    void setBounds(int left, int top, int width, int height) { this->setGeometry(left, top, width, height); }
+
+    // The control's own Visible and Enabled flags, whatever its parents are.
+    bool visible() const { return !this->isHidden(); }
+    bool enabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
+
+    void bringToFront() { this->raise(); }
+    void sendToBack() { this->lower(); }
+    void repaintNow() { this->repaint(); }
+
+    void setHint(const QString& text) { this->setToolTip(text); }
+    QString hint() const { return this->toolTip(); }
+
+    // Background and text colours as integers (red + 256 * green + 65536 * blue).
+    void setColor(int value) {
+        color_ = value;
+        applyColors();
+    }
+    int color() const { return color_ ? *color_ : fromQColor(this->palette().color(this->backgroundRole())); }
+    void setFontColor(int value) {
+        font_color_ = value;
+        applyColors();
+    }
+    int fontColor() const {
+        return font_color_ ? *font_color_ : fromQColor(this->palette().color(this->foregroundRole()));
+    }
+
+    // Font size in points and style bits.
+    void setFontSize(int points) {
+        QFont f = this->font();
+        f.setPointSize(points);
+        this->setFont(f);
+    }
+    int fontSize() const { return this->font().pointSize(); }
+    void setFontStyle(int style) {
+        QFont f = this->font();
+        f.setBold((style & Bold) != 0);
+        f.setItalic((style & Italic) != 0);
+        f.setUnderline((style & Underline) != 0);
+        f.setStrikeOut((style & StrikeOut) != 0);
+        this->setFont(f);
+    }
+    int fontStyle() const {
+        const QFont f = this->font();
+        return (f.bold() ? Bold : 0) | (f.italic() ? Italic : 0) | (f.underline() ? Underline : 0) |
+               (f.strikeOut() ? StrikeOut : 0);
+    }
+    void setFontName(const QString& family) {
+        QFont f = this->font();
+        f.setFamily(family);
+        this->setFont(f);
+    }
+
+    // Runs the key filter on a character as if it had been typed; returns the character after
+    // the filter (0 when dropped).
+    int filterKey(int key) {
+        if (onKeyPress)
+            onKeyPress(key);
+        return key;
+    }
+
+protected:
+    // Whether a press and release of the left button over the control is its click. Check and
+    // radio buttons report a change of state instead, a combo box a choice from its list.
+    virtual bool clickFromMouse() const { return true; }
+
+    // Paints the stored colours into the palette roles the control draws with.
+    virtual void applyColors() {
+        QPalette p = this->palette();
+        if (color_) {
+            const QColor c = toQColor(*color_);
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+                p.setColor(QPalette::Active, role, c);
+                p.setColor(QPalette::Inactive, role, c);
+                p.setColor(QPalette::Disabled, role, c);
+            }
+            this->setAutoFillBackground(true);
+        }
+        if (font_color_) {
+            const QColor c = toQColor(*font_color_);
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+                p.setColor(QPalette::Active, role, c);
+                p.setColor(QPalette::Inactive, role, c);
+            }
+        }
+        this->setPalette(p);
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        Base::focusInEvent(event);
+        if (onEnter && isFocusMove(event->reason()))
+            onEnter();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        Base::focusOutEvent(event);
+        if (onExit && isFocusMove(event->reason()))
+            onExit();
+    }
+
+    void enterEvent(QEnterEvent* event) override {
+        Base::enterEvent(event);
+        if (onMouseEnter)
+            onMouseEnter();
+    }
+    void leaveEvent(QEvent* event) override {
+        Base::leaveEvent(event);
+        if (onMouseLeave)
+            onMouseLeave();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        Base::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton)
+            click_armed_ = true;
+        if (onMouseDown)
+            onMouseDown(mouseArgs(event, false));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        Base::mouseReleaseEvent(event);
+        const bool click = click_armed_ && event->button() == Qt::LeftButton &&
+                           this->rect().contains(event->position().toPoint());
+        if (event->button() == Qt::LeftButton)
+            click_armed_ = false;
+        if (onMouseUp)
+            onMouseUp(mouseArgs(event, false));
+        if (click && clickFromMouse() && onClick)
+            onClick();
+    }
+    // The second press of a double click: the double-click handler, then a mouse-down marked as
+    // double; its release is no click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        Base::mouseDoubleClickEvent(event);
+        click_armed_ = false;
+        if (onDblClick)
+            onDblClick();
+        if (onMouseDown)
+            onMouseDown(mouseArgs(event, true));
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!onKeyPress || event->text().isEmpty()) {
+            Base::keyPressEvent(event);
+            return;
+        }
+        const int typed = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                              ? 13
+                              : static_cast<int>(event->text().at(0).unicode());
+        int key = typed;
+        onKeyPress(key);
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+        if (key == typed) {
+            Base::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent replaced(QEvent::KeyPress, key == 13 ? Qt::Key_Return : 0, event->modifiers(),
+                           QString(QChar(static_cast<char16_t>(key))));
+        Base::keyPressEvent(&replaced);
+    }
+
+    // Tab reaches the key filter before the window moves the focus, as Enter does.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && onKeyPress) {
+            auto* key_event = static_cast<QKeyEvent*>(event);
+            if (key_event->key() == Qt::Key_Tab &&
+                (key_event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                int key = 9;
+                onKeyPress(key);
+                if (key == 0) {
+                    event->accept();
+                    return true;
+                }
+            }
+        }
+        return Base::event(event);
+    }
+
+private:
+    MouseArgs mouseArgs(const QMouseEvent* event, bool double_click) const {
+        const QPoint at = event->position().toPoint();
+        return MouseArgs{event->button(), event->modifiers(), double_click, at.x(), at.y()};
+    }
+
+    std::optional<int> color_;
+    std::optional<int> font_color_;
+    bool click_armed_ = false;
+};
+
+} // namespace toolkit

@@ -1,0 +1,41 @@
+// Form: a top-level window of the program (main window, ln k plot, glossary...), with its client
+// size in pixels, its activation, show, resize and close events and its own key handler.
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <QMainWindow>
+
+namespace toolkit {
+
+class Form : public Control<QMainWindow> {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    Handler onActivate; // the window became the active one
+    Handler onShow;
+    Handler onResize;
+    Handler onClose; // closing hides the window; it is not freed
+
+    int clientWidth() const { return width(); }
+    int clientHeight() const { return height(); }
+    void setClientSize(int width, int height) { resize(width, height); }
+    void setClientWidth(int width) { resize(width, height()); }
+    void setClientHeight(int height) { resize(width(), height); }
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // The window's key handler sees a key only when none of its controls has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Moves the focus to the next control after `from` in its window's tab order that can take it (a
+// visible, enabled tab stop), wrapping from the last to the first; `from` may be the window itself,
+// which gives the first. Returns the control that took the focus, or nullptr when there is none.
+QWidget* selectNext(QWidget* from, bool forward = true);
+
+} // namespace toolkit
