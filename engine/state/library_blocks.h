@@ -5,17 +5,17 @@
 
 #include "base/indexed_array.h"
 #include "base/short_string.h"
+#include "state/record/shapes.h"
 
 #include <cstdint>
 
 namespace engine {
 
-constexpr int max_conditions = 54;      // chromatographic conditions of the library data
 constexpr int max_library_names = 4000; // compound names a library can list
 constexpr int max_measured_peaks = 250; // entries of the measured peak list
 
 // Per condition 1..54 and compound 1..300.
-using condition_table = indexed_array<per_compound<double>, 1, max_conditions>;
+using condition_table = per_condition<per_compound<double>>;
 // Per measured run and compound. Runs are numbered like the column slots (run 1 is slot 1); the
 // tables reach every slot because the LC compound simulation writes them at its own slot.
 using run_compound_table = indexed_array<per_compound<double>, 0, max_slots>;
