@@ -1,0 +1,46 @@
+// The engine's start and, for tests, its reset.
+#include "init/engine_start.h"
+
+#include "init/initial_values.h"
+#include "state/common_stuff.h"
+#include "state/default_options.h"
+#include "state/gas_tables.h"
+#include "state/lc_solvents.h"
+#include "state/lc_viscosity.h"
+
+namespace engine {
+
+int engine_initialised = 0;
+
+bool initialise_engine() {
+    if (engine_state)
+        return true;
+    if (!allocate_engine_state())
+        return false;
+    // PENDING(state-blocks): if (!allocate_engine_blocks()) { release_engine_state(); return false; }
+
+    engine_state->lib_active = true;
+    engine_state->exp_active = false;
+    engine_initialised = 1;
+    // PENDING(state-blocks): translation_source_slot = 1;
+
+    set_initial_values();
+    init_lc_solvents();
+    return true;
+}
+
+void shutdown_engine() {
+    release_engine_state();
+    // PENDING(state-blocks): release_engine_blocks();
+    engine_initialised = 0;
+    lc_viscosity_table = {};
+    gas_viscosity_table = {};
+    viscosity_temperature_grid = {};
+    gas_diffusion_table = {};
+    for (auto& name : lc_solvent_names)
+        name.clear();
+    lc_solvent_properties = {};
+    ruggedness_additive_tol = {};
+}
+
+} // namespace engine
