@@ -4,6 +4,7 @@
 #include "init/initial_values.h"
 #include "state/common_stuff.h"
 #include "state/default_options.h"
+#include "state/engine_blocks.h"
 #include "state/gas_tables.h"
 #include "state/lc_solvents.h"
 #include "state/lc_viscosity.h"
@@ -17,7 +18,10 @@ bool initialise_engine() {
         return true;
     if (!allocate_engine_state())
         return false;
-    // PENDING(state-blocks): if (!allocate_engine_blocks()) { release_engine_state(); return false; }
+    if (!allocate_engine_blocks()) {
+        release_engine_state();
+        return false;
+    }
 
     engine_state->lib_active = true;
     engine_state->exp_active = false;
@@ -31,7 +35,7 @@ bool initialise_engine() {
 
 void shutdown_engine() {
     release_engine_state();
-    // PENDING(state-blocks): release_engine_blocks();
+    release_engine_blocks();
     engine_initialised = 0;
     lc_viscosity_table = {};
     gas_viscosity_table = {};

@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "state/common_stuff.h"
 #include "state/default_options.h"
+#include "state/engine_blocks.h"
 #include "state/gas_tables.h"
 #include "state/lc_viscosity.h"
 
@@ -133,11 +134,11 @@ void set_initial_values() {
     s.lib_active = true;
     s.exp_active = false;
 
-    // PENDING(state-blocks): init_column_slot_defaults(); *slot_defaults_copy = *slot_defaults;
+    init_column_slot_defaults(); // takes the copy of the per-slot defaults too
 
     set_record_start_values();
 
-    // PENDING(state-blocks): set_engine_block_start_values();
+    set_engine_block_start_values();
     // PENDING(tables): fill_simulation_coefficient_table();
     // PENDING(tables): fill_exp_table_large_low();
     // PENDING(tables): fill_exp_table_high();

@@ -3,6 +3,7 @@
 #include "state/default_options.h"
 
 #include "state/common_stuff.h"
+#include "state/engine_blocks.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ void set_default_options() {
     s.gradient[1] = false;
     s.lc_plates[1][1] = 5000.0;
     s.lc_plates[2][1] = 5000.0;
-    // PENDING(state-blocks): method_table->level_flow[1][1] = 0.5;
+    method_table->level_flow[1][1] = 0.5; // mL/min, gradient row 1 of slot 1
     s.max_lc_flow[1] = 1.4;
 
     s.fixed_starting_temp = false;
@@ -67,9 +68,13 @@ void set_default_options() {
     s.coupled_lengths[2] = s.lengths[2];
     s.version_12 = true;
 
-    // PENDING(state-blocks): aux_settings, aux_settings_copy, aux_settings_b: Doubles 5, 6 and Booleans := 0
-    // PENDING(state-blocks): solver_record: its two closing Booleans := false
-    // PENDING(state-blocks): gc_work_record head Integer := 0
+    for (aux_settings_block* aux : {aux_settings, aux_settings_copy, aux_settings_b}) {
+        aux->values[5] = 0.0;
+        aux->values[6] = 0.0;
+        aux->flags.fill(false);
+    }
+    solver_record->option_flags.fill(false);
+    gc_work_record->option_value = 0;
 }
 
 } // namespace engine

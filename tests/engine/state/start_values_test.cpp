@@ -10,6 +10,7 @@
 #include "init/engine_start.h"
 #include "state/common_stuff.h"
 #include "state/default_options.h"
+#include "state/engine_blocks.h"
 #include "state/lc_solvents.h"
 
 namespace engine {
@@ -159,6 +160,19 @@ TEST_F(StartValues, PerSlotColumnValues) {
         EXPECT_EQ(s().lc_temp_runs[slot], slot == 1 ? 1 : 0);
         EXPECT_EQ(s().lc_plates[slot][1], slot <= 2 ? 5000.0 : 0.0);
         EXPECT_EQ(ruggedness_additive_tol[slot], slot == 1 ? 2.0 : 0.0);
+    }
+}
+
+TEST_F(StartValues, DefaultOptionsInTheBlocks) {
+    EXPECT_EQ(method_table->level_flow[1][1], 0.5); // gradient row 1 of slot 1, mL/min
+    EXPECT_EQ(method_table->level_flow[1][2], 0.0);
+    EXPECT_EQ(method_table->level_flow[2][1], 0.0);
+    EXPECT_EQ(method_table_copy->level_flow[1][1], 0.5); // the start copy holds it too
+    for (const aux_settings_block* aux : {aux_settings, aux_settings_copy, aux_settings_b}) {
+        for (double v : aux->values)
+            EXPECT_EQ(v, 0.0);
+        for (bool f : aux->flags)
+            EXPECT_FALSE(f);
     }
 }
 
