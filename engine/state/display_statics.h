@@ -1,0 +1,75 @@
+// Statics of the LC translation display and the stores beside the engine record: extra-column volume
+// (µL), injections, end times (min), the result chromatogram's display range, the van Deemter tables,
+// the saved-solution store and the undo history. Zero, false or empty at start.
+#pragma once
+
+#include "base/indexed_array.h"
+
+#include <string>
+
+namespace engine {
+
+// LC translation and tagged-text values.
+inline per_slot<double> extra_column_volume; // µL
+inline bool adv;                             // the "adv" element ("on"/"off")
+inline int no_injections;                    // 1..100000
+inline double org_ret_time;                  // end time of the result chromatogram, min
+inline double isocratic_time;                // run time of an isocratic slot, min
+inline double display_end_time;
+inline bool keep_translated_flow;    // translate_flow keeps the translated method's flow
+inline bool solid_core_edit_pending; // recalculation after the solid-core diameter edit
+inline int dwell_shift_1;            // gradient-time arrow steps of levels 5 and 6
+inline int dwell_shift_2;
+inline double critical_pair_rs_shown;
+
+// Result chromatogram and charts.
+inline int trace_point_count; // points of a chromatogram trace (buffers hold 8001)
+inline double chrom_range_high;
+inline double chrom_range_low;
+inline int chrom_display_slot;
+inline double display_value_1;
+inline double display_value_2;
+inline double display_value_3;
+inline double display_value_4;
+inline int display_pair_flag;
+inline int display_pair_compound;
+inline int display_count;
+inline double display_value_5;
+inline int translated_level_count;
+inline int translation_quality; // severity 0..4
+inline indexed_array<int, 1, 4> van_deemter_counts_1;
+inline indexed_array<int, 1, 4> van_deemter_counts_2;
+inline indexed_array<int, 1, 4> plot_compound;
+inline indexed_array<double, 1, 600> van_deemter_curve_1;
+inline indexed_array<double, 1, 1200> van_deemter_curve_2;
+inline indexed_array<double, 1, 964800> van_deemter_curve_3;
+inline indexed_array<double, 1, 964800> van_deemter_curve_4;
+inline int peak_table_run;
+
+// Saved solutions: ten lists of 1000 texts, entry 1 the newest; lists 5 and 6 are not used.
+constexpr int max_saved_solutions = 1000;
+enum saved_field : int {
+    saved_field_title = 1,
+    saved_field_caption_1 = 2,
+    saved_field_caption_2 = 3,
+    saved_field_caption_3 = 4,
+    saved_field_date = 7,
+    saved_field_tagged_text = 8,
+    saved_field_note = 9,
+    saved_field_library = 10,
+};
+inline indexed_array<indexed_array<std::string, 1, max_saved_solutions>, 1, 10> saved_solutions;
+inline int saved_count;
+inline int saved_list_top;
+inline int loaded_solution_index;
+inline bool saved_overwrite;
+
+// Undo history: tagged method texts per slot 1..10, at most 2000 each.
+constexpr int undo_slots = 10;
+constexpr int max_undo_entries = 2000;
+inline indexed_array<indexed_array<std::string, 1, max_undo_entries>, 1, undo_slots> undo_history;
+inline indexed_array<int, 1, undo_slots> undo_count;
+inline indexed_array<int, 1, undo_slots> undo_position;
+inline bool undo_replay;
+
+} // namespace engine
