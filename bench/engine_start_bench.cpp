@@ -23,11 +23,13 @@ double resident_MB() {
 }
 
 void BM_EngineStart(benchmark::State& state) {
-    double before = 0.0, after = 0.0;
+    // Resident memory of the process before its first engine start: the start's own share is measured
+    // against it (the lookup tables, once written, stay resident across the restarts below).
+    static const double before_first_start = resident_MB();
+    double after = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::shutdown_engine();
-        before = resident_MB();
         state.ResumeTiming();
         benchmark::DoNotOptimize(engine::initialise_engine());
         state.PauseTiming();
@@ -35,7 +37,7 @@ void BM_EngineStart(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["resident_MB"] = after;
-    state.counters["start_MB"] = after - before;
+    state.counters["start_MB"] = after - before_first_start;
     engine::shutdown_engine();
 }
 BENCHMARK(BM_EngineStart)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "state/gas_tables.h"
 #include "state/lc_solvents.h"
 #include "state/lc_viscosity.h"
+#include "state/shared_statics.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ bool initialise_engine() {
     engine_state->lib_active = true;
     engine_state->exp_active = false;
     engine_initialised = 1;
-    // PENDING(state-blocks): translation_source_slot = 1;
+    translation_source_slot = 1;
 
     set_initial_values();
     init_lc_solvents();

@@ -11,6 +11,8 @@
 #include "state/engine_blocks.h"
 #include "state/gas_tables.h"
 #include "state/lc_viscosity.h"
+#include "state/shared_statics.h"
+#include "tables/lookup_tables.h"
 
 namespace engine {
 
@@ -116,7 +118,7 @@ void set_record_start_values() {
 void set_initial_values() {
     common_stuff& s = *engine_state;
 
-    // PENDING(tables): fill_exp_tables();
+    fill_exp_tables();
     init_coefficient_table();
 
     s.gcxgc_cycle_time = 3.0;         // s
@@ -124,7 +126,8 @@ void set_initial_values() {
     s.gcxgc_flush_time = 0.15;        // s
     s.gcxgc_temperature = true;
     s.gcxgc_flow = false;
-    // PENDING(state-blocks): solver_running = false; index_fit_started = false;
+    solver_running = false;
+    index_fit_started = false;
 
     set_default_options();
     init_gas_viscosity_tables();
@@ -139,9 +142,9 @@ void set_initial_values() {
     set_record_start_values();
 
     set_engine_block_start_values();
-    // PENDING(tables): fill_simulation_coefficient_table();
-    // PENDING(tables): fill_exp_table_large_low();
-    // PENDING(tables): fill_exp_table_high();
+    fill_simulation_coefficient_table();
+    fill_exp_table_large_low(); // entries 1..19999
+    fill_exp_table_high();      // entries 20000..40000 and the T^1.75 table, last
 }
 
 } // namespace engine

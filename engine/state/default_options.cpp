@@ -3,6 +3,7 @@
 #include "state/default_options.h"
 
 #include "state/common_stuff.h"
+#include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 
 namespace engine {
@@ -15,13 +16,13 @@ void set_default_options() {
 
     // Ruggedness tolerances of slot 1: temperature °C, pH, additive level, %B of the first level,
     // start and end %B, gradient time min, flow mL/min.
-    // PENDING(state-blocks): ruggedness_temp_tol[1] = 1.0;
-    // PENDING(state-blocks): ruggedness_ph_tol[1] = 0.1;
+    ruggedness_temp_tol[1] = 1.0;
+    ruggedness_ph_tol[1] = 0.1;
     ruggedness_additive_tol[1] = 2.0;
-    // PENDING(state-blocks): ruggedness_b_tol[1] = 1.0;
-    // PENDING(state-blocks): ruggedness_seb_tol[1] = 1.0;
-    // PENDING(state-blocks): ruggedness_tg_tol[1] = 1.0;
-    // PENDING(state-blocks): ruggedness_flow_tol[1] = 0.1;
+    ruggedness_b_tol[1] = 1.0;
+    ruggedness_seb_tol[1] = 1.0;
+    ruggedness_tg_tol[1] = 1.0;
+    ruggedness_flow_tol[1] = 0.1;
 
     // One gradient row in slots 1 and 2; slot 1 isocratic.
     s.max_pres_level2[1] = 1;

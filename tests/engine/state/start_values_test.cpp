@@ -10,8 +10,11 @@
 #include "init/engine_start.h"
 #include "state/common_stuff.h"
 #include "state/default_options.h"
+#include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 #include "state/lc_solvents.h"
+#include "state/shared_statics.h"
+#include "tables/lookup_tables.h"
 
 namespace engine {
 namespace {
@@ -75,6 +78,9 @@ TEST_F(StartValues, ScalarSettings) {
     EXPECT_EQ(s().no_detectors, 1);
     EXPECT_EQ(s().no_detectors2, 1);
     EXPECT_EQ(engine_initialised, 1);
+    EXPECT_EQ(translation_source_slot, 1);
+    EXPECT_FALSE(solver_running);
+    EXPECT_FALSE(index_fit_started);
 }
 
 struct flag_row {
@@ -160,6 +166,12 @@ TEST_F(StartValues, PerSlotColumnValues) {
         EXPECT_EQ(s().lc_temp_runs[slot], slot == 1 ? 1 : 0);
         EXPECT_EQ(s().lc_plates[slot][1], slot <= 2 ? 5000.0 : 0.0);
         EXPECT_EQ(ruggedness_additive_tol[slot], slot == 1 ? 2.0 : 0.0);
+        EXPECT_EQ(ruggedness_temp_tol[slot], slot == 1 ? 1.0 : 0.0); // °C
+        EXPECT_EQ(ruggedness_ph_tol[slot], slot == 1 ? 0.1 : 0.0);
+        EXPECT_EQ(ruggedness_b_tol[slot], slot == 1 ? 1.0 : 0.0);
+        EXPECT_EQ(ruggedness_seb_tol[slot], slot == 1 ? 1.0 : 0.0);
+        EXPECT_EQ(ruggedness_tg_tol[slot], slot == 1 ? 1.0 : 0.0);   // min
+        EXPECT_EQ(ruggedness_flow_tol[slot], slot == 1 ? 0.1 : 0.0); // mL/min
     }
 }
 
@@ -217,6 +229,17 @@ TEST_F(StartValues, HoldUpGridBeforeTheFirstFlowRun) {
         EXPECT_EQ(s().user_temp[i], i == 1 ? 100.0 : 0.0);
         EXPECT_EQ(s().dead_velocity[i], 0.0);
     }
+}
+
+TEST_F(StartValues, LookupTablesCompleteAfterTheStart) {
+    EXPECT_EQ(exp_table_small[1], 1.00010000500017); // the 15-digit start value
+    EXPECT_EQ(exp_table_negative[1], 1.0);
+    EXPECT_NE(exp_table_large[19999], 0.0); // the last entry the start stores itself
+    EXPECT_EQ(exp_table_large[20000], 1.95729609428839e11);
+    EXPECT_EQ(exp_table_large[40000], 5.18470552858707e21);
+    EXPECT_EQ(diffusion_temperature_table[34], 16384.0);  // 256 K
+    EXPECT_EQ(diffusion_temperature_table[403], 78125.0); // 625 K
+    EXPECT_NE(simulation_coefficient_table[750], 0.0);
 }
 
 TEST_F(StartValues, LcSolventList) {
