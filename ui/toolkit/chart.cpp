@@ -1,12 +1,551 @@
-// Chart: series and axes kept by the chart, drawn by Qt Charts.
+// Chart: the series and axes are kept here and copied into Qt Charts when the drawing is brought
+// up to date; point labels, title and foot lines are painted over the chart.
 #include "toolkit/chart.h"
 
+#include "toolkit/clipboard.h"
+#include "toolkit/printing.h"
+
+#include <QAreaSeries>
 #include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QTimer>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace toolkit {
+namespace {
 
-Chart::Chart(QWidget* parent) : Control<QChartView>(new QChart(), parent) {}
+QColor withTransparency(int color, int transparency_percent) {
+    QColor c = toQColor(color);
+    c.setAlphaF(1.0 - std::clamp(transparency_percent, 0, 100) / 100.0);
+    return c;
+}
+
+// Axis titles are drawn as rich text; blanks must not collapse.
+QString keepBlanks(const QString& text) {
+    return text.toHtmlEscaped().replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
+}
+
+bool finite(double v) {
+    return std::isfinite(v);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Axis
+
+ChartAxis::ChartAxis(Chart* chart, AxisSide side, QValueAxis* axis)
+    : chart_(chart), side_(side), axis_(axis) {
+    apply();
+}
+
+bool ChartAxis::setMinimum(double value) {
+    if (!(value <= max_))
+        return false;
+    min_ = value;
+    apply();
+    return true;
+}
+
+bool ChartAxis::setMaximum(double value) {
+    if (!(value >= min_))
+        return false;
+    max_ = value;
+    apply();
+    return true;
+}
+
+bool ChartAxis::setMinMax(double minimum, double maximum) {
+    if (!(minimum <= maximum))
+        return false;
+    min_ = minimum;
+    max_ = maximum;
+    apply();
+    return true;
+}
+
+void ChartAxis::setAutomatic(bool automatic) {
+    automatic_ = automatic;
+    chart_->changed();
+}
+
+void ChartAxis::setTitle(const QString& title) {
+    title_ = title;
+    apply();
+}
+
+void ChartAxis::setTitleFontColor(int color) {
+    title_color_ = color;
+    axis_->setTitleBrush(QBrush(toQColor(color)));
+}
+
+void ChartAxis::setVisible(bool visible) {
+    visible_ = visible;
+    apply();
+}
+
+void ChartAxis::setGridVisible(bool visible) {
+    grid_visible_ = visible;
+    axis_->setGridLineVisible(visible);
+    axis_->setMinorGridLineVisible(false);
+}
+
+void ChartAxis::setLineVisible(bool visible) {
+    axis_->setLineVisible(visible);
+}
+
+void ChartAxis::setLabelDecimals(int decimals) {
+    axis_->setLabelFormat(decimals < 0 ? QString() : QStringLiteral("%.%1f").arg(decimals));
+}
+
+void ChartAxis::takeDataRange(double low, double high) {
+    min_ = low;
+    max_ = high;
+    apply();
+}
+
+void ChartAxis::apply() {
+    // Qt cannot draw an empty range: an axis of one value is drawn around it.
+    double low = min_;
+    double high = max_;
+    if (!(high > low)) {
+        const double pad = low == 0.0 ? 1.0 : std::abs(low) * 0.05;
+        low -= pad;
+        high += pad;
+    }
+    axis_->setRange(low, high);
+    axis_->setTitleText(keepBlanks(title_));
+    // A side axis is drawn when it has something to show: a series drawn against it or a title.
+    bool shown = visible_;
+    if (shown && side_ != AxisSide::Bottom) {
+        bool has_series = false;
+        for (const auto& s : chart_->series_)
+            has_series = has_series || s->verticalAxis() == side_;
+        shown = has_series || !title_.trimmed().isEmpty();
+    }
+    axis_->setVisible(shown);
+    chart_->changed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Series
+
+ChartSeries::ChartSeries(Chart* chart, SeriesKind kind, const QString& name, AxisSide vertical)
+    : chart_(chart), kind_(kind), name_(name),
+      vertical_(vertical == AxisSide::Bottom ? AxisSide::Left : vertical) {
+    QChart* qc = chart->chart();
+    QAbstractSeries* attached = nullptr;
+    switch (kind) {
+    case SeriesKind::Line:
+        drawn_ = new QLineSeries(qc);
+        attached = drawn_;
+        break;
+    case SeriesKind::Point: {
+        auto* scatter = new QScatterSeries(qc);
+        scatter->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        drawn_ = scatter;
+        attached = drawn_;
+        break;
+    }
+    case SeriesKind::Bar:
+        drawn_ = new QLineSeries(qc);
+        bar_base_ = new QLineSeries(qc);
+        bar_area_ = new QAreaSeries(static_cast<QLineSeries*>(drawn_), bar_base_);
+        attached = bar_area_;
+        break;
+    }
+    attached->setName(name);
+    qc->addSeries(attached);
+    attached->attachAxis(chart->qtAxis(AxisSide::Bottom));
+    attached->attachAxis(chart->qtAxis(vertical_));
+    style();
+}
+
+int ChartSeries::addXY(double x, double y, const QString& label) {
+    xs_.push_back(x);
+    ys_.push_back(y);
+    labels_.push_back(label);
+    chart_->changed();
+    return count() - 1;
+}
+
+void ChartSeries::clear() {
+    xs_.clear();
+    ys_.clear();
+    labels_.clear();
+    chart_->changed();
+}
+
+void ChartSeries::clearLabels() {
+    for (QString& l : labels_)
+        l.clear();
+    chart_->changed();
+}
+
+double ChartSeries::x(int index) const {
+    return index >= 0 && index < count() ? xs_[index] : 0.0;
+}
+double ChartSeries::y(int index) const {
+    return index >= 0 && index < count() ? ys_[index] : 0.0;
+}
+QString ChartSeries::label(int index) const {
+    return index >= 0 && index < count() ? labels_[index] : QString();
+}
+
+void ChartSeries::setLabel(int index, const QString& text) {
+    if (index < 0 || index >= count())
+        return;
+    labels_[index] = text;
+    chart_->changed();
+}
+
+void ChartSeries::setColor(int color) {
+    color_ = color;
+    style();
+}
+
+void ChartSeries::setVisible(bool visible) {
+    visible_ = visible;
+    style();
+    chart_->changed();
+}
+
+void ChartSeries::setMarksVisible(bool visible) {
+    marks_visible_ = visible;
+    chart_->changed();
+}
+
+void ChartSeries::setMarksFontColor(int color) {
+    marks_color_ = color;
+    chart_->changed();
+}
+
+void ChartSeries::setTransparency(int percent) {
+    transparency_ = std::clamp(percent, 0, 100);
+    style();
+}
+
+void ChartSeries::setLineWidth(int pixels) {
+    line_width_ = std::max(pixels, 0);
+    style();
+}
+
+void ChartSeries::setPointerVisible(bool visible) {
+    pointer_visible_ = visible;
+    style();
+}
+
+void ChartSeries::setPointerSize(int pixels) {
+    pointer_size_ = std::max(pixels, 1);
+    style();
+}
+
+void ChartSeries::setBarWidthPercent(int percent) {
+    bar_width_percent_ = std::clamp(percent, 0, 100);
+    chart_->changed();
+}
+
+void ChartSeries::style() {
+    const QColor color = withTransparency(color_, transparency_);
+    switch (kind_) {
+    case SeriesKind::Line: {
+        QPen pen(color);
+        pen.setWidth(line_width_);
+        drawn_->setPen(pen);
+        drawn_->setVisible(visible_);
+        break;
+    }
+    case SeriesKind::Point: {
+        auto* scatter = static_cast<QScatterSeries*>(drawn_);
+        scatter->setMarkerSize(pointer_size_);
+        scatter->setColor(pointer_visible_ ? color : QColor(Qt::transparent));
+        scatter->setBorderColor(pointer_visible_ ? color : QColor(Qt::transparent));
+        scatter->setVisible(visible_);
+        break;
+    }
+    case SeriesKind::Bar:
+        bar_area_->setBrush(QBrush(color));
+        bar_area_->setPen(QPen(toQColor(color_).darker(130)));
+        bar_area_->setVisible(visible_);
+        break;
+    }
+}
+
+// The half width of a bar in bottom-axis units: each bar gets its share of the axis, of which it
+// fills the set percentage.
+double ChartSeries::barHalfWidth() const {
+    const ChartAxis& bottom = *chart_->bottom_;
+    const double span = bottom.maximum() - bottom.minimum();
+    if (!(span > 0.0) || xs_.empty())
+        return 0.0;
+    return span / static_cast<double>(xs_.size()) * bar_width_percent_ / 100.0 / 2.0;
+}
+
+void ChartSeries::push() {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(kind_ == SeriesKind::Bar ? 4 * xs_.size() : xs_.size()));
+    if (kind_ != SeriesKind::Bar) {
+        for (std::size_t i = 0; i < xs_.size(); ++i)
+            if (finite(xs_[i]) && finite(ys_[i]))
+                points.append(QPointF(xs_[i], ys_[i]));
+        drawn_->replace(points);
+        return;
+    }
+    // Bars: one outline along all bar tops, closed down to the zero line, in order of x.
+    std::vector<std::size_t> order(xs_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t a, std::size_t b) { return xs_[a] < xs_[b]; });
+    const double h = barHalfWidth();
+    QList<QPointF> base;
+    for (std::size_t i : order) {
+        if (!finite(xs_[i]) || !finite(ys_[i]))
+            continue;
+        points.append({xs_[i] - h, 0.0});
+        points.append({xs_[i] - h, ys_[i]});
+        points.append({xs_[i] + h, ys_[i]});
+        points.append({xs_[i] + h, 0.0});
+    }
+    if (!points.isEmpty())
+        base = {QPointF(points.front().x(), 0.0), QPointF(points.back().x(), 0.0)};
+    drawn_->replace(points);
+    bar_base_->replace(base);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart
+
+Chart::Chart(QWidget* parent) : Control<QChartView>(new QChart(), parent) {
+    QChart* qc = chart();
+    qc->legend()->hide();
+    qc->setBackgroundRoundness(0);
+    qc->setMargins(QMargins(4, 4, 4, 4));
+    setRenderHint(QPainter::Antialiasing);
+    const struct {
+        AxisSide side;
+        Qt::Alignment align;
+    } sides[] = {{AxisSide::Bottom, Qt::AlignBottom},
+                 {AxisSide::Left, Qt::AlignLeft},
+                 {AxisSide::Right, Qt::AlignRight}};
+    for (const auto& s : sides) {
+        auto* axis = new QValueAxis(qc);
+        qc->addAxis(axis, s.align);
+        std::unique_ptr<ChartAxis> wrapped(new ChartAxis(this, s.side, axis));
+        (s.side == AxisSide::Bottom ? bottom_
+         : s.side == AxisSide::Left ? left_
+                                    : right_) = std::move(wrapped);
+    }
+    setColor(16777215);
+}
 
 Chart::~Chart() = default;
+
+QValueAxis* Chart::qtAxis(AxisSide side) const {
+    const std::unique_ptr<ChartAxis>& a = side == AxisSide::Bottom ? bottom_
+                                          : side == AxisSide::Left ? left_
+                                                                   : right_;
+    return a->axis_;
+}
+
+ChartAxis& Chart::axis(AxisSide side) {
+    return side == AxisSide::Bottom ? *bottom_ : side == AxisSide::Left ? *left_ : *right_;
+}
+
+ChartSeries* Chart::addSeries(SeriesKind kind, const QString& name, AxisSide vertical) {
+    series_.push_back(std::unique_ptr<ChartSeries>(new ChartSeries(this, kind, name, vertical)));
+    left_->apply();
+    right_->apply();
+    return series_.back().get();
+}
+
+ChartSeries* Chart::series(int index) const {
+    return index >= 0 && index < seriesCount() ? series_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+ChartSeries* Chart::series(const QString& name) const {
+    for (const auto& s : series_)
+        if (s->name_ == name)
+            return s.get();
+    return nullptr;
+}
+
+void Chart::clearAllSeries() {
+    for (const auto& s : series_)
+        s->clear();
+}
+
+void Chart::setTitle(const QStringList& lines) {
+    title_ = lines;
+    updateMargins();
+}
+
+void Chart::addTitleLine(const QString& line) {
+    title_.append(line);
+    updateMargins();
+}
+
+void Chart::clearTitle() {
+    setTitle({});
+}
+
+void Chart::setTitleFontColor(int color) {
+    title_color_ = color;
+    changed();
+}
+
+void Chart::setFoot(const QStringList& lines) {
+    foot_ = lines;
+    updateMargins();
+}
+
+void Chart::addFootLine(const QString& line) {
+    foot_.append(line);
+    updateMargins();
+}
+
+void Chart::clearFoot() {
+    setFoot({});
+}
+
+void Chart::setFootFontColor(int color) {
+    foot_color_ = color;
+    changed();
+}
+
+void Chart::setLegendVisible(bool visible) {
+    chart()->legend()->setVisible(visible);
+}
+
+void Chart::applyColors() {
+    Control<QChartView>::applyColors();
+    chart()->setBackgroundBrush(QBrush(toQColor(color())));
+}
+
+void Chart::updateMargins() {
+    const int line = QFontMetrics(font()).height();
+    chart()->setMargins(QMargins(4, 4 + line * static_cast<int>(title_.size()), 4,
+                                 4 + line * static_cast<int>(foot_.size())));
+    changed();
+}
+
+void Chart::changed() {
+    if (refresh_pending_)
+        return;
+    refresh_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (refresh_pending_)
+            refresh();
+    });
+}
+
+void Chart::fitAutomaticAxes() {
+    for (AxisSide side : {AxisSide::Bottom, AxisSide::Left, AxisSide::Right}) {
+        ChartAxis& a = axis(side);
+        if (!a.automatic_)
+            continue;
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        for (const auto& s : series_) {
+            if (!s->visible_ || (side != AxisSide::Bottom && s->vertical_ != side))
+                continue;
+            const std::vector<double>& values = side == AxisSide::Bottom ? s->xs_ : s->ys_;
+            for (double v : values)
+                if (finite(v)) {
+                    low = std::min(low, v);
+                    high = std::max(high, v);
+                }
+            if (s->kind_ == SeriesKind::Bar && side != AxisSide::Bottom && !values.empty()) {
+                low = std::min(low, 0.0);
+                high = std::max(high, 0.0);
+            }
+        }
+        if (low <= high)
+            a.takeDataRange(low, high);
+    }
+}
+
+void Chart::refresh() {
+    fitAutomaticAxes();
+    for (const auto& s : series_)
+        s->push();
+    refresh_pending_ = false;
+    viewport()->update();
+}
+
+void Chart::repaintNow() {
+    refresh();
+    repaint();
+}
+
+void Chart::resizeEvent(QResizeEvent* event) {
+    Control<QChartView>::resizeEvent(event);
+    changed();
+}
+
+QImage Chart::toImage() {
+    refresh();
+    return grab().toImage();
+}
+
+void Chart::copyToClipboard() {
+    setClipboardImage(toImage());
+}
+
+bool Chart::print(bool landscape) {
+    return printImage(toImage(), landscape, this);
+}
+
+void Chart::drawForeground(QPainter* painter, const QRectF& rect) {
+    Control<QChartView>::drawForeground(painter, rect);
+    QChart* qc = chart();
+    painter->save();
+    painter->setFont(font());
+    const QFontMetrics metrics(font());
+    const QRectF whole = qc->mapToScene(qc->rect()).boundingRect();
+
+    // Title lines from the top, foot lines up from the bottom, centred, blanks kept.
+    painter->setPen(toQColor(title_color_));
+    qreal y = whole.top() + 2;
+    for (const QString& line : title_) {
+        painter->drawText(QRectF(whole.left(), y, whole.width(), metrics.height()),
+                          Qt::AlignHCenter | Qt::AlignTop, line);
+        y += metrics.height();
+    }
+    painter->setPen(toQColor(foot_color_));
+    y = whole.bottom() - 2 - metrics.height() * foot_.size();
+    for (const QString& line : foot_) {
+        painter->drawText(QRectF(whole.left(), y, whole.width(), metrics.height()),
+                          Qt::AlignHCenter | Qt::AlignTop, line);
+        y += metrics.height();
+    }
+
+    // Point labels, centred just above their points, inside the plot area only.
+    const QRectF plot = qc->mapToScene(qc->plotArea()).boundingRect();
+    painter->setClipRect(plot);
+    for (const auto& s : series_) {
+        if (!s->visible_ || !s->marks_visible_)
+            continue;
+        QAbstractSeries* mapped = s->bar_area_ ? static_cast<QAbstractSeries*>(s->bar_area_) : s->drawn_;
+        painter->setPen(toQColor(s->marks_color_));
+        for (int i = 0; i < s->count(); ++i) {
+            const QString& text = s->labels_[i];
+            if (text.isEmpty() || !finite(s->xs_[static_cast<std::size_t>(i)]) ||
+                !finite(s->ys_[static_cast<std::size_t>(i)]))
+                continue;
+            const QPointF at = qc->mapToScene(qc->mapToPosition(
+                QPointF(s->xs_[static_cast<std::size_t>(i)], s->ys_[static_cast<std::size_t>(i)]), mapped));
+            const qreal w = metrics.horizontalAdvance(text) + 2;
+            painter->drawText(QRectF(at.x() - w / 2, at.y() - 3 - metrics.height(), w, metrics.height()),
+                              Qt::AlignCenter, text);
+        }
+    }
+    painter->restore();
+}
 
 } // namespace toolkit

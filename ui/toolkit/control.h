@@ -19,12 +19,11 @@ namespace toolkit {
 // Font style bits, combined with |.
 enum FontStyle : int { Regular = 0, Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
 
-// What a mouse-down or mouse-up handler receives: the button, the modifier keys (and whether the
-// press is the second of a double click) and the position inside the control in pixels.
+// What a mouse-down or mouse-up handler receives: the button, the modifier keys and the position
+// inside the control in pixels.
 struct MouseArgs {
     Qt::MouseButton button = Qt::LeftButton;
     Qt::KeyboardModifiers modifiers;
-    bool doubleClick = false;
     int x = 0;
     int y = 0;
 };
@@ -176,8 +175,8 @@ protected:
         Base::mousePressEvent(event);
         if (event->button() == Qt::LeftButton)
             click_armed_ = true;
-        if (onMouseDown)
-            onMouseDown(mouseArgs(event, false));
+        if (onMouseDown && !in_double_click_)
+            onMouseDown(mouseArgs(event));
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         Base::mouseReleaseEvent(event);
@@ -186,19 +185,21 @@ protected:
         if (event->button() == Qt::LeftButton)
             click_armed_ = false;
         if (onMouseUp)
-            onMouseUp(mouseArgs(event, false));
+            onMouseUp(mouseArgs(event));
         if (click && clickFromMouse() && onClick)
             onClick();
     }
-    // The second press of a double click: the double-click handler, then a mouse-down marked as
-    // double; its release is no click.
+    // The second press of a double click: the double-click handler, then the mouse-down (whether or
+    // not the Qt base class treats the press as a press too); the release that follows is no click.
     void mouseDoubleClickEvent(QMouseEvent* event) override {
+        in_double_click_ = true;
         Base::mouseDoubleClickEvent(event);
+        in_double_click_ = false;
         click_armed_ = false;
         if (onDblClick)
             onDblClick();
         if (onMouseDown)
-            onMouseDown(mouseArgs(event, true));
+            onMouseDown(mouseArgs(event));
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -242,14 +243,15 @@ protected:
     }
 
 private:
-    MouseArgs mouseArgs(const QMouseEvent* event, bool double_click) const {
+    MouseArgs mouseArgs(const QMouseEvent* event) const {
         const QPoint at = event->position().toPoint();
-        return MouseArgs{event->button(), event->modifiers(), double_click, at.x(), at.y()};
+        return MouseArgs{event->button(), event->modifiers(), at.x(), at.y()};
     }
 
     std::optional<int> color_;
     std::optional<int> font_color_;
     bool click_armed_ = false;
+    bool in_double_click_ = false;
 };
 
 } // namespace toolkit
