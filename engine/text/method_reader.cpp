@@ -1,0 +1,252 @@
+// Reader of the tagged method text: entry and reset of the mode state, the translator notation
+// (slots 1 and 54 as the writer writes them) and the gradient element of both notations.
+// Volumes in µL (injection) and mL (dwell), lengths in mm, times in min, flows in mL/min.
+#include "text/method_reader.h"
+
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+#include "text/reader_steps.h"
+#include "text/scan_text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace engine {
+namespace method_text {
+namespace {
+
+// One value list of a gradient level (values separated by ','), staged into `values`[level].
+void read_value_list(reader_cursor& cursor, const std::string& name, int level, per_level<int>& counts,
+                     per_level<per_level<double>>& values, double low, double high) {
+    for (;;) {
+        if (counts[level] == max_list_values)
+            cursor.error_and_stop(name);
+        ++counts[level];
+        cursor.real(values[level][counts[level]], ',', '<', low, high);
+        cursor.stop_if_invalid();
+        if (cursor.last == '<')
+            return;
+    }
+}
+
+} // namespace
+
+int read_gradient(reader_cursor& cursor, bool general_notation) {
+    parse_status_record& ps = *parse_status;
+    for (int l = 1; l <= max_gradient_levels; ++l) {
+        ps.grad_b_count[l] = 0;
+        ps.grad_flow_count[l] = 0;
+        ps.grad_time_count[l] = 0;
+    }
+    int level = 0;
+    std::string name;
+    for (;;) {
+        if (level == max_gradient_levels)
+            cursor.error_and_stop(name); // no 17th level
+        ++level;
+        ps.grad_b[level][1] = 0;
+        ps.grad_flow[level][1] = 0;
+        ps.grad_time[level][1] = 0;
+
+        if (level == 1)
+            cursor.skip_to('>'); // the first level's tag; later ones were read below
+        name = cursor.name_to('>');
+        cursor.stop_if_invalid();
+        if (element_name(name) == "/gradient")
+            return level;
+        if (element_name(name) != "percent_b")
+            cursor.error_and_stop(name);
+        read_value_list(cursor, name, level, ps.grad_b_count, ps.grad_b, 0, 1001);
+
+        cursor.skip_to('>');
+        name = cursor.name_to('>');
+        cursor.stop_if_invalid();
+        if (element_name(name) == "/gradient")
+            return level;
+        if (element_name(name) != (general_notation ? "hold" : "flow"))
+            cursor.error_and_stop(name);
+        // At most 8 levels of a general-notation gradient carry a hold element.
+        if (general_notation && !engine_state->method_translate && level >= 9)
+            cursor.error_and_stop(name);
+        read_value_list(cursor, name, level, ps.grad_flow_count, ps.grad_flow, -0.0000001, 10000);
+
+        cursor.skip_to('>');
+        name = cursor.name_to('>');
+        cursor.stop_if_invalid();
+        if (element_name(name) == "/gradient")
+            return level;
+        if (element_name(name) != "time")
+            cursor.error_and_stop(name);
+        read_value_list(cursor, name, level, ps.grad_time_count, ps.grad_time, -35, 10000);
+
+        cursor.skip_to('>'); // closing tag of the time
+        cursor.skip_to('>'); // closing tag of the level
+        name = cursor.name_to('>');
+        if (element_name(name) == "/gradient")
+            return level;
+    }
+}
+
+void store_staged_levels(int s) {
+    common_stuff& cs = *engine_state;
+    const parse_status_record& ps = *parse_status;
+    // The count may be one left from an earlier reading; never beyond the program table.
+    const int count = std::clamp(cs.max_pres_level2[s], 0, max_gradient_levels);
+    for (int l = 1; l <= count; ++l) {
+        method_table->level_setpoint[s][l] = ps.grad_b[l][1];
+        method_table->level_flow[s][l] = ps.grad_flow[l][1];
+        method_table->level_time[s][l] = ps.grad_time[l][1];
+    }
+    isocratic_time = method_table->level_time[1][1];
+    if (cs.gradient[1] && count >= 1)
+        method_table->level_time[s][count] = 0; // a gradient ends at its last level
+    for (int l = 1; l <= count; ++l) {
+        measured_runs->measured_level_b[s][l] = method_table->level_setpoint[s][l];
+        measured_runs->measured_level_time[s][l] = method_table->level_time[s][l];
+    }
+}
+
+namespace {
+
+// End of the translator notation's gradient of slot 1 with `levels` levels: slot 1 and the
+// translated slot 54 become isocratic or gradient methods together.
+void end_translator_gradient(int levels) {
+    common_stuff& cs = *engine_state;
+    cs.max_pres_level2[1] = levels;
+    cs.custom[1] = true;
+    cs.best_eff[1] = false;
+    cs.fast_run[1] = false;
+    const bool is_gradient = levels > 1;
+    for (const int s : {1, 54}) {
+        cs.isocratic[s] = !is_gradient;
+        cs.gradient[s] = is_gradient;
+    }
+    cs.max_pres_level2[54] = is_gradient ? 2 : 1;
+    tRs_label_mode = !is_gradient;
+    elution_b_view = is_gradient;
+    if (is_gradient)
+        time_label_mode = true;
+    store_staged_levels(1);
+}
+
+// From the '<' of a closing tag to the '>' of the next element's opening tag.
+void to_next_value(reader_cursor& cursor) {
+    cursor.skip_to('>');
+    cursor.skip_to('>');
+}
+
+void read_translator_notation(reader_cursor& cursor) {
+    common_stuff& cs = *engine_state;
+    for (int attribute = 1; attribute <= 3; ++attribute) { // type, coltype and mod: not checked
+        cursor.skip_to('"');
+        cursor.skip_to('"');
+    }
+    for (const int s : {1, 54}) {
+        column_slot = s;
+        cursor.skip_to('"'); // the id, not checked
+        cursor.skip_to('"');
+        cursor.skip_to('"');
+        if (cursor.next_char() == '"') {
+            cs.phase[s] = "";
+            ++cursor.position; // onto the closing quote
+        } else {
+            cs.phase[s] = cursor.name_to('"');
+        }
+        cursor.skip_to('>'); // onto the '>' of the first element
+        if (s == 1) {
+            cursor.real(cs.lc_inj_vol[s], '<', '<', 0.001, 1000);
+            if (startup_complete) {
+                to_next_value(cursor);
+                adv = cursor.name_to('<') == "on";
+            }
+            to_next_value(cursor);
+        }
+        cursor.real(cs.dwell_volume[s], '<', '<', 0, 1000);
+        to_next_value(cursor);
+        cursor.real(extra_column_volume[s], '<', '<', 0, 1000);
+        to_next_value(cursor);
+        cursor.real(cs.lengths[s], '<', '<', 0.001, 100000);
+        to_next_value(cursor);
+        cursor.real(cs.u[s], ',', '<', 0.001, 1000);
+        to_next_value(cursor);
+        cursor.real(cs.df[s], ',', '<', 0.001, 100000);
+        to_next_value(cursor);
+        cursor.real(cs.p_value[s], ',', '<', 0.01, 10);
+
+        cursor.skip_to('>');
+        std::string name = cursor.name_to('>');
+        if (s == 1) {
+            if (element_name(name) != "gradient") {
+                cursor.integer(no_injections, ',', '<', 1, 100000);
+                to_next_value(cursor);
+                cursor.real(org_ret_time, ',', '<', 0.001, 1050);
+                cursor.skip_to('>');
+                name = cursor.name_to('>');
+            }
+            if (element_name(name) == "gradient")
+                end_translator_gradient(read_gradient(cursor, false));
+            else
+                store_staged_levels(1); // no gradient: the old level count and staging stay
+        } else if (element_name(name) == "flow_change") {
+            double flow = 0;
+            cursor.real(flow, ',', '<', 0.0001, 10000);
+            for (int l = 1; l <= max_gradient_levels; ++l)
+                method_table->level_flow[54][l] = flow;
+            keep_translated_flow = true;
+        }
+    }
+}
+
+} // namespace
+} // namespace method_text
+
+void parse_input_string() {
+    using namespace method_text;
+    common_stuff& cs = *engine_state;
+    column_slot = 1;
+    active_slot = 1;
+    reader_cursor cursor;
+    parse_status->error_pos = 0;
+    parse_status->text_valid = true;
+    parse_status->text_ended = false;
+
+    cs.flow_calculator = false;
+    cs.optimization = false;
+    cs.exp_active = false;
+    cs.match = false;
+    cs.dual_column = false;
+    cs.precolumn_used = false;
+    cs.corrections_widths = false;
+    cs.gcxgc = false;
+    cs.vacuum_inlet = false;
+    cs.single_column2 = false;
+    cs.dual_column2 = false;
+    cs.gcxgc2 = false;
+    cs.vacuum_inlet2 = false;
+    cs.multiple_programs = false;
+    cs.lib_active = true;
+    cs.single_column = true;
+    translate_ramp = false;
+    vacuum_inlet_view = false;
+    reader_flag_cleared = false;
+    optimizer_mode = false;
+    restrictor_requested = false;
+    slot_multiple_programs[1] = false;
+    measured_runs->peak_count = 0;
+
+    try {
+        if (cs.method_translate)
+            read_translator_notation(cursor);
+        else
+            read_general_notation(cursor);
+    } catch (const reading_stopped&) {
+        // The reading ends where a step stopped it; text_valid says whether the text was read.
+    }
+    if (parse_status->text_ended)
+        parse_status->text_valid = false; // a cut-off text is never read
+}
+
+} // namespace engine

@@ -1,0 +1,277 @@
+// Reading the general notation: the built-in default method, the input types, the solution block,
+// set points, efficiency block, eluents, gradient and the compound lists, and the texts it refuses.
+#include "method_text_fixture.h"
+
+#include "text/default_method.h"
+#include "text/method_reader.h"
+
+namespace engine {
+namespace {
+
+class GeneralNotation : public MethodText {
+protected:
+    void read(const std::string& text) {
+        cs().method_translate = false;
+        scan_text = text;
+        parse_input_string();
+    }
+    const std::string default_text = build_default_method_text();
+
+    // The default text without its gradient element.
+    std::string without_gradient(std::string text) const {
+        const auto start = text.find("<gradient>");
+        const auto end = text.find("</gradient>") + std::string("</gradient>").size();
+        text.erase(start, end - start);
+        return text;
+    }
+};
+
+TEST_F(GeneralNotation, DefaultMethodTextIsBuiltByItsRules) {
+    EXPECT_EQ(default_text.size(), 2589u);
+    EXPECT_NE(default_text.find("<pk id=\"0a\"><sel>1</sel><ls>     11</ls><lw>0.01</lw></pk>"),
+              std::string::npos);
+    EXPECT_NE(default_text.find("<pk id=\"9\"><sel>1</sel><ls>      11</ls><lw>4.5</lw></pk>"),
+              std::string::npos);
+    EXPECT_NE(default_text.find("<pk id=\"15\"><sel>1</sel><ls>11</ls><lw>7.5</lw></pk>"), std::string::npos);
+    EXPECT_NE(
+        default_text.find("<pk id=\"30\"><sel>1</sel><ls>    11</ls><lw>15</lw></pk></ti></col></input>"),
+        std::string::npos);
+}
+
+TEST_F(GeneralNotation, DefaultMethodReadsIntoSlot1) {
+    read(default_text);
+    ASSERT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(parse_status->error_pos, 0);
+    EXPECT_TRUE(cs().optimization);
+    EXPECT_TRUE(optimizer_mode);
+    EXPECT_TRUE(cs().single_column);
+    EXPECT_FALSE(cs().method_translate);
+    EXPECT_EQ(cs().modify, "new stuff");
+    EXPECT_DOUBLE_EQ(cs().hard_res, 1.5);
+    EXPECT_DOUBLE_EQ(solve_settings->required_resolution, 1.5);
+    EXPECT_EQ(cs().phase[1], "Vantor C18");
+    EXPECT_EQ(cs().type_regulation[1], 1);
+    EXPECT_DOUBLE_EQ(method_table->level_flow[1][1], 1);
+    EXPECT_DOUBLE_EQ(cs().dwell_volume[1], 2.3);
+    EXPECT_DOUBLE_EQ(column_efficiency[1], 95);
+    EXPECT_DOUBLE_EQ(diffusion_reference_temp, 50);
+    EXPECT_DOUBLE_EQ(plate_record_input, 50);
+    EXPECT_DOUBLE_EQ(cs().lc_inj_vol[1], 6);
+    EXPECT_DOUBLE_EQ(extra_column_volume[1], 32);
+    EXPECT_DOUBLE_EQ(cs().lengths[1], 150);
+    EXPECT_DOUBLE_EQ(cs().u[1], 4.6);
+    EXPECT_DOUBLE_EQ(cs().df[1], 5);
+    EXPECT_DOUBLE_EQ(cs().ph_level[1][1], 4.5);
+    EXPECT_EQ(cs().slv_a[1], 1);
+    EXPECT_EQ(cs().pa_name[1][1], "water  ");
+    EXPECT_EQ(eluent_a_names[1][1], "water");
+    EXPECT_DOUBLE_EQ(cs().pa_level[1][1], 100);
+    EXPECT_EQ(cs().slv_b[1], 1);
+    EXPECT_EQ(eluent_b_names[1][1], "acetonitrile");
+    EXPECT_DOUBLE_EQ(cs().pb_Level[1][1], 100);
+    EXPECT_EQ(cs().paa_name[1][1], "TFA");
+    EXPECT_DOUBLE_EQ(cs().paa_level[1][1], 1);
+    EXPECT_EQ(cs().pba_name[1][1], "TFA");
+    EXPECT_DOUBLE_EQ(cs().pba_level[1][1], 0.8);
+    EXPECT_DOUBLE_EQ(method_table->level_temp[1][1], 40);
+    EXPECT_EQ(cs().max_pres_level2[1], 2);
+    EXPECT_TRUE(cs().gradient[1]);
+    EXPECT_DOUBLE_EQ(method_table->level_setpoint[1][1], 0);
+    EXPECT_DOUBLE_EQ(method_table->level_setpoint[1][2], 100);
+    EXPECT_DOUBLE_EQ(method_table->level_flow[1][2], 1);
+    EXPECT_DOUBLE_EQ(method_table->level_time[1][1], 10);
+    EXPECT_DOUBLE_EQ(method_table->level_time[1][2], 0);
+    EXPECT_DOUBLE_EQ(isocratic_time, 10);
+    EXPECT_EQ(cs().comp_no[1], 32);
+    EXPECT_EQ(library_record->lib_condition_count, 1);
+    EXPECT_EQ(cs().comp_name[1][1], "0a");
+    EXPECT_EQ(cs().comp_name[1][2], "0b");
+    EXPECT_EQ(cs().comp_name[1][32], "30");
+    for (int c = 1; c <= 32; ++c) {
+        EXPECT_EQ(cs().select_seperation[1][c], 1);
+        EXPECT_DOUBLE_EQ(cs().lcs[1][1][c], 11);
+    }
+    EXPECT_DOUBLE_EQ(cs().lcw[1][1][1], 0.01);
+    EXPECT_DOUBLE_EQ(cs().lcw[1][1][2], 0.125);
+    EXPECT_DOUBLE_EQ(cs().lcw[1][1][32], 15);
+    EXPECT_EQ(column_slot, 1);
+    EXPECT_EQ(active_slot, 1);
+}
+
+struct edit_row {
+    const char* what;
+    const char* from;
+    const char* to;
+    int valid;               // 1 valid, 0 refused, -1 not checked (the reading goes on out of step)
+    const char* error_token; // nullptr: not checked
+};
+
+// The default text with one edit.
+constexpr edit_row edit_rows[] = {
+    {"type we without tarsol", "type=\"pe\"", "type=\"we\"", 0, "<mres"},
+    {"a regulation word of its own", "<reg>constant<", "<reg>steady<", 0, "steady"},
+    {"a length of 5000 stops at the gradient", "<le>150<", "<le>5000<", 0, "5000"},
+    {"an efficiency of 35 is forgiven by the efficiency block", "<ef>95<", "<ef>35<", 1, "35"},
+    {"an lcs of -100.5 is forgiven at the end", "<ls>11<", "<ls>-100.5<", 1, "-100.5"},
+    {"a peb tag before the B levels", "</slvb>100</peb>", "</slvb><peb>100</peb>", -1, "<"},
+    {"a set point ht never ends", "<of>1</of>", "<ht>1</ht>", 0, nullptr},
+    {"five A solvents are more than the state holds", "<slva_total>1<", "<slva_total>5<", 0, "5"},
+    {"a solvent count beyond 200", "<slvb_total>1<", "<slvb_total>201<", 0, "201"},
+    {"55 library conditions", "<lib_total>1<", "<lib_total>55<", 0, "55"},
+    {"a selection out of range", "<sel>1</sel><ls>     11</ls><lw>0.01<",
+     "<sel>13</sel><ls>     11</ls><lw>0.01<", false, "13"},
+    {"a number that does not convert", "<dv>2.3<", "<dv>2-3<", 0, "2-3"},
+};
+
+TEST_F(GeneralNotation, EditedDefaultTexts) {
+    for (const auto& r : edit_rows) {
+        SCOPED_TRACE(r.what);
+        restart();
+        read(replaced(default_text, r.from, r.to));
+        if (r.valid >= 0) {
+            EXPECT_EQ(parse_status->text_valid, r.valid == 1);
+        }
+        if (r.error_token) {
+            EXPECT_EQ(parse_status->error_token, r.error_token);
+        }
+        if (r.valid != 1) {
+            EXPECT_GT(parse_status->error_pos, 0);
+        }
+    }
+}
+
+TEST_F(GeneralNotation, PhAboveThirteenKeepsTheOldValue) {
+    read(replaced(default_text, "<lph>4.5<", "<lph>13.5<"));
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_DOUBLE_EQ(cs().ph_level[1][1], 0); // the start value stays
+    read(replaced(default_text, "<lph>4.5<", "<lph>13<"));
+    EXPECT_DOUBLE_EQ(cs().ph_level[1][1], 13);
+}
+
+TEST_F(GeneralNotation, LengthOf5000WithoutGradientIsReadWhole) {
+    read(replaced(without_gradient(default_text), "<le>150<", "<le>5000<"));
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_DOUBLE_EQ(cs().lengths[1], 5000);
+}
+
+TEST_F(GeneralNotation, HoldElementsBeyondLevel8) {
+    std::string gradient = "<gradient>";
+    for (int l = 1; l <= 9; ++l)
+        gradient += "<level><percent_b>" + std::to_string(l * 10) + "</percent_b><hold>1</hold><time>" +
+                    std::to_string(l) + "</time></level>";
+    gradient += "</gradient>";
+    const auto start = default_text.find("<gradient>");
+    const auto end = default_text.find("</gradient>") + std::string("</gradient>").size();
+    std::string text = default_text;
+    text.replace(start, end - start, gradient);
+    read(text);
+    EXPECT_FALSE(parse_status->text_valid);
+    EXPECT_EQ(parse_status->error_token, "<hold");
+    restart();
+    read(replaced(text, "type=\"pe\"", "type=\"mt\""));
+    EXPECT_EQ(cs().max_pres_level2[1], 9);
+}
+
+TEST_F(GeneralNotation, UnknownTypeReadsLikeOp) {
+    // Without a solution block two tags are skipped before the column.
+    std::string text = replaced(default_text, "type=\"pe\"", "type=\"xyz\"");
+    text = replaced(text, "<sols><sol><mres>1.5</mres></sol></sols>", "<sols></sols>");
+    read(text);
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_FALSE(cs().optimization);
+    EXPECT_FALSE(optimizer_mode);
+    EXPECT_EQ(cs().comp_no[1], 32);
+}
+
+TEST_F(GeneralNotation, SetPointsTakeTheFirstStagedValue) {
+    parse_status->setpoint_value[1] = 0.7; // staged by an earlier reading
+    read(replaced(without_gradient(default_text), "<of>1</of><dv>2.3</dv>", "<dv>2.3</dv><of>1.4</of>"));
+    EXPECT_DOUBLE_EQ(method_table->level_flow[1][1], 0.7);
+    EXPECT_EQ(cs().type_regulation[1], 2);
+}
+
+TEST_F(GeneralNotation, TwoBAdditives) {
+    std::string text = replaced(default_text, "<slvbaa_total>1<", "<slvbaa_total>2<");
+    text = replaced(text, "<slvba>TFA</slvba><peb>0.8</peb>",
+                    "<slvba>TFA,formic acid</slvba><peb>0.8,0.1</peb>");
+    read(text);
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(cs().pba_name[1][2], "formic acid");
+    EXPECT_DOUBLE_EQ(cs().pba_level[1][2], 0.1);
+}
+
+TEST_F(GeneralNotation, LibraryCompoundWithTwoConditions) {
+    std::string text = replaced(default_text, "<lib_total>1<", "<lib_total>2<");
+    std::string compounds;
+    compounds += "<pk id=\"A\"><sel>2</sel><ls>10</ls><lw>1</lw><ls>12</ls><lw>2</lw></pk>";
+    compounds += "<pk id=\"B\"><sel>1</sel><ls>-100</ls><lw>3</lw><ls>14</ls><lw>4</lw></pk>";
+    const auto start = text.find("<pk id=");
+    text.replace(start, text.find("</ti>") - start, compounds);
+    read(text);
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(cs().comp_no[1], 2);
+    EXPECT_EQ(cs().select_seperation[1][1], 2);
+    EXPECT_DOUBLE_EQ(cs().lcs[1][2][1], 12);
+    EXPECT_DOUBLE_EQ(cs().lcw[1][2][2], 4);
+    EXPECT_DOUBLE_EQ(cs().lcs[1][1][2], -100);
+}
+
+TEST_F(GeneralNotation, IdBeginningWithREndsTheLibraryList) {
+    read(replaced(default_text, "<pk id=\"3\">", "<pk id=\"R3\">"));
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(cs().comp_no[1], 4); // 0a, 0b, 1 and 2: the list ends before the R compound
+}
+
+TEST_F(GeneralNotation, ReferenceListBeforeTheLibrary) {
+    read(replaced(default_text, "<ti><lib_total>",
+                  "<ak><pk><ri>2</ri><a>1.5</a><b>300</b></pk><pk><ri>3</ri><a>2</a><b>400</b></pk></"
+                  "ak><ti><lib_total>"));
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_TRUE(cs().retention_index[1]);
+    EXPECT_EQ(cs().ri_no[1], 2);
+    EXPECT_DOUBLE_EQ(cs().ret_index[1][2], 3);
+    EXPECT_DOUBLE_EQ(cs().bk[1][2], 400);
+    EXPECT_EQ(cs().comp_no[1], 34);
+}
+
+TEST_F(GeneralNotation, MoreThan300CompoundsAreRefused) {
+    std::string compounds;
+    for (int id = 1; id <= 301; ++id)
+        compounds += "<pk id=\"c" + std::to_string(id) + "\"><sel>1</sel><ls>11</ls><lw>1</lw></pk>";
+    std::string text = default_text;
+    const auto start = text.find("<pk id=");
+    text.replace(start, text.find("</ti>") - start, compounds);
+    read(text);
+    EXPECT_FALSE(parse_status->text_valid);
+    EXPECT_EQ(cs().comp_no[1], 300);
+    EXPECT_EQ(cs().comp_name[1][300], "c300");
+}
+
+TEST_F(GeneralNotation, MeasuredRetentionTimesInSeconds) {
+    std::string text = default_text;
+    const auto start = text.find("<ti>");
+    text.replace(start, text.find("</col>") - start,
+                 "<lib><pk id=\"A\"><rt>2.5</rt><u></u></pk><pk id=\"B\"><rt>4</rt><u></u></pk></lib>");
+    read(text);
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(cs().comp_no[1], 2);
+    EXPECT_EQ(cs().comp_name[1][2], "B");
+    EXPECT_DOUBLE_EQ(measured_runs->peak_time[1][1], 150);
+    EXPECT_DOUBLE_EQ(cs().ret_comp[1][2], 240);
+    EXPECT_EQ(measured_runs->peak_count, 2);
+}
+
+TEST_F(GeneralNotation, CutOffTextIsNeverRead) {
+    const auto last_field_end = default_text.find("</col>") + std::string("</col>").size();
+    for (std::size_t n = 0; n < last_field_end; ++n) {
+        SCOPED_TRACE(n);
+        read(default_text.substr(0, n));
+        ASSERT_FALSE(parse_status->text_valid);
+        EXPECT_GT(parse_status->error_pos, 0);
+    }
+    read(default_text.substr(0, last_field_end));
+    EXPECT_TRUE(parse_status->text_valid);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,197 @@
+// Reading the translator notation: slots 1 and 54 as the writer writes them, the gradient levels,
+// value lists and bounds, and where a broken text stops the reading.
+#include "method_text_fixture.h"
+
+#include "text/method_reader.h"
+
+namespace engine {
+namespace {
+
+class TranslatorNotation : public MethodText {
+protected:
+    void read(const std::string& text, bool with_adv = true) {
+        startup_complete = with_adv;
+        cs().method_translate = true;
+        scan_text = text;
+        parse_input_string();
+    }
+};
+
+// The gradient element of the example, for edits.
+const std::string example_gradient = "<gradient><level><percent_b>5</percent_b><flow>1</flow><time>10</"
+                                     "time></level><level><percent_b>95</percent_b>"
+                                     "<flow>1</flow><time>0</time></level></gradient>";
+
+TEST_F(TranslatorNotation, ReadsBothSlots) {
+    read(translator_example);
+    ASSERT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(cs().phase[1], "C18");
+    EXPECT_DOUBLE_EQ(cs().lc_inj_vol[1], 5);
+    EXPECT_FALSE(adv);
+    EXPECT_DOUBLE_EQ(cs().dwell_volume[1], 1);
+    EXPECT_DOUBLE_EQ(extra_column_volume[1], 2);
+    EXPECT_DOUBLE_EQ(cs().lengths[1], 150);
+    EXPECT_DOUBLE_EQ(cs().u[1], 4.6);
+    EXPECT_DOUBLE_EQ(cs().df[1], 5);
+    EXPECT_DOUBLE_EQ(cs().p_value[1], 0.63);
+    EXPECT_EQ(no_injections, 1);
+    EXPECT_DOUBLE_EQ(org_ret_time, 5.2);
+    EXPECT_EQ(cs().max_pres_level2[1], 2);
+    EXPECT_TRUE(cs().gradient[1]);
+    EXPECT_TRUE(cs().gradient[54]);
+    EXPECT_EQ(cs().max_pres_level2[54], 2);
+    EXPECT_DOUBLE_EQ(mt().level_setpoint[1][1], 5);
+    EXPECT_DOUBLE_EQ(mt().level_setpoint[1][2], 95);
+    EXPECT_DOUBLE_EQ(mt().level_time[1][1], 10);
+    EXPECT_DOUBLE_EQ(isocratic_time, 10);
+    EXPECT_DOUBLE_EQ(measured_runs->measured_level_b[1][2], 95);
+    EXPECT_TRUE(elution_b_view);
+    EXPECT_TRUE(time_label_mode);
+    EXPECT_EQ(cs().phase[54], "C18");
+    for (int l = 1; l <= 16; ++l)
+        EXPECT_DOUBLE_EQ(mt().level_flow[54][l], 0.8);
+    EXPECT_TRUE(keep_translated_flow);
+    EXPECT_EQ(column_slot, 54);
+    EXPECT_EQ(active_slot, 1);
+}
+
+struct gradient_row {
+    const char* what;
+    std::string gradient;
+    bool valid;
+    int levels;   // max_pres_level2[1] when read
+    int levels54; // max_pres_level2[54]
+    double b1, flow2, time_last;
+};
+
+TEST_F(TranslatorNotation, GradientLevels) {
+    const auto level = [](const char* b, const char* f, const char* t) {
+        return std::string("<level><percent_b>") + b + "</percent_b><flow>" + f + "</flow><time>" + t +
+               "</time></level>";
+    };
+    const gradient_row rows[] = {
+        {"two levels: the last time is 0",
+         "<gradient>" + level("5", "1", "10") + level("95", "1", "7") + "</gradient>", true, 2, 2, 5, 1, 0},
+        {"three levels: slot 54 still gets 2",
+         "<gradient>" + level("5", "1", "2") + level("50", "1.5", "8") + level("95", "1", "9") +
+             "</gradient>",
+         true, 3, 2, 5, 1.5, 0},
+        {"one level is isocratic", "<gradient>" + level("30", "2", "12") + "</gradient>", true, 1, 1, 30, 0,
+         12},
+        {"a list stages its values and uses the first",
+         "<gradient>" + level("10,20,30", "1", "5") + level("90", "1", "0") + "</gradient>", true, 2, 2, 10,
+         1, 0},
+        {"1001 %B is accepted",
+         "<gradient>" + level("1001", "1", "5") + level("90", "1", "0") + "</gradient>", true, 2, 2, 1001, 1,
+         0},
+        {"a level that ends after its %B",
+         "<gradient>" + level("5", "1", "4") + "<level><percent_b>60</percent_b></gradient>", true, 2, 2, 5,
+         0, 0},
+        {"1001.5 %B stops the reading", "<gradient>" + level("1001.5", "1", "5") + "</gradient>", false, 0, 0,
+         0, 0, 0},
+        {"an empty gradient is refused", "<gradient></gradient>", false, 0, 0, 0, 0, 0},
+        {"seventeen values in a list",
+         "<gradient>" + level("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17", "1", "5") + "</gradient>", false,
+         0, 0, 0, 0, 0},
+        {"a level without a %B element", "<gradient><level><flow>1</flow></level></gradient>", false, 0, 0, 0,
+         0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        restart();
+        read(replaced(translator_example, example_gradient, r.gradient));
+        EXPECT_EQ(parse_status->text_valid, r.valid);
+        if (!r.valid)
+            continue;
+        EXPECT_EQ(cs().max_pres_level2[1], r.levels);
+        EXPECT_EQ(cs().max_pres_level2[54], r.levels54);
+        EXPECT_EQ(cs().isocratic[1], r.levels == 1);
+        EXPECT_EQ(cs().isocratic[54], r.levels == 1);
+        EXPECT_DOUBLE_EQ(mt().level_setpoint[1][1], r.b1);
+        EXPECT_DOUBLE_EQ(mt().level_flow[1][2], r.flow2);
+        EXPECT_DOUBLE_EQ(mt().level_time[1][r.levels], r.time_last);
+        if (r.levels == 1) {
+            EXPECT_DOUBLE_EQ(isocratic_time, 12);
+        }
+    }
+}
+
+TEST_F(TranslatorNotation, SeventeenLevelsAreRefused) {
+    std::string gradient = "<gradient>";
+    for (int l = 1; l <= 17; ++l)
+        gradient += "<level><percent_b>5</percent_b><flow>1</flow><time>1</time></level>";
+    gradient += "</gradient>";
+    read(replaced(translator_example, example_gradient, gradient));
+    EXPECT_FALSE(parse_status->text_valid);
+    EXPECT_EQ(parse_status->error_token, "<level");
+    EXPECT_NE(cs().max_pres_level2[1], 17);
+}
+
+struct broken_row {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* error_token; // the error stands just behind it
+};
+
+// The example text with one field broken; none of them may be read as valid.
+constexpr broken_row broken_rows[] = {
+    {"length 0 stops at the gradient", "<le>150</le>", "<le>0</le>", "0"},
+    {"a number with two points", "<dv>1</dv>", "<dv>1.2.3</dv>", "1.2.3"},
+    {"a lone minus", "<ex>2</ex>", "<ex>-</ex>", "-"},
+    {"a minus inside a number", "<ps>5</ps>", "<ps>1-2</ps>", "1-2"},
+    {"a lone point", "<di>4.6</di>", "<di>.</di>", "."},
+    {"exponent form", "<dv>1</dv>", "<dv>1E-6</dv>", "1E"},
+    {"no injections out of range", "<no_injections>1<", "<no_injections>0<", "0"},
+    {"a flow change below its bound", "<flow_change>0.8<", "<flow_change>0.00005<", "0.00005"},
+};
+
+TEST_F(TranslatorNotation, BrokenFieldsMakeTheTextUnreadable) {
+    for (const auto& r : broken_rows) {
+        SCOPED_TRACE(r.what);
+        restart();
+        const std::string text = replaced(translator_example, r.from, r.to);
+        read(text);
+        EXPECT_FALSE(parse_status->text_valid);
+        const std::string to = r.to;
+        const auto token_start = text.find(to) + to.find('>') + 1; // 0-based
+        EXPECT_EQ(parse_status->error_pos,
+                  static_cast<int>(token_start + std::string(r.error_token).size()) + 1);
+        EXPECT_EQ(parse_status->error_token, r.error_token);
+    }
+}
+
+TEST_F(TranslatorNotation, LengthZeroLeavesTheGradientAndSlot54Unread) {
+    read(replaced(translator_example, "<le>150</le>", "<le>0</le>"));
+    EXPECT_FALSE(parse_status->text_valid);
+    EXPECT_DOUBLE_EQ(cs().lengths[1], 0); // stored all the same
+    EXPECT_EQ(cs().phase[54], "");        // the second column element was not read
+}
+
+TEST_F(TranslatorNotation, SmallFlowChangeIsStoredButRefused) {
+    read(replaced(translator_example, "<flow_change>0.8<", "<flow_change>0.00005<"));
+    EXPECT_FALSE(parse_status->text_valid);
+    for (int l = 1; l <= 16; ++l)
+        EXPECT_DOUBLE_EQ(mt().level_flow[54][l], 0.00005);
+}
+
+TEST_F(TranslatorNotation, AdvElementMustMatchTheStartUpState) {
+    read(translator_example, false); // written with adv, read without: out of step
+    EXPECT_FALSE(parse_status->text_valid);
+}
+
+TEST_F(TranslatorNotation, CutOffTextIsNeverRead) {
+    // The last field read is the flow change; every shorter text ends inside the reading.
+    const auto last_field_end = translator_example.find("</flow_change>") + 1;
+    for (std::size_t n = 0; n < last_field_end; ++n) {
+        SCOPED_TRACE(n);
+        read(translator_example.substr(0, n));
+        EXPECT_FALSE(parse_status->text_valid);
+        EXPECT_GT(parse_status->error_pos, 0);
+    }
+    read(translator_example.substr(0, last_field_end));
+    EXPECT_TRUE(parse_status->text_valid);
+}
+
+} // namespace
+} // namespace engine
