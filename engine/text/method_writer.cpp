@@ -1,0 +1,103 @@
+// Writer of the tagged method text (translator notation): column, volumes (µL, mL), dimensions
+// (mm, µm), column factor, injections, end time (min) and gradient (%B, mL/min, min).
+#include "text/method_writer.h"
+
+#include "base/number_format.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+#include "text/scan_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace engine {
+
+std::string method_text_number(double x) {
+    std::string text = format_general(x);
+    if (text.find('E') == std::string::npos)
+        return text;
+    if (!std::isfinite(x) || std::fabs(x) >= 1)
+        return text; // beyond 15 integer digits: left as it is
+    // Below 0.00001: plain decimals, at most 15 after the point, trailing zeros dropped.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15f", x);
+    text = buf;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    if (text == "-0")
+        text = "0";
+    return text;
+}
+
+namespace {
+
+// A phase name as an attribute value: a double quote would end the attribute early, so none is written.
+std::string attribute_text(std::string_view text) {
+    std::string out(text);
+    out.erase(std::remove(out.begin(), out.end(), '"'), out.end());
+    return out;
+}
+
+void append_element(std::string& text, const char* open, double value, const char* close) {
+    text += open;
+    text += method_text_number(value);
+    text += close;
+}
+
+} // namespace
+
+void append_gradient() {
+    const common_stuff& cs = *engine_state;
+    const int s = column_slot;
+    const int levels = std::clamp(cs.max_pres_level2[s], 0, max_levels);
+    scan_text += "<gradient>";
+    for (int l = 1; l <= levels; ++l) {
+        scan_text += "<level>";
+        append_element(scan_text, "<percent_b>", method_table->level_setpoint[s][l], "</percent_b>");
+        append_element(scan_text, "<flow>", method_table->level_flow[s][l], "</flow>");
+        append_element(scan_text, "<time>", cs.isocratic[1] ? isocratic_time : method_table->level_time[s][l],
+                       "</time>");
+        scan_text += "</level>";
+    }
+    scan_text += "</gradient>";
+}
+
+void build_input_string() {
+    const common_stuff& cs = *engine_state;
+    optimizer_mode = true;
+    scan_text = "<input type=\"mt\" coltype=\"LC\" mod=\"input MT\">";
+    for (const int id : {1, 2}) {
+        const int s = id == 1 ? 1 : 54;
+        column_slot = s;
+        scan_text +=
+            "<col id=\"" + method_text_number(id) + "\" phase=\"" + attribute_text(cs.phase[s]) + "\">";
+        if (s != 54)
+            append_element(scan_text, "<injvol>", cs.lc_inj_vol[s], "</injvol>");
+        if (startup_complete && s != 54)
+            scan_text += adv ? "<adv>\"on\"</adv>" : "<adv>\"off\"</adv>";
+        append_element(scan_text, "<dv>", cs.dwell_volume[s], "</dv>");
+        append_element(scan_text, "<ex>", extra_column_volume[s], "</ex>");
+        append_element(scan_text, "<le>", cs.lengths[s], "</le>");
+        append_element(scan_text, "<di>", cs.u[s], "</di>");
+        append_element(scan_text, "<ps>", cs.df[s], "</ps>");
+        append_element(scan_text, "<p_value>", cs.p_value[s], "</pvalue>");
+        if (s == 54) {
+            append_element(scan_text, "<flow_change>", method_table->level_flow[54][1], "</flow_change>");
+        } else {
+            append_element(scan_text, "<no_injections>", no_injections, "</no_injections>");
+            append_element(scan_text, "<org_ret_time>", org_ret_time, "</org_ret_time>");
+            append_gradient();
+        }
+        scan_text += "</col>";
+    }
+    scan_text += "</input>";
+}
+
+} // namespace engine

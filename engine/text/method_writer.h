@@ -1,0 +1,22 @@
+// Writing the method to be translated (slot 1) and the translated LC method (slot 54) as one line
+// of tagged method text in the translator notation, which parse_input_string reads back.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Replaces scan_text with the text of slots 1 and 54; leaves column_slot at 54 and optimizer_mode
+// set. The adv element is written only once the start-up is complete.
+void build_input_string();
+
+// Appends the gradient element of column_slot to scan_text (each level's %B, flow and time; an
+// isocratic slot 1 writes isocratic_time as every level's time).
+void append_gradient();
+
+// A number as the method text writes it: the general form (up to 15 significant digits, '.'),
+// but never in exponent form, which the reader does not accept: magnitudes below 0.00001 are
+// written in plain decimals (rounded to 15 decimals, so the tiniest become 0).
+std::string method_text_number(double x);
+
+} // namespace engine

@@ -1,0 +1,186 @@
+// Writing slots 1 and 54 as tagged method text: the exact text of a known method, and every written
+// field read back unchanged, also for values the general number form would write with an exponent.
+#include "method_text_fixture.h"
+
+#include "text/method_reader.h"
+#include "text/method_writer.h"
+
+namespace engine {
+namespace {
+
+class MethodWriter : public MethodText {
+protected:
+    // Slot 1: a two-level gradient on a 150 mm x 4.6 mm, 5 µm C18 column; slot 54 the same at 0.8 mL/min.
+    void set_example_method() {
+        startup_complete = true;
+        adv = false;
+        for (const int s : {1, 54}) {
+            cs().phase[s] = "C18";
+            cs().dwell_volume[s] = 1;
+            extra_column_volume[s] = 2;
+            cs().lengths[s] = 150;
+            cs().u[s] = 4.6;
+            cs().df[s] = 5;
+            cs().p_value[s] = 0.63;
+        }
+        cs().lc_inj_vol[1] = 5;
+        cs().max_pres_level2[1] = 2;
+        cs().isocratic[1] = false;
+        cs().gradient[1] = true;
+        method_table->level_setpoint[1][1] = 5;
+        method_table->level_setpoint[1][2] = 95;
+        method_table->level_flow[1][1] = 1;
+        method_table->level_flow[1][2] = 1;
+        method_table->level_time[1][1] = 10;
+        method_table->level_time[1][2] = 0;
+        method_table->level_flow[54][1] = 0.8;
+        no_injections = 1;
+        org_ret_time = 5.2;
+    }
+
+    void read_back() {
+        cs().method_translate = true;
+        parse_input_string();
+    }
+};
+
+TEST_F(MethodWriter, WritesTheExampleMethodExactly) {
+    set_example_method();
+    build_input_string();
+    EXPECT_EQ(scan_text, translator_example);
+    EXPECT_EQ(column_slot, 54);
+    EXPECT_TRUE(optimizer_mode);
+}
+
+TEST_F(MethodWriter, AdvElementOnlyAfterStartUp) {
+    set_example_method();
+    startup_complete = false;
+    build_input_string();
+    EXPECT_EQ(scan_text.find("<adv>"), std::string::npos);
+    startup_complete = true;
+    adv = true;
+    build_input_string();
+    EXPECT_NE(scan_text.find("<injvol>5</injvol><adv>\"on\"</adv><dv>"), std::string::npos);
+}
+
+TEST_F(MethodWriter, IsocraticSlotWritesItsRunTimeAtEveryLevel) {
+    set_example_method();
+    cs().isocratic[1] = true;
+    isocratic_time = 12.5;
+    build_input_string();
+    EXPECT_NE(
+        scan_text.find("<flow>1</flow><time>12.5</time></level><level><percent_b>95</percent_b><flow>1</flow>"
+                       "<time>12.5</time>"),
+        std::string::npos);
+}
+
+// Slots 1 and 54 with values chosen to show a field that is lost or shifted, with and without adv.
+TEST_F(MethodWriter, RoundTripRestoresEveryWrittenField) {
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started);
+        restart();
+        startup_complete = started;
+        adv = true;
+        const double values1[] = {7.5, 0.25, 3.5, 250, 2.1, 1.7, 0.5};
+        const double values54[] = {0, 0.35, 6, 100, 3, 2.7, 0.61};
+        struct slot_values {
+            int s;
+            const double* v;
+        };
+        for (const auto& [s, v] : {slot_values{1, values1}, slot_values{54, values54}}) {
+            cs().phase[s] = s == 1 ? "Vantor C18 100 A" : "phenyl-hexyl";
+            cs().lc_inj_vol[s] = v[0];
+            cs().dwell_volume[s] = v[1];
+            extra_column_volume[s] = v[2];
+            cs().lengths[s] = v[3];
+            cs().u[s] = v[4];
+            cs().df[s] = v[5];
+            cs().p_value[s] = v[6];
+        }
+        cs().max_pres_level2[1] = 4;
+        cs().isocratic[1] = false;
+        const double b[] = {5, 30, 60, 95}, flow[] = {0.4, 0.45, 0.5, 0.55}, time[] = {1, 7.25, 12.125, 0};
+        for (int l = 1; l <= 4; ++l) {
+            method_table->level_setpoint[1][l] = b[l - 1];
+            method_table->level_flow[1][l] = flow[l - 1];
+            method_table->level_time[1][l] = time[l - 1];
+        }
+        method_table->level_flow[54][1] = 0.21;
+        no_injections = 3;
+        org_ret_time = 17.75;
+        build_input_string();
+        const std::string written = scan_text;
+
+        restart(); // read into a fresh engine
+        startup_complete = started;
+        adv = false;
+        scan_text = written;
+        read_back();
+        ASSERT_TRUE(parse_status->text_valid) << written;
+        for (const auto& [s, v] : {slot_values{1, values1}, slot_values{54, values54}}) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(cs().phase[s], s == 1 ? "Vantor C18 100 A" : "phenyl-hexyl");
+            if (s == 1) {
+                EXPECT_DOUBLE_EQ(cs().lc_inj_vol[s], v[0]);
+            }
+            EXPECT_DOUBLE_EQ(cs().dwell_volume[s], v[1]);
+            EXPECT_DOUBLE_EQ(extra_column_volume[s], v[2]);
+            EXPECT_DOUBLE_EQ(cs().lengths[s], v[3]);
+            EXPECT_DOUBLE_EQ(cs().u[s], v[4]);
+            EXPECT_DOUBLE_EQ(cs().df[s], v[5]);
+            EXPECT_DOUBLE_EQ(cs().p_value[s], v[6]);
+        }
+        EXPECT_EQ(adv, started); // written "on" only after start-up
+        EXPECT_EQ(cs().max_pres_level2[1], 4);
+        for (int l = 1; l <= 4; ++l) {
+            EXPECT_DOUBLE_EQ(method_table->level_setpoint[1][l], b[l - 1]);
+            EXPECT_DOUBLE_EQ(method_table->level_flow[1][l], flow[l - 1]);
+            EXPECT_DOUBLE_EQ(method_table->level_time[1][l], time[l - 1]);
+        }
+        EXPECT_DOUBLE_EQ(method_table->level_flow[54][1], 0.21);
+        EXPECT_EQ(no_injections, 3);
+        EXPECT_DOUBLE_EQ(org_ret_time, 17.75);
+        EXPECT_TRUE(cs().gradient[1]);
+    }
+}
+
+TEST_F(MethodWriter, QuoteInAPhaseNameIsNotWritten) {
+    set_example_method();
+    cs().phase[1] = "C18 \"AQ\"";
+    build_input_string();
+    EXPECT_NE(scan_text.find("phase=\"C18 AQ\">"), std::string::npos);
+    read_back();
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(cs().phase[1], "C18 AQ");
+}
+
+struct number_row {
+    double value;
+    const char* text;
+};
+
+constexpr number_row number_rows[] = {
+    {0.000001, "0.000001"}, {0.0000012345, "0.0000012345"}, {-0.000003, "-0.000003"},
+    {1e-16, "0"},           {0.00001, "0.00001"},           {4.6, "4.6"},
+    {250, "250"},
+};
+
+TEST_F(MethodWriter, NumbersAreNeverWrittenInExponentForm) {
+    for (const auto& r : number_rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(method_text_number(r.value), r.text);
+    }
+}
+
+TEST_F(MethodWriter, TinyDwellVolumeIsReadBack) {
+    set_example_method();
+    cs().dwell_volume[1] = 0.000001;
+    build_input_string();
+    EXPECT_NE(scan_text.find("<dv>0.000001</dv>"), std::string::npos);
+    read_back();
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_DOUBLE_EQ(cs().dwell_volume[1], 0.000001);
+}
+
+} // namespace
+} // namespace engine
