@@ -1,0 +1,37 @@
+// Every compound of an LC slot through the column: retention times and widths (s), elution order,
+// resolution of adjacent peaks, the critical (least) resolution and the least-resolved pairs.
+#pragma once
+
+#include "base/indexed_array.h"
+
+namespace engine {
+
+// One least-resolved pair: elution position of its first peak, that compound and the one after it.
+struct critical_pair {
+    int position;
+    int first;
+    int second;
+};
+
+// Pairs recorded by the last pick_critical_pairs (0..10). Pair k of a slot is held in the state's
+// critical_pair_table (entries 3k − 2 .. 3k) and its resolution in group_min_resolution[k].
+extern int critical_pair_count;
+critical_pair critical_pair_at(int slot, int k);
+
+// Retention, widths, elution order, resolutions and column pressure of every compound of column_slot.
+void simulate_compounds();
+
+// porder[slot]: the compounds in order of rising retention time, equal times in index order.
+// Compounds whose retention time is not a number or 1e10 s or more come last, in index order.
+void sort_elution_order(int slot);
+
+// Resolution of every adjacent pair of column_slot, min_res1, seperations and final_time.
+void calc_resolutions();
+// The same for mass-selective detectors, which leave every pair unrated.
+void calc_group_resolutions();
+void build_compound_groups();
+// Up to ten least-resolved counting pairs of column_slot, least resolved first.
+void pick_critical_pairs();
+void min_group_resolution();
+
+} // namespace engine

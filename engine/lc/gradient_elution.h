@@ -1,0 +1,34 @@
+// Migration of one compound through an LC column along the slot's gradient program: retention time
+// (min), retention factor and %B at elution, the plate number collected on the way and the peak
+// width (s). Flows in mL/min, column length and diameter in mm, particle size in µm.
+#pragma once
+
+#include "base/indexed_array.h"
+#include "lc/retention_model.h"
+
+namespace engine {
+
+using model_line = indexed_array<double, 1, max_model_conditions>;
+
+// Moves compound i of column_slot through the column. phi: %B / 100 of each level; times: level
+// times (min after the start of the gradient); durations: length of each segment (min); lcw_i, lcs_i:
+// the compound's ln k lines at the n_cond model conditions. Writes plate_comp and final_tmf of the
+// compound; returns the retention time (min), the retention factor and the %B at elution.
+void integrate_gradient_elution(double& ret, double& final_k, double& elution_pct,
+                                const per_level<double>& phi, const per_level<double>& times,
+                                const per_level<double>& durations, int i, int n_cond,
+                                const model_line& lcw_i, const model_line& lcs_i);
+
+// Plate number of a packed column (porosity 0.6) for retention factor k: length and internal
+// diameter in mm, particle size in µm, column temperature in °C, efficiency in %.
+double packed_column_plates(double flow_mL_min, double u_mm, double particle_um, double length_mm,
+                            double temp_C, double efficiency_pct, double k);
+
+// Plate number of column_slot at the flow of gradient level L for retention factor k.
+double calc_plate_number(int L, double k);
+
+// width_comp of compound i of slot s, s: from its dead time and retention factor at elution, its
+// plate number, the band compression of the gradient and the extra-column term.
+void calc_peak_width(int s, int i);
+
+} // namespace engine

@@ -1,0 +1,270 @@
+// Translation of the LC method of the source slot (slot 1) to the column and conditions of slot 54:
+// injection volume (µL), flow program (mL/min), gradient times (min), dwell-volume compensation (mL)
+// and the rounding of the translated level times.
+#include "lc/method_translation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numeric.h"
+#include "lc/dead_times.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+
+namespace engine {
+
+double translated_flow_ratio = 0.0;
+double translated_initial_hold = 0.0;
+
+namespace {
+
+constexpr int translated = 54;
+
+double sq(double x) {
+    return x * x;
+}
+
+// Level time of a slot; a level before the first counts as the start of the run.
+double time_at(int slot, int L) {
+    return L >= 1 ? method_table->level_time[slot][L] : 0.0;
+}
+
+int level_count(int slot) {
+    return std::clamp(engine_state->max_pres_level2[slot], 0, max_levels);
+}
+
+} // namespace
+
+void translate_injection_volume() {
+    common_stuff& cs = *engine_state;
+    const int c = column_slot;
+    double v =
+        cs.lc_inj_vol[c] * (sq(cs.u[translated]) * cs.lengths[translated]) / (sq(cs.u[c]) * cs.lengths[c]);
+    if (!(v >= 0.01))
+        v = 0.01;
+    cs.lc_inj_vol[translated] = v;
+}
+
+double rounded_translated_flow(double source_flow_mL_min, double factor) {
+    double flow = round_half_even(100 * source_flow_mL_min * factor) / 100;
+    if (flow < 0.2)
+        flow = round_half_even(1000 * source_flow_mL_min * factor) / 1000;
+    if (flow < 0.05)
+        flow = round_half_even(10000 * source_flow_mL_min * factor) / 10000;
+    return flow;
+}
+
+void translate_flow() {
+    const common_stuff& cs = *engine_state;
+    const int src = translation_source_slot;
+    auto& flow = method_table->level_flow;
+    // The particle-size ratio always comes from the method to be translated.
+    const double f = sq(cs.u[translated] / cs.u[src]) * std::sqrt(cs.df[1] / cs.df[translated]);
+    if (!keep_translated_flow)
+        flow[translated][1] = rounded_translated_flow(flow[src][1], f);
+    translated_flow_ratio = flow[translated][1] / flow[src][1];
+    for (int L = 2; L <= max_levels; ++L)
+        flow[translated][L] = flow[src][L] * translated_flow_ratio;
+}
+
+void translate_gradient_times() {
+    common_stuff& cs = *engine_state;
+    const int src = translation_source_slot;
+    auto& b = method_table->level_setpoint;
+    auto& t = method_table->level_time;
+    const auto& flow = method_table->level_flow;
+    cs.max_pres_level2[translated] = cs.max_pres_level2[src];
+    gradient_time_ratio = (sq(cs.u[translated]) * cs.lengths[translated]) /
+                          (sq(cs.u[src]) * cs.lengths[src]) * flow[src][1] / flow[translated][1] *
+                          cs.p_value[translated] / cs.p_value[src];
+    // Two levels beyond the count, for the hold that the dwell compensation may insert.
+    const int last = std::min(level_count(1) + 2, max_levels);
+    for (int L = 1; L <= last; ++L) {
+        b[translated][L] = b[src][L];
+        t[translated][L] = t[src][L] * gradient_time_ratio;
+    }
+    translated_initial_hold = b[translated][1] == b[translated][2] ? t[translated][1] : 0.0;
+}
+
+void compensate_dwell_volume() {
+    common_stuff& cs = *engine_state;
+    if (cs.isocratic[column_slot])
+        return;
+    const int src = translation_source_slot;
+    const int saved = column_slot;
+    column_slot = src;
+    calc_dead_times();
+    column_slot = translated;
+    calc_dead_times();
+    column_slot = saved;
+
+    auto& b = method_table->level_setpoint[translated];
+    auto& t = method_table->level_time[translated];
+    const auto& flow = method_table->level_flow;
+    const auto& dead = method_table->level_dead_time;
+    // Dwell times in column dead times of each system.
+    const double a = cs.dwell_volume[src] / flow[src][1] / dead[src][1];
+    const double bb = cs.dwell_volume[translated] / flow[translated][1] / dead[translated][1];
+    const double dt = (a - bb) * dead[translated][1];
+    if (!(dt <= -0.01 || dt >= 0.01))
+        return;
+
+    int& count = cs.max_pres_level2[translated];
+    const double hold = translated_initial_hold;
+    if (hold == 0 && dt >= 0.01) {
+        // Insert an isocratic hold of dt at the start %B; every later level moves dt later. A
+        // gradient of 16 levels has no room for it and is left as it is.
+        const int n = level_count(src);
+        if (n >= 1 && n < max_levels) {
+            b[n + 1] = b[n];
+            t[n + 1] = t[n] + dt; // the run end moves with the rest
+            for (int L = n - 1; L >= 1; --L) {
+                b[L + 1] = b[L];
+                t[L + 1] = t[L] + dt;
+            }
+            t[1] = dt;
+            count = n + 1;
+        }
+    }
+    if (hold > 0 && hold + dt > 0.01)
+        for (int L = 1; L <= level_count(translated) - 1; ++L)
+            t[L] += dt;
+    if (hold > 0 && hold + dt <= 0.01) {
+        // The hold shrinks to nothing: its level goes and the later times move back by its length.
+        for (int L = 1; L <= level_count(translated) - 1; ++L) {
+            b[L] = b[L + 1];
+            t[L] = t[L + 1] - hold;
+        }
+        count = std::max(count - 1, 1);
+    }
+    translated_initial_hold = hold + dt;
+
+    // A translated system that delays the gradient more than the source: the user may raise the start
+    // %B and cut time instead (needs room for one more level).
+    const int n = level_count(translated);
+    if (translated_initial_hold <= -0.05 && dt <= -0.05 && (dwell_shift_1 > 0 || dwell_shift_2 > 0) &&
+        n >= 2 && n < max_levels) {
+        b[1] += dwell_shift_1;
+        for (int L = n; L >= 2; --L) {
+            b[L + 1] = b[L];
+            t[L + 1] = t[L];
+        }
+        t[1] = round_half_even(10 * (-translated_initial_hold / 2)) / 10;
+        if (t[1] > 0.5 * t[2])
+            t[1] = 0.5 * t[2];
+        b[2] = round_half_even((b[3] - b[1]) * t[1] / t[2]);
+        count = n + 1;
+        const int n2 = count;
+        for (int L = 1; L <= n2 - 1; ++L) {
+            const double span = (b[L + 1] - b[L]) * (b[n2] - b[1]);
+            // A segment without a %B change keeps its time scale.
+            const double scale = span == 0 ? 1.0 : 1 - dwell_shift_1 / span;
+            t[L] = scale * t[L] - 0.1 * dwell_shift_2;
+        }
+    }
+}
+
+void drop_duplicate_level() {
+    common_stuff& cs = *engine_state;
+    auto& b = method_table->level_setpoint[translated];
+    auto& t = method_table->level_time[translated];
+    const int n = level_count(translated);
+    for (int L = 1; L <= n - 1; ++L) {
+        b[L] = b[L + 1];
+        t[L] = t[L + 1];
+    }
+    cs.max_pres_level2[translated] = std::max(n - 1, 1);
+}
+
+void round_translated_gradient() {
+    const int src = translation_source_slot;
+    auto& b = method_table->level_setpoint[translated];
+    auto& t = method_table->level_time[translated];
+    const int passes = level_count(translated) - 1;
+    int i = 0;
+    for (int pass = 1; pass <= passes; ++pass) {
+        ++i;
+        if (i < 1 || i + 1 > max_levels)
+            break;
+        const double raw = t[i];
+        // Time the segment would need for a change of 100 %B, min; a segment without a %B change
+        // is a hold and rounds like the shallowest ramp.
+        double steep = 100;
+        if (i == 1 && b[1] == b[2]) {
+            if (i + 2 <= max_levels && b[3] != b[2])
+                steep = std::fabs(100 / (b[3] - b[2]) * (t[2] - t[1]));
+        } else if (i == 1) {
+            steep = std::fabs(100 / (b[2] - b[1]) * t[1]);
+        } else if (b[i + 1] != b[i]) {
+            steep = std::min(100.0, std::fabs(100 / (b[i + 1] - b[i]) * (t[i] - t[i - 1])));
+        }
+        double per_min = 10;
+        if (steep > 2 || std::isnan(steep))
+            per_min = 10;
+        else if (steep > 1)
+            per_min = 20;
+        else if (steep > 0.2)
+            per_min = 100;
+        else if (steep > 0.01)
+            per_min = 1000;
+        else if (steep > 0.001)
+            per_min = 10000;
+        else
+            per_min = 100000;
+        t[i] = round_half_even(raw * per_min) / per_min;
+
+        if (i == 1 && b[1] == b[2]) {
+            if (t[1] == 0) {
+                // An initial hold of zero length: the next level becomes level 1.
+                drop_duplicate_level();
+                --i;
+            }
+        } else if (t[i] == 0) {
+            t[i] = round_half_even(raw * 1000000) / 1000000;
+        }
+
+        const int n = level_count(translated);
+        // The translated method returns to the source's start %B and holds it: the return ramp keeps
+        // its untranslated length.
+        if (i >= 2 && i == n - 1 && b[i] == b[i + 1] && b[i] == method_table->level_setpoint[1][1]) {
+            const int m = level_count(1);
+            const double d = time_at(1, m - 2) - time_at(1, m - 3);
+            const double e = 0.2 * (t[i] - t[i - 1]);
+            if (d >= e)
+                t[i] += d;
+            t[i - 1] = time_at(translated, i - 2) + d;
+        }
+        if (i >= 3 && t[i - 2] >= t[i - 1])
+            t[i - 1] = t[i - 2] + 0.01;
+    }
+
+    // Level times must rise: a level that does not follow its predecessor gets the length of the
+    // matching source segment, counted from the end of the program.
+    const int n = level_count(translated);
+    const int n_src = level_count(src);
+    for (int j = 2; j <= n - 1; ++j) {
+        if (t[j - 1] < t[j])
+            continue;
+        const int k = j + n_src - n;
+        t[j] = t[j - 1] + (time_at(src, k) - time_at(src, k - 1));
+    }
+}
+
+void auto_translate_method() {
+    const common_stuff& cs = *engine_state;
+    if (column_slot != translated && cs.method_translate)
+        return;
+    if (column_slot == 2 && cs.dual_column)
+        return;
+    if (cs.method_translate && column_slot == translated && !solid_core_edit_pending) {
+        translate_flow();
+        translate_gradient_times();
+        compensate_dwell_volume();
+        round_translated_gradient();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+// Translation of the LC method of the source slot (slot 1) to the column and conditions of slot 54:
+// injection volume (µL), flow program (mL/min), gradient times (min), dwell-volume compensation (mL)
+// and the rounding of the translated level times.
+#pragma once
+
+namespace engine {
+
+// Working values of the translation, recomputed by every run of the chain.
+extern double translated_flow_ratio;   // level-1 flow of slot 54 over that of the source
+extern double translated_initial_hold; // length of the translated initial isocratic hold, min
+
+// Injection volume of slot 54 from column_slot's, scaled by the column volumes; at least 0.01 µL.
+void translate_injection_volume();
+// Flow program of slot 54: level 1 scaled by the squared diameter ratio and the root of the
+// particle-size ratio, rounded to 0.01 (0.001 below 0.2, 0.0001 below 0.05); the other levels follow.
+void translate_flow();
+// Gradient of slot 54: the source's %B with its level times scaled by the ratio of the dead times.
+void translate_gradient_times();
+// Shifts the translated gradient for the difference of the dwell times (in column dead times).
+void compensate_dwell_volume();
+// Rounds the translated level times by the steepness of their segments and repairs their order.
+void round_translated_gradient();
+// Drops an initial hold of slot 54 that rounds to zero length.
+void drop_duplicate_level();
+// The automatic chain inside the simulation of slot 54 in method-translate mode.
+void auto_translate_method();
+
+// Level-1 flow of a translated method: source flow times factor, rounded as translate_flow does.
+double rounded_translated_flow(double source_flow_mL_min, double factor);
+
+} // namespace engine

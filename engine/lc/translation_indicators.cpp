@@ -1,0 +1,234 @@
+// Grading of an LC method translation (slot 1 to slot 54): the translated time of a peak of interest
+// (min), its accepted range, the peaks at risk of changing elution order, a severity 0..4, reference
+// peaks, solvent usage of both methods (mL) and the translated isocratic run time (min).
+#include "lc/translation_indicators.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numeric.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+
+namespace engine {
+
+int top_level = 1;
+double gradient_low_b = 0.0;
+double gradient_high_b = 0.0;
+double gradient_b_span = 0.0;
+int order_risk_peak = 0;
+int order_ok_peak = 1;
+int last_early_peak = 1;
+int reference_peak = 1;
+double solvent_usage_original = 0.0;
+double solvent_usage_translated = 0.0;
+double translated_ret_time = 0.0;
+double translated_isocratic_time = 0.0;
+
+namespace {
+
+// Level time of a slot; level 0 is the start of the run.
+double time_at(int slot, int L) {
+    return L >= 1 && L <= max_levels ? method_table->level_time[slot][L] : 0.0;
+}
+
+// How far the order-safe peak lies beyond the last peak that kept its elution %B, by how many peaks
+// there are before it and by how much more the translated system delays the gradient (e).
+int widen_order_ok_peak(int w, int e) {
+    if (w > 200) {
+        e = round_int(e / 6.0);
+    } else if (w > 180) {
+        w -= 1;
+        e = round_int(e / 5.0);
+    } else if (w > 160) {
+        e = round_int(e / 4.0);
+    } else if (w > 140) {
+        w += 1;
+        e = round_int(e / 3.0);
+    } else if (w > 120) {
+        w += 3;
+        e = round_int(e / 3.0);
+    } else if (w > 100) {
+        w += 4;
+        e = round_int(e / 2.0);
+    } else if (w > 80) {
+        w += 5;
+    } else if (w > 60) {
+        w += 6;
+    } else if (w > 40) {
+        w += 7;
+    } else {
+        w += 8;
+    }
+    w += e;
+    if (w > 75)
+        w += round_int(e / 1.5);
+    else if (w > 50)
+        w += round_int(1.5 * e);
+    else
+        w += 3 * e;
+    return w;
+}
+
+} // namespace
+
+void calc_translation_indicators() {
+    common_stuff& cs = *engine_state;
+    const auto& b1 = method_table->level_setpoint[1];
+    const auto& flow = method_table->level_flow;
+    const double t0_1 = method_table->level_dead_time[1][1];
+    const double t0_54 = method_table->level_dead_time[54][1];
+    auto& r1 = cs.ret_comp[1];
+    auto& r54 = cs.ret_comp[54];
+    const auto& eb1 = cs.elution_b[1];
+    const auto& eb54 = cs.elution_b[54];
+    const int m = std::clamp(cs.max_pres_level2[1], 0, max_levels);
+    const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+
+    if (org_ret_time == 1000)
+        org_ret_time = 999; // not set: 1000 is restored at the end
+
+    top_level = 1;
+    if (!cs.isocratic[1])
+        for (int L = 2; L <= m; ++L)
+            if (!(b1[top_level] > b1[L]))
+                top_level = L;
+
+    // The highest %B leaves the pump at the start of segment top_level and reaches the detector
+    // one dead time and one dwell time later.
+    display_end_time =
+        m == 1 ? org_ret_time : time_at(1, top_level - 1) + t0_1 + cs.dwell_volume[1] / flow[1][1];
+    int k_last = 1;
+    for (int i = 1; i <= n; ++i)
+        if (!(r1[i] / 60 > display_end_time))
+            k_last = i;
+    if (display_end_time < org_ret_time)
+        org_ret_time = time_at(1, top_level - 1);
+    if (!(org_ret_time >= t0_1))
+        org_ret_time = t0_1;
+
+    gradient_low_b = b1[1];
+    gradient_high_b = b1[top_level];
+
+    double scale = b1[1];
+    for (int i = 1; i <= n; ++i)
+        if (!std::isnan(scale) && (std::isnan(eb1[i]) || eb1[i] > scale))
+            scale = eb1[i];
+
+    // Early peaks whose elution %B moves with the translation may change places.
+    order_risk_peak = 0;
+    int w = 0;
+    for (int i = 1; i <= std::min(std::max(k_last, 1), n); ++i) {
+        const double d = std::fabs(eb1[i] - eb54[i]);
+        if (order_risk_peak == 0 && w == 0 && !(r1[i] / 60 >= display_end_time) &&
+            !(eb1[i] <= 0.02 * scale + b1[1]) && !(d < 0.9))
+            order_risk_peak = i;
+        if (w == 0 && !(d >= 0.7) && !(eb1[i] <= b1[1] + 5))
+            w = i;
+    }
+    int e = 1;
+    if (w == 0)
+        w = 1;
+    if (w > 1) {
+        const double u54 = cs.u[54], u1 = cs.u[1];
+        const double q54 = cs.dwell_volume[54] / (u54 * u54);
+        const double q1 = cs.dwell_volume[1] / (u1 * u1);
+        e = q1 > q54 ? 3 : round_int((q54 - q1) / (0.0015 * u54 * u54));
+        if (e < 1)
+            e = 1;
+    }
+    w = widen_order_ok_peak(w, e);
+    if (w > n)
+        w = n;
+    order_ok_peak = w;
+
+    gradient_b_span = b1[top_level] - b1[1];
+
+    translation_quality = 0;
+    if (order_risk_peak > 0) {
+        const double x = eb1[std::max(order_ok_peak, 1)] - b1[1];
+        if (!(x <= 0.5 * gradient_b_span))
+            translation_quality = 4;
+        else if (x > 0.25 * gradient_b_span)
+            translation_quality = 3;
+        else if (x > 0.125 * gradient_b_span)
+            translation_quality = 2;
+        else
+            translation_quality = 1;
+    }
+
+    last_early_peak = 1;
+    for (int i = 1; i <= n; ++i) {
+        if (m == 1) {
+            if (r1[i] <= 600 * t0_1)
+                last_early_peak = i; // within ten dead times, s
+        } else if (!(eb1[i] >= gradient_b_span)) {
+            last_early_peak = i;
+        }
+    }
+
+    reference_peak = 1;
+    const double mid_b = (gradient_low_b + gradient_high_b) / 2;
+    for (int i = 1; i <= n; ++i) {
+        if (m == 1) {
+            if (!(r1[i] / 60 > display_end_time / 2))
+                reference_peak = i;
+            continue;
+        }
+        if (eb1[i] > mid_b)
+            break;
+        if (!(cs.resolution[1][i] <= 0) && !(cs.resolution[54][i] <= 0))
+            reference_peak = i;
+    }
+
+    if (cs.gradient[1]) {
+        const int m54 = std::clamp(cs.max_pres_level2[54], 0, max_levels);
+        solvent_usage_translated = no_injections * flow[54][1] * time_at(54, m54 - 1);
+        solvent_usage_original = no_injections * flow[1][1] * time_at(1, m - 1);
+    } else {
+        const int L = last_early_peak;
+        solvent_usage_translated =
+            round_half_even(10 * isocratic_time / (r1[L] / r54[L])) * flow[54][1] / 10 * no_injections;
+        solvent_usage_original = no_injections * flow[1][1] * isocratic_time;
+    }
+
+    // The peak of interest between the two compounds that bracket it.
+    int i = 1;
+    while (i <= n && r1[i] / 60 <= org_ret_time)
+        ++i;
+    if (!cs.isocratic[1] && i > 15) {
+        const double p = round_half_even(display_end_time / 10);
+        if (!((p + 3) * (r1[i - 1] - r1[i - 2]) + r1[i - 1] <= 60 * display_end_time)) {
+            // Late compounds beyond the top of the gradient are replaced by a straight continuation
+            // of the earlier ones; only compounds of the slot are rewritten.
+            for (auto* r : {&r1, &r54}) {
+                auto& rr = *r;
+                for (int j = i - 1; j <= i + 1 && j <= n; ++j)
+                    rr[j] = 2 * rr[j - 1] - rr[j - 2];
+            }
+        }
+    }
+    const double beyond_t0 = (org_ret_time - t0_1) * 60;
+    if (n == 0) {
+        translated_ret_time = t0_54 + beyond_t0 / 60 * t0_54 / t0_1;
+    } else if (i == 1 || n == 1) {
+        translated_ret_time = t0_54 + beyond_t0 / (r1[1] - 60 * t0_1) * (r54[1] - 60 * t0_54) / 60;
+    } else {
+        // Past the last compound the last two compounds are extrapolated.
+        const int hi = std::min(i, n);
+        translated_ret_time = r54[hi - 1] / 60 + (60 * org_ret_time - r1[hi - 1]) / (r1[hi] - r1[hi - 1]) *
+                                                     (r54[hi] - r54[hi - 1]) / 60;
+    }
+
+    if (org_ret_time == 999) {
+        org_ret_time = 1000;
+        display_end_time = 1000;
+    }
+    const int L = last_early_peak;
+    translated_isocratic_time = round_half_even(10 * isocratic_time / (r1[L] / r54[L])) / 10;
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+// One LC simulation of a slot: the translated slot 54 runs on the model of the slot it was translated
+// from, dwell volume and current slot are left as found, and compounds without a model keep p_value.
+#include "lc/lc_simulation.h"
+
+#include <cmath>
+
+#include "lc/compound_loop.h"
+#include "lc_test_support.h"
+
+using namespace engine;
+using lc_test::lc_engine_test;
+
+namespace {
+
+class LcSimulation : public lc_engine_test {
+protected:
+    void SetUp() override {
+        lc_engine_test::SetUp();
+        lc_test::set_column(1, 150, 4.6, 5, 1.0, 30, 0.74);
+        lc_test::set_column(54, 100, 3.0, 2.7, 0.5, 30, 0.74);
+        lc_test::set_gradient(1, {{5, 20}, {95, 22}, {95, 25}});
+        lc_test::set_compounds(1, {{8, 14}, {10, 15}, {12, 16}});
+        // What the window's copy into the translated slot leaves there.
+        engine_state->comp_no[54] = 3;
+        engine_state->gradient[54] = true;
+        engine_state->isocratic[54] = false;
+        for (int s : {1, 54}) {
+            engine_state->slv_b[s] = 1;
+            engine_state->slv_b_pnt[s][1] = 1;
+            engine_state->pb_Level[s][1] = 100;
+        }
+        engine_state->dwell_volume[1] = 1.0;
+        engine_state->dwell_volume[54] = 0.4;
+        engine_state->method_translate = true;
+    }
+};
+
+TEST_F(LcSimulation, TranslatedSlotRunsOnTheSourceModel) {
+    common_stuff& cs = *engine_state;
+    column_slot = 1;
+    simulate_lc_chromatogram();
+    column_slot = 54;
+    simulate_lc_chromatogram();
+    EXPECT_EQ(column_slot, 54);
+    EXPECT_DOUBLE_EQ(cs.dwell_volume[54], 0.4);
+    // Slot 54 has no model of its own: its compounds follow slot 1's lines, in the same order and
+    // at nearly the same elution %B (the translation keeps the gradient in column volumes).
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(cs.ret_comp[54][i], 0);
+        EXPECT_LT(cs.ret_comp[54][i], cs.ret_comp[1][i]);
+        EXPECT_NEAR(cs.elution_b[54][i], cs.elution_b[1][i], 2);
+        EXPECT_EQ(cs.porder[54][i], i);
+    }
+    EXPECT_GT(cs.gauge_pi[54], 0); // the translated slot always gets its pressure
+    EXPECT_GT(cs.min_res1, 1.5);
+}
+
+TEST_F(LcSimulation, WithoutModelEveryCompoundHasTheColumnFactorAsK) {
+    common_stuff& cs = *engine_state;
+    cs.lib_active = false;
+    lc_test::set_isocratic(1, 30);
+    simulate_lc_chromatogram();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(cs.final_k_value[1][i], 0.74, 1e-12);
+}
+
+TEST_F(LcSimulation, RobustnessViewRecordsCriticalPairs) {
+    robust_requested[1] = true;
+    simulate_lc_chromatogram();
+    EXPECT_EQ(critical_pair_count, 2);
+    EXPECT_DOUBLE_EQ(group_min_resolution[1][1], engine_state->min_res1);
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+// Translation of an LC method to slot 54: injection volume (µL), flow (mL/min), gradient times and
+// dwell-volume compensation (min, mL), and the rounding of the translated level times.
+#include "lc/method_translation.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "lc_test_support.h"
+
+using namespace engine;
+using lc_test::lc_engine_test;
+
+namespace {
+
+using levels = std::vector<std::pair<double, double>>; // (%B, min)
+
+levels gradient_of(int s) {
+    levels out;
+    for (int L = 1; L <= engine_state->max_pres_level2[s]; ++L)
+        out.emplace_back(method_table->level_setpoint[s][L], method_table->level_time[s][L]);
+    return out;
+}
+
+void set_levels(int s, const levels& lv) {
+    for (int L = 1; L <= static_cast<int>(lv.size()); ++L) {
+        method_table->level_setpoint[s][L] = lv[L - 1].first;
+        method_table->level_time[s][L] = lv[L - 1].second;
+    }
+    engine_state->max_pres_level2[s] = static_cast<int>(lv.size());
+    engine_state->isocratic[s] = lv.size() == 1;
+    engine_state->gradient[s] = lv.size() > 1;
+}
+
+void expect_levels(const levels& got, const levels& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t L = 0; L < want.size(); ++L) {
+        SCOPED_TRACE(L + 1);
+        EXPECT_NEAR(got[L].first, want[L].first, 1e-9);
+        EXPECT_NEAR(got[L].second, want[L].second, 1e-9);
+    }
+}
+
+class MethodTranslation : public lc_engine_test {
+protected:
+    void SetUp() override {
+        lc_engine_test::SetUp();
+        engine_state->method_translate = true;
+        lc_test::set_column(1, 150, 4.6, 5, 1.0, 30, 0.63);
+        lc_test::set_column(54, 150, 4.6, 5, 1.0, 30, 0.63);
+    }
+    // Same columns and flows; dwell volumes that give the translated system a dwell time dt_min shorter.
+    static void set_dwell_difference(double dt_min) {
+        engine_state->dwell_volume[1] = 1.0 + dt_min;
+        engine_state->dwell_volume[54] = 1.0;
+    }
+    static void translate_gradient_with_dwell(const levels& src, double dt_min) {
+        set_levels(1, src);
+        set_dwell_difference(dt_min);
+        translate_flow();
+        translate_gradient_times();
+        compensate_dwell_volume();
+    }
+};
+
+TEST_F(MethodTranslation, InjectionVolumeScalesWithColumnVolume) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        double length54, u54, inj1, expect;
+    };
+    const row rows[] = {
+        {150, 4.6, 10, 10}, // same column: unchanged
+        {100, 3.0, 10, 10 * (9.0 * 100) / (4.6 * 4.6 * 150)},
+        {50, 1.0, 0.1, 0.01}, // 0.0016 µL is stored as 0.01
+        {100, 0.0, 5, 0.01},  // no column: 0.01, not 0
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.u54);
+        cs.lengths[54] = r.length54;
+        cs.u[54] = r.u54;
+        cs.lc_inj_vol[1] = r.inj1;
+        cs.u[1] = r.u54 == 0 ? 0 : 4.6; // 0/0 for the last row
+        translate_injection_volume();
+        EXPECT_NEAR(cs.lc_inj_vol[54], r.expect, 1e-12);
+    }
+}
+
+TEST_F(MethodTranslation, FlowScalesWithDiameterAndParticleSize) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        double u54, u1, df54, df1, flow1, expect;
+    };
+    const row rows[] = {
+        {4.6, 4.6, 5, 5, 1.0, 1.0},
+        {2.1, 4.2, 5, 5, 0.5, 0.125},  // 12.5 rounds to 12 (0.12 < 0.2): three decimals
+        {3.0, 4.6, 2.7, 5, 1.0, 0.58}, // (3/4.6)² √(5/2.7) = 0.5788
+        {1.0, 4.6, 5, 5, 1.0, 0.0473}, // below 0.05: four decimals
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.u54);
+        cs.u[54] = r.u54;
+        cs.u[1] = r.u1;
+        cs.df[54] = r.df54;
+        cs.df[1] = r.df1;
+        method_table->level_flow[1][1] = r.flow1;
+        translate_flow();
+        EXPECT_NEAR(method_table->level_flow[54][1], r.expect, 1e-12);
+        EXPECT_NEAR(translated_flow_ratio, r.expect / r.flow1, 1e-12);
+    }
+}
+
+TEST_F(MethodTranslation, KeptTranslatedFlowScalesTheOtherLevels) {
+    for (int L = 1; L <= 16; ++L)
+        method_table->level_flow[1][L] = 1.0 + 0.1 * L;
+    method_table->level_flow[1][1] = 1.0;
+    method_table->level_flow[54][1] = 0.8; // typed by the user
+    keep_translated_flow = true;
+    translate_flow();
+    EXPECT_DOUBLE_EQ(method_table->level_flow[54][1], 0.8);
+    for (int L = 2; L <= 16; ++L)
+        EXPECT_NEAR(method_table->level_flow[54][L], 0.8 * (1.0 + 0.1 * L), 1e-12);
+}
+
+TEST_F(MethodTranslation, GradientTimesScaleWithDeadTimeAndColumnFactor) {
+    common_stuff& cs = *engine_state;
+    cs.lengths[54] = 75;
+    cs.p_value[54] = 0.63 * 1.2;
+    set_levels(1, {{5, 2}, {5, 12}, {95, 14}, {95, 17}});
+    translate_flow();
+    translate_gradient_times();
+    EXPECT_DOUBLE_EQ(gradient_time_ratio, 0.5 * 1.2);
+    expect_levels(gradient_of(54), {{5, 1.2}, {5, 7.2}, {95, 8.4}, {95, 10.2}});
+    EXPECT_DOUBLE_EQ(translated_initial_hold, 1.2);
+}
+
+TEST_F(MethodTranslation, DwellCompensation) {
+    struct row {
+        const char* what;
+        levels source;
+        double dt_min;
+        levels expect;
+        double hold_after;
+    };
+    const row rows[] = {
+        {"equal dwell times", {{5, 10}, {95, 12}, {95, 15}}, 0, {{5, 10}, {95, 12}, {95, 15}}, 0},
+        {"below 0.01 min", {{5, 10}, {95, 12}, {95, 15}}, 0.005, {{5, 10}, {95, 12}, {95, 15}}, 0},
+        {"a hold is inserted",
+         {{5, 10}, {95, 12}, {95, 15}},
+         0.5,
+         {{5, 0.5}, {5, 10.5}, {95, 12.5}, {95, 15.5}},
+         0.5},
+        {"a hold is lengthened",
+         {{5, 2}, {5, 12}, {95, 14}, {95, 17}},
+         0.5,
+         {{5, 2.5}, {5, 12.5}, {95, 14.5}, {95, 17}},
+         2.5},
+        {"a hold is removed",
+         {{5, 2}, {5, 12}, {95, 14}, {95, 17}},
+         -2.5,
+         {{5, 10}, {95, 12}, {95, 15}},
+         -0.5},
+        {"negative without start raise",
+         {{5, 10}, {95, 12}, {95, 15}},
+         -1,
+         {{5, 10}, {95, 12}, {95, 15}},
+         -1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        translate_gradient_with_dwell(r.source, r.dt_min);
+        expect_levels(gradient_of(54), r.expect);
+        EXPECT_NEAR(translated_initial_hold, r.hold_after, 1e-9);
+    }
+}
+
+// A program of 16 levels has no room for an inserted hold or a raised start: nothing is written to a
+// 17th level (which would belong to the next slot).
+TEST_F(MethodTranslation, SixteenLevelsGainNoLevel) {
+    levels sixteen;
+    for (int L = 1; L <= 16; ++L)
+        sixteen.emplace_back(5.0 * L, 1.0 * L);
+    translate_gradient_with_dwell(sixteen, 0.5);
+    EXPECT_EQ(engine_state->max_pres_level2[54], 16);
+    expect_levels(gradient_of(54), sixteen);
+
+    dwell_shift_1 = 2;
+    dwell_shift_2 = 3;
+    translate_gradient_with_dwell(sixteen, -1);
+    EXPECT_EQ(engine_state->max_pres_level2[54], 16);
+}
+
+TEST_F(MethodTranslation, RaisedStartKeepsHoldsFinite) {
+    dwell_shift_1 = 5;
+    translate_gradient_with_dwell({{10, 10}, {90, 12}, {90, 15}}, -1);
+    const levels got = gradient_of(54);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_DOUBLE_EQ(got[0].first, 15);
+    EXPECT_DOUBLE_EQ(got[1].first, 3); // round((90 − 15) × 0.5 / 12)
+    EXPECT_NEAR(got[0].second, (1 + 5.0 / 900) * 0.5, 1e-12);
+    EXPECT_NEAR(got[1].second, (1 - 5.0 / 6525) * 12, 1e-12);
+    EXPECT_DOUBLE_EQ(got[2].second, 12); // the 90 → 90 hold: no %B change to divide by
+    for (const auto& [b, t] : got)
+        EXPECT_TRUE(std::isfinite(b) && std::isfinite(t));
+}
+
+TEST_F(MethodTranslation, LevelTimesRoundBySteepness) {
+    struct row {
+        const char* what;
+        levels translated;
+        levels expect;
+    };
+    const row rows[] = {
+        {"90 %B over 10 min: 0.1 min",
+         {{5, 10.0437}, {95, 12.2961}, {95, 15}},
+         {{5, 10.0}, {95, 12.3}, {95, 15}}},
+        {"90 %B over 0.5 min: 0.01 min",
+         {{5, 0.5437}, {95, 2.3461}, {95, 5}},
+         {{5, 0.54}, {95, 2.3}, {95, 5}}},
+        {"an initial hold of no length goes",
+         {{5, 0.03}, {5, 10.0437}, {95, 12.04}, {95, 15}},
+         {{5, 10.0}, {95, 12.0}, {95, 15}}},
+        {"hold after hold: no %B difference to divide by",
+         {{5, 2.04}, {5, 4.06}, {5, 10.0437}, {95, 12.04}, {95, 15}},
+         {{5, 2.0}, {5, 4.1}, {5, 10.0}, {95, 12.0}, {95, 15}}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        set_levels(1, r.expect);
+        set_levels(54, r.translated);
+        round_translated_gradient();
+        expect_levels(gradient_of(54), r.expect);
+    }
+}
+
+TEST_F(MethodTranslation, AutomaticChainOnlyForTheTranslatedSlot) {
+    set_levels(1, {{5, 10}, {95, 12}, {95, 15}});
+    set_levels(54, {{50, 1}});
+    column_slot = 1;
+    auto_translate_method();
+    expect_levels(gradient_of(54), {{50, 1}});
+    column_slot = 54;
+    solid_core_edit_pending = true; // the translated column's factor was just edited
+    auto_translate_method();
+    expect_levels(gradient_of(54), {{50, 1}});
+    solid_core_edit_pending = false;
+    auto_translate_method();
+    expect_levels(gradient_of(54), {{5, 10}, {95, 12}, {95, 15}});
+}
+
+} // namespace

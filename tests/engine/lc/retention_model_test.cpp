@@ -1,0 +1,156 @@
+// Weights of the retention-model conditions at the method's column temperature (°C), eluent blends
+// (%), pH and additive level: two temperature runs, blend runs stored from the highest level down.
+#include "lc/retention_model.h"
+
+#include "lc_test_support.h"
+
+using namespace engine;
+using lc_test::lc_engine_test;
+
+namespace {
+
+class RetentionModel : public lc_engine_test {
+protected:
+    void SetUp() override {
+        lc_engine_test::SetUp();
+        common_stuff& cs = *engine_state;
+        cs.lib_active = true;
+        cs.exp_active = false;
+        cs.lc_temp_runs[1] = 1;
+        cs.slv_a_runs[1] = 1;
+        cs.slv_b_runs[1] = 1;
+        cs.slv_aa_runs[1] = 1;
+        cs.slv_ba_runs[1] = 1;
+    }
+    // Eluent-B runs of slot s holding pct % of the first B component, highest first.
+    static void set_b_runs(int s, std::initializer_list<double> pct) {
+        int j = 0;
+        for (double p : pct)
+            library_composition_2[s][j++ * 9 + 1] = p;
+        engine_state->slv_b_runs[s] = j;
+    }
+};
+
+TEST_F(RetentionModel, TemperatureRunsWeighTheDistanceToTheSecondRun) {
+    common_stuff& cs = *engine_state;
+    cs.lc_temp_runs[1] = 2;
+    library_temperatures[1][1] = 30;
+    library_temperatures[1][2] = 50;
+    library_record->lib_condition_count = 2;
+    struct row {
+        double temp_C, first;
+    };
+    // At T1 exactly the first run's line; above T2 the weight mirrors; below T1 it extrapolates.
+    const row rows[] = {{30, 1.0}, {40, 0.5}, {45, 0.25}, {50, 0.0}, {55, 0.25}, {20, 1.5}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.temp_C);
+        method_table->level_temp[1][1] = r.temp_C;
+        calc_model_weights(1);
+        ASSERT_EQ(factor_weight_rows, 1);
+        EXPECT_DOUBLE_EQ(combined_weight(1), r.first);
+        EXPECT_DOUBLE_EQ(combined_weight(2), 1 - r.first);
+    }
+}
+
+TEST_F(RetentionModel, BlendWeightsCoverWholeBlocksOfConditions) {
+    common_stuff& cs = *engine_state;
+    cs.lc_temp_runs[1] = 2;
+    library_temperatures[1][1] = 30;
+    library_temperatures[1][2] = 50;
+    method_table->level_temp[1][1] = 30;
+    cs.slv_a_runs[1] = 2;
+    library_composition_1[1][1] = 100; // % of the first A component in A run 1 ...
+    library_composition_1[1][2] = 80;  // ... and in run 2
+    cs.pa_level[1][1] = 95;
+    library_record->lib_condition_count = 4;
+    calc_model_weights(1);
+    ASSERT_EQ(factor_weight_rows, 2);
+    // The A weight 0.75 goes to conditions 1 and 2 (both temperatures of A run 1), 0.25 to 3 and 4.
+    const double expect[] = {0.75, 0, 0.25, 0};
+    for (int c = 1; c <= 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_DOUBLE_EQ(factor_weights[2][c], c <= 2 ? 0.75 : 0.25);
+        EXPECT_DOUBLE_EQ(combined_weight(c), expect[c - 1]);
+    }
+}
+
+TEST_F(RetentionModel, BracketOfThreeBlendRuns) {
+    common_stuff& cs = *engine_state;
+    library_record->lib_condition_count = 3;
+    set_b_runs(1, {100, 50, 0});
+    struct row {
+        double pct;
+        double w1, w2, w3;
+    };
+    const row rows[] = {{75, 0.5, 0.5, 0}, {25, 0, 0.5, 0.5}, {50, 0, 1, 0}, {110, 1.2, -0.2, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.pct);
+        cs.pb_Level[1][1] = r.pct;
+        calc_model_weights(1);
+        EXPECT_DOUBLE_EQ(combined_weight(1), r.w1);
+        EXPECT_DOUBLE_EQ(combined_weight(2), r.w2);
+        EXPECT_DOUBLE_EQ(combined_weight(3), r.w3);
+    }
+}
+
+TEST_F(RetentionModel, QuadraticBlendModelPlacesTheWeightInLnK) {
+    common_stuff& cs = *engine_state;
+    library_record->lib_condition_count = 2;
+    set_b_runs(1, {100, 0});
+    cs.pb_Level[1][1] = 60;
+    // ln k = 1 + 2q + 0.5q² over q = 1 − p + 0.125 (p − 0.5); ln k 4 and 1 at the two runs.
+    cs.mba[1][2][1] = 1;
+    cs.mbb[1][2][1] = 2;
+    cs.mbc[1][2][1] = 0.5;
+    cs.mlnk[1][1][1][1] = 4;
+    cs.mlnk[1][1][3][1] = 1;
+    calc_model_weights(1);
+    const double q = 1 - 0.6 + 0.125 * (0.6 - 0.5);
+    const double w = (1 + 2 * q + 0.5 * q * q - 1) / (4 - 1);
+    EXPECT_DOUBLE_EQ(factor_weights[1][1], w);
+    EXPECT_DOUBLE_EQ(factor_weights[1][2], 1 - w);
+    // Pure B (q = 0 before the correction) gives the first run the whole weight.
+    cs.pb_Level[1][1] = 100;
+    calc_model_weights(1);
+    EXPECT_DOUBLE_EQ(factor_weights[1][1], 1);
+}
+
+// Run counts that were never set (0) or a pH line with fewer than two runs once made the condition
+// walk stand still; they now count as one level and leave no factor row.
+TEST_F(RetentionModel, MissingRunCountsNeitherHangNorWeigh) {
+    common_stuff& cs = *engine_state;
+    library_record->lib_condition_count = 2;
+    cs.lc_temp_runs[1] = 0;
+    cs.slv_a_runs[1] = 0;
+    set_b_runs(1, {100, 0});
+    cs.pb_Level[1][1] = 30;
+    cs.slv_aa_runs[1] = 0;
+    cs.slv_ba_runs[1] = 3; // pH varied on the B line only
+    calc_model_weights(1);
+    EXPECT_EQ(factor_weight_rows, 1);
+    EXPECT_DOUBLE_EQ(combined_weight(1), 0.3);
+    EXPECT_DOUBLE_EQ(combined_weight(2), 0.7);
+}
+
+TEST_F(RetentionModel, TranslatedSlotTakesTheSourceSlotsMethodValues) {
+    common_stuff& cs = *engine_state;
+    library_record->lib_condition_count = 2;
+    set_b_runs(1, {100, 0});
+    cs.pb_Level[1][1] = 40;
+    cs.pb_Level[54][1] = 90; // not read: slot 54 uses the model of slot 1
+    column_slot = 54;
+    calc_model_weights(1);
+    EXPECT_EQ(column_slot, 54);
+    EXPECT_DOUBLE_EQ(combined_weight(1), 0.4);
+}
+
+TEST_F(RetentionModel, TemperatureGridFivePointsADegree) {
+    library_temperatures[1][1] = 30;
+    library_temperatures[1][2] = 40;
+    build_temperature_grid();
+    EXPECT_DOUBLE_EQ(temperature_grid[1], 30);
+    EXPECT_NEAR(temperature_grid[50], 40, 1e-12);
+    EXPECT_LT(temperature_grid[30], temperature_grid[31]);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// Grading of a translation: accepted range of the peak of interest (min), order-risk peaks, severity,
+// reference peaks, solvent usage (mL) and the translated time of the peak of interest (min).
+#include "lc/translation_indicators.h"
+
+#include <cmath>
+#include <limits>
+
+#include "lc_test_support.h"
+
+using namespace engine;
+using lc_test::lc_engine_test;
+
+namespace {
+
+class TranslationIndicators : public lc_engine_test {
+protected:
+    void SetUp() override {
+        lc_engine_test::SetUp();
+        common_stuff& cs = *engine_state;
+        // A 5 → 95 %B gradient over 10 min, held to 15 min, on both slots.
+        for (int s : {1, 54}) {
+            lc_test::set_gradient(s, {{5, 10}, {95, 12}, {95, 15}});
+            method_table->level_flow[s][1] = 1.0;
+            method_table->level_dead_time[s][1] = 1.0;
+            cs.dwell_volume[s] = 0;
+            cs.u[s] = 3.0;
+        }
+        no_injections = 1;
+    }
+    // n compounds eluting every `spacing_min` from t0, with elution %B rising 2 points per compound
+    // from 6 %; the translation keeps them unless told otherwise.
+    static void set_compounds(int n, double spacing_min) {
+        common_stuff& cs = *engine_state;
+        cs.comp_no[1] = cs.comp_no[54] = n;
+        for (int i = 1; i <= n; ++i) {
+            cs.ret_comp[1][i] = cs.ret_comp[54][i] = 60 * (1 + spacing_min * i);
+            cs.elution_b[1][i] = cs.elution_b[54][i] = 6 + 2 * i;
+            cs.resolution[1][i] = cs.resolution[54][i] = 2;
+        }
+    }
+};
+
+TEST_F(TranslationIndicators, PeakOfInterestIsClampedToTheGradient) {
+    common_stuff& cs = *engine_state;
+    lc_test::set_gradient(1, {{5, 10}, {95, 12}});
+    method_table->level_dead_time[1][1] = 1.2;
+    cs.dwell_volume[1] = 1.0;
+    method_table->level_flow[1][1] = 0.5;
+    set_compounds(5, 1);
+    struct row {
+        double pick, expect;
+    };
+    // The top %B leaves the pump at 10 min and reaches the detector 1.2 + 2 min later.
+    const row rows[] = {{20, 10}, {0.5, 1.2}, {5, 5}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.pick);
+        org_ret_time = r.pick;
+        calc_translation_indicators();
+        EXPECT_NEAR(display_end_time, 13.2, 1e-12);
+        EXPECT_DOUBLE_EQ(org_ret_time, r.expect);
+        EXPECT_EQ(top_level, 2);
+    }
+}
+
+TEST_F(TranslationIndicators, TopLevelIsTheLaterOfEqualHighestLevels) {
+    set_compounds(5, 1);
+    calc_translation_indicators();
+    EXPECT_EQ(top_level, 3);
+    EXPECT_DOUBLE_EQ(gradient_low_b, 5);
+    EXPECT_DOUBLE_EQ(gradient_high_b, 95);
+    EXPECT_DOUBLE_EQ(gradient_b_span, 90);
+    // A pick that was never made goes to the moment the top %B leaves the pump.
+    EXPECT_DOUBLE_EQ(display_end_time, 13);
+    EXPECT_DOUBLE_EQ(org_ret_time, 12);
+}
+
+TEST_F(TranslationIndicators, SeverityFromEarlyPeaksThatMoveInElutionB) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        const char* what;
+        double shift; // elution %B change of compounds 1..4 in the translation
+        int risk, severity;
+    };
+    // Moving peaks 1..4: the order holds from peak 5 + 8 + 1 + 3 = 17 on, which elutes at 40 %B,
+    // beyond a quarter of the 90 %B span.
+    const row rows[] = {
+        {"perfect translation", 0, 0, 0},
+        {"early peaks move", 1.5, 1, 3},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        set_compounds(40, 0.25);
+        for (int i = 1; i <= 4; ++i)
+            cs.elution_b[54][i] += r.shift;
+        calc_translation_indicators();
+        EXPECT_EQ(order_risk_peak, r.risk);
+        EXPECT_EQ(translation_quality, r.severity);
+    }
+}
+
+TEST_F(TranslationIndicators, OrderSafePeakWidensByMarginAndCount) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        int compounds, first_kept; // first peak above start + 5 %B that kept its elution %B
+        double dwell54_mL;         // extra dwell of the translated system per mm² of section
+        int expect;
+    };
+    const row rows[] = {
+        {30, 12, 0, 24},        // 12 + 8, + e (1), + 3e
+        {240, 230, 2.187, 235}, // e = 18 → 3: 230 + 3 + round(3 / 1.5)
+        {20, 12, 0, 20},        // never beyond the compound count
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.compounds);
+        set_compounds(r.compounds, 0.01);
+        for (int i = 1; i <= r.compounds; ++i)
+            cs.elution_b[1][i] = i < r.first_kept ? 6 : 50;
+        for (int i = 1; i <= r.compounds; ++i)
+            cs.elution_b[54][i] = i < r.first_kept ? 9 : 50;
+        cs.dwell_volume[54] = r.dwell54_mL;
+        calc_translation_indicators();
+        EXPECT_EQ(order_ok_peak, r.expect);
+    }
+}
+
+TEST_F(TranslationIndicators, IsocraticMethod) {
+    common_stuff& cs = *engine_state;
+    for (int s : {1, 54})
+        lc_test::set_isocratic(s, 40);
+    method_table->level_flow[54][1] = 0.5;
+    set_compounds(6, 2); // 3, 5, 7, 9, 11, 13 min; ten dead times are 10 min
+    for (int i = 1; i <= 6; ++i)
+        cs.ret_comp[54][i] = cs.ret_comp[1][i] / 2;
+    no_injections = 100;
+    isocratic_time = 10;
+    calc_translation_indicators();
+    EXPECT_EQ(last_early_peak, 4);
+    EXPECT_DOUBLE_EQ(solvent_usage_original, 1000);
+    EXPECT_DOUBLE_EQ(solvent_usage_translated, 50 * 0.5 / 10 * 100);
+    EXPECT_DOUBLE_EQ(translated_isocratic_time, 5);
+    EXPECT_DOUBLE_EQ(org_ret_time, 1000);
+}
+
+TEST_F(TranslationIndicators, TranslatedTimeOfThePeakOfInterest) {
+    common_stuff& cs = *engine_state;
+    set_compounds(5, 1); // 2, 3, 4, 5, 6 min
+    method_table->level_dead_time[54][1] = 0.5;
+    for (int i = 1; i <= 5; ++i)
+        cs.ret_comp[54][i] = cs.ret_comp[1][i] / 2;
+    struct row {
+        double pick, expect;
+    };
+    const row rows[] = {
+        {3.5, 1.75}, // between compounds 2 and 3
+        {1.5, 0.75}, // before compound 1: the retention beyond t0 scaled by compound 1's
+        {7.0, 3.5},  // beyond the last compound: compounds 4 and 5 extrapolated
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.pick);
+        cs.ret_comp[1][6] = cs.ret_comp[54][6] = std::numeric_limits<double>::quiet_NaN(); // not a compound
+        org_ret_time = r.pick;
+        calc_translation_indicators();
+        EXPECT_NEAR(translated_ret_time, r.expect, 1e-12);
+    }
+}
+
+// The straight continuation of late compounds rewrote three compounds from the first one after the
+// peak of interest, beyond the compound list when there was none; it now stops at the last compound.
+TEST_F(TranslationIndicators, LateCompoundContinuationStaysInsideTheCompoundList) {
+    common_stuff& cs = *engine_state;
+    set_compounds(300, 0.035);                        // up to 11.5 min
+    cs.ret_comp[1][300] = cs.ret_comp[54][300] = 770; // a late straggler, 12.83 min
+    org_ret_time = 12.9;
+    calc_translation_indicators();
+    const double continued = 2 * cs.ret_comp[1][299] - cs.ret_comp[1][298];
+    EXPECT_DOUBLE_EQ(cs.ret_comp[1][300], continued);
+    EXPECT_DOUBLE_EQ(cs.ret_comp[54][300], continued);
+    EXPECT_TRUE(std::isfinite(translated_ret_time));
+    EXPECT_NEAR(translated_ret_time, 12.9, 1e-9);
+}
+
+} // namespace
