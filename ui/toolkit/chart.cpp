@@ -28,7 +28,7 @@ QColor withTransparency(int color, int transparency_percent) {
 
 // Axis titles are drawn as rich text; blanks must not collapse.
 QString keepBlanks(const QString& text) {
-    return text.toHtmlEscaped().replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
+    return text.toHtmlEscaped().replace(QLatin1Char(' '), QChar(0x00A0));
 }
 
 bool finite(double v) {
@@ -83,6 +83,7 @@ void ChartAxis::setTitle(const QString& title) {
 void ChartAxis::setTitleFontColor(int color) {
     title_color_ = color;
     axis_->setTitleBrush(QBrush(toQColor(color)));
+    chart_->changed();
 }
 
 void ChartAxis::setVisible(bool visible) {
@@ -120,7 +121,8 @@ void ChartAxis::apply() {
         high += pad;
     }
     axis_->setRange(low, high);
-    axis_->setTitleText(keepBlanks(title_));
+    // Side axis titles are painted by the chart itself (Qt would cut a long, blank-spaced title).
+    axis_->setTitleText(side_ == AxisSide::Bottom ? keepBlanks(title_) : QString());
     // A side axis is drawn when it has something to show: a series drawn against it or a title.
     bool shown = visible_;
     if (shown && side_ != AxisSide::Bottom) {
@@ -130,7 +132,8 @@ void ChartAxis::apply() {
         shown = has_series || !title_.trimmed().isEmpty();
     }
     axis_->setVisible(shown);
-    chart_->changed();
+    shown_ = shown;
+    chart_->updateMargins();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -278,13 +281,22 @@ void ChartSeries::style() {
 }
 
 // The half width of a bar in bottom-axis units: each bar gets its share of the axis, of which it
-// fills the set percentage.
+// fills the set percentage; bars never reach over their neighbours.
 double ChartSeries::barHalfWidth() const {
     const ChartAxis& bottom = *chart_->bottom_;
     const double span = bottom.maximum() - bottom.minimum();
     if (!(span > 0.0) || xs_.empty())
         return 0.0;
-    return span / static_cast<double>(xs_.size()) * bar_width_percent_ / 100.0 / 2.0;
+    double half = span / static_cast<double>(xs_.size()) * bar_width_percent_ / 100.0 / 2.0;
+    std::vector<double> sorted;
+    for (double x : xs_)
+        if (finite(x))
+            sorted.push_back(x);
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        if (sorted[i] > sorted[i - 1])
+            half = std::min(half, (sorted[i] - sorted[i - 1]) / 2.0);
+    return half;
 }
 
 void ChartSeries::push() {
@@ -427,10 +439,14 @@ void Chart::applyColors() {
     chart()->setBackgroundBrush(QBrush(toQColor(color())));
 }
 
+// Room around the plot for the title and foot lines and for the side axis titles.
 void Chart::updateMargins() {
     const int line = QFontMetrics(font()).height();
-    chart()->setMargins(QMargins(4, 4 + line * static_cast<int>(title_.size()), 4,
-                                 4 + line * static_cast<int>(foot_.size())));
+    const auto side = [line](const std::unique_ptr<ChartAxis>& a) {
+        return a && a->shown_ && !a->title_.trimmed().isEmpty() ? line + 2 : 0;
+    };
+    chart()->setMargins(QMargins(4 + side(left_), 4 + line * static_cast<int>(title_.size()),
+                                 4 + side(right_), 4 + line * static_cast<int>(foot_.size())));
     changed();
 }
 
@@ -489,6 +505,9 @@ void Chart::resizeEvent(QResizeEvent* event) {
 }
 
 QImage Chart::toImage() {
+    // A view that was never shown lays its chart out on the first grab.
+    if (chart()->size().toSize() != size())
+        grab();
     refresh();
     return grab().toImage();
 }
@@ -525,8 +544,23 @@ void Chart::drawForeground(QPainter* painter, const QRectF& rect) {
         y += metrics.height();
     }
 
-    // Point labels, centred just above their points, inside the plot area only.
+    // Side axis titles, read upwards, at the outer edges, centred on the plot.
     const QRectF plot = qc->mapToScene(qc->plotArea()).boundingRect();
+    for (const ChartAxis* a : {left_.get(), right_.get()}) {
+        if (!a->shown_ || a->title_.trimmed().isEmpty())
+            continue;
+        const qreal x = a->side_ == AxisSide::Left ? whole.left() + 4 : whole.right() - 4 - metrics.height();
+        painter->save();
+        painter->setPen(toQColor(a->title_color_));
+        painter->translate(x + metrics.height() / 2.0, plot.center().y());
+        painter->rotate(-90);
+        painter->drawText(
+            QRectF(-whole.height() / 2, -metrics.height() / 2.0, whole.height(), metrics.height()),
+            Qt::AlignCenter, a->title_);
+        painter->restore();
+    }
+
+    // Point labels, centred just above their points, inside the plot area only.
     painter->setClipRect(plot);
     for (const auto& s : series_) {
         if (!s->visible_ || !s->marks_visible_)

@@ -66,6 +66,7 @@ private:
     int title_color_ = 0;
     bool visible_ = true;
     bool grid_visible_ = true;
+    bool shown_ = true; // drawn: visible and something to show
 };
 
 // One series of a chart, drawn against the bottom axis and the left or right axis.

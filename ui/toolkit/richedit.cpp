@@ -1,5 +1,7 @@
-// Rich edit: glossary text loaded from a file, wrapped at a fixed width.
+// Rich edit: glossary text loaded from a rich-text, HTML or plain file, wrapped at a fixed width.
 #include "toolkit/richedit.h"
+
+#include "toolkit/rtf.h"
 
 #include <QFile>
 #include <QTextCursor>
@@ -18,7 +20,15 @@ bool RichEdit::loadFromFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
-    setPlainText(QString::fromUtf8(bytes));
+    if (looksLikeRtf(bytes)) {
+        setHtml(rtfToHtml(bytes));
+        return true;
+    }
+    const QString text = QString::fromUtf8(bytes);
+    if (Qt::mightBeRichText(text))
+        setHtml(text);
+    else
+        setPlainText(text);
     return true;
 }
 

@@ -1,0 +1,185 @@
+// Result charts: the axis-bound rule (one bound at a time, checked against the other), automatic
+// ranges, series by position and name, point labels, bars, title lines, print and copy.
+#include "toolkit/chart.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/printing.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pixels of roughly this colour in the image.
+int countColor(const QImage& image, QColor color, int tolerance = 40) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                    std::abs(c.blue() - color.blue()) <=
+                tolerance)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST(ChartAxis, BoundsAreSetOneAtATimeAgainstTheOtherBound) {
+    struct Row {
+        const char* step;
+        double min0, max0;
+        bool set_max;
+        double value;
+        bool accepted;
+        double min, max;
+    };
+    const Row rows[] = {
+        {"max above min", 0, 10, true, 20, true, 0, 20},
+        {"max equal to min", 5, 10, true, 5, true, 5, 5},
+        {"max below min", 5, 10, true, 4, false, 5, 10},
+        {"min below max", 0, 10, false, -3, true, -3, 10},
+        {"min equal to max", 0, 10, false, 10, true, 10, 10},
+        {"min above max", 0, 10, false, 11, false, 0, 10},
+        {"flow axis back to an empty velocity axis", 0.02, 8.5, true, 0, false, 0.02, 8.5},
+        {"not a number", 0, 10, true, std::nan(""), false, 0, 10},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.step);
+        toolkit::Chart chart;
+        toolkit::ChartAxis& axis = chart.bottomAxis();
+        ASSERT_TRUE(axis.setMinMax(r.min0, r.max0));
+        EXPECT_EQ(r.set_max ? axis.setMaximum(r.value) : axis.setMinimum(r.value), r.accepted);
+        EXPECT_EQ(axis.minimum(), r.min);
+        EXPECT_EQ(axis.maximum(), r.max);
+    }
+}
+
+// The order the design-point chart uses: a large maximum first, then the minimum, then the real
+// maximum, reaches any range from any earlier one.
+TEST(ChartAxis, LargeMaximumFirstReachesAnyRange) {
+    toolkit::Chart chart;
+    toolkit::ChartAxis& left = chart.leftAxis();
+    ASSERT_TRUE(left.setMinMax(50, 60));
+    EXPECT_TRUE(left.setMaximum(1000000));
+    EXPECT_TRUE(left.setMinimum(1.2));
+    EXPECT_TRUE(left.setMaximum(1.3));
+    EXPECT_EQ(left.minimum(), 1.2);
+    EXPECT_EQ(left.maximum(), 1.3);
+    EXPECT_FALSE(left.setMinMax(2, 1));
+}
+
+TEST(ChartAxis, AutomaticAxesFollowTheirSeriesFixedOnesStay) {
+    toolkit::Chart chart;
+    auto* left = chart.addSeries(toolkit::SeriesKind::Line, "LineSeries1", toolkit::AxisSide::Left);
+    auto* right = chart.addSeries(toolkit::SeriesKind::Point, "PointSeries1", toolkit::AxisSide::Right);
+    chart.rightAxis().setAutomatic(false);
+    chart.rightAxis().setMinMax(-5, 5);
+    left->addXY(1, 10);
+    left->addXY(3, 40);
+    right->addXY(7, 100);
+    left->addXY(2, INFINITY); // a plate number of 0 gives an infinite height: not drawn, not ranged
+    chart.refresh();
+    EXPECT_EQ(chart.bottomAxis().minimum(), 1);
+    EXPECT_EQ(chart.bottomAxis().maximum(), 7);
+    EXPECT_EQ(chart.leftAxis().minimum(), 10);
+    EXPECT_EQ(chart.leftAxis().maximum(), 40);
+    EXPECT_EQ(chart.rightAxis().minimum(), -5);
+    EXPECT_EQ(chart.rightAxis().maximum(), 5);
+}
+
+TEST(ChartSeries, AddressedByPositionAndNameWithTheirPointsAndLabels) {
+    toolkit::Chart chart;
+    const char* names[] = {"LineSeries4", "PointSeries4", "PointSeries5", "LineSeries5"};
+    for (const char* n : names)
+        chart.addSeries(toolkit::SeriesKind::Line, n);
+    ASSERT_EQ(chart.seriesCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chart.series(i)->name(), names[i]);
+        EXPECT_EQ(chart.series(names[i]), chart.series(i));
+    }
+    EXPECT_EQ(chart.series(4), nullptr);
+    EXPECT_EQ(chart.series(-1), nullptr);
+    EXPECT_EQ(chart.series("Series99"), nullptr);
+
+    toolkit::ChartSeries* s = chart.series(1);
+    EXPECT_EQ(s->addXY(1.5, 2.5, " 12.3 min"), 0);
+    EXPECT_EQ(s->addXY(3, 4), 1);
+    s->setLabel(0, "     hmin = 12.000");
+    s->setLabel(5, "nowhere"); // no such point: ignored
+    EXPECT_EQ(s->count(), 2);
+    EXPECT_EQ(s->x(0), 1.5);
+    EXPECT_EQ(s->y(1), 4);
+    EXPECT_EQ(s->label(0), "     hmin = 12.000");
+    EXPECT_EQ(s->label(1), "");
+    s->clearLabels();
+    EXPECT_EQ(s->count(), 2);
+    EXPECT_EQ(s->label(0), "");
+    s->clear();
+    EXPECT_EQ(s->count(), 0);
+}
+
+TEST(ChartDrawing, PointLabelsTitleAndBarsAreDrawn) {
+    toolkit::Chart chart;
+    chart.resize(400, 300);
+    chart.bottomAxis().setAutomatic(false);
+    chart.leftAxis().setAutomatic(false);
+    chart.bottomAxis().setMinMax(0, 10);
+    chart.leftAxis().setMinMax(0, 100);
+    auto* marks = chart.addSeries(toolkit::SeriesKind::Point, "Series6");
+    marks->setPointerVisible(false);
+    marks->setMarksVisible(true);
+    marks->setMarksFontColor(255); // red labels
+    marks->addXY(5, 50, "Peak order");
+    const QImage with_label = chart.toImage();
+    EXPECT_GT(countColor(with_label, Qt::red), 10);
+    marks->setMarksVisible(false);
+    EXPECT_EQ(countColor(chart.toImage(), Qt::red), 0);
+
+    chart.setTitleFontColor(65280); // green title
+    chart.addTitleLine("Translation Validation");
+    chart.addTitleLine("   ");
+    EXPECT_EQ(chart.title().size(), 2);
+    const QImage titled = chart.toImage();
+    EXPECT_GT(countColor(titled.copy(0, 0, 400, 30), Qt::green), 10);
+    chart.clearTitle();
+    EXPECT_EQ(countColor(chart.toImage(), Qt::green), 0);
+
+    auto* bars = chart.addSeries(toolkit::SeriesKind::Bar, "BarSeries2");
+    bars->setColor(16711680); // blue bars
+    bars->setBarWidthPercent(30);
+    bars->addXY(2, 80, "Flow");
+    bars->addXY(4, 40, "Temp");
+    const QImage barred = chart.toImage();
+    EXPECT_GT(countColor(barred, Qt::blue), 500);
+    bars->setVisible(false);
+    EXPECT_EQ(countColor(chart.toImage(), Qt::blue), 0);
+}
+
+TEST(ChartOutput, CopyPutsThePictureOnTheClipboardPrintGoesThroughTheDialog) {
+    toolkit::Chart chart;
+    chart.resize(320, 200);
+    chart.addSeries(toolkit::SeriesKind::Line, "Series1")->addXY(1, 1);
+    toolkit::clearClipboard();
+    chart.copyToClipboard();
+    EXPECT_EQ(toolkit::clipboardImage().size(), QSize(320, 200));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("chart.pdf");
+    int dialogs = 0;
+    auto previous = toolkit::setPrintDialogHook([&](QPrinter& printer) {
+        ++dialogs;
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    EXPECT_TRUE(chart.print());
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    toolkit::setPrintDialogHook(previous);
+}

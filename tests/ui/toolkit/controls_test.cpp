@@ -1,0 +1,213 @@
+// Control looks and contents: colours as integers (converted both ways and read back exactly),
+// geometry, captions, grid cells and their colours, the glossary's rich text.
+#include "toolkit/checkbox.h"
+#include "toolkit/colors.h"
+#include "toolkit/combobox.h"
+#include "toolkit/edit.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
+#include "toolkit/radiobutton.h"
+#include "toolkit/richedit.h"
+#include "toolkit/rtf.h"
+#include "toolkit/stringgrid.h"
+
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+TEST(Colors, IntegersAreRedPlus256GreenPlus65536Blue) {
+    struct Row {
+        int value;
+        int r, g, b;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0},
+        {255, 255, 0, 0},
+        {65280, 0, 255, 0},
+        {16711680, 0, 0, 255},
+        {65535, 255, 255, 0},
+        {16777215, 255, 255, 255},
+        {14590993, 17, 164, 222},
+        {16243082, 138, 217, 247},
+        {9982989, 13, 84, 152},
+        {5242703, 79, 255, 79},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.value);
+        const QColor c = toolkit::toQColor(r.value);
+        EXPECT_EQ(c.red(), r.r);
+        EXPECT_EQ(c.green(), r.g);
+        EXPECT_EQ(c.blue(), r.b);
+        EXPECT_EQ(toolkit::fromQColor(c), r.value);
+        EXPECT_EQ(toolkit::fromQColor(QColor(r.r, r.g, r.b, 40)), r.value); // alpha is dropped
+    }
+    // Bits above the colour are ignored rather than giving an invalid colour.
+    EXPECT_EQ(toolkit::fromQColor(toolkit::toQColor(0x0100FF00)), 0x00FF00);
+    EXPECT_EQ(toolkit::fromQColor(toolkit::toQColor(-1)), 16777215);
+}
+
+TEST(Colors, EveryControlReadsBackTheColoursItWasGiven) {
+    QWidget window;
+    toolkit::Panel panel(&window);
+    toolkit::Label label(&window);
+    toolkit::Edit edit(&window);
+    toolkit::CheckBox check(&window);
+    toolkit::RadioButton radio(&window);
+    toolkit::ComboBox combo(&window);
+    toolkit::StringGrid grid(&window);
+    toolkit::Memo memo(&window);
+    const auto check_colors = [](auto& control, const char* kind) {
+        SCOPED_TRACE(kind);
+        for (int value : {14590993, 16243082, 65535, 0}) {
+            control.setColor(value);
+            control.setFontColor(16777215 - value);
+            EXPECT_EQ(control.color(), value);
+            EXPECT_EQ(control.fontColor(), 16777215 - value);
+        }
+    };
+    check_colors(panel, "panel");
+    check_colors(label, "label");
+    check_colors(edit, "edit");
+    check_colors(check, "check box");
+    check_colors(radio, "radio button");
+    check_colors(combo, "combo box");
+    check_colors(grid, "grid");
+    check_colors(memo, "memo");
+}
+
+TEST(Looks, PanelPaintsItsColourAndCaption) {
+    toolkit::Panel panel;
+    panel.setBounds(0, 0, 120, 40);
+    panel.setColor(14590993);
+    panel.setFontColor(16777215);
+    panel.setBevel(toolkit::Bevel::None);
+    const QImage empty = panel.grab().toImage();
+    EXPECT_EQ(toolkit::fromQColor(empty.pixelColor(60, 20)), 14590993);
+    panel.setCaption("Solve");
+    EXPECT_EQ(panel.caption(), "Solve");
+    const QImage captioned = panel.grab().toImage();
+    int light = 0; // caption ink: near the white font colour, far from the blue background
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x)
+            light += captioned.pixelColor(x, y).red() > 150;
+    EXPECT_GT(light, 10);
+}
+
+TEST(Looks, GeometryFontAndOwnFlags) {
+    QWidget window;
+    toolkit::Label label(&window);
+    label.setBounds(10, 20, 30, 40);
+    label.setLeft(460);
+    label.setTop(246);
+    label.setWidth(500);
+    label.setHeight(19);
+    EXPECT_EQ(label.left(), 460);
+    EXPECT_EQ(label.top(), 246);
+    EXPECT_EQ(label.width(), 500);
+    EXPECT_EQ(label.height(), 19);
+    label.setFontSize(9);
+    label.setFontStyle(toolkit::Bold | toolkit::Underline);
+    EXPECT_EQ(label.fontSize(), 9);
+    EXPECT_EQ(label.fontStyle(), toolkit::Bold | toolkit::Underline);
+    label.setFontStyle(toolkit::Bold);
+    EXPECT_EQ(label.fontStyle(), toolkit::Bold);
+    label.setHint("Peak elution %B");
+    EXPECT_EQ(label.toolTip(), "Peak elution %B");
+    // Visible and Enabled are the control's own flags, whatever its (hidden) window is.
+    EXPECT_TRUE(label.visible());
+    EXPECT_FALSE(label.isVisible());
+    window.setEnabled(false);
+    EXPECT_TRUE(label.enabled());
+    label.setEnabled(false);
+    EXPECT_FALSE(label.enabled());
+    label.hide();
+    EXPECT_FALSE(label.visible());
+}
+
+TEST(Grid, CellsByColumnAndRowWithSizes) {
+    toolkit::StringGrid grid;
+    grid.setColCount(5);
+    grid.setRowCount(4);
+    grid.setDefaultRowHeight(19);
+    grid.setColWidth(1, 120);
+    grid.setCell(1, 0, "   Name");
+    grid.setCell(4, 3, "1.52");
+    grid.setCell(5, 0, "outside"); // no such column: ignored
+    EXPECT_EQ(grid.cell(1, 0), "   Name");
+    EXPECT_EQ(grid.cell(4, 3), "1.52");
+    EXPECT_EQ(grid.cell(0, 0), "");
+    EXPECT_EQ(grid.cell(5, 0), "");
+    EXPECT_EQ(grid.rowHeight(2), 19);
+    EXPECT_EQ(grid.colWidth(1), 120);
+    grid.setRowCount(6);
+    EXPECT_EQ(grid.rowHeight(5), 19);
+    EXPECT_EQ(grid.cell(4, 3), "1.52"); // kept when rows are added
+}
+
+TEST(Grid, DrawCellHandlerGivesEachCellItsColours) {
+    toolkit::StringGrid grid;
+    grid.setBounds(0, 0, 200, 100);
+    grid.setColCount(2);
+    grid.setRowCount(3);
+    grid.setFixedCols(0);
+    grid.setFixedRows(0);
+    grid.setDefaultColWidth(90);
+    grid.setDefaultRowHeight(20);
+    grid.onDrawCell = [](int col, int row, toolkit::CellLook& look) {
+        look.color = row == 1 ? 10769152 : 16645629;
+        look.fontColor = row == 1 ? 16777215 : 0;
+        (void)col;
+    };
+    const QImage image = grid.grab().toImage();
+    EXPECT_EQ(toolkit::fromQColor(image.pixelColor(80, 10 + 20 + 2)), 10769152);
+    EXPECT_EQ(toolkit::fromQColor(image.pixelColor(80, 10 + 2)), 16645629);
+}
+
+TEST(RichText, GlossaryRtfKeepsTextParagraphsAndEmphasis) {
+    const QByteArray rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}{\colortbl;\red255\green0\blue0;}
+{\*\generator Writer;}\f0\fs24 {\b Hold-up time} is the time of an unretained peak.\par
+\cf1 Dwell volume\cf0  delays the gradient \u8212? in mL.\par
+Caf\'e9 \{braces\}}
+)";
+    ASSERT_TRUE(toolkit::looksLikeRtf(rtf));
+    QTextDocument doc;
+    doc.setHtml(toolkit::rtfToHtml(rtf));
+    const QString text = doc.toPlainText();
+    EXPECT_TRUE(text.contains("Hold-up time is the time of an unretained peak."));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Dwell volume delays the gradient \u2014 in mL.")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Caf\u00e9 {braces}")));
+    EXPECT_FALSE(text.contains("Arial"));
+    EXPECT_FALSE(text.contains("Writer"));
+    EXPECT_EQ(doc.blockCount(), 3);
+    const QString html = toolkit::rtfToHtml(rtf);
+    EXPECT_TRUE(html.contains("font-weight:bold;\">Hold-up time"));
+    EXPECT_TRUE(html.contains("color:#ff0000;\">Dwell volume"));
+}
+
+TEST(RichText, DamagedRtfGivesWhatWasReadWithoutFailing) {
+    for (const char* damaged :
+         {"{\\rtf1 unclosed {\\b group", "{\\rtf1 }}}} extra", "{\\rtf1 cut \\'4", "{\\rtf1 \\"}) {
+        SCOPED_TRACE(damaged);
+        QTextDocument doc;
+        doc.setHtml(toolkit::rtfToHtml(damaged));
+        EXPECT_FALSE(doc.toPlainText().contains("rtf1"));
+    }
+}
+
+TEST(RichText, EditLoadsRtfOrPlainFilesAndWrapsAtAWidth) {
+    QTemporaryDir dir;
+    const QString rtf_path = dir.filePath("Surm_MT_glossary.rtf");
+    QFile rtf(rtf_path);
+    ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+    rtf.write("{\\rtf1 {\\b Resolution}: separation of two peaks.\\par}");
+    rtf.close();
+    toolkit::RichEdit edit;
+    ASSERT_TRUE(edit.loadFromFile(rtf_path));
+    EXPECT_EQ(edit.toPlainText().trimmed(), "Resolution: separation of two peaks.");
+    EXPECT_FALSE(edit.loadFromFile(dir.filePath("missing.rtf")));
+    edit.setWrapWidth(570);
+    EXPECT_EQ(edit.lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(edit.lineWrapColumnOrWidth(), 570);
+}

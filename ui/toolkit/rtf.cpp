@@ -1,0 +1,315 @@
+// Rich-text reader: walks the groups and control words of the document, keeps a character format
+// per group and writes each run of text as an HTML span.
+#include "toolkit/rtf.h"
+
+#include <QList>
+#include <QSet>
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace toolkit {
+namespace {
+
+struct Format {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int half_points = 24; // font size in half points (12 pt)
+    int color = 0;        // index into the colour table, 0 = automatic
+    int skip_unicode = 1; // characters that stand in for each \u escape
+    bool hidden = false;  // inside a group whose text is not shown
+    bool operator==(const Format&) const = default;
+};
+
+// Windows-1252 characters 0x80..0x9F; the rest of the code page matches Latin-1.
+constexpr char16_t cp1252_high[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2014, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0xFFFD,
+};
+
+QChar fromCp1252(unsigned char c) {
+    if (c >= 0x80 && c <= 0x9F)
+        return QChar(cp1252_high[c - 0x80]);
+    return QChar(static_cast<char16_t>(c));
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& bytes) : in_(bytes) {}
+
+    QString run() {
+        stack_.push_back(Format{});
+        while (pos_ < in_.size()) {
+            const char c = in_[pos_];
+            if (c == '{') {
+                ++pos_;
+                stack_.push_back(stack_.back());
+                group_start_ = true;
+            } else if (c == '}') {
+                ++pos_;
+                endGroup();
+            } else if (c == '\\') {
+                ++pos_;
+                controlWord();
+                group_start_ = false;
+            } else if (c == '\r' || c == '\n') {
+                ++pos_;
+            } else {
+                ++pos_;
+                text(fromCp1252(static_cast<unsigned char>(c)));
+                group_start_ = false;
+            }
+        }
+        flush();
+        html_ += QStringLiteral("</p>");
+        return QStringLiteral("<html><body><p>") + html_ + QStringLiteral("</body></html>");
+    }
+
+private:
+    Format& format() { return stack_.back(); }
+
+    void endGroup() {
+        if (stack_.size() > 1)
+            stack_.pop_back();
+        in_color_table_ = false;
+    }
+
+    void controlWord() {
+        if (pos_ >= in_.size())
+            return;
+        const char c = in_[pos_];
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            ++pos_;
+            switch (c) {
+            case '\\':
+            case '{':
+            case '}':
+                text(QChar(c));
+                break;
+            case '~':
+                text(QChar(0x00A0));
+                break;
+            case '_':
+                text(QChar(0x2011));
+                break;
+            case '*':
+                format().hidden = true; // a destination this reader does not know
+                break;
+            case '\'':
+                if (pos_ + 1 < in_.size()) {
+                    const int hi = hexValue(in_[pos_]);
+                    const int lo = hexValue(in_[pos_ + 1]);
+                    pos_ += 2;
+                    if (hi >= 0 && lo >= 0)
+                        text(fromCp1252(static_cast<unsigned char>(hi * 16 + lo)));
+                }
+                break;
+            case '\r':
+            case '\n':
+                paragraph();
+                break;
+            default:
+                break;
+            }
+            return;
+        }
+        QByteArray word;
+        while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_[pos_])))
+            word.append(in_[pos_++]);
+        bool has_param = false;
+        int param = 0;
+        bool negative = false;
+        if (pos_ < in_.size() && in_[pos_] == '-') {
+            negative = true;
+            ++pos_;
+        }
+        while (pos_ < in_.size() && std::isdigit(static_cast<unsigned char>(in_[pos_]))) {
+            has_param = true;
+            param = std::min(param * 10 + (in_[pos_++] - '0'), 1000000);
+        }
+        if (negative)
+            param = -param;
+        if (pos_ < in_.size() && in_[pos_] == ' ')
+            ++pos_;
+        apply(word, has_param, param);
+    }
+
+    void apply(const QByteArray& word, bool has_param, int param) {
+        static const QSet<QByteArray> hidden_groups = {"fonttbl",
+                                                       "stylesheet",
+                                                       "info",
+                                                       "pict",
+                                                       "object",
+                                                       "header",
+                                                       "footer",
+                                                       "headerl",
+                                                       "headerr",
+                                                       "footerl",
+                                                       "footerr",
+                                                       "listtable",
+                                                       "listoverridetable",
+                                                       "rsidtbl",
+                                                       "generator",
+                                                       "xmlnstbl",
+                                                       "fldinst",
+                                                       "themedata",
+                                                       "colorschememapping",
+                                                       "datastore",
+                                                       "latentstyles",
+                                                       "filetbl",
+                                                       "revtbl",
+                                                       "pgdsctbl",
+                                                       "bkmkstart",
+                                                       "bkmkend"};
+        Format& f = format();
+        const bool on = !has_param || param != 0;
+        if (group_start_ && hidden_groups.contains(word)) {
+            f.hidden = true;
+        } else if (word == "colortbl") {
+            f.hidden = true;
+            in_color_table_ = true;
+            colors_.clear(); // the first entry, before the first ';', is the automatic colour
+            red_ = green_ = blue_ = 0;
+        } else if (in_color_table_ && word == "red") {
+            red_ = param;
+        } else if (in_color_table_ && word == "green") {
+            green_ = param;
+        } else if (in_color_table_ && word == "blue") {
+            blue_ = param;
+        } else if (word == "par" || word == "sect") {
+            paragraph();
+        } else if (word == "line") {
+            text(QChar(QChar::LineSeparator));
+        } else if (word == "tab") {
+            text(QChar('\t'));
+        } else if (word == "plain") {
+            const bool hidden = f.hidden;
+            const int skip = f.skip_unicode;
+            f = Format{};
+            f.hidden = hidden;
+            f.skip_unicode = skip;
+        } else if (word == "b") {
+            f.bold = on;
+        } else if (word == "i") {
+            f.italic = on;
+        } else if (word == "ul") {
+            f.underline = on;
+        } else if (word == "ulnone") {
+            f.underline = false;
+        } else if (word == "fs" && has_param && param > 0) {
+            f.half_points = param;
+        } else if (word == "cf" && has_param) {
+            f.color = param;
+        } else if (word == "uc" && has_param) {
+            f.skip_unicode = std::max(param, 0);
+        } else if (word == "u" && has_param) {
+            text(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)));
+            skipFallback(f.skip_unicode);
+        } else if (word == "emdash") {
+            text(QChar(0x2014));
+        } else if (word == "endash") {
+            text(QChar(0x2013));
+        } else if (word == "bullet") {
+            text(QChar(0x2022));
+        } else if (word == "lquote") {
+            text(QChar(0x2018));
+        } else if (word == "rquote") {
+            text(QChar(0x2019));
+        } else if (word == "ldblquote") {
+            text(QChar(0x201C));
+        } else if (word == "rdblquote") {
+            text(QChar(0x201D));
+        }
+    }
+
+    // The characters written after a \u escape for readers without Unicode.
+    void skipFallback(int count) {
+        for (int i = 0; i < count && pos_ < in_.size(); ++i) {
+            if (in_[pos_] == '\\' && pos_ + 1 < in_.size() && in_[pos_ + 1] == '\'')
+                pos_ += 4;
+            else if (in_[pos_] == '{' || in_[pos_] == '}' || in_[pos_] == '\\')
+                break;
+            else
+                ++pos_;
+        }
+    }
+
+    void text(QChar c) {
+        if (in_color_table_) {
+            if (c == QLatin1Char(';')) {
+                colors_.append(QStringLiteral("#%1%2%3")
+                                   .arg(red_ & 0xFF, 2, 16, QLatin1Char('0'))
+                                   .arg(green_ & 0xFF, 2, 16, QLatin1Char('0'))
+                                   .arg(blue_ & 0xFF, 2, 16, QLatin1Char('0')));
+                red_ = green_ = blue_ = 0;
+            }
+            return;
+        }
+        if (format().hidden)
+            return;
+        if (!run_.isEmpty() && !(run_format_ == format()))
+            flush();
+        run_format_ = format();
+        run_.append(c);
+    }
+
+    void paragraph() {
+        if (format().hidden || in_color_table_)
+            return;
+        flush();
+        html_ += QStringLiteral("</p><p>");
+    }
+
+    void flush() {
+        if (run_.isEmpty())
+            return;
+        QString style = QStringLiteral("font-size:%1pt;").arg(run_format_.half_points / 2.0);
+        if (run_format_.bold)
+            style += QStringLiteral("font-weight:bold;");
+        if (run_format_.italic)
+            style += QStringLiteral("font-style:italic;");
+        if (run_format_.underline)
+            style += QStringLiteral("text-decoration:underline;");
+        if (run_format_.color > 0 && run_format_.color < colors_.size())
+            style += QStringLiteral("color:%1;").arg(colors_[run_format_.color]);
+        QString escaped = run_.toHtmlEscaped();
+        escaped.replace(QChar(QChar::LineSeparator), QStringLiteral("<br>"));
+        html_ += QStringLiteral("<span style=\"white-space:pre-wrap;%1\">%2</span>").arg(style, escaped);
+        run_.clear();
+    }
+
+    const QByteArray& in_;
+    qsizetype pos_ = 0;
+    std::vector<Format> stack_;
+    bool group_start_ = false;
+    bool in_color_table_ = false;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    QList<QString> colors_{QString()};
+    QString run_;
+    Format run_format_;
+    QString html_;
+};
+
+} // namespace
+
+bool looksLikeRtf(const QByteArray& bytes) {
+    return bytes.trimmed().startsWith("{\\rtf");
+}
+
+QString rtfToHtml(const QByteArray& bytes) {
+    return Reader(bytes).run();
+}
+
+} // namespace toolkit
