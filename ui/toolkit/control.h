@@ -71,8 +71,17 @@ public:
     void sendToBack() { this->lower(); }
     void repaintNow() { this->repaint(); }
 
-    void setHint(const QString& text) { this->setToolTip(text); }
-    QString hint() const { return this->toolTip(); }
+    // The hint shown when the mouse rests on the control; ShowHint off keeps the text but shows none.
+    void setHint(const QString& text) {
+        hint_ = text;
+        this->setToolTip(show_hint_ ? text : QString());
+    }
+    QString hint() const { return hint_; }
+    void setShowHint(bool show) {
+        show_hint_ = show;
+        this->setToolTip(show ? hint_ : QString());
+    }
+    bool showHint() const { return show_hint_; }
 
     // Background and text colours as integers (red + 256 * green + 65536 * blue).
     void setColor(int value) {
@@ -252,6 +261,8 @@ private:
     std::optional<int> font_color_;
     bool click_armed_ = false;
     bool in_double_click_ = false;
+    QString hint_;
+    bool show_hint_ = true;
 };
 
 } // namespace toolkit

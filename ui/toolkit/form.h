@@ -18,6 +18,9 @@ public:
     Handler onResize;
     Handler onClose; // closing hides the window; it is not freed
 
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& text) { setWindowTitle(text); }
+
     int clientWidth() const { return width(); }
     int clientHeight() const { return height(); }
     void setClientSize(int width, int height) { resize(width, height); }

@@ -49,3 +49,35 @@ TEST(ToolkitClasses, EachClassCarriesItsNameAndBase) {
     EXPECT_NE(qobject_cast<toolkit::Panel*>(rows[0].widget), nullptr);
     EXPECT_EQ(qobject_cast<toolkit::Label*>(rows[0].widget), nullptr);
 }
+
+// Window designs set the toolkit's own properties by name; each must reach its setter.
+TEST(ToolkitClasses, DesignPropertiesReachTheSetters) {
+    toolkit::Panel panel;
+    EXPECT_TRUE(panel.setProperty("caption", "Design Points"));
+    EXPECT_TRUE(panel.setProperty("color", 14590993));
+    EXPECT_TRUE(panel.setProperty("fontColor", 16777215));
+    EXPECT_TRUE(panel.setProperty("bevel", static_cast<int>(toolkit::Bevel::Lowered)));
+    EXPECT_EQ(panel.caption(), "Design Points");
+    EXPECT_EQ(panel.color(), 14590993);
+    EXPECT_EQ(panel.fontColor(), 16777215);
+    EXPECT_EQ(panel.bevel(), toolkit::Bevel::Lowered);
+
+    toolkit::StringGrid grid;
+    for (const char* name : {"colCount", "rowCount", "fixedCols", "fixedRows", "defaultRowHeight"})
+        EXPECT_TRUE(grid.setProperty(name, 2)) << name;
+    EXPECT_EQ(grid.colCount(), 2);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.fixedRows(), 2);
+    EXPECT_EQ(grid.rowHeight(1), 2);
+
+    toolkit::ScrollBar bar;
+    EXPECT_TRUE(bar.setProperty("min", 1));
+    EXPECT_TRUE(bar.setProperty("max", 6));
+    EXPECT_TRUE(bar.setProperty("position", 3));
+    EXPECT_EQ(bar.position(), 3);
+
+    toolkit::ComboBox combo;
+    combo.addItems({" Compounds", " Conditions"});
+    EXPECT_TRUE(combo.setProperty("itemIndex", 1));
+    EXPECT_EQ(combo.itemIndex(), 1);
+}

@@ -113,8 +113,13 @@ TEST(Looks, GeometryFontAndOwnFlags) {
     EXPECT_EQ(label.fontStyle(), toolkit::Bold | toolkit::Underline);
     label.setFontStyle(toolkit::Bold);
     EXPECT_EQ(label.fontStyle(), toolkit::Bold);
-    label.setHint("Peak elution %B");
-    EXPECT_EQ(label.toolTip(), "Peak elution %B");
+    label.setHint("Calculate Simple Gradients");
+    EXPECT_EQ(label.toolTip(), "Calculate Simple Gradients");
+    label.setShowHint(false);
+    EXPECT_EQ(label.toolTip(), "");
+    EXPECT_EQ(label.hint(), "Calculate Simple Gradients");
+    label.setShowHint(true);
+    EXPECT_EQ(label.toolTip(), "Calculate Simple Gradients");
     // Visible and Enabled are the control's own flags, whatever its (hidden) window is.
     EXPECT_TRUE(label.visible());
     EXPECT_FALSE(label.isVisible());
