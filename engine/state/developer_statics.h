@@ -34,7 +34,7 @@ inline per_slot<bool> refine_eluents;
 inline per_slot<bool> refine_percent_b;
 inline per_slot<bool> confine_gradient;
 inline per_slot<int> design_point_count;
-inline per_slot<int> gradient_step; // tenths of %B
+inline per_slot<int> gradient_step; // time grid of the design points, tenths of a minute
 
 // Results and work tables of the optimiser.
 using design_point_table =
@@ -46,7 +46,8 @@ inline design_point_table design_point_values_3;
 inline design_point_table design_point_values_4;
 inline design_point_table design_point_values_5;
 inline design_point_table design_point_values_6;
-inline per_slot<indexed_array<double, 1, 1250>> design_point_levels;
+// Gradient level count of each design point: 500 points for each of the five optimisation levels.
+inline per_slot<indexed_array<double, 1, 2500>> design_point_levels;
 inline per_slot<indexed_array<double, 1, 20000>> design_point_programs_1;
 inline per_slot<indexed_array<double, 1, 20000>> design_point_programs_2;
 inline per_slot<indexed_array<double, 1, 20000>> design_point_programs_3;
