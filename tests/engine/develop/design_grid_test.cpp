@@ -1,0 +1,234 @@
+// Design-point grid: time grid and point count over the design range (min), rounding of the range and
+// of the level times, the split of blend (%), temperature (°C) and pH over the nine passes, and the
+// search itself against a stand-in resolution with a known best blend, temperature and pH.
+#include "develop/design_grid.h"
+
+#include <cmath>
+#include <vector>
+
+#include "develop/design_store.h"
+#include "stand_in_model.h"
+
+using namespace engine;
+using namespace develop_test;
+
+namespace {
+
+// Slot 1 as a design slot: 5 to 95 %B design gradient at 1 mL/min, blend 50 %, 30 °C, pH 5, one run
+// of every factor unless a test adds runs.
+void set_design_slot(double fast_min, double slow_min) {
+    common_stuff& cs = *engine_state;
+    method_table_block& mt = *method_table;
+    library_percent_b_low = 5;
+    library_percent_b_high = 95;
+    gradient_time_fast[1] = fast_min;
+    gradient_time_slow[1] = slow_min;
+    refine_gradient[1] = refine_temp[1] = refine_ph[1] = refine_eluents[1] = false;
+    cs.slv_b_runs[1] = cs.lc_temp_runs[1] = cs.slv_aa_runs[1] = cs.slv_am_runs[1] = 1;
+    cs.max_pres_level2[1] = 2;
+    mt.level_time[1][1] = 20;
+    mt.level_time[1][2] = 30.4;
+    mt.level_flow[1][1] = 1.0;
+    cs.pb_Level[1][1] = 50;
+    mt.level_temp[1][1] = 30;
+    cs.ph_level[1][1] = 5.0;
+    cs.paa_level[1][1] = 2.5;
+    design_temp_low[1] = 20;
+    design_temp_high[1] = 60;
+    design_ph_low[1] = 2;
+    design_ph_high[1] = 8;
+    design_ternary_low[1] = 0;
+    design_ternary_high[1] = 100;
+}
+
+} // namespace
+
+TEST(DesignGrid, GridStepOfTheDesignRange) {
+    struct row {
+        double range_min;
+        int step;
+    };
+    // Below 11 min 1, below 21 min 2, below 51 min 5, beyond 10; empty, reversed or undefined ranges 1.
+    const row rows[] = {{10, 1},  {10.9, 1}, {11, 2},   {20.9, 2}, {21, 5},  {30, 5},  {50, 5},
+                        {51, 10}, {60, 10},  {300, 10}, {0, 1},    {-10, 1}, {-20, 1}, {NAN, 1}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.range_min);
+        EXPECT_EQ(design_gradient_step(r.range_min), r.step);
+    }
+}
+
+TEST(DesignGrid, RangeEndsRoundedAsTheEditsShowThem) {
+    struct row {
+        double t_min, rounded;
+    };
+    const row rows[] = {{9.96, 10.0}, {19.8, 20.0}, {20.5, 20},    {21.5, 22},
+                        {0.25, 0.2},  {12.3, 12.5}, {10.25, 10.0}, {0.04, 0.0}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.t_min);
+        EXPECT_DOUBLE_EQ(round_design_time(r.t_min), r.rounded);
+    }
+}
+
+// Every pass of a search with no factor to vary costs one simulation per point, all passes score
+// alike and each point comes from the first pass.
+TEST_F(StandInTest, GridOverTheDesignRange) {
+    struct row {
+        double fast, slow;
+        int step, points;
+        double spacing_min, run_end_min;
+    };
+    const row rows[] = {
+        {10, 20, 1, 101, 0.1, 30},      // a step of 1 rounds the level times to whole minutes
+        {10, 60, 5, 101, 0.5, 30.4},    // 1/5 min
+        {5, 65, 10, 61, 1.0, 30.4},     // 1/10 min
+        {12, 12.05, 1, 1, 0, 30},       // narrower than a step: one point at the fast end
+        {10, 1010, 10, 500, 1.0, 30.4}, // a library range wider than the store: 500 points, no more
+        {30, 10, 1, 1, 0, 30},          // reversed: one point, never a zero step
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.slow - r.fast);
+        set_design_slot(r.fast, r.slow);
+        developer_trial_count = 0;
+        calc_design_points();
+        EXPECT_EQ(column_slot, 1);
+        EXPECT_EQ(gradient_step[1], r.step);
+        ASSERT_EQ(design_point_count[1], r.points);
+        EXPECT_EQ(developer_trial_count, 9LL * r.points);
+        EXPECT_DOUBLE_EQ(method_table->level_time[1][2], r.run_end_min);
+        const int last = r.points;
+        EXPECT_DOUBLE_EQ(point_level_time(1, 1, 1, 1), r.fast);
+        EXPECT_NEAR(point_level_time(1, 1, 1, last), r.fast + (last - 1) * r.spacing_min, 1e-9);
+        if (r.points > 1) {
+            EXPECT_NEAR(point_level_time(1, 1, 1, 2) - point_level_time(1, 1, 1, 1), r.spacing_min, 1e-9);
+            EXPECT_DOUBLE_EQ(point_level_time(1, 1, 2, last), r.run_end_min);
+        }
+        for (int n : {1, last}) {
+            EXPECT_EQ(point_source_slot(1, 1, n), 32);
+            EXPECT_EQ(point_level_count(1, 1, n), 2);
+            EXPECT_EQ(point_level_b(1, 1, 1, n), 5);
+            EXPECT_EQ(point_level_b(1, 1, 2, n), 95);
+            EXPECT_EQ(point_blend(1, 1, n), 50);
+            EXPECT_EQ(point_temp(1, 1, n), 30);
+            EXPECT_EQ(point_ph(1, 1, n), 5.0);
+            EXPECT_EQ(point_additive(1, 1, n), 2.5);
+        }
+    }
+}
+
+TEST_F(StandInTest, EqualStartAndEndPercentBKeepThePreviousPoints) {
+    set_design_slot(10, 20);
+    design_point_count[1] = 7;
+    design_results[1][1][3] = 1.23;
+    library_percent_b_low = library_percent_b_high = 50;
+    calc_design_points();
+    EXPECT_EQ(developer_trial_count, 0);
+    EXPECT_EQ(design_point_count[1], 7);
+    EXPECT_EQ(design_results[1][1][3], 1.23);
+}
+
+TEST_F(StandInTest, PassRangesSplitOverTheNinePasses) {
+    set_design_slot(10, 20);
+    // The blend range always splits downwards with no value shared by neighbouring passes; the second
+    // band's twins take each pass's limits before that adjustment.
+    const double blend_high[] = {100, 89, 78, 67, 56, 44, 33, 22, 11};
+    const double blend_low[] = {90, 79, 68, 57, 45, 34, 23, 12, 0};
+    const double twin_low[] = {89, 78, 67, 56, 45, 34, 23, 12, 0};
+    copy_slot_to_scratch();
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(design_ternary_high[31 + k], blend_high[k - 1]);
+        EXPECT_EQ(design_ternary_low[31 + k], blend_low[k - 1]);
+        EXPECT_EQ(design_ternary_high[42 + k], blend_high[k - 1]);
+        EXPECT_EQ(design_ternary_low[42 + k], twin_low[k - 1]);
+        // With one run of each factor the pH range splits in tenths of the range.
+        EXPECT_NEAR(design_ph_low[31 + k], 2.0 + 0.7 * (k - 1), 1e-9);
+        EXPECT_NEAR(design_ph_high[31 + k], std::min(2.6 + 0.7 * (k - 1), 8.0), 1e-9);
+    }
+    // Two temperature runs split the temperature range instead.
+    engine_state->lc_temp_runs[1] = 2;
+    const double temp_low[] = {20, 25, 30, 34, 39, 43, 48, 52, 57};
+    const double temp_high[] = {24, 29, 33, 38, 42, 47, 51, 56, 60};
+    copy_slot_to_scratch();
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(design_temp_low[31 + k], temp_low[k - 1]);
+        EXPECT_EQ(design_temp_high[31 + k], temp_high[k - 1]);
+    }
+    // Blend runs give every pass the full temperature range.
+    engine_state->slv_b_runs[1] = 2;
+    copy_slot_to_scratch();
+    EXPECT_EQ(design_temp_low[35], 20);
+    EXPECT_EQ(design_temp_high[35], 60);
+}
+
+// The greedy walks end near the stand-in's best blend (60 %), temperature (40 °C) and pH (3.0) for each
+// factor the model and the user let vary, and leave the others alone.
+TEST_F(StandInTest, SearchFindsTheBestFactorValues) {
+    struct row {
+        const char* name;
+        bool blend, temp, ph;
+    };
+    const row rows[] = {{"blend", true, false, false},
+                        {"temperature", false, true, false},
+                        {"pH", false, false, true},
+                        {"all three, two temperature bands", true, true, true}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        set_design_slot(10, 20);
+        common_stuff& cs = *engine_state;
+        cs.slv_b_runs[1] = r.blend ? 3 : 1;
+        refine_eluents[1] = r.blend;
+        cs.lc_temp_runs[1] = r.temp ? 2 : 1;
+        refine_temp[1] = r.temp;
+        cs.slv_aa_runs[1] = r.ph ? 3 : 1;
+        refine_ph[1] = r.ph;
+        // The peak of an inactive factor lies at the slot's own value.
+        model.best_blend = r.blend ? 60 : 50;
+        model.best_temp = r.temp ? 40 : 30;
+        model.best_ph = r.ph ? 3.0 : 5.0;
+        calc_design_points();
+        ASSERT_EQ(design_point_count[1], 101);
+        for (int n : {1, 50, 101}) {
+            SCOPED_TRACE(n);
+            EXPECT_NEAR(point_blend(1, 1, n), r.blend ? 60 : 50, r.blend ? 2 : 0);
+            EXPECT_NEAR(point_temp(1, 1, n), r.temp ? 40 : 30, r.temp ? 2 : 0);
+            EXPECT_NEAR(point_ph(1, 1, n), r.ph ? 3.0 : 5.0, r.ph ? 0.1 + 1e-9 : 0);
+            EXPECT_GT(design_results[1][1][n], 2.95);
+        }
+        // Only slot 41 is simulated; the entry slot keeps its factor values.
+        EXPECT_EQ(cs.pb_Level[1][1], 50);
+        EXPECT_EQ(method_table->level_temp[1][1], 30);
+        EXPECT_EQ(cs.ph_level[1][1], 5.0);
+        for (const trial_record& t : model.trials)
+            ASSERT_EQ(t.slot, 41);
+        model.trials.clear();
+    }
+}
+
+TEST_F(StandInTest, SameInputsGiveTheSameDesignPoints) {
+    const auto search = [] {
+        set_design_slot(10, 30);
+        common_stuff& cs = *engine_state;
+        cs.slv_b_runs[1] = 3;
+        cs.lc_temp_runs[1] = 2;
+        cs.slv_aa_runs[1] = 3;
+        refine_eluents[1] = refine_temp[1] = refine_ph[1] = true;
+        developer_trial_count = 0;
+        calc_design_points();
+        return developer_trial_count;
+    };
+    const auto bytes = [](const auto& table) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&table);
+        return std::vector<unsigned char>(p, p + sizeof table);
+    };
+    const long long trials = search();
+    const auto results = bytes(design_results[1]);
+    const auto times = bytes(design_point_programs_1[1]);
+    const auto temps = bytes(design_point_values_2[1]);
+    const auto ph = bytes(design_point_values_3[1]);
+    EXPECT_EQ(search(), trials);
+    EXPECT_EQ(bytes(design_results[1]), results);
+    EXPECT_EQ(bytes(design_point_programs_1[1]), times);
+    EXPECT_EQ(bytes(design_point_values_2[1]), temps);
+    EXPECT_EQ(bytes(design_point_values_3[1]), ph);
+}
