@@ -13,11 +13,13 @@ namespace engine {
 inline constexpr double byte_fill_double = std::bit_cast<double>(std::uint64_t{0x0101010101010101});
 
 // Nearest integer, halves to the even neighbour: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -2.5 -> -2.
+// Adding and taking away 2^52 leaves the nearest integer, ties to even, in the default rounding mode;
+// from 2^52 on every Double is an integer already (and infinities and NaN stay as they are).
 inline double round_half_even(double x) {
-    if (!std::isfinite(x)) return x;
-    double r = std::round(x); // halves away from zero
-    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
-    return r;
+    constexpr double two_52 = 4503599627370496.0;
+    const double a = std::fabs(x);
+    if (!(a < two_52)) return x;
+    return std::copysign((a + two_52) - two_52, x);
 }
 
 // Integer conversions that never overflow: NaN gives 0, values beyond the int range saturate.
