@@ -25,8 +25,6 @@ constexpr int large_high_first = 20000;
 constexpr double large_grid_factor = 2500.0 / 3.0;
 // Retention factor of the GC reader for arguments at or below the grid (x <= 2).
 constexpr double gc_factor_below_grid = 1e-14;
-// From this argument on the LC reader takes the last entry, exp(50).
-constexpr double lc_large_last_from = 49.99;
 
 // Last node of the starting pair, and the node pair that every full step past it reads.
 constexpr int step_last_start_node = 743;
@@ -70,32 +68,6 @@ double retention_factor_from_table(double x, double factor) {
     if (j == 0)
         return gc_factor_below_grid;
     return factor * exp_table_large[j];
-}
-
-exp_table_read lc_exp_table_entry(double x) {
-    if (x > 2.0) {
-        if (x >= lc_large_last_from)
-            return {exp_table_kind::large, exp_table_large.hi};
-        // One grid step above the nearest entry.
-        return {exp_table_kind::large,
-                round_index((x - 2.0) * large_grid_factor, 0, exp_table_large.hi - 1) + 1};
-    }
-    if (x > 0.0)
-        return {exp_table_kind::small, round_index(10000.0 * x + 0.5, 1, exp_table_small.hi)};
-    return {exp_table_kind::negative, round_index(0.5 - 2000.0 * x, 1, exp_table_negative.hi)};
-}
-
-double lookup_exp_table(double x, double p_value) {
-    const exp_table_read read = lc_exp_table_entry(x);
-    switch (read.table) {
-    case exp_table_kind::large:
-        return p_value * exp_table_large[read.entry];
-    case exp_table_kind::small:
-        return p_value * exp_table_small[read.entry];
-    case exp_table_kind::negative:
-        break;
-    }
-    return p_value * exp_table_negative[read.entry];
 }
 
 step_fraction_lookup begin_step_fractions(double b_K, double t_start_K, bool rising) {

@@ -35,12 +35,48 @@ struct exp_table_read {
 };
 // x > 2: exp_table_large one grid step above the nearest entry (entry 40000 from x = 49.99 on);
 // 0 < x <= 2: exp_table_small; otherwise exp_table_negative (arguments below -9.9995 take its
-// last entry). Every index is kept inside its table.
-exp_table_read lc_exp_table_entry(double x);
+// last entry, and an argument that is not a number its first). Every index is kept inside its
+// table. Nearest means halves to even. Inline and branch-light: the LC gradient elution reads it at
+// every time step.
+inline exp_table_read lc_exp_table_entry(double x) {
+    constexpr double large_grid_factor = 2500.0 / 3.0; // reciprocal of the 0.0012 grid step
+    constexpr double lc_large_last_from = 49.99;       // from here on the last entry, exp(50)
+    // Nearest integer of 0 <= v < 2^52, halves to even (the default rounding mode does it).
+    auto nearest = [](double v) {
+        constexpr double two_52 = 4503599627370496.0;
+        return static_cast<int>((v + two_52) - two_52);
+    };
+    if (x > 2.0) {
+        if (x >= lc_large_last_from)
+            return {exp_table_kind::large, exp_table_large.hi};
+        // One grid step above the nearest entry; (x - 2) * factor stays below 39992.
+        return {exp_table_kind::large, nearest((x - 2.0) * large_grid_factor) + 1};
+    }
+    if (x > 0.0) {
+        const int j = nearest(10000.0 * x + 0.5); // 0 only when 10000 x vanishes beside 0.5
+        return {exp_table_kind::small, j < 1 ? 1 : j};
+    }
+    const double v = 0.5 - 2000.0 * x;
+    if (!(v < exp_table_negative.hi)) // beyond the grid, or not a number
+        return {exp_table_kind::negative, v != v ? 1 : exp_table_negative.hi};
+    const int j = nearest(v); // 0 for x = 0 exactly
+    return {exp_table_kind::negative, j < 1 ? 1 : j};
+}
 
 // LC: p_value * exp(x) from the three exponential tables (p_value: the column factor of the slot
 // being integrated).
-double lookup_exp_table(double x, double p_value);
+inline double lookup_exp_table(double x, double p_value) {
+    const exp_table_read read = lc_exp_table_entry(x);
+    switch (read.table) {
+    case exp_table_kind::large:
+        return p_value * exp_table_large[read.entry];
+    case exp_table_kind::small:
+        return p_value * exp_table_small[read.entry];
+    case exp_table_kind::negative:
+        break;
+    }
+    return p_value * exp_table_negative[read.entry];
+}
 
 // Step fractions of one rising oven-program segment of one compound. theta is the fraction of a
 // temperature step, from its cooler end, at which the retention factor is evaluated.
