@@ -74,7 +74,6 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
     }
     const double p = cs.p_value[s];
     auto k_exact = [&](double f) { return p * std::exp(sa - f * sb); };
-    auto k_table = [&](double f) { return lookup_exp_table(sa - f * sb, p); };
 
     double plates = 1;
     ret = 0;
@@ -176,39 +175,51 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
             dt = std::max(dt, 0.00001);
             last_ramp_first_dt = dt;
             double dphi = dt * delta / dur;
-            double df_prev = 0.9 * est, df_last = 0.95 * est;
+            double df_last = 0.95 * est; // the last advance, seeded from the estimate
             long steps = 0;
             double phi_inlet = phi[L - 1];
             // The composition at the compound lags the inlet by the eluent's travel in this ramp.
             const double lag_slope = t0 * slope;
+            const double lag_slope_sb = lag_slope * sb;
             bool at_target = false;
+            // The advance per step is dt / ((1 + k) t0); dt / t0 changes only with dt or t0.
+            double dt_per_t0 = dt / t0;
             do {
+                // Taken ahead of the advance it serves: the predicted advance is 0.995 ΔF² over the
+                // previous advance, which is the present ΔFlast.
+                const double est_scale = 0.995 / df_last;
                 phi_inlet += dphi;
-                comp = phi_inlet - (est / 2 + f_pos - f0) * lag_slope;
+                const double lag = est / 2 + (f_pos - f0);
+                comp = phi_inlet - lag * lag_slope;
+                // ln k at the compound, formed from the inlet's so that the step's chain is short.
+                double ln_k = (sa - phi_inlet * sb) + lag * lag_slope_sb;
                 if ((delta > 0 && comp > target) || (delta < 0 && comp < target)) {
                     dt = dt * (dphi - (comp - target)) / dphi;
+                    dt_per_t0 = dt / t0;
                     comp = target;
+                    ln_k = sa - target * sb;
                 }
                 at_target = comp == target;
-                k = k_table(comp);
-                const double f_new = f_pos + dt / ((1 + k) * t0);
+                // From the tables; an undefined model (not a number) stays undefined.
+                k = std::isnan(ln_k) ? ln_k : lookup_exp_table(ln_k, p);
+                const double advance = dt_per_t0 / (1 + k);
+                const double f_new = f_pos + advance;
                 if (f_new > 0.9996) {
                     ret += (1 - f_pos) * dt / (f_new - f_pos);
                     elution = 100 * (phi_inlet - (1 - f0) * lag_slope);
                     f_pos = 1;
                     eluted = stop = true;
                 } else {
-                    const double df = std::max(f_new - f_pos, 1e-8);
+                    const double df = std::max(advance, 1e-8);
                     ret += dt;
                     f_pos = f_new;
-                    df_prev = df_last;
                     df_last = df;
-                    est = 0.995 * df * df_last / df_prev;
+                    est = df * df_last * est_scale;
                     if (f_pos + est > mult) {
                         mult += 0.3;
                         dt /= 2;
+                        dt_per_t0 /= 2;
                         dphi /= 2;
-                        df_prev /= 2;
                         df_last /= 2;
                         est /= 2;
                     }
@@ -224,6 +235,7 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
                     ++idx;
                     t0 =
                         idx > n ? method_table->level_dead_time[s][1] : method_table->level_dead_time[s][idx];
+                    dt_per_t0 = dt / t0;
                 }
             } while (!(f_pos >= 1 || stop || steps > 100000 || at_target));
             last_ramp_last_dt = dt;

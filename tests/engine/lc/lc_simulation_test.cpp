@@ -73,3 +73,53 @@ TEST_F(LcSimulation, RobustnessViewRecordsCriticalPairs) {
 }
 
 } // namespace
+
+#include <numbers>
+
+#include "lc/method_translation.h"
+#include "lc_scenarios.h"
+
+namespace {
+
+class DefaultMethodTranslation : public lc_engine_test {};
+
+TEST_F(DefaultMethodTranslation, StartUpCaseToHundredByThreeMillimetres) {
+    ASSERT_TRUE(lc_test::set_up_default_translation());
+    common_stuff& cs = *engine_state;
+    // The compute road: injection volume, then slot 1 and the translated slot 54.
+    column_slot = 1;
+    translate_injection_volume();
+    simulate_lc_chromatogram();
+    column_slot = 54;
+    simulate_lc_chromatogram();
+    column_slot = 1;
+
+    EXPECT_NEAR(cs.lc_inj_vol[54], 6 * (3.0 * 3.0 * 100) / (4.6 * 4.6 * 150), 1e-12);
+    // (3/4.6)² √(5/2.7) = 0.5788 mL/min, to two decimals.
+    EXPECT_DOUBLE_EQ(method_table->level_flow[54][1], 0.58);
+    const double ratio = (3.0 * 3.0 * 100) / (4.6 * 4.6 * 150) * 1.0 / 0.58;
+    EXPECT_NEAR(gradient_time_ratio, ratio, 1e-12);
+    // Dead times at 0.6 porosity; the same 0.25 mL dwell is a longer delay on the smaller column:
+    // the translated gradient would need to start earlier, so no hold is inserted.
+    const double t0_1 = std::numbers::pi * 2.3 * 2.3 * 150 * 0.6 / 1.0 / 1000;
+    const double t0_54 = std::numbers::pi * 1.5 * 1.5 * 100 * 0.6 / 0.58 / 1000;
+    EXPECT_NEAR(method_table->level_dead_time[54][1], t0_54, 1e-12);
+    const double dt = (0.25 / 1.0 / t0_1 - 0.25 / 0.58 / t0_54) * t0_54;
+    EXPECT_NEAR(translated_initial_hold, dt, 1e-12);
+    ASSERT_EQ(cs.max_pres_level2[54], 2);
+    EXPECT_DOUBLE_EQ(method_table->level_setpoint[54][1], 0);
+    EXPECT_DOUBLE_EQ(method_table->level_setpoint[54][2], 100);
+    // 10 min × ratio = 4.889 min, a ramp of 100 %B in 4.9 min: rounded to 0.1 min.
+    EXPECT_DOUBLE_EQ(method_table->level_time[54][1], 4.9);
+
+    for (int i = 1; i <= 220; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(std::isfinite(cs.ret_comp[54][i]));
+        ASSERT_TRUE(std::isfinite(cs.width_comp[54][i]));
+        ASSERT_GT(cs.width_comp[54][i], 0);
+        ASSERT_TRUE(std::isfinite(cs.ret_comp[1][i]));
+    }
+    EXPECT_GT(cs.gauge_pi[54], cs.gauge_pi[1]); // smaller particles, higher pressure
+}
+
+} // namespace
