@@ -116,4 +116,37 @@ TEST_F(GradientElution, WidthCarriesBandCompressionAndTheExtraColumnTerm) {
     EXPECT_NEAR(cs.width_comp[1][1], 4 * 60 * (1 + 2) / 100.0 + 1.2, 1e-12);
 }
 
+// Sixteen gradient levels use the whole level table: the dead time after the last level and the
+// level after the last one are never taken from a 17th level (the next slot's first).
+TEST_F(GradientElution, SixteenLevelsReadNoSeventeenthLevel) {
+    lc_test::set_column(1, 150, 4.6, 5, 1.0, 30, 0.74);
+    lc_test::set_gradient(1, {{5, 1},
+                              {10, 2},
+                              {15, 3},
+                              {20, 4},
+                              {25, 5},
+                              {30, 6},
+                              {35, 7},
+                              {40, 8},
+                              {45, 9},
+                              {50, 10},
+                              {55, 11},
+                              {60, 12},
+                              {65, 13},
+                              {70, 14},
+                              {75, 15},
+                              {80, 16}});
+    lc_test::set_compounds(1, {{2, 10}, {8, 14}, {30, 20}});
+    method_table->level_dead_time[2][1] = -1; // would show up in a retention time if it were read
+    simulate_lc_chromatogram();
+    const common_stuff& cs = *engine_state;
+    const double t0 = method_table->level_dead_time[1][16];
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(cs.ret_comp[1][i], 0);
+        EXPECT_TRUE(std::isfinite(cs.width_comp[1][i]));
+        EXPECT_DOUBLE_EQ(cs.final_tmf[1][i], t0 * 60);
+    }
+}
+
 } // namespace
