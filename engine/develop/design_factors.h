@@ -23,6 +23,11 @@ inline bool ph_active(int slot) {
     return engine_state->slv_aa_runs[slot] > 1 && refine_ph[slot];
 }
 
+// A factor walks only over a range with finite ends; any other range leaves the factor where it is.
+inline bool walkable(double lo, double hi) {
+    return std::isfinite(lo) && std::isfinite(hi);
+}
+
 // The slot's time grid in tenths of a minute. A slot whose design points were never laid out holds 0:
 // it counts as the finest grid, one tenth of a minute, so no time is ever divided by a zero step.
 inline int grid_step_tenths(int slot) {

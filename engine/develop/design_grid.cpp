@@ -363,6 +363,9 @@ void run_pass(common_stuff& cs, int e, int band, int bands, int k) {
         p.lo = design_temp_low[q] + std::trunc((design_temp_high[q] - design_temp_low[q]) / 2);
         p.hi = design_temp_high[q];
     }
+    p.blend_on = p.blend_on && walkable(design_ternary_low[ps], design_ternary_high[ps]);
+    p.temp_on = p.temp_on && walkable(p.lo, p.hi);
+    p.ph_on = p.ph_on && walkable(design_ph_low[ps], design_ph_high[ps]);
     const int step = grid_step_tenths(e);
     const int count = design_grid_point_count(gradient_time_fast[ps], gradient_time_slow[ps], step);
     design_point_count[ps] = count;

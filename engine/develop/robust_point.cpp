@@ -42,7 +42,11 @@ void calc_robust_point() {
     double score = trial();
     double best_blend = blend, best_temp = temp, best_ph = ph;
 
-    const bool blend_on = blend_active(c), temp_on = temperature_active(c), ph_on = ph_active(c);
+    const bool blend_on =
+        blend_active(c) && walkable(design_ternary_low[c], design_ternary_high[c]) && std::isfinite(blend);
+    const bool temp_on =
+        temperature_active(c) && walkable(design_temp_low[c], design_temp_high[c]) && std::isfinite(temp);
+    const bool ph_on = ph_active(c) && walkable(design_ph_low[c], design_ph_high[c]) && std::isfinite(ph);
     double blo = blend, tlo = temp, thi = temp, plo = ph, phi = ph;
     if (blend_on) {
         const double bhi = std::min(blend + 2, design_ternary_high[c]);

@@ -205,6 +205,18 @@ TEST_F(StandInTest, SearchFindsTheBestFactorValues) {
     }
 }
 
+// A temperature range without finite ends (a damaged library range) is not walked: with a resolution
+// that rises without end the walk would never stop.
+TEST_F(StandInTest, RangeWithoutFiniteEndsIsNotWalked) {
+    set_design_slot(10, 11);
+    engine_state->lc_temp_runs[1] = 2;
+    refine_temp[1] = true;
+    design_temp_high[1] = NAN;
+    model.score = [](int s) { return method_table->level_temp[s][1]; };
+    calc_design_points();
+    EXPECT_EQ(developer_trial_count, 9 * 11);
+}
+
 TEST_F(StandInTest, SameInputsGiveTheSameDesignPoints) {
     const auto search = [] {
         set_design_slot(10, 30);

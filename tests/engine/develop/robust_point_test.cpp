@@ -2,6 +2,7 @@
 // within the design ranges, and the trial shifts of a complex gradient's level times by one grid step.
 #include "develop/robust_point.h"
 
+#include <cmath>
 #include <vector>
 
 #include "stand_in_model.h"
@@ -203,4 +204,15 @@ TEST_F(StandInTest, LevelShiftsByOneGridStep) {
         for (int l = 1; l <= n; ++l)
             EXPECT_NEAR(method_table->level_time[1][l], r.kept[l - 1], 1e-12) << l;
     }
+}
+
+// A temperature that is not a number is never walked: the scan cannot run away.
+TEST_F(StandInTest, UndefinedTemperatureIsNotWalked) {
+    set_point_slot();
+    refine_temp[1] = true;
+    method_table->level_temp[1][1] = NAN;
+    calc_robust_point();
+    EXPECT_EQ(developer_trial_count, 3);
+    EXPECT_EQ(engine_state->pb_Level[1][1], 50);
+    EXPECT_EQ(engine_state->ph_level[1][1], 5.0);
 }
