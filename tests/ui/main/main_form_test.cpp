@@ -444,6 +444,8 @@ const char* const stacked[][2] = {
     {"C1trans", "Chart1"},             // the caption line of the result chart
     {"einitialflow", "phold1"},        // the first flow standing in the place of row 1
     {"pinitialflow2", "ppres2grid"},   // the translated first flow over the grid's row 1
+    {"lnegativestart", "pwarning2"},   // the quality text on the warning face, when it shows
+    {"llcmtb", "pwarning2"},
 };
 
 bool stackedPair(const QString& a, const QString& b) {
