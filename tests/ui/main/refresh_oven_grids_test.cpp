@@ -1,0 +1,161 @@
+// The refresh of the oven grids of the first column and of the translation: nothing moves while the
+// content stands at its top, the first hold's forms (one or several levels), the cells the translation
+// adds, the enabled rows and the resolution warning, each refresh run twice.
+#include "refresh_fixture.h"
+
+#include "toolkit/image.h"
+#include "toolkit/panel.h"
+
+#include <limits>
+
+namespace {
+
+class OvenGridTest : public RefreshTest {
+protected:
+    void SetUp() override {
+        RefreshTest::SetUp();
+        cs().max_level2[1] = 1;
+        cs().max_level2[54] = 1;
+        f().Temp2grid->setEnabled(true);
+    }
+    void scroll(int top) { f().pback->setTop(top); }
+};
+
+TEST_F(OvenGridTest, GridsAreRewrittenOnlyWhenTheContentIsScrolled) {
+    mt().level_temp[1][1] = 40;
+    mt().level_temp[54][1] = 45;
+    put(f().temp11, "35");
+    put(f().temp21, "35 ");
+    f().temp11->setColor(look::computed);
+    scroll(0);
+    twice(refresh_oven_grids);
+    EXPECT_EQ(text(f().temp11), "35");
+    EXPECT_EQ(text(f().temp21), "35 ");
+    EXPECT_EQ(f().temp11->color(), look::computed);
+
+    scroll(-1);
+    twice(refresh_oven_grids);
+    EXPECT_EQ(text(f().temp11), "40");
+    EXPECT_EQ(text(f().temp21), "45 ");
+    EXPECT_EQ(f().temp11->color(), look::white);
+    EXPECT_EQ(f().temp21->color(), look::white);
+
+    // The translation's grid is locked where the window has disabled it.
+    f().Temp2grid->setEnabled(false);
+    twice(refresh_oven_grids);
+    EXPECT_EQ(f().temp21->color(), look::computed);
+    EXPECT_EQ(f().hold26->fontColor(), look::computed_text);
+}
+
+struct HoldRow {
+    int levels;    // of the translated oven program
+    double hold_s; // first hold
+    const char* before;
+    const char* shown;
+};
+constexpr HoldRow hold_rows[] = {
+    {1, 30, "", "0.50 "},  {1, 300, "", " 5.0 "}, {1, 900, "", "  15 "},
+    {1, 7.5, "", "0.13 "}, {2, 90, "", "1.5 "},   {1, 0, "", ""},
+    {1, 0, "x", "0.00 "},  {3, 0, "x", "0 "},     {1, std::numeric_limits<double>::quiet_NaN(), "", " Nan "},
+};
+
+TEST_F(OvenGridTest, FirstHoldOfTheTranslation) {
+    scroll(-5);
+    for (const auto& r : hold_rows) {
+        SCOPED_TRACE(testing::Message() << r.levels << " levels, " << r.hold_s << " s, '" << r.before << "'");
+        cs().max_level2[54] = r.levels;
+        mt().level_hold[54][1] = r.hold_s;
+        put(f().hold21, r.before);
+        twice(refresh_oven_grids);
+        EXPECT_EQ(text(f().hold21), r.shown);
+    }
+}
+
+TEST_F(OvenGridTest, MoreTranslatedLevelsFillCellsWithoutPartners) {
+    scroll(-5);
+    cs().max_level2[1] = 2;
+    cs().max_level2[54] = 3;
+    for (int k = 1; k <= 6; ++k) {
+        mt().level_temp[54][k] = 50 + k;
+        mt().level_hold[54][k] = 60 * k;
+        mt().level_ramp[54][k] = k;
+    }
+    for (toolkit::Edit* e : {f().temp11, f().temp12, f().hold11, f().ramp11})
+        put(e, "1");
+    for (toolkit::Edit* e :
+         {f().temp13, f().temp14, f().temp15, f().temp16, f().hold12, f().hold13, f().hold14, f().hold15,
+          f().hold16, f().ramp12, f().ramp13, f().ramp14, f().ramp15})
+        put(e, "");
+    for (toolkit::Edit* e : {f().temp22, f().temp23, f().hold22, f().temp26})
+        put(e, "kept");
+    twice(refresh_oven_grids);
+    EXPECT_EQ(text(f().ramp21), "1 ");
+    EXPECT_EQ(text(f().ramp25), "5 ");
+    EXPECT_EQ(text(f().temp22), "52 ");
+    EXPECT_EQ(text(f().temp23), "kept") << "follows its partner temp13";
+    EXPECT_EQ(text(f().hold22), "") << "follows its partner hold12";
+    EXPECT_EQ(text(f().hold23), "3 ");
+    EXPECT_EQ(text(f().temp24), "54 ");
+    EXPECT_EQ(text(f().hold26), "6 ");
+    EXPECT_EQ(text(f().temp26), "56 ");
+}
+
+struct RowsRow {
+    int levels;
+    const char* disabled; // first-grid cells disabled, by name
+};
+const RowsRow rows_rows[] = {
+    {1, "ramp11 ramp12 ramp13 ramp14 temp12 temp13 temp14 temp15 hold12 hold13 hold14 hold15"},
+    {3, "ramp13 ramp14 temp14 temp15 hold14 hold15"},
+    {4, "ramp14 temp15 hold15"},
+    {5, ""},
+};
+
+TEST_F(OvenGridTest, EnabledRowsOfTheFirstGrid) {
+    for (const auto& r : rows_rows) {
+        SCOPED_TRACE(r.levels);
+        cs().max_level2[1] = r.levels;
+        twice(refresh_oven_grids);
+        const QString disabled = QString(" ") + r.disabled + " ";
+        for (toolkit::Edit* e :
+             {f().ramp11, f().ramp12, f().ramp13, f().ramp14, f().ramp15, f().temp12, f().temp13, f().temp14,
+              f().temp15, f().temp16, f().hold12, f().hold13, f().hold14, f().hold15}) {
+            const QString name = e->objectName();
+            EXPECT_EQ(e->enabled(), !disabled.contains(" " + name + " ")) << name.toStdString();
+        }
+    }
+}
+
+struct WarningRow {
+    double required, critical;
+    bool shown;
+};
+constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
+constexpr WarningRow warning_rows[] = {
+    {1.5, 1.2, true}, {1.5, 1.5, false}, {1.5, 2.0, false}, {nan_value, 2.0, true}, {1.5, nan_value, true}};
+
+TEST_F(OvenGridTest, WarningWhenTheCriticalPairMissesTheRequiredResolution) {
+    for (const auto& r : warning_rows) {
+        SCOPED_TRACE(testing::Message() << r.required << " against " << r.critical);
+        engine::solve_settings->required_resolution = r.required;
+        engine::group_min_resolution[1][1] = r.critical;
+        twice(refresh_oven_grids);
+        EXPECT_EQ(!f().iwarning->isHidden(), r.shown);
+    }
+}
+
+TEST_F(OvenGridTest, PanelsAndUnitsOfTheOvenArea) {
+    cs().gcxgc = true;
+    twice(refresh_oven_grids);
+    EXPECT_EQ(text(f().lgcxgc_temp_offset_units), "°C");
+    EXPECT_FALSE(f().lgcxgc_temp_offset_units->isHidden());
+    EXPECT_TRUE(f().presorobust->isHidden()) << "translator";
+    EXPECT_EQ(f().ptemp2->height(), f().temp1grid->height() + 32);
+    cs().gcxgc = false;
+    cs().method_translate = false;
+    twice(refresh_oven_grids);
+    EXPECT_TRUE(f().lgcxgc_temp_offset_units->isHidden());
+    EXPECT_FALSE(f().presorobust->isHidden());
+}
+
+} // namespace

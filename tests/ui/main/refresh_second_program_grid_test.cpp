@@ -1,0 +1,207 @@
+// The refresh of the second program grid: the translated gradient aligned with the first grid's rows
+// (same level count, one more, one fewer), its rounding, its read-only look one refresh after the
+// switch into the translator, and the library and modeller runs, each refresh run twice.
+#include "refresh_fixture.h"
+
+#include "toolkit/panel.h"
+
+#include <array>
+
+namespace {
+
+class SecondGridTest : public RefreshTest {
+protected:
+    void SetUp() override {
+        RefreshTest::SetUp();
+        for (int k = 1; k <= 16; ++k) {
+            mt().level_time[54][k] = k + 0.5;
+            mt().level_setpoint[54][k] = 10 * k;
+            mt().level_flow[54][k] = 1;
+        }
+    }
+    // Fills the first grid's time rows 0..rows-1 and %B levels 1..levels; empties the rest.
+    void firstGrid(int rows, int levels) {
+        const std::array<toolkit::Edit*, 8> times{f().pramp10, f().pramp11, f().pramp12, f().pramp13,
+                                                  f().pramp14, f().pramp15, f().pramp16, f().pramp17};
+        const std::array<toolkit::Edit*, 8> b{f().pres11, f().pres12, f().pres13, f().pres14,
+                                              f().pres15, f().pres16, f().pres17, f().pres18};
+        for (int j = 0; j < 8; ++j)
+            put(times[j], j < rows ? "1" : "");
+        for (int j = 0; j < 8; ++j)
+            put(b[j], j < levels ? "1" : "");
+    }
+    std::array<std::string, 8> timeColumn() {
+        return {text(f().pramp21), text(f().pramp22), text(f().pramp23), text(f().pramp24),
+                text(f().pramp25), text(f().pramp26), text(f().pramp27), text(f().eramp28)};
+    }
+    std::array<std::string, 9> bColumn() {
+        return {text(f().pres21), text(f().pres22), text(f().pres23), text(f().pres24), text(f().pres25),
+                text(f().pres26), text(f().pres27), text(f().pres28), text(f().epres29)};
+    }
+};
+
+struct AlignRow {
+    const char* name;
+    int k1, k54, rows, levels;
+    std::array<const char*, 8> times;
+    std::array<const char*, 9> b;
+};
+const AlignRow align_rows[] = {
+    {"same level count",
+     4,
+     4,
+     4,
+     4,
+     {"1.5", "2.5", "3.5", "", "", "", "", ""},
+     {"10", "20", "30", "40", "", "", "", "", ""}},
+    // An inserted initial hold: the translation's rows follow one row earlier.
+    {"one level more",
+     3,
+     4,
+     3,
+     3,
+     {"1.5", "2.5", "3.5", "", "", "", "", ""},
+     {"10", "20", "30", "40", "", "", "", "", ""}},
+    {"one level fewer",
+     4,
+     3,
+     4,
+     4,
+     {"1.5", "2.5", "", "", "", "", "", ""},
+     {"10", "20", "30", "", "", "", "", "", ""}},
+    // Eight levels: the last row shows level 9 and time 8 of the translation.
+    {"eight levels",
+     8,
+     8,
+     8,
+     8,
+     {"1.5", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5"},
+     {"10", "20", "30", "40", "50", "60", "70", "80", "90"}},
+};
+
+TEST_F(SecondGridTest, TranslatedRowsFollowTheFirstGrid) {
+    for (const auto& r : align_rows) {
+        SCOPED_TRACE(r.name);
+        cs().max_pres_level2[1] = r.k1;
+        cs().max_pres_level2[54] = r.k54;
+        // Start from a full grid so that emptied cells show.
+        firstGrid(8, 8);
+        cs().max_pres_level2[1] = cs().max_pres_level2[54] = 8;
+        refresh_second_program_grid(*window);
+        cs().max_pres_level2[1] = r.k1;
+        cs().max_pres_level2[54] = r.k54;
+        firstGrid(r.rows, r.levels);
+        twice(refresh_second_program_grid);
+        const auto times = timeColumn();
+        const auto b = bColumn();
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(times[k], r.times[k]) << "time row " << k + 1;
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(b[k], r.b[k]) << "level " << k + 1;
+    }
+}
+
+TEST_F(SecondGridTest, TranslatedValuesAreRounded) {
+    cs().max_pres_level2[1] = cs().max_pres_level2[54] = 5;
+    firstGrid(5, 5);
+    mt().level_time[54][1] = 2.0051;
+    mt().level_time[54][4] = 2.0051;
+    mt().level_setpoint[54][2] = 0.125;
+    struct Row {
+        double first_flow;
+        const char* shown;
+    };
+    for (const auto& r : {Row{0.005, "0.005"}, Row{0.0152, "0.02"}, Row{0.125, "0.12"}, Row{0.01, "0.01"}}) {
+        SCOPED_TRACE(r.first_flow);
+        mt().level_flow[54][1] = r.first_flow;
+        mt().level_flow[54][9] = 0.125;
+        twice(refresh_second_program_grid);
+        EXPECT_EQ(text(f().ehold21), r.shown);
+        EXPECT_EQ(text(f().einitialflow2), r.shown);
+    }
+    EXPECT_EQ(text(f().pramp21), "2.0051");
+    EXPECT_EQ(text(f().pramp24), "2.01");
+    EXPECT_EQ(text(f().pres22), "0.12");
+    // The flow column is written in all nine rows whatever the level counts.
+    EXPECT_EQ(text(f().ehold28), "1");
+    EXPECT_EQ(text(f().eflow29), "0.12");
+}
+
+TEST_F(SecondGridTest, ReadOnlyLookFollowsTheSwitchIntoTheTranslator) {
+    cs().method_translate = false;
+    cs().lib_active = false;
+    f().pres21->setColor(look::white);
+    f().pres22->setColor(look::white);
+    f().pramp22->setColor(look::white);
+    twice(refresh_second_program_grid);
+    EXPECT_TRUE(f().ppres2grid->enabled());
+
+    cs().method_translate = true;
+    refresh_second_program_grid(*window);
+    EXPECT_FALSE(f().ppres2grid->enabled());
+    EXPECT_EQ(f().pramp20->color(), look::computed);
+    EXPECT_EQ(f().pramp20->fontColor(), look::computed_text);
+    EXPECT_EQ(f().pres22->color(), look::white) << "the first refresh leaves the other cells";
+
+    refresh_second_program_grid(*window);
+    for (toolkit::Edit* e : {f().pres21, f().pres22, f().pres26, f().pramp21, f().pramp22, f().pramp25}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        EXPECT_EQ(e->color(), look::computed);
+        EXPECT_EQ(e->fontColor(), look::computed_text);
+    }
+    EXPECT_EQ(f().ppres2grid->left(), 334);
+    EXPECT_TRUE(f().ls2->isHidden());
+}
+
+TEST_F(SecondGridTest, LibraryRunOfTheModeller) {
+    cs().method_translate = false;
+    mt().level_setpoint[2][1] = 5;
+    mt().level_flow[2][1] = 1.25;
+    mt().level_setpoint[2][2] = 95;
+    mt().level_flow[2][11] = 0.75;
+    put(f().pres12, "1");
+    put(f().pres13, "");
+    put(f().ehold25, "x");
+    put(f().pres22, "old");
+    put(f().pres23, "old");
+    twice(refresh_second_program_grid);
+    EXPECT_EQ(text(f().pres21), "5");
+    EXPECT_EQ(text(f().ehold21), "1.2");
+    EXPECT_EQ(text(f().pres22), "95");
+    EXPECT_EQ(text(f().pres23), "");
+    EXPECT_EQ(text(f().ehold25), "0.8") << "row 4 shows the flow of level 11";
+    EXPECT_EQ(f().ppres2grid->left(), 346);
+    EXPECT_TRUE(f().ppres2grid->enabled());
+}
+
+TEST_F(SecondGridTest, ModellerWithoutRunsChangesNoCellText) {
+    cs().method_translate = false;
+    cs().lib_active = false;
+    cs().exp_active = false;
+    const std::array<toolkit::Edit*, 6> cells{f().pres21,  f().pres22,  f().ehold21,
+                                              f().pramp24, f().ehold25, f().einitialflow2};
+    for (auto* e : cells)
+        put(e, "7");
+    twice(refresh_second_program_grid);
+    for (auto* e : cells)
+        EXPECT_EQ(text(e), "7") << e->objectName().toStdString();
+}
+
+TEST_F(SecondGridTest, MeasuredSecondRunShowsHoldsInMinutesFromTheFourthLevel) {
+    cs().method_translate = false;
+    cs().lib_active = false;
+    cs().exp_active = true;
+    refresh::right_run_slot = 4;
+    mt().level_setpoint[4][1] = 12.125; // a half: to the even neighbour
+    mt().setpoint_hold[4][1] = 30;
+    mt().setpoint_hold[4][4] = 90;
+    put(f().hold24, "1");
+    put(f().ehold21, "");
+    twice(refresh_second_program_grid);
+    EXPECT_EQ(text(f().pres21), "12.12");
+    EXPECT_EQ(text(f().ehold21), "30");
+    EXPECT_EQ(text(f().einitialflow2), "30");
+    EXPECT_EQ(text(f().ehold24), "1.5");
+}
+
+} // namespace

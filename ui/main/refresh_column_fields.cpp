@@ -1,0 +1,164 @@
+// Refresh of the column fields: length (LC mm, GC m), internal diameter (mm) and particle size or
+// film (µm) of the method to be translated, the translation, the third column and the flow calculator;
+// flows (mL/min), velocities, pressures in the chosen unit, hold-up times (min or s) and their looks.
+// The engine's headers come before Qt's, whose "slots" keyword would clash with the engine's fields.
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+#include "state/typed_constants.h"
+
+#include "main/phase.h"
+#include "main/refresh_forms.h"
+#include "main/refresh_state.h"
+#include "main/refresh_stretches.h"
+#include "toolkit/combobox.h"
+#include "toolkit/image.h"
+#include "toolkit/panel.h"
+#include "ui_phase.h"
+
+#include <QApplication>
+
+using namespace refresh;
+
+namespace {
+
+// Raises the column-change flag when a dimension of slot 1 differs from the one the previous
+// refresh showed (a value that is not a number always differs), then remembers it.
+void noteDimension(double value, double& shown) {
+    if (!(value == shown))
+        column_changed = true;
+    shown = value;
+}
+
+void showDimensions(Ui::TForm1& f) {
+    const auto& cs = *engine::engine_state;
+    setText(f.Length1, general(cs.lengths[1]));
+    noteDimension(cs.lengths[1], shown_length);
+    setText(f.Length2, general(cs.lengths[translated_slot]));
+    setText(f.length5, cs.lengths[5] >= 1 ? fixedTrimmed(cs.lengths[5], 10, 2) : general(cs.lengths[5]));
+    setText(f.Diameter1, general(cs.u[1]));
+    noteDimension(cs.u[1], shown_diameter);
+    setText(f.Diameter2, general(cs.u[translated_slot]));
+    setText(f.diameter3, twoDecimalsOrGeneral(cs.u[3]));
+    setText(f.Diameter5, twoDecimalsOrGeneral(cs.u[5]));
+    setText(f.Film1, general(cs.df[1]));
+    noteDimension(cs.df[1], shown_particle_size);
+    setText(f.Film2, general(cs.df[translated_slot]));
+    setText(f.film3, fixedTrimmed(cs.df[3], 10, 2));
+    setText(f.Film5, fixedTrimmed(cs.df[5], 10, 2));
+    setText(f.PhaseRatio1, fixed(cs.lc_plates[1][1], 6, 0));
+    // Phase ratio of the translated column: diameter in mm, film in µm.
+    setText(f.PhaseRatio2, fixed(250 * cs.u[translated_slot] / cs.df[translated_slot], 6, 0));
+}
+
+void showFlows(Ui::TForm1& f) {
+    const auto& cs = *engine::engine_state;
+    setText(f.Flow1, fixedTrimmed(cs.flow_initial[1], 10, 2));
+    setText(f.FLow2, fixedTrimmed(cs.flow_initial[2], 10, 2));
+    setText(f.flow3, fixedTrimmed(cs.flow_initial[3], 10, 2));
+    setText(f.Flow5, fixedTrimmed(cs.flow_initial[5], 10, 2));
+    // The first column's velocity field shows the velocity set point its own edit stores.
+    setText(f.Linear1, fixedTrimmed(cs.linear_initial[1], 10, 2));
+    setText(f.Linear2, fixedTrimmed(cs.linear_initial[2], 10, 2));
+    setText(f.linear3, fixedTrimmed(cs.linear_initial[3], 10, 2));
+    setText(f.Linear5, fixedTrimmed(cs.linear_initial[5], 10, 2));
+}
+
+// The first column's dimensions, regulation and outlet are inputs.
+void showFirstColumnInputs(Ui::TForm1& f) {
+    f.pregulation1->setEnabled(true);
+    f.comboregulation1->setColor(white);
+    const std::pair<toolkit::Panel*, toolkit::Edit*> fields[] = {
+        {f.plength1, f.Length1}, {f.pdiameter1, f.Diameter1}, {f.pfilm1, f.Film1}};
+    for (auto [panel, edit] : fields) {
+        panel->setEnabled(true);
+        paint(edit, white, black);
+        panel->setColor(edit->color());
+    }
+    f.patm1->setEnabled(true);
+    f.pvac1->setEnabled(true);
+    f.Panel78->setEnabled(true);
+    f.pavailablecolumns->show();
+    f.cavailablecolumns->setEnabled(true);
+    f.cavailablecolumns->setColor(white);
+
+    // Flow, velocity, hold-up and inlet fields in the input look.
+    for (toolkit::Panel* p : {f.pflow1, f.plinear1, f.pdead1, f.pinlet1})
+        p->setEnabled(true);
+    frameEdit(f.Flow1);
+    paint(f.Flow1, white, black);
+    f.Ppointer1->setColor(f.Flow1->color());
+    f.pflow1->setColor(f.Flow1->color());
+    f.Image1->copyPicture(*f.arrow1);
+    for (auto [panel, edit] : {std::pair{f.pdead1, f.Dead1}, std::pair{f.plinear1, f.Linear1}}) {
+        frameEdit(edit);
+        paint(edit, white, black);
+        panel->setColor(edit->color());
+    }
+    frameEdit(f.Inlet1);
+}
+
+void showPressures(Ui::TForm1& f) {
+    const auto& cs = *engine::engine_state;
+    const double fm = engine::pressure_unit_factor(cs.pres_select_mt);
+    const double ff = engine::pressure_unit_factor(cs.pres_select_fc);
+    setText(f.Inlet1, fixedTrimmed(cs.gauge_pi[1] * fm, 10, 0));
+    setText(f.emaxpres, fixedTrimmed(engine::lc_max_pressure * fm, 10, 0));
+    const std::string junction = fixedTrimmed(cs.gauge_pi[2] * fm, 10, 0);
+    setText(f.Inlet2, junction);
+    setText(f.ejunction_pressure, junction);
+    setText(f.inlet3, fixedTrimmed(cs.gauge_pi[3] * fm, 10, 2));
+    const double inlet5 = cs.vacuum_inlet ? (cs.VACGCIP[5] - cs.atm_pres[5]) * ff : cs.gauge_pi[5] * ff;
+    setText(f.Inlet5, fixedTrimmed(inlet5, 10, 2));
+
+    if (cs.gcxgc_temperature && !cs.custom[refresh_slot]) {
+        paint(f.ejunction_pressure, computed_background, computed_text);
+        f.pjunction_pressure->setColor(computed_background);
+        f.pjunction_pressure->setEnabled(false);
+    } else {
+        f.pjunction_pressure->setEnabled(true);
+        const int window_colour = toolkit::fromQColor(QApplication::palette().color(QPalette::Base));
+        paint(f.ejunction_pressure, window_colour, black);
+        f.pjunction_pressure->setColor(window_colour);
+    }
+
+    // A negative (or unknown) inlet pressure of the flow calculator is shown in red.
+    if (cs.gauge_pi[5] >= 0)
+        f.Inlet5->setFontColor(black);
+    else if (cs.vacuum_inlet)
+        f.VacGCIP5->setFontColor(red);
+    else
+        f.Inlet5->setFontColor(red);
+}
+
+void showHoldUpAndOutlets(Ui::TForm1& f) {
+    const auto& cs = *engine::engine_state;
+    // Columns 1 and 2 in the window's time unit; the third column and the flow calculator in minutes,
+    // as their edits store them.
+    const double per_unit = 60.0 / engine::time_unit_factor;
+    setText(f.Dead1, fixedTrimmed(cs.tdf_initial[1] * per_unit, 10, 2));
+    setText(f.Dead2, fixedTrimmed(cs.tdf_initial[2] * per_unit, 10, 2));
+    setText(f.dead3, fixedTrimmed(cs.tdf_initial[3], 10, 2));
+    setText(f.Dead5, fixedTrimmed(cs.tdf_initial[5], 10, 2));
+
+    const double fm = engine::pressure_unit_factor(cs.pres_select_mt);
+    const double ff = engine::pressure_unit_factor(cs.pres_select_fc);
+    f.poutlet1->setEnabled(false);
+    // In the LC layout the first outlet field shows the column back pressure.
+    setText(f.Outlet1, fixedTrimmed(cs.gauge_pi[1] * fm, 10, 0));
+    setText(f.Outlet2, fixedTrimmed(cs.po[2] * fm, 10, 2));
+    setText(f.outlet3, fixedTrimmed(cs.po[3] * fm, 10, 2));
+    setText(f.Outlet5, fixedTrimmed(cs.po[5] * ff, 10, 2));
+}
+
+} // namespace
+
+void refresh_column_fields(TForm1& window) {
+    Ui::TForm1& f = *window.form();
+    showDimensions(f);
+    showFlows(f);
+    showFirstColumnInputs(f);
+    showPressures(f);
+    showHoldUpAndOutlets(f);
+}

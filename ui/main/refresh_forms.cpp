@@ -1,0 +1,99 @@
+// Number forms, safe table reads and field looks shared by the refresh stretches of the main window.
+#include "main/refresh_forms.h"
+
+#include "base/number_format.h"
+#include "toolkit/panel.h"
+#include "ui_phase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace refresh {
+
+std::string general(double x) {
+    return engine::format_general(x);
+}
+
+std::string rounded(double x, int decimals) {
+    return engine::format_rounded(x, decimals);
+}
+
+std::string fixed(double x, int width, int decimals) {
+    if (std::isfinite(x))
+        return engine::format_fixed(x, width, decimals);
+    const std::string word = std::isnan(x) ? "Nan" : (x > 0 ? "+Inf" : "-Inf");
+    const auto w = static_cast<std::size_t>(std::max(width, 0));
+    return word.size() >= w ? word : std::string(w - word.size(), ' ') + word;
+}
+
+std::string fixedTrimmed(double x, int width, int decimals) {
+    return engine::trimmed(fixed(x, width, decimals));
+}
+
+std::string twoDecimalsOrGeneral(double x) {
+    const std::string two = fixedTrimmed(x, 10, 2);
+    const auto back = engine::parse_number(two);
+    return back && *back == x ? two : general(x);
+}
+
+int clampedSlot(int slot) {
+    return std::clamp(slot, 1, engine::max_slots);
+}
+
+double levelValue(const engine::per_slot<engine::per_level<double>>& table, int slot, int level) {
+    if (level < 1 || level > engine::max_levels)
+        return 0.0;
+    return table[clampedSlot(slot)][level];
+}
+
+std::string textOf(const toolkit::Edit* edit) {
+    return edit->text().toStdString();
+}
+
+bool filled(const toolkit::Edit* edit) {
+    return !edit->text().isEmpty();
+}
+
+void setText(toolkit::Edit* edit, const std::string& text) {
+    const QString q = QString::fromStdString(text);
+    if (edit->text() != q)
+        edit->setText(q);
+}
+
+void setText(toolkit::Label* label, const std::string& text) {
+    label->setCaption(QString::fromStdString(text));
+}
+
+void frameEdit(toolkit::Edit* edit) {
+    edit->setFrame(true);
+    edit->move(-1, -1);
+}
+
+void flattenEdit(toolkit::Edit* edit) {
+    edit->setFrame(false);
+    edit->move(-4, 1);
+}
+
+void showFirstHold(toolkit::Edit* cell, double hold_s, int levels) {
+    const double minutes = hold_s / 60;
+    std::string text = textOf(cell);
+    if (!(hold_s <= 0))
+        text = general(minutes);
+    if (text.empty()) {
+        setText(cell, text);
+        return;
+    }
+    if (levels == 1) {
+        const int decimals = hold_s < 60 || std::isnan(hold_s) ? 2 : (hold_s < 600 ? 1 : 0);
+        text = fixed(minutes, 4, decimals) + " ";
+    } else {
+        text = general(minutes) + " ";
+    }
+    setText(cell, text);
+}
+
+bool scrolled(const Ui::TForm1& form) {
+    return form.pback->top() != 0;
+}
+
+} // namespace refresh

@@ -1,0 +1,76 @@
+// What the refresh stretches of the main window share: the window's colours, its number forms
+// (general, rounded, fixed, with '.' always), safe reads of the program tables (levels 1..16, slots
+// 1..54) and the looks of input and computed fields.
+#pragma once
+
+#include "base/indexed_array.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+
+#include <string>
+
+namespace Ui {
+class TForm1;
+}
+
+namespace refresh {
+
+// Window colours (red + 256 green + 65536 blue).
+constexpr int white = 16777215;
+constexpr int black = 0;
+constexpr int red = 255;
+constexpr int computed_background = 15848599; // computed or locked field
+constexpr int computed_text = 9257984;
+constexpr int display_background = 15984082; // display-only field
+constexpr int flow_cell_text = 14781982;     // flow cells of the gradient grids
+constexpr int toggle_face = 14590993;        // unselected toggle or button
+constexpr int toggle_selected = 9982989;
+
+// The slot the refresh works on: the refresh sets the current slot to 1 before its stretches.
+constexpr int refresh_slot = 1;
+constexpr int translated_slot = 54;
+
+// G(x): shortest general form.
+std::string general(double x);
+// Rn(x): rounded to n decimals, halves to even, in the general form.
+std::string rounded(double x, int decimals);
+// F(x; w, d): d decimals, halves away from zero, right-justified to at least w characters; an
+// infinite value is written "+Inf" or "-Inf" and a value that is not a number "Nan".
+std::string fixed(double x, int width, int decimals);
+// The same without its leading and trailing blanks.
+std::string fixedTrimmed(double x, int width, int decimals);
+// Two decimals when they show the value exactly (0.25, 0.10), else the general form (0.125).
+std::string twoDecimalsOrGeneral(double x);
+
+// A slot index that stays inside the state's 54 slots.
+int clampedSlot(int slot);
+// An entry of a program table; a level outside 1..16 (level 0 of a one-level method, a count beyond
+// the table) counts as 0.
+double levelValue(const engine::per_slot<engine::per_level<double>>& table, int slot, int level);
+
+// Texts of edits and labels.
+std::string textOf(const toolkit::Edit* edit);
+bool filled(const toolkit::Edit* edit);
+void setText(toolkit::Edit* edit, const std::string& text);
+void setText(toolkit::Label* label, const std::string& text);
+
+// An input field: single border at top -1, left -1 in its panel.
+void frameEdit(toolkit::Edit* edit);
+// A computed field: no border, at top 1, left -4 in its panel.
+void flattenEdit(toolkit::Edit* edit);
+// Background and text colour in one call.
+template <class C> void paint(C* control, int background, int text) {
+    control->setColor(background);
+    control->setFontColor(text);
+}
+
+// The first hold of an oven grid (stored in s, shown in min): a positive (or unknown) hold fills the
+// cell; a filled cell then shows the hold with a trailing blank, for a one-level (isothermal) program
+// in a 4-wide fixed form with 2, 1 or 0 decimals below 60 s, below 600 s and from 600 s on. An empty
+// cell with no hold stays empty.
+void showFirstHold(toolkit::Edit* cell, double hold_s, int levels);
+
+// The window content is scrolled away from its top (the background panel is not at top 0).
+bool scrolled(const Ui::TForm1& form);
+
+} // namespace refresh

@@ -1,0 +1,175 @@
+// Refresh of the program panels: heights of the oven and gradient grids (one row per step), the place
+// of the elution block, the page layout below them, the back-pressure warning of the first column and
+// the first gradient grid (step times in min, %B and flows in mL/min of the method shown).
+// The engine's headers come before Qt's, whose "slots" keyword would clash with the engine's fields.
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+
+#include "main/phase.h"
+#include "main/refresh_forms.h"
+#include "main/refresh_state.h"
+#include "main/refresh_stretches.h"
+#include "toolkit/panel.h"
+#include "ui_phase.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace refresh;
+
+namespace {
+
+void layOutPanels(Ui::TForm1& f) {
+    const auto& cs = *engine::engine_state;
+    setText(f.MaxLevel1, general(cs.max_level2[refresh_slot] - 1));
+    const int row = f.temp11->height() - 1;
+    for (toolkit::Panel* grid : {f.temp1grid, f.Temp2grid, f.Temp3grid})
+        grid->setHeight(row);
+    setText(f.lcircle, "⟳");
+
+    // Row pitch of the gradient grids.
+    const int n = cs.max_pres_level2[refresh_slot];
+    const int n54 = cs.max_pres_level2[translated_slot];
+    const int pitch = f.pres11->height() - 2;
+    f.ppres1grid->setHeight(n * pitch);
+    f.pelutionblock->setTop(n <= 4 ? 30 : (n - 4) * pitch + 51);
+    if (cs.method_translate) {
+        f.pelutionblock->setLeft(464);
+        f.ppres2grid->setHeight(pitch * n54);
+        if (n < 6 && n54 < 6) {
+            f.pflowpressureprogram->setHeight(175);
+            f.logopanel->show();
+        } else {
+            f.logopanel->hide();
+            f.pflowpressureprogram->setHeight(70 + std::max(f.ppres1grid->height(), f.ppres2grid->height()));
+        }
+    } else {
+        f.pelutionblock->setLeft(315);
+    }
+    f.MTbot->setTop(f.pflowpressureprogram->top() + f.pflowpressureprogram->height() - 18);
+    f.pmtbot->setTop(engine::adv && n54 > 8 ? 175 : 181);
+    f.pmtmain->setHeight(f.MTbot->top() + 257);
+
+    setText(f.elclevels, general(n));
+    // Back pressure at 90 % of the system's maximum or more is a warning.
+    f.Inlet1->setFontColor(cs.gauge_pi[refresh_slot] >= 0.9 * engine::lc_max_pressure ? red : computed_text);
+    f.pinlet1->setEnabled(false);
+}
+
+// Isocratic elution has one step whose run time is typed in the first time cell; a gradient starts
+// at time 0 and shows the step count and the time and flow headers.
+void showGridHeader(Ui::TForm1& f) {
+    const auto& cs = *engine::engine_state;
+    f.ppres11->show();
+    f.lpresflow1a->show();
+    if (cs.isocratic[refresh_slot]) {
+        f.lstep2->hide();
+        f.lpresramp1->hide();
+        paint(f.pramp10, white, black);
+        f.pgradientonly->setEnabled(true);
+        f.phold1->show();
+        f.plclevels->hide();
+        f.llclevels14->hide();
+    } else {
+        f.lpresramp1->show();
+        paint(f.pramp10, computed_background, computed_text);
+        setText(f.pramp10, "0");
+        f.pgradientonly->setEnabled(false);
+        f.pgradientonly->show();
+        f.ppramp20->show();
+        setText(f.pramp20, "0");
+        f.plclevels->show();
+        f.llclevels14->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{f.lramplc1, f.lramplc2, f.lmin1, f.lpresramp2,
+                                                          f.lholdlc1, f.lholdlc2, f.lholdlc12, f.lholdlc22})
+            w->show();
+    }
+}
+
+// Step values of the method shown; a cell left empty (a step not in use) stays empty.
+void showGridValues(Ui::TForm1& f) {
+    const auto* mt = engine::method_table;
+    const int g = clampedSlot(engine::engine_state->lib_active ? refresh_slot : left_run_slot);
+    const std::array<toolkit::Edit*, 8> b_cells{f.pres11, f.pres12, f.pres13, f.pres14,
+                                                f.pres15, f.pres16, f.pres17, f.pres18};
+    const std::array<toolkit::Edit*, 8> flow_cells{f.ehold11, f.ehold12, f.ehold13, f.ehold14,
+                                                   f.ehold15, f.ehold16, f.ehold17, f.ehold18};
+    const std::array<toolkit::Edit*, 7> time_cells{f.pramp11, f.pramp12, f.pramp13, f.pramp14,
+                                                   f.pramp15, f.pramp16, f.pramp17};
+    for (int k = 1; k <= 8; ++k) {
+        toolkit::Edit* b = b_cells[k - 1];
+        const bool write_b = k == 1 ? b->text() != QStringLiteral("  ") : filled(b);
+        if (write_b)
+            setText(b, rounded(mt->level_setpoint[g][k], 2));
+        if (filled(flow_cells[k - 1]))
+            setText(flow_cells[k - 1], rounded(mt->level_flow[g][k], 2));
+    }
+    setText(f.einitialflow, rounded(mt->level_flow[g][1], 2));
+    // The time of step k is the start of row k + 1; row 1 starts at 0.
+    for (int k = 1; k <= 7; ++k)
+        if (filled(time_cells[k - 1]))
+            setText(time_cells[k - 1], rounded(mt->level_time[g][k], 2));
+}
+
+void showGridLooks(Ui::TForm1& f) {
+    const auto& cs = *engine::engine_state;
+    const int mode = engine::method_table->regulation_mode[refresh_slot];
+    f.ppres1grid->setEnabled(true);
+    f.pepsetup->setEnabled(true);
+    f.pepsetup->show();
+
+    const std::array<toolkit::Edit*, 6> b_cells{f.pres11, f.pres12, f.pres13, f.pres14, f.pres15, f.pres16};
+    const std::array<toolkit::Edit*, 7> time_cells{f.pramp11, f.pramp12, f.pramp13, f.pramp14,
+                                                   f.pramp15, f.pramp16, f.pramp17};
+    const std::array<toolkit::Edit*, 8> flows1{f.ehold11, f.ehold12, f.ehold13, f.ehold14,
+                                               f.ehold15, f.ehold16, f.ehold17, f.ehold18};
+    const std::array<toolkit::Edit*, 6> flows2{f.ehold21, f.ehold22, f.ehold23,
+                                               f.ehold24, f.ehold25, f.ehold26};
+    for (auto* e : b_cells)
+        paint(e, white, black);
+    for (auto* e : flows1)
+        paint(e, white, flow_cell_text);
+    for (auto* e : flows2) {
+        e->setColor(white);
+        if (cs.lib_active)
+            e->setFontColor(flow_cell_text);
+    }
+    for (auto* e : time_cells)
+        paint(e, white, black);
+
+    if (mode == 1) {
+        // The later flows follow from the first: shown as computed values.
+        for (int k = 2; k <= 8; ++k)
+            paint(flows1[k - 1], computed_background, computed_text);
+        for (auto* e : flows2) {
+            e->setColor(computed_background);
+            if (cs.lib_active)
+                e->setFontColor(computed_text);
+        }
+    } else if (mode == 2) {
+        for (int k = 2; k <= 6; ++k)
+            flows1[k - 1]->setFontColor(flow_cell_text);
+        for (auto* e : flows2)
+            e->setFontColor(flow_cell_text);
+    }
+
+    const bool later_flows_editable = mode != 1;
+    for (toolkit::Panel* p : {f.pphold2, f.phold3, f.phold4, f.phold5, f.phold6, f.phold7, f.phold8, f.phold2,
+                              f.phold22, f.phold23, f.phold24, f.phold25, f.phold26})
+        p->setEnabled(later_flows_editable);
+    if (later_flows_editable)
+        f.phold1->setEnabled(true);
+}
+
+} // namespace
+
+void refresh_program_panels(TForm1& window) {
+    Ui::TForm1& f = *window.form();
+    layOutPanels(f);
+    showGridHeader(f);
+    showGridValues(f);
+    showGridLooks(f);
+}
