@@ -1,4 +1,9 @@
-// Program start: the application object, the main window and the message loop.
+// Program start: the application object, the main window with its start-up, and the message loop.
+// Closing the main window ends the program; nothing is saved on the way out.
+
+// Engine headers first: Qt's keyword macros (slots...) must not reach them.
+#include "state/common_stuff.h"
+
 #include "main/phase.h"
 
 #include <QApplication>
@@ -6,6 +11,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TForm1 window;
+    window.CreateForm(&window);
+    if (!engine::engine_state)
+        return 1; // the calculations could not start; the window has said so
     window.show();
     return QApplication::exec();
 }

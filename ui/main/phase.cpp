@@ -1,4 +1,6 @@
-// The main window of the method translator: builds its controls from the window design.
+// The main window of the method translator: builds its controls from the window design and hangs the
+// window's own handlers on them (activation, the verification run, the technique radios that the
+// start-up checks, undo and redo).
 #include "main/phase.h"
 
 #include "ui_phase.h"
@@ -8,6 +10,33 @@ TForm1::TForm1(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui
     // which a static library must register itself.
     Q_INIT_RESOURCE(pictures);
     ui_->setupUi(this);
+    wireHandlers();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::wireHandlers() {
+    Ui::TForm1& f = *ui_;
+    onActivate = [this] { FormActivate(this); };
+    onResize = [this] { FormResize(this); };
+    f.rverification_run->onClick = [this] { rverification_runClick(ui_->rverification_run); };
+    f.crefinepercentb->onClick = [this] { crefinepercentbClick(ui_->crefinepercentb); };
+    f.rchrom->onClick = [this] { rchromClick(ui_->rchrom); };
+    f.rdetector->onClick = [this] { rdetectorClick(ui_->rdetector); };
+    f.rmd->onClick = [this] { rmdClick(ui_->rmd); };
+    f.rsingle->onClick = [this] { rsingleClick(ui_->rsingle); };
+    f.Custom->onClick = [this] { CustomClick(ui_->Custom); };
+    f.Efficiency->onClick = [this] { EfficiencyClick(ui_->Efficiency); };
+    f.pundo->onClick = [this] { pundoClick(ui_->pundo); };
+    f.pundo2->onClick = [this] { pundo2Click(ui_->pundo2); };
+    f.predo->onClick = [this] { predoClick(ui_->predo); };
+    f.predo2->onClick = [this] { predoClick(ui_->predo2); };
+    for (toolkit::Panel* p : {f.pundo, f.pundo2, f.preset}) {
+        p->onMouseEnter = [this, p] { pundoMouseEnter(p); };
+        p->onMouseLeave = [this, p] { pundoMouseLeave(p); };
+    }
+    for (toolkit::Panel* p : {f.predo, f.predo2}) {
+        p->onMouseEnter = [this, p] { predoMouseEnter(p); };
+        p->onMouseLeave = [this, p] { predoMouseLeave(p); };
+    }
+}

@@ -1,0 +1,90 @@
+// A main window started as the program starts it, in a temporary folder of its own (the data
+// folder, when a test makes one, holds the start-up's files). Busy waits and message boxes are
+// recorded instead of shown; the engine is returned after each test. Engine headers come first:
+// Qt's keyword macros must not reach them.
+#pragma once
+
+#include "init/engine_start.h"
+#include "main/window_statics.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+#include "text/scan_text.h"
+
+#include "main/phase.h"
+#include "toolkit/busywait.h"
+#include "toolkit/dialogs.h"
+#include "ui_phase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_wait_ = toolkit::setBusyWaitHook([this](int ms) { waits.push_back(ms); });
+        old_message_ = toolkit::setMessageHook([this](toolkit::MessageKind, const QString& text) {
+            messages.push_back(text);
+            return toolkit::Choice::Ok;
+        });
+        old_dir_ = QDir::currentPath();
+        ASSERT_TRUE(folder_.isValid());
+        QDir::setCurrent(folder_.path());
+    }
+
+    void TearDown() override {
+        window.reset();
+        engine::shutdown_engine();
+        QDir::setCurrent(old_dir_);
+        toolkit::setBusyWaitHook(old_wait_);
+        toolkit::setMessageHook(old_message_);
+    }
+
+    // Writes a file of the data folder (made on first use).
+    void writeDataFile(const char* name, const QByteArray& bytes) {
+        QDir(folder_.path()).mkpath(QStringLiteral("data"));
+        QFile file(folder_.path() + "/data/" + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // The program's start: a fresh engine and window statics, then the window's start-up.
+    void start() {
+        engine::shutdown_engine();
+        engine::startup_complete = false;
+        engine::results_ready = false;
+        engine::restoring_defaults = false;
+        engine::undo_replay = false;
+        engine::saved_count = 0;
+        engine::vi_translator_mode = false;
+        engine::simple_view = false;
+        engine::opt_level = 0;
+        window_state::technique_mode = 0;
+        window_state::glossary_used = false;
+        window = std::make_unique<TForm1>();
+        window->CreateForm(window.get());
+        messages_at_start = messages.size();
+    }
+
+    Ui::TForm1& f() { return *window->form(); }
+    QString folder() const { return folder_.path(); }
+
+    std::unique_ptr<TForm1> window;
+    std::vector<int> waits;
+    std::vector<QString> messages;
+    std::size_t messages_at_start = 0;
+
+private:
+    QTemporaryDir folder_;
+    QString old_dir_;
+    toolkit::BusyWaitHook old_wait_;
+    toolkit::MessageHook old_message_;
+};

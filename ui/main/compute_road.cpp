@@ -1,0 +1,335 @@
+// The road from a changed input to a refreshed window: the LC method to be translated (slot 1) and its
+// translation (slot 54) simulated again, the GC flow calculator (slot 5) computed again, a tagged
+// method text loaded as the current method, and slot 54 seeded from the current slot.
+
+// Engine headers first: Qt's keyword macros (slots...) must not reach them.
+#include "base/number_format.h"
+#include "lc/lc_simulation.h"
+#include "lc/method_translation.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+#include "text/method_reader.h"
+#include "text/method_writer.h"
+#include "text/scan_text.h"
+
+#include "main/phase.h"
+#include "main/window_statics.h"
+#include "toolkit/dialogs.h"
+#include "ui_phase.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace engine;
+using namespace window_state;
+
+namespace {
+
+// The GC engine computes the method of column_slot here (the flow calculator's slot 5) once it exists.
+void calc_method() {}
+
+// Values that a reading of a method text may change, kept so that a text the reader refuses leaves
+// the method on screen as it was.
+class state_keeper {
+public:
+    template <class T> void keep(T& field) {
+        restores_.push_back([&field, value = field] { field = value; });
+    }
+    void restore() {
+        for (auto& r : restores_)
+            r();
+    }
+
+private:
+    std::vector<std::function<void()>> restores_;
+};
+
+// Everything the reader of the translator notation writes (the method texts that this window loads are
+// written in it), and what get_surm resets before the reading.
+void keep_method(state_keeper& k) {
+    common_stuff& cs = *engine_state;
+    for (bool* flag : {&cs.flow_calculator, &cs.optimization, &cs.exp_active, &cs.match, &cs.dual_column,
+                       &cs.precolumn_used, &cs.corrections_widths, &cs.gcxgc, &cs.vacuum_inlet,
+                       &cs.single_column2, &cs.dual_column2, &cs.gcxgc2, &cs.vacuum_inlet2,
+                       &cs.multiple_programs, &cs.lib_active, &cs.single_column, &cs.method_translate})
+        k.keep(*flag);
+    for (const int s : {1, 54}) {
+        k.keep(cs.phase[s]);
+        k.keep(cs.lc_inj_vol[s]);
+        k.keep(cs.dwell_volume[s]);
+        k.keep(extra_column_volume[s]);
+        k.keep(cs.lengths[s]);
+        k.keep(cs.u[s]);
+        k.keep(cs.df[s]);
+        k.keep(cs.p_value[s]);
+        k.keep(cs.max_pres_level2[s]);
+        k.keep(cs.custom[s]);
+        k.keep(cs.best_eff[s]);
+        k.keep(cs.fast_run[s]);
+        k.keep(cs.isocratic[s]);
+        k.keep(cs.gradient[s]);
+    }
+    k.keep(*method_table);
+    k.keep(measured_runs->peak_count);
+    k.keep(measured_runs->measured_level_b[1]);
+    k.keep(measured_runs->measured_level_time[1]);
+    k.keep(adv);
+    k.keep(no_injections);
+    k.keep(org_ret_time);
+    k.keep(isocratic_time);
+    k.keep(keep_translated_flow);
+    k.keep(tRs_label_mode);
+    k.keep(elution_b_view);
+    k.keep(time_label_mode);
+    k.keep(translate_ramp);
+    k.keep(vacuum_inlet_view);
+    k.keep(reader_flag_cleared);
+    k.keep(optimizer_mode);
+    k.keep(restrictor_requested);
+    k.keep(slot_multiple_programs[1]);
+    k.keep(column_slot);
+    k.keep(active_slot);
+    k.keep(current_tab);
+    k.keep(traced_peak_count);
+    k.keep(design_space_changed[1]);
+    k.keep(design_points_ready[1]);
+    k.keep(ruggedness_ready[1]);
+    k.keep(robust_requested[1]);
+    k.keep(start_hold_end_done[1]);
+    k.keep(gradient_step[1]);
+    k.keep(eluent_a_choice);
+    k.keep(eluent_b_choice);
+}
+
+} // namespace
+
+void TForm1::get_mt(QObject* sender) {
+    common_stuff& cs = *engine_state;
+    if (!results_ready || cs.comp_no[column_slot] == 0)
+        return;
+    column_slot = 1;
+    translation_source_slot = 1;
+    translate_injection_volume();
+
+    solve_settings->required_resolution = target_resolution[1];
+    ui_->Chart2->setVisible(false);
+    solver_running = false;
+    cs.multiple_programs = false;
+    optimizer_run = false;
+    parse_status->text_valid = true;
+    cs.calc_error = 0;
+    scan_text_copy = scan_text;
+    cs.method_translate = true;
+    cs.comp_no[54] = cs.comp_no[1];
+
+    simulate_lc_chromatogram(); // slot 1
+    if (optimizer_mode)
+        optimizer_run = true;
+
+    // A method reloaded from the history is already in it.
+    if (!vi_translator_mode && optimizer_mode && !undo_replay) {
+        column_slot = active_slot;
+        build_input_string();
+        pushUndoEntry();
+    }
+
+    column_slot = 54;
+    simulate_lc_chromatogram(); // the translation, on the model of slot 1
+
+    // While the translation still has the library's conditions, its hold-up time is the library's.
+    if (undo_count[active_slot] < 3 && cs.u[54] == library_diameter && cs.lengths[54] == library_length &&
+        method_table->level_flow[54][1] == library_flow && cs.dwell_volume[54] == library_dwell_volume)
+        library_dead_time = method_table->level_dead_time[54][1];
+
+    redraw_chart = true;
+    if (!restoring_defaults)
+        reset_screen(sender);
+    redraw_chart = false;
+    column_slot = 1;
+}
+
+void TForm1::get_fc(QObject* sender) {
+    common_stuff& cs = *engine_state;
+    column_slot = 5;
+    parse_status->text_valid = true;
+    cs.flow_calculator = true;
+    cs.calc_error = 0;
+    calc_method();
+    reset_screen(sender);
+    cs.flow_calculator = false;
+}
+
+void TForm1::get_surm(QObject* sender) {
+    if (!startup_complete)
+        return;
+    common_stuff& cs = *engine_state;
+    // An Undo or Redo step reloads an entry of the history: the history stays as it is.
+    const bool replay = undo_replay;
+
+    state_keeper before;
+    keep_method(before);
+
+    current_tab = 4;
+    traced_peak_count = 0;
+    design_space_changed[1] = 1.0;
+    design_points_ready[1] = false;
+    ruggedness_ready[1] = false;
+    robust_requested[1] = false;
+    start_hold_end_done[1] = false;
+    column_slot = 1;
+    active_slot = 1;
+    gradient_step[1] = 1;
+
+    eluent_a_choice = 1;
+    eluent_b_choice = 1;
+    parse_status->text_valid = true;
+    parse_input_string();
+    cs.method_translate = true;
+
+    if (!parse_status->text_valid) {
+        toolkit::showMessage(QString::fromStdString(scan_text), this);
+        // Nothing of a refused text is kept, and nothing is recomputed from it.
+        before.restore();
+        undo_replay = false;
+        return;
+    }
+
+    results_ready = true;
+    cs.custom[column_slot] = true;
+    cs.best_eff[column_slot] = false;
+    cs.fast_run[column_slot] = false;
+    ui_->risocratic->setEnabled(false);
+    ui_->rgradient->setEnabled(false);
+    if (cs.isocratic[1])
+        ui_->risocratic->setChecked(true);
+    else
+        ui_->rgradient->setChecked(true);
+    ui_->risocratic->setEnabled(true);
+    ui_->rgradient->setEnabled(true);
+    gradient_step[1] = 1;
+    column_slot = 1;
+    active_slot = 1;
+    loading_saved_solution = true;
+    current_tab = 3;
+    if (!replay) {
+        // The recalculation below makes the loaded method the history's only entry.
+        undo_position[1] = 0;
+        undo_count[1] = 0;
+    }
+    cs.custom[1] = true;
+    cs.best_eff[1] = false;
+    cs.fast_run[1] = false;
+
+    // Program-level edits of levels 2 to 7: a blank where the method has a later level, else empty.
+    const struct {
+        toolkit::Edit* ramp;
+        toolkit::Edit* pres;
+    } level_edits[] = {{ui_->pramp12, ui_->pres13}, {ui_->pramp13, ui_->pres14}, {ui_->pramp14, ui_->pres15},
+                       {ui_->pramp15, ui_->pres16}, {ui_->pramp16, ui_->pres17}, {ui_->pramp17, ui_->pres18}};
+    for (int k = 2; k <= 7; ++k) {
+        const auto& e = level_edits[k - 2];
+        const bool later_level = cs.max_pres_level2[1] > k;
+        e.ramp->setText(later_level ? QStringLiteral(" ") : QString());
+        e.pres->setText(later_level ? (k == 2 ? QStringLiteral("  ") : QStringLiteral(" ")) : QString());
+    }
+
+    saved_title = ui_->ltitle->caption().toStdString();
+    current_tab = 3;
+    const QString injections = QString::number(no_injections);
+    ui_->eno_injections->setText(injections);
+    ui_->einjections2->setText(injections);
+    keep_translated_flow = true;
+    adv = true;
+    get_mt(sender);
+    keep_translated_flow = false;
+
+    reset_screen(sender);
+    loading_saved_solution = false;
+    reset_screena(sender);
+    reset_screen(sender);
+    undo_replay = false;
+    column_slot = 1;
+}
+
+void TForm1::reset_column2() {
+    common_stuff& cs = *engine_state;
+    method_table_block& mt = *method_table;
+    const int s = column_slot;
+    translation_source_slot = s;
+    cs.slv_b[54] = cs.slv_b[1];
+    cs.gas[2] = cs.gas[1];
+
+    cs.comp_no[54] = cs.comp_no[s];
+    extra_column_volume[54] = extra_column_volume[s];
+    column_efficiency[54] = column_efficiency[s];
+    for (int l = 1; l <= max_levels; ++l)
+        mt.level_flow[54][l] = mt.level_flow[s][l];
+    cs.lengths[54] = cs.lengths[s];
+    cs.u[54] = cs.u[s];
+    cs.df[54] = cs.df[s];
+    cs.dwell_volume[54] = cs.dwell_volume[s];
+    cs.detector_volume[54] = cs.detector_volume[s];
+    cs.extra_volume[54] = cs.extra_volume[s];
+    mt.regulation_mode[54] = mt.regulation_mode[s];
+    mt.level_temp[54][1] = mt.level_temp[s][1];
+
+    if (cs.method_translate) {
+        cs.comp_no[54] = cs.comp_no[s];
+        for (int i = 1; i <= std::clamp(cs.comp_no[s], 0, max_compounds); ++i)
+            cs.comp_name[54][i] = cs.comp_name[s][i];
+    }
+
+    // Levels beyond the copied counts keep what slot 54 had.
+    cs.max_level2[54] = cs.max_level2[s];
+    for (int l = 1; l <= std::clamp(cs.max_level2[s], 0, max_levels); ++l) {
+        mt.level_temp[54][l] = mt.level_temp[s][l];
+        mt.level_hold[54][l] = mt.level_hold[s][l];
+        mt.level_ramp[54][l] = mt.level_ramp[s][l];
+    }
+    cs.max_pres_level2[54] = cs.max_pres_level2[s];
+    for (int l = 1; l <= std::clamp(cs.max_pres_level2[s], 0, max_levels); ++l) {
+        mt.level_setpoint[54][l] = mt.level_setpoint[s][l];
+        mt.level_time[54][l] = mt.level_time[s][l];
+        mt.level_flow[54][l] = mt.level_flow[s][l];
+    }
+    cs.gradient[54] = cs.gradient[s];
+    column_slot = translation_source_slot;
+}
+
+void TForm1::copy_library_data() {
+    common_stuff& cs = *engine_state;
+    const library_record_block& lib = *library_record;
+    const int s = column_slot;
+    const int library_compounds = std::clamp(lib.lib_compound_count, 0, max_library_names);
+    const int compounds = std::clamp(cs.comp_no[1], 0, max_compounds);
+    const int conditions = std::clamp(lib.lib_condition_count, 0, max_conditions);
+    for (int i = 1; i <= library_compounds; ++i) {
+        const std::string name = trimmed(lib.lib_name[i].view());
+        for (int j = 1; j <= compounds; ++j) {
+            if (trimmed(cs.comp_name[s][j].view()) != name)
+                continue;
+            for (int k = 1; k <= conditions; ++k) {
+                cs.lcw[s][k][j] = lib.lib_lcw[k][i];
+                cs.lcs[s][k][j] = lib.lib_lcs[k][i];
+                cs.mba[s][k][j] = lib.lib_mba[k][i];
+                cs.mbb[s][k][j] = lib.lib_mbb[k][i];
+                cs.mbc[s][k][j] = lib.lib_mbc[k][i];
+                cs.mlnk[s][k][1][j] = lib.lib_mlnk_1[k][i];
+                cs.mlnk[s][k][2][j] = lib.lib_mlnk_2[k][i];
+                cs.mlnk[s][k][3][j] = lib.lib_mlnk_3[k][i];
+                cs.mlnk[s][k][4][j] = lib.lib_mlnk_3[k][i];
+                cs.mpa[s][k][j] = lib.lib_mpa[k][i];
+                cs.mpb[s][k][j] = lib.lib_mpb[k][i];
+                cs.mpc[s][k][j] = lib.lib_mpc[k][i];
+                cs.mplnk[s][k][1][j] = lib.lib_mplnk_1[k][i];
+                cs.mplnk[s][k][2][j] = lib.lib_mplnk_2[k][i];
+                cs.mplnk[s][k][3][j] = lib.lib_mplnk_3[k][i];
+                cs.mplnk[s][k][4][j] = lib.lib_mplnk_3[k][i];
+            }
+        }
+    }
+}

@@ -1,0 +1,112 @@
+// The check every numeric field of the window passes when it is left: a length in mm, a flow in
+// mL/min, a temperature in °C... must read as a number within the field's bounds, else the field
+// shows "ERR" in red for 550 ms. The short busy wait serves the window's other pauses too.
+#include "main/edit_check.h"
+
+#include "main/phase.h"
+#include "toolkit/busywait.h"
+#include "toolkit/edit.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int err_colour = 255; // red
+constexpr int normal_text_colour = 0;
+constexpr int err_display_ms = 550;
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::optional<double> read_edit_number(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt; // empty, blanks only, or a sign alone
+
+    std::string int_digits;
+    std::string frac_digits;
+    while (i < text.size() && is_digit(text[i]))
+        int_digits += text[i++];
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && is_digit(text[i]))
+            frac_digits += text[i++];
+    }
+    std::string exponent;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            exponent += text[i++];
+        const std::size_t first = i;
+        while (i < text.size() && is_digit(text[i]))
+            exponent += text[i++];
+        if (i == first)
+            return std::nullopt; // an exponent letter without digits
+    }
+    if (i != text.size())
+        return std::nullopt; // anything left over, a blank included
+
+    // Missing digits read as 0: ".", "-.", "e5".
+    std::string plain =
+        (int_digits.empty() ? "0" : int_digits) + "." + (frac_digits.empty() ? "0" : frac_digits);
+    if (!exponent.empty())
+        plain += "e" + exponent;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the range of a Double: refused. Below its smallest magnitude: zero.
+        const std::string digits = int_digits + frac_digits;
+        const auto nonzero = digits.find_first_not_of('0');
+        if (nonzero == std::string::npos)
+            value = 0;
+        else {
+            long long magnitude = static_cast<long long>(int_digits.size()) - static_cast<long long>(nonzero);
+            long long e = 0;
+            const char* first = exponent.data() + (!exponent.empty() && exponent[0] == '+' ? 1 : 0);
+            if (std::from_chars(first, exponent.data() + exponent.size(), e).ec != std::errc())
+                e = !exponent.empty() && exponent[0] == '-' ? -1'000'000 : 1'000'000; // too many digits
+            magnitude += e;
+            if (magnitude > 0)
+                return std::nullopt;
+            value = 0;
+        }
+    } else if (ec != std::errc() || end != plain.data() + plain.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+void TForm1::checkreal(toolkit::Edit& edbox, int& code, double low, double high) {
+    const std::string text = edbox.text().toStdString();
+    const std::optional<double> value = read_edit_number(text);
+    if (value && low <= *value && *value <= high) {
+        code = 0;
+        return;
+    }
+    if (edbox.text().isEmpty()) {
+        code = 1; // an emptied field is refused without a word
+        return;
+    }
+    edbox.setFontColor(err_colour);
+    edbox.setText(QStringLiteral("ERR"));
+    edbox.repaintNow();
+    delay_ms(err_display_ms);
+    code = 1;
+    edbox.setFontColor(normal_text_colour);
+}
+
+void TForm1::delay_ms(int ms) {
+    toolkit::busyWait(ms);
+}

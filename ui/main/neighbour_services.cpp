@@ -1,0 +1,47 @@
+// Services that the start-up and the screen refresh call in the result charts and tables, the input
+// panels and the file handling of the main window. Until those parts of the window are built, each
+// entry point here does nothing; the comment says what it will do.
+#include "main/phase.h"
+
+// Redraws the result view (chromatogram or ruggedness charts) of the slot on screen while
+// redraw_chart is set.
+void TForm1::get_chromatogram(QObject*) {}
+
+// Draws the simulated chromatograms of the method to be translated and of the translation in Chart1.
+void TForm1::chromatogram(QObject*) {}
+
+// Refills the peak table (StringGrid3 header, StringGrid1 rows).
+void TForm1::ResetGrid(QObject*) {}
+
+// Redraws the design-point chart Chart5 above TrackBar1.
+void TForm1::chrom_chart5() {}
+
+// Refills the compound selection grid from the loaded library.
+void TForm1::resetgrid2(QObject*) {}
+
+// Places the ruggedness covers over the temperature, pH and %B tolerance fields.
+void TForm1::reset_robust_covers(QObject*) {}
+
+// Rebuilds the visible rows of the saved-solutions list.
+void TForm1::reset_save_screen(QObject*) {}
+
+// Shows or hides the advanced extra-column and dwell-volume options.
+void TForm1::cadvancedClick(QObject*) {}
+
+// Toggles the notice layout: the result panel beside or below the method panels.
+void TForm1::copyrightcClick(QObject*) {}
+
+// Shows the technique page of the method panel.
+void TForm1::ltechniquesClick(QObject*) {}
+
+// Opens the library tab of the method panel.
+void TForm1::pnewlibraryClick(QObject*) {}
+
+// Opens the conditions tab of the method panel.
+void TForm1::lconditionsClick(QObject*) {}
+
+// Translation goal "Custom": the slot keeps the conditions typed for it, then a recalculation.
+void TForm1::CustomClick(QObject*) {}
+
+// Translation goal "Efficiency": the translation aims at the best plate number, then a recalculation.
+void TForm1::EfficiencyClick(QObject*) {}

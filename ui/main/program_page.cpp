@@ -1,0 +1,233 @@
+// The page of the main window: the single-column LC modeller or the LC method translator (the
+// original column beside the translated one), with the mode flags of the engine set to match, and
+// the technique and detector radios that the start-up checks.
+
+// Engine headers first: Qt's keyword macros (slots...) must not reach them.
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+
+#include "main/phase.h"
+#include "main/window_statics.h"
+#include "ui_phase.h"
+
+using namespace engine;
+using namespace window_state;
+
+namespace {
+
+constexpr int compounds_face = 16481536;
+
+void show_all(std::initializer_list<QWidget*> widgets, bool visible) {
+    for (QWidget* w : widgets)
+        w->setVisible(visible);
+}
+
+} // namespace
+
+void TForm1::ProgramSelectChange(QObject* sender) {
+    common_stuff& cs = *engine_state;
+    Ui::TForm1& f = *ui_;
+    const int s = column_slot;
+
+    // Common part: the single-column LC modeller's look.
+    if (!results_ready)
+        for (toolkit::Panel* p : {f.ptechniques, f.pcompounds, f.Pconditions, f.pmysurmb})
+            p->bringToFront();
+    // left_run_slot = 1; right_run_slot = 2; // enabled when the later stretches land
+    cs.exp_active = false;
+    cs.lib_active = true;
+    cs.gcxgc = false;
+    cs.coupled = false;
+    cs.tune_dead[1] = 1.0;
+    refine_hover_lock = false;
+    tRs_label_mode = false;
+    width_label_mode = false;
+    elution_b_view = false;
+    translator_view = false;
+    cs.correct_length = false;
+    keep_column2_setpoints = false;
+    goal_sets_flow = false;
+    cs.vacuum_inlet = false;
+    cs.best_eff[s] = false;
+    cs.fast_run[s] = false;
+    cs.translate_only = false;
+    cs.custom[s] = true;
+
+    for (const char* caption : {"Phase Ratio", "Available Columns", "Phase Ratio", "Common Dimensions"})
+        f.PhaseRatio->setCaption(QString::fromLatin1(caption));
+    f.lres->setCaption(QStringLiteral("Critical Pair Resolution"));
+    f.lSolve->setCaption(QStringLiteral("Solve for"));
+    f.lreso1->setCaption(QStringLiteral("Target Critical Pair Rs"));
+
+    show_all({f.patm1, f.pvac1, f.pflow1, f.plinear1, f.pdead1, f.pinlet1, f.lreso1, f.preso, f.lspeed,
+              f.Speed, f.ptemp2, f.lcustom, f.Custom, f.C1trans, f.ppfcorg, f.pporgfc},
+             true);
+    f.StringGrid3->bringToFront();
+    show_all({f.iphase,     f.pselcol2,    f.Temp3grid,   f.cbvi,       f.pgas2,       f.lrun1,
+              f.lrun2,      f.lrun3,       f.Pprefine,    f.loptlevels, f.ppfctra,     f.pptrafc,
+              f.pcombogas2, f.pcombogas3,  f.lorg1,       f.ltrans1,    f.Chart2,      f.pindices,
+              f.pmeld,      f.StringGrid1, f.StringGrid3, f.lphase1,    f.lphase2,     f.Memo2,
+              f.ltranslate, f.Translate,   f.c2trans,     f.c1org,      f.bcalclength, f.ishra,
+              f.ishrb},
+             false);
+    f.Temp2grid->setEnabled(false);
+
+    f.pregulation1->setLeft(110);
+    f.pcolumnvd->setLeft(300);
+    f.pgasselect->setLeft(310);
+    f.ptemp2->setLeft(305);
+    f.pporgfc->setLeft(97);
+    f.Custom->setLeft(314);
+    f.lcustom->setLeft(333);
+    f.pminsec->setLeft((f.pgraph->width() - 40) / 2);
+
+    // The technique's own part.
+    f.pcolumnselect1->setVisible(true);
+    if (technique_mode == 10) {
+        f.ppundo->setVisible(false);
+        f.ppredo->setVisible(false);
+        f.combophase1->clear();
+        for (int i = 0; i < f.cavailablecolumns->count(); ++i)
+            f.combophase1->addItem(f.cavailablecolumns->itemText(i));
+        optimizer_mode = false;
+        cs.max_level2[54] = cs.max_level2[s];
+        cs.phase[54] = cs.phase[s];
+        verification_run = false;
+        vacuum_inlet_view = false;
+        f.cextraLevels->setChecked(false);
+        show_all({f.lres, f.C1trans, f.pgas2, f.lorg1, f.ltrans1, f.ppfctra, f.pptrafc, f.Ltimes,
+                  f.pcombogas2, f.ltranslate, f.Translate, f.Panel108, f.Custom},
+                 true);
+        show_all({f.cbvi, f.c2trans, f.c1org, f.preso, f.pvacgcip2}, false);
+        f.MTORGtoFC->setCaption(QStringLiteral("Use Orginal Values"));
+        f.lorg1->setCaption(QStringLiteral("Original"));
+        f.ltrans1->setCaption(QStringLiteral("Translation"));
+        f.pporgfc->setLeft(6);
+        f.pcolumnvd->setLeft(410);
+        f.pgasselect->setLeft(420);
+        f.Ltimes->setLeft(408);
+        f.ptemp2->setLeft(436);
+        f.Custom->setLeft(394);
+        f.lcustom->setLeft(413);
+        elution_b_view = true;
+        cs.type_regulation[54] = 2;
+        cs.method_translate = true;
+        translator_view = true;
+        column_setup->arrangement = 4;
+        keep_column2_setpoints = true;
+        f.Efficiency->setChecked(true);
+        cs.best_eff[s] = false;
+        cs.custom[s] = false;
+        cs.translate_only = true;
+        reset_column2();
+    } else if (technique_mode == 1) {
+        f.lp1->setCaption(QStringLiteral("Phase"));
+        f.lp2->setCaption(QStringLiteral("Phase - Column 2:"));
+        f.lSolve->setCaption(QStringLiteral("Change to"));
+        f.MTORGtoFC->setCaption(QStringLiteral("Use Conditions Values"));
+        f.Ltimes->setLeft(203);
+        show_all({f.pslva, f.pslvb1, f.pslvb2, f.pslvb3, f.pslabno, f.lslvabno, f.Ltimes}, false);
+        show_all({f.lphase1, f.Pprefine}, true);
+        cs.tune_dead[1] = 1.0;
+        cs.tune_dead[2] = 1.0;
+        lc_max_pressure = 800.0;
+        f.pgraph->setLeft(f.pmtmain->left() + 488);
+        setClientWidth(1500);
+        translator_view = false;
+        column_setup->arrangement = 1;
+        cs.method_translate = false;
+        cs.lib_active = true;
+        cs.single = true;
+        cs.single_column = true;
+        cs.dual_column = false;
+        cs.optimization = true;
+        optimizer_mode = true;
+        column_slot = 1;
+        if (cs.fast_run[1]) {
+            f.Speed->setChecked(true);
+            goal_sets_flow = true;
+        }
+        if (cs.best_eff[1]) {
+            f.Efficiency->setChecked(true);
+            goal_sets_flow = true;
+        }
+        column_setup->arrangement = 1;
+    }
+
+    // Common ending.
+    f.Image14->copyPicture(*f.Image5);
+    f.iex1->setVisible(false);
+    f.iex2->setVisible(false);
+    f.lres->setVisible(true);
+    f.lres->setCaption(QStringLiteral("Critical Pair Resolution"));
+    f.plibrary->setVisible(false);
+    (void)sender;
+}
+
+void TForm1::rchromClick(QObject* sender) {
+    Ui::TForm1& f = *ui_;
+    vi_translator_mode = false;
+    f.pcompounds->setEnabled(true);
+    f.pcompounds->setColor(compounds_face);
+    f.pmysurmb->setColor(compounds_face);
+    f.pmysurmb->setEnabled(true);
+    f.SaveBtn->setEnabled(true);
+    unfreeze_results(sender);
+    technique_mode = 1;
+    ProgramSelectChange(sender);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.lcmt, f.rlcmt, f.lvandeem, f.rvandeem})
+        w->setEnabled(true);
+    engine_state->method_translate = false;
+    if (results_ready) {
+        show_all({f.Chart2, f.Chart3, f.ScrollBar2, f.ScrollBar3}, false);
+        get_mt(sender);
+    }
+}
+
+void TForm1::rdetectorClick(QObject* sender) {
+    common_stuff& cs = *engine_state;
+    ui_->rdetector->setChecked(true);
+    cs.po[1] = cs.atm_pres[1];
+    cs.po[2] = cs.atm_pres[1];
+    detector_flag = true;
+    msms_flag = false;
+    if (results_ready)
+        chromatogram(sender);
+}
+
+// Back to the method developer from the translator's results; the start-up, its only caller, runs it
+// outside the translator, where it has nothing to change.
+void TForm1::rmdClick(QObject*) {}
+
+void TForm1::rsingleClick(QObject*) {
+    if (technique_mode == 1)
+        return;
+    common_stuff& cs = *engine_state;
+    cs.multiple_columns = false;
+    cs.dual_column = false;
+    results_ready = false;
+    technique_mode = 1;
+    ui_->ProgramSelect->setItemIndex(1);
+    ui_->cselect->setItemIndex(0);
+    ui_->lgcmode->setCaption(QStringLiteral("Single Column"));
+    reset_configuration();
+}
+
+void TForm1::reset_configuration() {
+    common_stuff& cs = *engine_state;
+    const int s = column_slot;
+    if (cs.method_translate) {
+        get_mt(this);
+        return;
+    }
+    cs.library_pnt[s] = 0;
+    cs.library_pnt[54] = 0;
+    resetgrid2(this);
+    cs.comp_no[s] = 0;
+    cs.comp_no[54] = 0;
+    traced_peak_count = 0;
+    eluent_a_choice = 1;
+    eluent_b_choice = 1;
+}

@@ -1,0 +1,215 @@
+// The refresh after a calculation: how good the translation is (peak order, isocratic hold), the
+// result view, the optimiser buttons, then every control of the window rewritten from the engine
+// state in one straight run (times in min, volumes in mL and µL, resolutions as Rs).
+
+// Engine headers first: Qt's keyword macros (slots...) must not reach them.
+#include "base/number_format.h"
+#include "lc/column_captions.h"
+#include "lc/translation_indicators.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/shared_statics.h"
+
+#include "main/phase.h"
+#include "main/window_statics.h"
+#include "ui_phase.h"
+
+using namespace engine;
+using namespace window_state;
+
+namespace {
+
+constexpr int white = 16777215;
+constexpr int red_text = 255;
+constexpr int normal_face = 14590993;
+constexpr int greyed_face = 5242703;
+constexpr int unavailable_face = 4281453;
+constexpr int design_frame = 10769152;
+constexpr int disabled_tab = 16101125;
+
+// What the translation risks, by severity 1..4, shown under "Peak order  may  change".
+const char* const order_risk_texts[] = {"for very early peaks", "for early peaks",
+                                        "in first half of gradient", "throughout gradient"};
+
+// Caption lines of the slot on screen and, in the translator, of the translation.
+void make_captions(bool translator) {
+    column_slot = active_slot;
+    make_column_captions();
+    if (translator) {
+        column_slot = 54;
+        make_column_captions();
+        column_slot = active_slot;
+    }
+}
+
+} // namespace
+
+void TForm1::reset_screen(QObject* sender) {
+    if (!results_ready)
+        return;
+    common_stuff& cs = *engine_state;
+    Ui::TForm1& f = *ui_;
+
+    calc_translation_indicators();
+    f.epb->setText(QString::fromStdString(format_fixed(translated_ret_time, 6, 2)));
+    f.esolid_dia1->setText(QString::fromStdString(format_general(cs.p_value[1])));
+    f.esolid_dia2->setText(QString::fromStdString(format_general(cs.p_value[54])));
+
+    const int severity = translation_quality <= 0 ? 0 : (translation_quality > 4 ? 1 : translation_quality);
+    column_slot = active_slot;
+    make_column_captions();
+    if (cs.method_translate) {
+        f.lnegativestart->setVisible(true);
+        f.llcmtb->setVisible(true);
+        if (severity == 0)
+            f.pwarning2->setVisible(false);
+        f.lnegativestart->setCaption(QString());
+        if (severity > 0)
+            f.lnegativestart->setCaption(QStringLiteral("Peak order  may  change"));
+        else
+            f.llcmtb->setCaption(QString());
+        column_slot = 54;
+        make_column_captions();
+        column_slot = active_slot;
+    }
+
+    // An initial isocratic hold inserted by the dwell-volume compensation adds a level.
+    if (cs.max_pres_level2[54] == cs.max_pres_level2[1]) {
+        f.pwarning3->setVisible(false);
+        f.lmethodtimea->setVisible(false);
+        f.lmethodtimeb->setVisible(false);
+    } else {
+        f.lmethodtimea->setVisible(true);
+        f.lmethodtimea->setTop(7);
+        f.lmethodtimea->setCaption(cs.max_pres_level2[54] > cs.max_pres_level2[1]
+                                       ? QStringLiteral("Isocratic  hold  is  required")
+                                       : QStringLiteral("Isocratic  hold  not  required"));
+    }
+
+    get_chromatogram(sender);
+    // The chart routines may leave another slot here: the next two steps read that one.
+    const int shown = column_slot;
+
+    if (severity == 0) {
+        f.lnegativestart->setCaption(QStringLiteral("Excellent  translation"));
+        f.lnegativestart->setFontSize(10);
+        f.lnegativestart->setFontColor(white);
+        f.lnegativestart->setTop(5);
+        f.pwarning2->setVisible(false);
+    } else {
+        f.llcmtb->setCaption(QString::fromLatin1(order_risk_texts[severity - 1]));
+        f.pwarning2->setVisible(true);
+        f.llcmtb->setFontColor(white);
+        f.lnegativestart->setFontColor(f.llcmtb->fontColor());
+        f.lnegativestart->setTop(0);
+        f.lnegativestart->setFontSize(9);
+    }
+
+    if (cs.comp_no[shown] == 0) {
+        f.Pconditions->setEnabled(false);
+        f.ptechniques->setEnabled(false);
+        f.Pconditions->setColor(disabled_tab);
+        f.ptechniques->setColor(disabled_tab);
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Ptopmiddle, f.Chart1, f.Probustcpplot,
+                                                          f.ScrollBar1, f.ScrollBar4})
+            w->setVisible(false);
+    } else if (f.ProgramSelect->itemIndex() != 1) {
+        f.Pconditions->setEnabled(true);
+        f.ptechniques->setEnabled(true);
+        f.pconceptdemo->setVisible(false);
+        f.Ptopmiddle->setVisible(true);
+        if (!cs.method_translate)
+            f.ScrollBar1->setVisible(true);
+    }
+
+    if (refine_ph[shown] || refine_eluents[shown] || refine_temp[shown]) {
+        f.pfinalrobust->setEnabled(true);
+    } else {
+        f.pfinalrobust->setEnabled(false);
+        f.pfinalrobust->setColor(unavailable_face);
+        f.pfinalrobust->setFontColor(white);
+    }
+
+    if (active_slot > 1 || (!vi_translator_mode && !cs.method_translate)) {
+        const bool on = active_slot == 1;
+        for (QWidget* w : std::initializer_list<QWidget*>{f.rvandeem, f.rlcmt, f.lvandeem, f.lcmt})
+            w->setEnabled(on);
+    }
+
+    make_captions(cs.method_translate);
+
+    const double changed = design_space_changed[column_slot];
+    if (changed > 0.5) {
+        refine_hover_lock = false;
+        f.prefine->setColor(normal_face);
+        f.prefine->setFontColor(white);
+        f.prefine->setEnabled(true);
+        f.prefine1->setColor(design_frame);
+        f.prefine2->setColor(design_frame);
+    } else if (changed < 0.2) {
+        refine_hover_lock = true;
+        f.prefine->setColor(greyed_face);
+        f.prefine->setFontColor(red_text);
+        f.prefine->setEnabled(false);
+    } else {
+        refine_hover_lock = false;
+    }
+
+    if (complex_gradients_done[column_slot]) {
+        f.pcomplexgradients->setColor(greyed_face);
+        f.pcomplexgradients->setFontColor(red_text);
+        f.pcomplexgradients->setEnabled(false);
+    } else {
+        f.pcomplexgradients->setColor(normal_face);
+        f.pcomplexgradients->setFontColor(white);
+        f.pcomplexgradients->setEnabled(true);
+    }
+
+    reset_screena(sender);
+    repaint();
+
+    if (vi_translator_mode || cs.method_translate || simple_view) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f.llefta, f.lleftb, f.lleftc, f.plefttg, f.lrighttg})
+            w->setVisible(false);
+    } else {
+        f.llefta->setVisible(true);
+        f.lleftb->setVisible(true);
+        f.lleftc->setVisible(true);
+        const bool few_levels = cs.max_pres_level2[column_slot] < 5;
+        f.plefttg->setVisible(few_levels);
+        f.lrighttg->setVisible(!few_levels);
+    }
+    column_slot = active_slot;
+}
+
+void TForm1::reset_screena(QObject* sender) {
+    common_stuff& cs = *engine_state;
+    ++refresh_depth_;
+    // column_changed = false; // enabled when the later stretches land
+    cs.pb_Level[54][1] = 100.0;
+    cs.slv_b[54] = 1;
+    cs.pb_Level[1][1] = 100.0;
+    cs.slv_b[1] = 1;
+    column_slot = 1;
+    reset_sol_pnts(sender);
+    refreshFirstStretch();
+    // refresh_result_labels(*this);        // enabled when the later stretches land
+    // refresh_column_fields(*this);        // enabled when the later stretches land
+    // refresh_program_panels(*this);       // enabled when the later stretches land
+    // refresh_second_program_grid(*this);  // enabled when the later stretches land
+    // refresh_oven_grids(*this);           // enabled when the later stretches land
+    // refresh_third_oven_grid(*this);      // enabled when the later stretches land
+    // refresh_design_space(*this);         // enabled when the later stretches land
+    // The peak table may leave slot 2 here; an edit after the refresh must land in the slot on screen.
+    column_slot = active_slot;
+    --refresh_depth_;
+}
+
+void TForm1::rverification_runClick(QObject* sender) {
+    verification_run = ui_->rverification_run->isChecked();
+    // The refresh itself sets the box from the state: that needs no second refresh.
+    if (!refreshing())
+        reset_screen(sender);
+}

@@ -1,0 +1,419 @@
+// The program's start: the engine, the built-in default LC method (150 × 4.6 mm, 5 µm) simulated once,
+// the fixed lists of the window, the first page, the default method and saved-solution files of the
+// data folder, and the translator page with its 100 × 3.0 mm, 2.7 µm translated column.
+
+// Engine headers first: Qt's keyword macros (slots...) must not reach them.
+#include "init/engine_start.h"
+#include "lc/dead_times.h"
+#include "lc/lc_simulation.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+#include "state/typed_constants.h"
+#include "text/default_method.h"
+#include "text/method_reader.h"
+#include "text/scan_text.h"
+
+#include "main/phase.h"
+#include "main/startup_files.h"
+#include "main/window_statics.h"
+#include "toolkit/desktop.h"
+#include "toolkit/dialogs.h"
+#include "ui_phase.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+
+#include <algorithm>
+
+using namespace engine;
+using namespace window_state;
+
+namespace {
+
+const char* const default_method_file = "default mt.ldr";
+const char* const saved_solutions_file = "Tamrel_mt.ldr";
+
+QString text_of(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void fill_combo(toolkit::ComboBox* box, std::initializer_list<QString> items, int index) {
+    box->clear();
+    for (const QString& item : items)
+        box->addItem(item);
+    box->setItemIndex(index);
+}
+
+} // namespace
+
+void TForm1::FormActivate(QObject*) {
+    if (glossary_used)
+        return;
+    move(window_place(toolkit::taskbar()));
+}
+
+void TForm1::FormResize(QObject*) {}
+
+void TForm1::SpeedButton3Click(QObject* sender) {
+    restoring_defaults = true;
+    if (const auto line = method_line_of_default_file(default_method_file)) {
+        scan_text = *line;
+        get_surm(sender);
+        ui_->cadvanced->setChecked(false);
+        ui_->ltitle->setCaption(QStringLiteral("Untitled"));
+    }
+    restoring_defaults = false;
+    get_mt(sender);
+}
+
+void TForm1::CreateForm(QObject* sender) {
+    Ui::TForm1& f = *ui_;
+
+    // Phase A: lists, folder, locale, notices.
+    for (toolkit::ComboBox* box : {f.csolidcore, f.csolidcore2}) {
+        box->clear();
+        for (const char* brand : {" Vantor", " Lumar", " Fennic", " Grevanite", " Morvanite", " Halvix",
+                                  " Ombrelix", " Tivanite"})
+            box->addItem(QString::fromLatin1(brand));
+        box->setEditable(true);
+        box->setEditText(QStringLiteral("Vantor"));
+    }
+    f.esolid_dia2->setText(QStringLiteral("Vantor"));
+    column_slot = 1;
+    active_slot = 1;
+    // Every file of the program is read from and written to the data folder, when there is one.
+    if (QDir(QStringLiteral("data")).exists())
+        QDir::setCurrent(QDir::current().absoluteFilePath(QStringLiteral("data")));
+    f.RichEdit1->clear();
+    QLocale::setDefault(QLocale::c()); // '.' as the decimal separator, whatever the desktop says
+    notice_year_text = std::to_string(QDate::currentDate().year());
+    const QString notice = QStringLiteral("© ") + QString::fromStdString(notice_year_text) +
+                           QStringLiteral("  Method translator for HPLC and GC");
+    f.Copyright->setCaption(notice);
+    f.copyrighta->setCaption(notice);
+
+    // Phase B: engine and default method.
+    trace_point_count = 2000;
+    time_unit_factor = 60;
+    scan_text.clear();
+    optimizer_mode = true;
+    column_slot = 1;
+    active_slot = 1;
+    undo_history[1][1].clear();
+    undo_position[1] = 1;
+    undo_count[1] = 1;
+    if (!initialise_engine()) {
+        toolkit::showMessage(QStringLiteral("Not enough memory to start the calculations."), this);
+        return;
+    }
+    common_stuff& cs = *engine_state;
+    method_table_block& mt = *method_table;
+
+    scan_text = build_default_method_text();
+    cs.p_value[1] = 0.63;
+    cs.p_value[54] = 0.63;
+    column_slot = 1;
+    parse_status->text_valid = false;
+    parse_input_string(); // the built-in text: its valid flag is not examined
+
+    cs.comp_no[1] = 220;
+    cs.comp_no[54] = 220;
+    for (int i = 1; i <= cs.comp_no[1]; ++i) {
+        cs.lcw[1][1][i] = 0.01 + 0.1 * (i - 1);
+        cs.lcs[1][1][i] = 26 - 0.07 * i;
+    }
+    reset_column2();
+    simulate_lc_chromatogram();
+    design_calc_done[column_slot] = false;
+    for (int s = 1; s <= max_slots; ++s)
+        cs.column_rinses[s] = 10;
+    build_exp_tables();
+    calc_dead_times();
+
+    cs.dwell_volume[1] = 0.12;
+    cs.type_regulation[3] = cs.type_regulation[1];
+    cs.flow_initial[3] = cs.flow_initial[1];
+    column_slot = 1;
+    cs.temp_set[1] = measured_runs->run_temp[1][1];
+    mt.level_temp[1][1] = cs.temp_set[1];
+    // left_run_slot = 1; right_run_slot = 2; // enabled when the later stretches land
+    second_column_next = true;
+    saved_edit_text = f.Length1->text().toStdString();
+    column_efficiency[column_slot] = 95;
+    for (const int s : {1, 54}) {
+        cs.slv_b_pnt[s][1] = 1;
+        cs.slv_b_pnt[s][2] = 2;
+    }
+    if (cs.exp_active)
+        pnewlibraryClick(sender);
+    else
+        lconditionsClick(sender);
+    mt.regulation_mode[1] = 3;
+    cs.max_level2[1] = 1;
+    blank_temp_program_rows();
+    if (cs.max_level2[1] == 1) {
+        for (int l = 2; l <= max_levels; ++l)
+            mt.level_hold[1][l] = 0;
+        f.pmaxlevel->setVisible(false);
+        f.Pprefine->setVisible(false);
+    }
+    time_unit_text = "min";
+
+    // Phase C: labels and fixed lists. The result charts' series are made by the chart routines
+    // that draw them.
+    f.pgasselect->setLeft(420);
+    f.copyrighta->setCaption(notice);
+    glossary_open = false;
+    f.Select_MT_FC->setVisible(false);
+    restrictor_requested = false;
+    f.bottomspin->setCaption(QStringLiteral("▼"));
+    f.topspin->setCaption(QStringLiteral("▲"));
+    for (toolkit::Label* l : {f.Label5, f.Label132, f.Label32, f.Label127})
+        l->setCaption(QStringLiteral("®"));
+    extra_column_volume[1] = 8.0;
+    FormResize(sender);
+    setClientSize(f.pback->width(), 768);
+    f.ppconditions->setTop(48);
+    f.lorg1->setVisible(false);
+    f.ltrans1->setVisible(false);
+    for (toolkit::Edit* e : {f.ramp11, f.temp12, f.hold12})
+        e->setText(QStringLiteral(" "));
+    for (toolkit::Label* l : {f.lrotemp, f.Label43, f.Label60, f.lparamc})
+        l->setCaption(QStringLiteral("°C"));
+    f.pregiontemp->setCaption(QStringLiteral("°C"));
+    for (toolkit::Label* l : {f.lrampb, f.lrampb2, f.Label84})
+        l->setCaption(QStringLiteral("(°C/min)"));
+    for (toolkit::Label* l : {f.Label71, f.Label74, f.Label87})
+        l->setCaption(QStringLiteral("(°C)"));
+
+    const struct {
+        toolkit::ComboBox* box;
+        const char* last;
+        int index;
+    } eluent_boxes[] = {{f.cslva, "A", 0},
+                        {f.cslvb1, "B", cs.gas[2] - 1},
+                        {f.cslvb2, "B2", cs.gas[3] - 1},
+                        {f.cslvb3, "B3", cs.gas[4] - 1}};
+    for (const auto& e : eluent_boxes) {
+        e.box->clear();
+        for (int k = 1; k <= 6; ++k)
+            e.box->addItem(text_of(solvent_names[k]));
+        e.box->addItem(QString::fromLatin1(e.last));
+        e.box->setItemIndex(e.index);
+    }
+    for (toolkit::ComboBox* box : {f.Combogasmt, f.Combogasmt1, f.combogasfc, f.combogasfc1})
+        fill_combo(box,
+                   {text_of(pressure_unit_names[0]), text_of(pressure_unit_names[1]),
+                    text_of(pressure_unit_names[2])},
+                   1);
+    for (toolkit::ComboBox* box : {f.comboregulation1, f.comboregulation2, f.comboregulation3}) {
+        box->clear();
+        for (int mode = 1; mode <= 5; ++mode)
+            box->addItem(mode <= 2 ? QString::fromStdString(regulation_combo_item(mode))
+                                   : text_of(regulation_names[mode]));
+    }
+    f.comboregulation1->setItemIndex(1);
+    f.comboregulation2->setItemIndex(1);
+    f.comboregulation3->setItemIndex(mt.regulation_mode[3] - 1);
+    f.cmodulation->clear();
+    f.cmodulation->addItem(QStringLiteral(" Temperature"));
+    f.cmodulation->addItem(QStringLiteral(" Purged Flow"));
+    mt.regulation_mode[1] = 1;
+    fill_combo(f.ccontrolmethod, {QStringLiteral(" Constant Flow"), QStringLiteral(" Programmed Flow")}, 0);
+    f.comboregulation1->setItemIndex(mt.regulation_mode[1] - 1);
+    f.comboregulation2->setItemIndex(mt.regulation_mode[2] - 1);
+    for (int g = 1; g <= 3; ++g)
+        plot_compound[g] = 1;
+
+    // Phase D: first page.
+    if (cs.optimization || cs.multiple_programs)
+        f.ProgramSelect->setItemIndex(1);
+    if (cs.method_translate)
+        f.ProgramSelect->setItemIndex(2);
+    if (cs.exp_active)
+        f.ProgramSelect->setItemIndex(3);
+    f.Image17->copyPicture(*f.pres_norm);
+    ProgramSelectChange(sender);
+
+    restrictor_requested = false;
+    library_record_block& lib = *library_record;
+    lib.lib_compound_count = cs.comp_no[1];
+    for (int i = 1; i <= std::clamp(cs.comp_no[1], 0, max_compounds); ++i)
+        lib.lib_name[i] = cs.comp_name[1][i];
+    for (int r = 1; r <= 48; ++r)
+        for (int c = 1; c <= std::clamp(measured_runs->peak_count, 0, max_compounds); ++c) {
+            lib.lib_lcw[r][c] = measured_runs->measured_lcw[r][c];
+            lib.lib_lcs[r][c] = measured_runs->measured_lcs[r][c];
+        }
+
+    cs.pb_Level[column_slot][2] = 100 - cs.pb_Level[column_slot][1];
+    cs.custom[column_slot] = true;
+    traced_peak_count = 0;
+    cs.phase[1] = "Vantor C18";
+    lib.lib_phase = cs.phase[1];
+    resetgrid2(sender);
+    cs.custom[column_slot] = true;
+    f.Custom->setChecked(true);
+    cs.pb_Level[column_slot][2] = 100 - cs.pb_Level[column_slot][1];
+    traced_peak_count = 0;
+    saved_list_top = 1;
+
+    cs.method_translate = false;
+    cs.single = true;
+    cs.single_column = true;
+    cs.dual_column = false;
+    cs.optimization = true;
+    optimizer_mode = true;
+    translator_view = false;
+    time_label_mode = true;
+    cs.lib_active = true;
+    cs.exp_active = false;
+
+    // Phase E: the two files (the default method is not loaded yet), then the layout.
+    if (const auto line = method_line_of_default_file(default_method_file)) {
+        scan_text = *line;
+        get_surm(sender); // nothing yet: the start-up is not complete
+        reset_screena(sender);
+    }
+    read_saved_solutions(saved_solutions_file);
+    f.itamrel->setLeft(f.pmtmain->left());
+    f.itamrel->setTop(8);
+    f.Image14->copyPicture(*f.Image5);
+    wide_layout = true;
+    f.pgasselect->setLeft(420);
+    f.copyrighta->setCaption(notice);
+    glossary_open = false;
+    f.Select_MT_FC->setVisible(false);
+    restrictor_requested = false;
+
+    technique_mode = 1;
+    f.Chart4->setWidth(734);
+    f.Chart6->setWidth(754);
+    f.probustrschart->setWidth(660);
+    ProgramSelectChange(sender);
+
+    results_ready = false;
+    translator_view = false;
+    f.rmd->setChecked(true);
+    f.rdetector->setChecked(true);
+    rmdClick(sender);
+    f.rramp->setChecked(true);
+    f.Efficiency->setChecked(true);
+    EfficiencyClick(sender);
+    f.Ptopmiddle->setVisible(false);
+    traced_peak_count = 0;
+    target_resolution[1] = 1.5;
+    robust_target_resolution[1] = 1.5;
+    ltechniquesClick(sender);
+    f.rchrom->setChecked(true);
+    f.rsingle->setChecked(true);
+    rsingleClick(sender);
+
+    eluent_a_choice = 1;
+    eluent_b_choice = 1;
+    reset_save_screen(sender);
+    undo_position[column_slot] = 1;
+    undo_count[column_slot] = 1;
+    reset_screen(sender);
+    results_ready = false;
+
+    f.lsmallscreen->bringToFront();
+    f.ScrollBar1->bringToFront();
+    f.iwarning->setVisible(false);
+    f.Lmethodname->setCaption(QStringLiteral("Chromatogram Modeler"));
+    f.pback->setHeight(685);
+    page_height = f.pback->height();
+    f.pmtmain->setHeight(page_height);
+    f.MTmain->setHeight(page_height);
+    page_height = f.MTmain->height();
+    panel_top = 0;
+    f.pmtmain->setTop(panel_top);
+    f.pfcmain->setTop(panel_top);
+    f.pgraph->setTop(panel_top + 48);
+    f.pfill->setTop(f.pmtmain->top());
+    f.pback->setTop(0);
+    f.pconceptdemo->bringToFront();
+    f.Probustcpplot->setVisible(false);
+
+    column_efficiency[column_slot] = 95;
+    diffusion_reference_temp = 50.0;
+    cs.detector_volume[1] = 0;
+    refine_percent_b[column_slot] = false;
+    refine_gradient[column_slot] = false;
+    confine_gradient[1] = true;
+    current_tab = 3;
+    column_slot = 1;
+    library_column = 1;
+    refine_hover_lock = false;
+
+    f.pflowpressureprogram->setTop(f.pflow->top() + f.pflow->height() - 29);
+    f.poven->setHeight(146);
+    f.poptimization->setTop(f.MTbot->top() + 30);
+    f.MTbot->setHeight(244);
+    f.MTbot->bringToFront();
+    f.poven->setTop(390);
+    f.pflowpressureprogram->bringToFront();
+    f.MTbot->bringToFront();
+    f.Probustcpplot->setTop(36);
+    f.lperk->setTop(f.poven->height() - 87);
+    f.lperk->setCaption(QStringLiteral("°K"));
+    f.cautorobust->setTop(f.Pprefine->top() - 43);
+    f.lrobustdesign->setTop(f.Pprefine->top() - 20);
+    f.iwarning->setTop(f.poven->height() - 73);
+    if (wide_layout) {
+        f.ppsolve2->setVisible(false);
+        f.ppundo2->setTop(f.poven->height() - 49);
+        f.ppredo2->setTop(f.poven->height() - 49);
+    } else {
+        f.ppundo2->setTop(f.poven->height() - 27);
+        f.ppredo2->setTop(f.poven->height() - 27);
+    }
+    f.lreso1->setTop(f.poven->height() - 69);
+    f.preso->setTop(f.poven->height() - 71);
+    if (!wide_layout) {
+        f.ppsolve2->setTop(f.poven->height() - 49);
+        f.ppsolve2->setVisible(true);
+    }
+
+    adv = true;
+    cadvancedClick(sender);
+    critical_pair_rs_shown = 2.0;
+    f.poven->setHeight(150);
+    reset_screen(sender);
+    reset_tabs(sender);
+    f.Image14->copyPicture(*f.Image5);
+    f.itamrel->setWidth(f.pback->width() - 84);
+
+    // Phase F: the translated column and the end of the start-up.
+    results_ready = true;
+    cs.dwell_volume[1] = 0.25;
+    technique_mode = 10;
+    f.ProgramSelect->setItemIndex(10);
+    ProgramSelectChange(sender);
+    reset_column2();
+    cs.lengths[54] = 100; // mm
+    cs.u[54] = 3.0;       // mm
+    cs.df[54] = 2.7;      // µm
+    copyrightcClick(sender);
+    f.pramp11->setText(QStringLiteral(" "));
+    f.pres12->setText(QStringLiteral(" "));
+    no_injections = 100;
+    f.plefttg->setVisible(false);
+    startup_complete = true;
+    f.Ptopmiddle->bringToFront();
+
+    if (const auto line = method_line_of_default_file(default_method_file)) {
+        scan_text = *line;
+        get_surm(sender);
+    }
+    read_saved_solutions(saved_solutions_file);
+    saved_title.clear();
+    f.pcolumnvd->setLeft(435);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Plength2, f.pdiameter2, f.pfilm2, f.ltrans1})
+        w->move(334, w->y());
+    SpeedButton3Click(sender);
+}
