@@ -1,0 +1,226 @@
+// The accepted range of every field of the column, gradient, flow and instrument families: a value
+// on each bound is taken, one just beyond is refused with "ERR" and stores nothing; and the bounds
+// that follow the state (particle size by diameter, gradient levels by their neighbours, column
+// temperature by the library).
+#include "input_fixture.h"
+
+#include "base/number_format.h"
+#include "inputs/column_fields.h"
+#include "inputs/gradient_flow.h"
+#include "inputs/gradient_grid.h"
+#include "inputs/instrument_fields.h"
+#include "state/developer_statics.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using inputs::Outcome;
+using inputs::gradient::levelTime;
+using inputs::gradient::percentB;
+
+std::vector<const inputs::FieldRow*> allRows() {
+    namespace c = inputs::column;
+    namespace g = inputs::gradient;
+    namespace i = inputs::instrument;
+    std::vector<const inputs::FieldRow*> rows{&c::Length1,
+                                              &c::Length2,
+                                              &c::Length5,
+                                              &c::Diameter1,
+                                              &c::Diameter2,
+                                              &c::Diameter5,
+                                              &c::Film1,
+                                              &c::Film2,
+                                              &c::Film5,
+                                              &c::PhaseRatio1,
+                                              &g::einitialflow,
+                                              &g::einitialflow2,
+                                              &i::einjvol1,
+                                              &i::edv1,
+                                              &i::edv2,
+                                              &i::eecv1,
+                                              &i::eecv2,
+                                              &i::edetectorvolume,
+                                              &i::edetectorvolume2,
+                                              &i::ecolumnrinses,
+                                              &i::emaxpres,
+                                              &i::eisotemp1,
+                                              &i::edwellvolumea,
+                                              &i::edwellvolumemax,
+                                              &i::edwellvolume2,
+                                              &i::eextracolumnvolumea,
+                                              &i::eextravolume2,
+                                              &i::ecolumnefficiency,
+                                              &i::elcplate1,
+                                              &i::elc_dead_time,
+                                              &i::esolid_dia1,
+                                              &i::esolid_dia2,
+                                              &i::emaxflow};
+    auto add = [&rows](const auto& table) {
+        for (const auto& row : table)
+            rows.push_back(&row);
+    };
+    add(g::left_times);
+    add(g::left_percent_b);
+    add(g::left_flows);
+    add(g::right_times);
+    add(g::right_percent_b);
+    add(g::right_flows);
+    return rows;
+}
+
+class FieldBounds : public input_test::InputTest {
+protected:
+    // A four-level gradient of slot 1 (5, 40, 60, 95 %B reached at 0, 5, 9 and 12 min), a translated
+    // 2.1 mm column, a library from 20 to 60 °C.
+    void prepare() {
+        cs().u[1] = 4.6;
+        cs().u[54] = 2.1;
+        cs().u[5] = 0.25;
+        cs().max_pres_level2[1] = 4;
+        const double b[] = {5, 40, 60, 95, 95, 95, 95, 95};
+        const double t[] = {5, 9, 12, 13, 14, 15, 16, 17};
+        for (int l = 1; l <= 8; ++l) {
+            percentB(1, l) = b[l - 1];
+            levelTime(1, l) = t[l - 1];
+        }
+        engine::library_temp_low = 20;
+        engine::library_temp_high = 60;
+        engine::column_slot = 1;
+    }
+    Outcome typed(const inputs::FieldRow& row, double value) {
+        prepare();
+        waits.clear();
+        Outcome outcome{};
+        typeInto(row, "", QString::fromStdString(engine::format_general(value)), &outcome);
+        return outcome;
+    }
+};
+
+TEST_F(FieldBounds, EveryFieldTakesItsBoundsAndRefusesBeyondThem) {
+    for (const inputs::FieldRow* row : allRows()) {
+        SCOPED_TRACE(row->edit);
+        prepare();
+        const inputs::Range r = row->range(row->index);
+        const double step_low = std::max(std::fabs(r.low), 1.0) * 1e-6;
+        const double step_high = std::max(std::fabs(r.high), 1.0) * 1e-6;
+        EXPECT_NE(typed(*row, r.low), Outcome::Refused) << "low " << r.low;
+        EXPECT_NE(typed(*row, r.high), Outcome::Refused) << "high " << r.high;
+        EXPECT_EQ(typed(*row, r.low - step_low), Outcome::Refused) << "below " << r.low;
+        EXPECT_EQ(waits.size(), 1u);
+        EXPECT_EQ(typed(*row, r.high + step_high), Outcome::Refused) << "above " << r.high;
+        EXPECT_EQ(waits.size(), 1u);
+    }
+}
+
+struct RangeCase {
+    const char* what;
+    void (*set)(engine::common_stuff& cs);
+    const inputs::FieldRow* row;
+    double low;
+    double high;
+};
+
+void level(int l, double b, double t = 0) {
+    percentB(1, l) = b;
+    levelTime(1, l) = t;
+}
+
+const RangeCase range_cases[] = {
+    {"particle size of a 2.1 mm column", [](auto& cs) { cs.u[54] = 2.1; }, &inputs::column::Film2, 0.01,
+     1029},
+    {"particle size of a 4.6 mm column", [](auto& cs) { cs.u[54] = 4.6; }, &inputs::column::Film2, 0.01,
+     2254},
+    {"film of the flow calculator may be 0", [](auto& cs) { cs.u[5] = 0.25; }, &inputs::column::Film5, 0,
+     122.5},
+    {"start %B of an isocratic method", [](auto& cs) { cs.max_pres_level2[1] = 1; },
+     &inputs::gradient::left_percent_b[0], 0, 100},
+    {"start %B below the highest later level",
+     [](auto& cs) {
+         cs.max_pres_level2[1] = 2;
+         level(1, 5);
+         level(2, 95);
+     },
+     &inputs::gradient::left_percent_b[0], 0, 94},
+    {"start %B with every later level at 0.5 %B",
+     [](auto& cs) {
+         cs.max_pres_level2[1] = 3;
+         level(2, 0.5);
+         level(3, 0.5);
+     },
+     &inputs::gradient::left_percent_b[0], 0, 0},
+    {"second level of a two-level gradient rises",
+     [](auto& cs) {
+         cs.max_pres_level2[1] = 2;
+         level(1, 5);
+     },
+     &inputs::gradient::left_percent_b[1], 6, 100},
+    {"second level of a longer gradient may hold",
+     [](auto& cs) {
+         cs.max_pres_level2[1] = 3;
+         level(1, 5);
+     },
+     &inputs::gradient::left_percent_b[1], 5, 100},
+    {"third level after a hold rises",
+     [](auto& cs) {
+         cs.max_pres_level2[1] = 3;
+         level(1, 10);
+         level(2, 10);
+     },
+     &inputs::gradient::left_percent_b[2], 11, 100},
+    {"third level after a rise may hold",
+     [](auto& cs) {
+         cs.max_pres_level2[1] = 3;
+         level(1, 10);
+         level(2, 20);
+     },
+     &inputs::gradient::left_percent_b[2], 10, 100},
+    {"time of level 2 at least 0.009 min after level 1", [](auto&) { level(1, 0, 4); },
+     &inputs::gradient::left_times[2], 4.009, 4000},
+    {"time of level 3 at least 0.01 min after level 2", [](auto&) { level(2, 0, 7); },
+     &inputs::gradient::left_times[3], 7.01, 4000},
+    {"column temperature, library 20 to 60 °C",
+     [](auto&) {
+         engine::library_temp_low = 20;
+         engine::library_temp_high = 60;
+     },
+     &inputs::instrument::eisotemp1, 0, 100},
+    {"column temperature, library -10 to 80 °C",
+     [](auto&) {
+         engine::library_temp_low = -10;
+         engine::library_temp_high = 80;
+     },
+     &inputs::instrument::eisotemp1, -40, 100},
+    {"column temperature, library 40 to 120 °C",
+     [](auto&) {
+         engine::library_temp_low = 40;
+         engine::library_temp_high = 120;
+     },
+     &inputs::instrument::eisotemp1, 10, 160},
+};
+
+TEST_F(FieldBounds, BoundsFollowTheState) {
+    for (const auto& c : range_cases) {
+        SCOPED_TRACE(c.what);
+        engine::column_slot = 1;
+        c.set(cs());
+        const inputs::Range r = c.row->range(c.row->index);
+        EXPECT_NEAR(r.low, c.low, 1e-9);
+        EXPECT_NEAR(r.high, c.high, 1e-9);
+    }
+}
+
+// The exact typed edges of the state-dependent bounds.
+TEST_F(FieldBounds, TypedEdgesOfTheNeighbourRules) {
+    cs().u[54] = 2.1;
+    EXPECT_NE(typeIntoText(inputs::column::Film2, "1029"), Outcome::Refused);
+    EXPECT_EQ(typeIntoText(inputs::column::Film2, "1030"), Outcome::Refused);
+    levelTime(1, 1) = 4;
+    EXPECT_NE(typeIntoText(inputs::gradient::left_times[2], "4.009"), Outcome::Refused);
+    EXPECT_EQ(typeIntoText(inputs::gradient::left_times[2], "4.005"), Outcome::Refused);
+    levelTime(1, 2) = 7;
+    EXPECT_EQ(typeIntoText(inputs::gradient::left_times[3], "7.009"), Outcome::Refused);
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+// The gradient program's neighbour rules: later level times pushed up, later levels raised to a new
+// start %B, three equal levels refused, the right grid's stores by mode, the pressure program, the
+// level flows, the number of steps, and the translation goals.
+#include "input_fixture.h"
+
+#include "inputs/gradient_flow.h"
+#include "inputs/gradient_grid.h"
+#include "inputs/translation_goals.h"
+#include "state/display_statics.h"
+#include "state/typed_constants.h"
+
+#include <cmath>
+
+namespace {
+
+using inputs::Outcome;
+using inputs::gradient::levelFlow;
+using inputs::gradient::levelTime;
+using inputs::gradient::percentB;
+namespace g = inputs::gradient;
+
+class GradientRules : public input_test::InputTest {
+protected:
+    // Slot 1 program: %B and the times at which each level is left.
+    void program(std::initializer_list<double> b, std::initializer_list<double> t) {
+        cs().max_pres_level2[1] = static_cast<int>(b.size());
+        int l = 1;
+        for (double v : b)
+            percentB(1, l++) = v;
+        l = 1;
+        for (double v : t)
+            levelTime(1, l++) = v;
+    }
+};
+
+TEST_F(GradientRules, AnEarlierLevelTimePushesLaterOnesUp) {
+    struct Case {
+        const char* typed;
+        double level2, level3;
+    } cases[] = {{"6", 7, 9}, {"12", 13, 14}, {"2", 5, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        program({0, 20, 60, 95}, {1, 5, 9});
+        typeInto(g::left_times[1], "1", c.typed);
+        EXPECT_EQ(levelTime(1, 1), std::stod(c.typed));
+        EXPECT_EQ(levelTime(1, 2), c.level2);
+        EXPECT_EQ(levelTime(1, 3), c.level3);
+    }
+}
+
+TEST_F(GradientRules, ANewStartRaisesLowerLaterLevelsInBothSlots) {
+    program({10, 5, 50}, {0, 5, 10});
+    percentB(54, 2) = 5;
+    EXPECT_TRUE(typeInto(g::left_percent_b[0], "10", "20"));
+    EXPECT_EQ(percentB(1, 2), 20);
+    EXPECT_EQ(percentB(54, 2), 20);
+    EXPECT_EQ(percentB(1, 3), 50);
+    EXPECT_EQ(percentB(54, 1), 20);
+
+    program({10, 15, 50}, {0, 5, 10});
+    EXPECT_TRUE(typeInto(g::left_percent_b[0], "10", "5"));
+    EXPECT_EQ(percentB(1, 2), 15);
+    EXPECT_EQ(percentB(1, 3), 50);
+}
+
+TEST_F(GradientRules, ThreeEqualLevelsInARowAreRefused) {
+    program({5, 30, 30, 90}, {0, 5, 10});
+    Outcome outcome{};
+    typeInto(g::left_percent_b[3], "90", "30", &outcome);
+    EXPECT_EQ(outcome, Outcome::Refused);
+    EXPECT_EQ(field.text(), "90");
+    EXPECT_EQ(percentB(1, 4), 90);
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waits[0].text, "ERR");
+
+    typeInto(g::left_percent_b[3], "90", "31", &outcome);
+    EXPECT_EQ(outcome, Outcome::Changed);
+    EXPECT_EQ(percentB(1, 4), 31);
+}
+
+TEST_F(GradientRules, TheIsocraticRunTimeRecomputesOnEveryExit) {
+    program({40}, {});
+    EXPECT_TRUE(typeInto(g::left_times[0], "8", "8"));
+    EXPECT_EQ(engine::isocratic_time, 8);
+    EXPECT_EQ(levelTime(1, 1), 8);
+}
+
+TEST_F(GradientRules, LeavingTheLastLevelsPercentBGoesOnToTheFirstFlow) {
+    struct Case {
+        int levels, level;
+        Outcome outcome;
+        bool moves;
+    } cases[] = {{1, 1, Outcome::Refused, true},  {2, 2, Outcome::Refused, false},
+                 {2, 2, Outcome::Changed, true},  {3, 3, Outcome::Refused, true},
+                 {4, 3, Outcome::Changed, false}, {8, 8, Outcome::Changed, false}};
+    for (const auto& c : cases) {
+        cs().max_pres_level2[1] = c.levels;
+        EXPECT_EQ(g::percentBMovesToFlow(c.level, c.outcome), c.moves) << c.levels << " " << c.level;
+    }
+}
+
+TEST_F(GradientRules, TheRightGridWritesSlot2WhileTheMethodIsTranslated) {
+    struct Case {
+        const inputs::FieldRow* row;
+        bool translate;
+        double* target;
+        bool recompute_unchanged;
+    } cases[] = {
+        {&g::right_percent_b[0], false, &percentB(1, 5), true},
+        {&g::right_percent_b[0], true, &percentB(2, 1), true},
+        {&g::right_percent_b[2], true, &percentB(2, 3), true},
+        {&g::right_percent_b[3], false, &percentB(1, 8), false},
+        {&g::right_percent_b[4], false, &percentB(2, 5), false},
+        {&g::right_times[1], false, &levelTime(1, 5), false},
+        {&g::right_times[1], true, &levelTime(2, 1), false},
+        {&g::right_times[4], false, &levelTime(2, 4), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row->edit) + (c.translate ? " translating" : ""));
+        program({0, 10, 20, 30, 40, 50, 60, 70}, {1, 2, 3, 4, 5, 6, 7});
+        cs().method_translate = c.translate;
+        cs().lc_per_b_on = cs().lc_ramp_time_on = false;
+        EXPECT_TRUE(typeInto(*c.row, "", "42"));
+        EXPECT_EQ(*c.target, 42);
+        EXPECT_EQ(cs().lc_per_b_on, c.translate && c.row == &g::right_percent_b[0]);
+        EXPECT_EQ(cs().lc_ramp_time_on, c.translate && c.row == &g::right_times[1]);
+        EXPECT_EQ(typeInto(*c.row, "42", "42"), c.recompute_unchanged);
+    }
+}
+
+TEST_F(GradientRules, APressureProgramTakesPressuresInTheTranslatorsUnit) {
+    program({100, 150, 200}, {1, 2});
+    engine::method_table->regulation_mode[1] = 4;
+    cs().pres_select_mt = 1; // psi
+    engine::column_slot = 1;
+    typeInto(g::left_percent_b[0], "100", "90");
+    EXPECT_EQ(percentB(1, 1), 90);
+    EXPECT_EQ(cs().gauge_pi[1], 90);
+    typeInto(g::left_percent_b[2], "200", "94.27405");
+    EXPECT_NEAR(percentB(1, 3), 94.27405 / 14.5037, 1e-12);
+}
+
+TEST_F(GradientRules, AtConstantFlowTheFirstFlowHoldsForEveryLevel) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        engine::method_table->regulation_mode[1] = mode;
+        for (int l = 1; l <= 16; ++l)
+            levelFlow(1, l) = 1;
+        typeInto(g::left_flows[0], "1", "0.3");
+        for (int l = 1; l <= 16; ++l)
+            EXPECT_EQ(levelFlow(1, l), l == 1 || mode == 1 ? 0.3 : 1) << l;
+    }
+}
+
+TEST_F(GradientRules, TheTranslatedFirstFlowRecomputesEvenUnchanged) {
+    cs().method_translate = true;
+    EXPECT_TRUE(typeInto(g::einitialflow2, "0.43", "0.43"));
+    EXPECT_EQ(levelFlow(54, 1), 0.43);
+    EXPECT_EQ(g::einitialflow2.recompute, inputs::Recompute::KeepFlow);
+}
+
+struct StepCase {
+    const char* what;
+    std::initializer_list<double> b, t;
+    double typed;
+    int expect_count;
+    std::initializer_list<double> expect_b, expect_t;
+};
+
+const StepCase step_cases[] = {
+    {"three to five steps", {10, 40, 90}, {5, 10}, 5, 5, {10, 40, 90, 90, 90}, {5, 10, 11, 12}},
+    {"five to three steps", {10, 40, 90, 60, 70}, {5, 10, 12, 15}, 3, 3, {10, 40, 90}, {5, 15}},
+    {"2.4 gives two", {10, 40, 90}, {5, 10}, 2.4, 2, {10, 90}, {10}},
+    {"3.4 gives four", {10, 40, 90}, {5, 10}, 3.4, 4, {10, 40, 90, 90}, {5, 10, 11}},
+    // An isocratic method has no last level time: the new levels are left to the user.
+    {"isocratic to three steps", {35}, {6}, 3, 3, {35, 0, 0}, {6, 0}},
+};
+
+TEST_F(GradientRules, TheNumberOfStepsExtendsOrShortensTheProgram) {
+    for (const auto& c : step_cases) {
+        SCOPED_TRACE(c.what);
+        for (int l = 1; l <= 16; ++l)
+            percentB(1, l) = levelTime(1, l) = 0;
+        program(c.b, c.t);
+        const auto change = g::setLevelCount(c.typed);
+        EXPECT_EQ(change.old_count, static_cast<int>(c.b.size()));
+        EXPECT_EQ(change.new_count, c.expect_count);
+        EXPECT_EQ(cs().max_pres_level2[1], c.expect_count);
+        int l = 1;
+        for (double v : c.expect_b)
+            EXPECT_EQ(percentB(1, l++), v) << "%B level " << l - 1;
+        l = 1;
+        for (double v : c.expect_t)
+            EXPECT_EQ(levelTime(1, l++), v) << "time level " << l - 1;
+    }
+}
+
+struct GoalCase {
+    inputs::Goal goal;
+    bool optimizer;
+    bool best, fast, custom, correct_length, ramp_flags, goal_sets_flow;
+};
+
+const GoalCase goal_cases[] = {
+    {inputs::Goal::Efficiency, false, true, false, false, false, false, false},
+    {inputs::Goal::Speed, false, false, true, false, true, false, false},
+    {inputs::Goal::Custom, false, false, false, true, false, true, false},
+    {inputs::Goal::Efficiency, true, true, false, false, false, false, true},
+    {inputs::Goal::Speed, true, false, true, false, true, false, true},
+    {inputs::Goal::Custom, true, false, false, true, false, true, false},
+};
+
+TEST_F(GradientRules, AGoalSetsExactlyOneGoalFlag) {
+    for (const auto& c : goal_cases) {
+        SCOPED_TRACE(static_cast<int>(c.goal) * 2 + c.optimizer);
+        cs().best_eff[1] = cs().fast_run[1] = cs().custom[1] = true;
+        cs().correct_length = cs().translate_only = cs().lc_ramp_time_on = cs().lc_per_b_on = true;
+        engine::optimizer_mode = c.optimizer;
+        bool goal_sets_flow = false;
+        inputs::chooseGoal(c.goal, 1, goal_sets_flow);
+        EXPECT_EQ(cs().best_eff[1], c.best);
+        EXPECT_EQ(cs().fast_run[1], c.fast);
+        EXPECT_EQ(cs().custom[1], c.custom);
+        EXPECT_EQ(cs().correct_length, c.correct_length);
+        EXPECT_FALSE(cs().translate_only);
+        EXPECT_EQ(cs().lc_ramp_time_on, c.ramp_flags);
+        EXPECT_EQ(cs().lc_per_b_on, c.ramp_flags);
+        EXPECT_EQ(goal_sets_flow, c.goal_sets_flow);
+    }
+    engine::optimizer_mode = false;
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// The column fields of the method translator and of the flow calculator as rows of the edit
+// protocol: values are stored as typed, in mm, m and µm.
+#include "inputs/column_fields.h"
+
+#include "state/common_stuff.h"
+
+namespace inputs::column {
+namespace {
+engine::common_stuff& cs() {
+    return *engine::engine_state;
+}
+Range lcLength(int) {
+    return {0.001, 100000};
+}
+Range lcDiameter(int) {
+    return {0.1, 10000};
+}
+// The particle size (film thickness) of a column is at most 490 times its internal diameter, read
+// when the field is left, so that a diameter typed just before moves the bound. The packed LC
+// columns refuse 0; an open GC column of the flow calculator may have no film.
+Range particleSize(int slot) {
+    return {0.01, 490.0 * cs().u[slot]};
+}
+Range filmThickness(int slot) {
+    return {0.0, 490.0 * cs().u[slot]};
+}
+void storeLength(int slot, double v) {
+    cs().lengths[slot] = v;
+}
+void storeDiameter(int slot, double v) {
+    cs().u[slot] = v;
+}
+void storeParticle(int slot, double v) {
+    cs().df[slot] = v;
+}
+} // namespace
+
+const FieldRow Length1{"Length1", 1, lcLength, Store::OnChange, storeLength, Recompute::Translation};
+const FieldRow Length2{"Length2", 54, lcLength, Store::OnChange, storeLength, Recompute::Translation};
+const FieldRow Length5{"length5",        5,           [](int) { return Range{0.01, 10000}; },
+                       Store::EveryExit, storeLength, Recompute::FlowCalculator};
+const FieldRow Diameter1{"Diameter1", 1, lcDiameter, Store::OnChange, storeDiameter, Recompute::Translation};
+const FieldRow Diameter2{"Diameter2",           54, lcDiameter, Store::EveryExit, storeDiameter,
+                         Recompute::Translation};
+const FieldRow Diameter5{"Diameter5",
+                         5,
+                         [](int) {
+                             return Range{0.001, 1000};
+                         },
+                         Store::EveryExit,
+                         storeDiameter,
+                         Recompute::FlowCalculator};
+const FieldRow Film1{"Film1", 1, particleSize, Store::OnChange, storeParticle, Recompute::Translation};
+const FieldRow Film2{"Film2", 54, particleSize, Store::EveryExit, storeParticle, Recompute::Translation};
+const FieldRow Film5{"Film5", 5, filmThickness, Store::EveryExit, storeParticle, Recompute::FlowCalculator};
+const FieldRow PhaseRatio1{"PhaseRatio1",
+                           1,
+                           [](int) {
+                               return Range{100, 200000};
+                           },
+                           Store::EveryExit,
+                           [](int slot, double v) { cs().lc_plates[slot][1] = v; },
+                           Recompute::Translation};
+
+void stepFlowCalculatorLength(double step_m) {
+    double& length_m = cs().lengths[5];
+    length_m += step_m;
+    if (step_m < 0 && !(length_m >= 0.1))
+        length_m = 0.1;
+}
+
+} // namespace inputs::column

@@ -1,0 +1,88 @@
+// The edit protocol of the main window's numeric fields, its key filters and the choice of the
+// quantity a flow-model column holds constant.
+#include "inputs/edit_protocol.h"
+#include "inputs/field_rows.h"
+
+#include "base/number_format.h"
+#include "state/common_stuff.h"
+#include "state/shared_statics.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+
+#include <QString>
+
+namespace inputs {
+
+void enterField(const toolkit::Edit& edit) {
+    engine::saved_edit_text = edit.text().toStdString();
+}
+
+void refuseField(toolkit::Edit& edit, const Check& check) {
+    // An empty range: the check refuses every text and shows "ERR" for a non-empty one.
+    check(edit, 1.0, 0.0);
+    edit.setText(QString::fromStdString(engine::saved_edit_text));
+}
+
+Outcome exitField(toolkit::Edit& edit, const Check& check, Range range, Store when,
+                  const std::function<void(double)>& store, const std::function<bool(double)>& refuses) {
+    if (check(edit, range.low, range.high) != 0) {
+        edit.setText(QString::fromStdString(engine::saved_edit_text));
+        return Outcome::Refused;
+    }
+    const std::string text = edit.text().toStdString();
+    const std::optional<double> value = engine::parse_number(text);
+    if (!value || (refuses && refuses(*value))) {
+        refuseField(edit, check);
+        return Outcome::Refused;
+    }
+    const bool changed = text != engine::saved_edit_text;
+    if (changed || when == Store::EveryExit)
+        store(*value);
+    return changed ? Outcome::Changed : Outcome::Unchanged;
+}
+
+void filterKey(KeyFilter filter, QWidget* sender, int& key) {
+    if (filter == KeyFilter::DropAll) {
+        key = 0;
+        return;
+    }
+    if (key == 13 || key == 9) {
+        toolkit::selectNext(sender);
+        key = 0;
+        return;
+    }
+    const bool digit = key >= '0' && key <= '9';
+    const bool passes = digit || key == 8 || key == '+' || key == '.' ||
+                        (key == '-' && filter != KeyFilter::Unsigned) ||
+                        (key == ' ' && filter == KeyFilter::SignedBlank);
+    if (!passes)
+        key = 0;
+}
+
+void focusField(QWidget& field) {
+    field.setFocus(Qt::MouseFocusReason);
+    field.setFocus(Qt::MouseFocusReason);
+}
+
+bool exitRow(const FieldRow& row, toolkit::Edit& edit, const Check& check, Outcome* outcome) {
+    const Outcome result = exitField(
+        edit, check, row.range(row.index), row.when, [&row](double v) { row.store(row.index, v); },
+        row.refuses ? std::function<bool(double)>([&row](double v) { return row.refuses(row.index, v); })
+                    : nullptr);
+    if (outcome)
+        *outcome = result;
+    if (result == Outcome::Changed && row.on_change)
+        row.on_change(row.index);
+    return result == Outcome::Changed || (result == Outcome::Unchanged && row.recompute_every_exit);
+}
+
+int slotOf(int slot_or_current) {
+    return slot_or_current == current_slot ? engine::column_slot : slot_or_current;
+}
+
+void selectControlledQuantity(int slot, int quantity) {
+    engine::engine_state->type_regulation[slot] = quantity;
+    engine::controlled_quantity[slot] = quantity;
+}
+
+} // namespace inputs

@@ -1,0 +1,81 @@
+// How every numeric field of the main window takes a value (a column length in mm, a flow in mL/min,
+// a gradient time in min...): Enter keeps the text shown, Exit checks the new text against the
+// field's range, puts the kept text back when it is refused, otherwise stores the value and tells
+// the caller whether the text changed, so that the method is recomputed only then.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace toolkit {
+class Edit;
+}
+
+namespace inputs {
+
+// The window's field check (TForm1::checkreal): 0 when the text reads as a number within
+// low..high, both inclusive; non-zero otherwise, after showing "ERR" for a non-empty text.
+using Check = std::function<int(toolkit::Edit& edit, double low, double high)>;
+
+// Accepted values of a field, both bounds inclusive.
+struct Range {
+    double low;
+    double high;
+};
+
+// When a valid exit stores its value: on every valid exit (the usual field) or only when the text
+// differs from the one kept on Enter.
+enum class Store { EveryExit, OnChange };
+
+enum class Outcome {
+    Refused,   // the kept text is back in the field; nothing was stored
+    Unchanged, // valid and equal to the kept text: stored only for Store::EveryExit
+    Changed,   // valid and different: stored; the caller recomputes
+};
+
+// Enter: the field's text becomes saved_edit_text.
+void enterField(const toolkit::Edit& edit);
+
+// Exit: checks the field's text against `range`; refused, the text kept on Enter goes back. Else
+// the text is read as a number and only then stored through `store` (on every exit or only on a
+// change), so that a text the check lets pass but that is no number (a lone sign or point) is
+// refused like any other bad entry and leaves the state untouched.
+// `refuses`, when given, may still refuse an in-range value by a rule of the field, with "ERR".
+Outcome exitField(toolkit::Edit& edit, const Check& check, Range range, Store when,
+                  const std::function<void(double)>& store,
+                  const std::function<bool(double)>& refuses = nullptr);
+
+// Shows "ERR" through the check for a value that the field's own rule refuses after the range
+// check (three equal %B levels in a row...), then puts the kept text back.
+void refuseField(toolkit::Edit& edit, const Check& check);
+
+// The window's key filters. Enter (13) and Tab (9) move the focus to the next tab stop after the
+// sending control, wrapping after the last; passed characters stay, every other key becomes 0.
+enum class KeyFilter {
+    Unsigned,    // digits, '.', '+', Backspace: lengths, volumes, times, %B
+    Signed,      // also '-': temperatures and pressures
+    SignedBlank, // also '-' and blank: oven holds and the level flows
+    DropAll,     // every key, Enter and Tab too: the lists choose, typing does nothing
+};
+void filterKey(KeyFilter filter, QWidget* sender, int& key);
+
+// Mouse-down on a field: the field takes the focus (asked twice, as the window always did).
+void focusField(QWidget& field);
+
+// Hover colours of clickable panels: entering keeps the panel's colour and shows the hover colour,
+// leaving gives the kept colour back.
+constexpr int hover_colour = 16243082;
+template <class Panel> void hoverEnter(Panel& panel, int& kept_colour) {
+    kept_colour = panel.color();
+    panel.setColor(hover_colour);
+}
+template <class Panel> void hoverLeave(Panel& panel, int kept_colour) {
+    panel.setColor(kept_colour);
+}
+
+// The quantity a flow-model column holds constant (1 inlet pressure, 2 flow, 3 average linear
+// velocity, 4 hold-up time), chosen by a double click or a changed quantity field.
+void selectControlledQuantity(int slot, int quantity);
+
+} // namespace inputs

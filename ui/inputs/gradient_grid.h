@@ -1,0 +1,41 @@
+// The gradient program grids: per level the %B and the cumulative level time (min). The left grid
+// holds levels 1 to 8 of the method being edited; the right grid continues it with levels 5 to 8,
+// or, while the method is translated, writes the program of column slot 2. While slot 1 runs a
+// pressure program the %B cells hold its pressures in the translator's pressure unit.
+#pragma once
+
+#include "inputs/field_rows.h"
+
+#include <array>
+
+namespace inputs::gradient {
+
+// The level arrays of the program table: %B, cumulative level time (min) and flow (mL/min) of
+// a slot's level. The time of level L is the moment the program leaves it for level L + 1.
+double& percentB(int slot, int level);
+double& levelTime(int slot, int level);
+double& levelFlow(int slot, int level);
+
+// Slot 1 runs a pressure program (regulation mode 4).
+bool pressureProgram();
+
+// After the time of level a changed, each later level time of column_slot's program, up to the
+// last but one level, stays at least 1 min after the one before (a time that is no number too).
+void keep_level_times_rising(int a);
+
+// flag := 1 when v at level L of slot 1 would make the third equal %B in a row; else unchanged.
+void check_flat_level(int& flag, int L, double v);
+
+// Left grid: time cells of rows 1..8 (pramp10..pramp17; row r is reached at the time of level
+// r - 1, row 1 holds the run time of an isocratic method) and %B cells of levels 1..8 (pres11..pres18).
+extern const std::array<FieldRow, 8> left_times;
+extern const std::array<FieldRow, 8> left_percent_b;
+// Right grid rows 1..6: time cells pramp20..pramp25 and %B cells pres21..pres26.
+extern const std::array<FieldRow, 6> right_times;
+extern const std::array<FieldRow, 6> right_percent_b;
+
+// Leaving the %B of the last level sends the caret on to the first level's flow: levels 1 and 3
+// to 7 whatever the outcome, level 2 only once accepted, level 8 never.
+bool percentBMovesToFlow(int level, Outcome outcome);
+
+} // namespace inputs::gradient

@@ -1,0 +1,174 @@
+// The LC column and instrument fields as rows of the edit protocol. A changed volume recomputes
+// with the translated flow kept, so that a volume never re-translates the flow.
+#include "inputs/instrument_fields.h"
+
+#include "base/number_format.h"
+#include "base/numeric.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/typed_constants.h"
+
+#include <algorithm>
+
+namespace inputs::instrument {
+namespace {
+
+engine::common_stuff& cs() {
+    return *engine::engine_state;
+}
+template <int Low, int High> Range fixed(int) {
+    return {Low, High};
+}
+
+// A changed dwell or extra-column volume of the edited method puts the slot's design points and
+// ruggedness results out of date and switches its ruggedness study off.
+void clearOptimiserResults(int s) {
+    engine::robust_requested[s] = false;
+    engine::final_robust_done[s] = false;
+}
+
+void storeColumnTemperature(int s, double v) {
+    // Stored as shown: two decimals.
+    auto& temp = engine::method_table->level_temp;
+    temp[s][1] = engine::parse_number(engine::format_fixed(v, 6, 2)).value_or(v);
+    if (cs().exp_active)
+        engine::measured_runs->run_temp[1][1] = temp[1][1];
+}
+
+using R = Recompute;
+constexpr Store every = Store::EveryExit;
+constexpr Store change = Store::OnChange;
+constexpr int cur = current_slot;
+
+} // namespace
+
+Range columnTemperatureRange() {
+    double low = engine::library_temp_low - 30;
+    if (low < 0 && engine::library_temp_low > 0)
+        low = 0;
+    double high = engine::library_temp_high + 40;
+    if (high > 100 && engine::library_temp_high < 100)
+        high = 100;
+    return {low, high};
+}
+
+const FieldRow einjvol1{"einjvol1",
+                        cur,
+                        [](int) {
+                            return Range{0.01, 200};
+                        },
+                        every,
+                        [](int s, double v) { cs().lc_inj_vol[slotOf(s)] = v; },
+                        R::InjectionKeepFlow};
+const FieldRow edv1{"edv1",     1, fixed<0, 1000>, change, [](int s, double v) { cs().dwell_volume[s] = v; },
+                    R::KeepFlow};
+const FieldRow edv2{"edv2",     54, fixed<0, 1000>, every, [](int s, double v) { cs().dwell_volume[s] = v; },
+                    R::KeepFlow};
+const FieldRow eecv1{"eecv1",
+                     cur,
+                     fixed<0, 2000>,
+                     every,
+                     [](int s, double v) { engine::extra_column_volume[slotOf(s)] = v; },
+                     R::KeepFlow};
+const FieldRow eecv2{
+    "eecv2",    54, fixed<0, 2000>, every, [](int s, double v) { engine::extra_column_volume[s] = v; },
+    R::KeepFlow};
+const FieldRow edetectorvolume{
+    "edetectorvolume", cur, fixed<0, 5>, every, [](int s, double v) { cs().detector_volume[slotOf(s)] = v; },
+    R::Translation};
+const FieldRow edetectorvolume2{
+    "edetectorvolume2", 54, fixed<0, 5>, every, [](int s, double v) { cs().detector_volume[s] = v; },
+    R::Translation};
+const FieldRow ecolumnrinses{"ecolumnrinses",
+                             cur,
+                             fixed<0, 25>,
+                             every,
+                             [](int s, double v) { cs().column_rinses[slotOf(s)] = engine::round_int(v); },
+                             R::Translation};
+// The pressure limit is typed in the translator's pressure unit and kept in the engine's.
+const FieldRow emaxpres{"emaxpres",
+                        1,
+                        fixed<30, 100000>,
+                        every,
+                        [](int, double v) {
+                            engine::lc_max_pressure =
+                                v / engine::pressure_unit_factors[std::clamp(cs().pres_select_mt, 0, 3)];
+                        },
+                        R::Screen};
+const FieldRow eisotemp1{"eisotemp1",
+                         cur,
+                         [](int) { return columnTemperatureRange(); },
+                         change,
+                         [](int s, double v) { storeColumnTemperature(slotOf(s), v); },
+                         R::Translation};
+const FieldRow edwellvolumea{"edwellvolumea",
+                             cur,
+                             fixed<0, 35>,
+                             change,
+                             [](int s, double v) {
+                                 clearOptimiserResults(slotOf(s));
+                                 cs().dwell_volume[slotOf(s)] = v;
+                             },
+                             R::Translation};
+// The translated dwell volume also sets the translated extra-column volume: half the volume
+// rounded up to whole µL (5 mL gives 3, 3 mL gives 2).
+const FieldRow edwellvolumemax{"edwellvolumemax",
+                               54,
+                               fixed<0, 35>,
+                               change,
+                               [](int s, double v) {
+                                   cs().dwell_volume[s] = v;
+                                   engine::extra_column_volume[s] = engine::round_int(v + 0.5) / 2;
+                               },
+                               R::Translation};
+const FieldRow edwellvolume2{
+    "edwellvolume2", 54, fixed<0, 5>, every, [](int s, double v) { cs().dwell_volume[s] = v; },
+    R::Translation};
+const FieldRow eextracolumnvolumea{"eextracolumnvolumea",
+                                   cur,
+                                   fixed<0, 100>,
+                                   every,
+                                   [](int s, double v) { engine::extra_column_volume[slotOf(s)] = v; },
+                                   R::Translation,
+                                   false,
+                                   nullptr,
+                                   [](int s) { clearOptimiserResults(slotOf(s)); }};
+const FieldRow eextravolume2{
+    "eextravolume2", 54, fixed<0, 100>, every, [](int s, double v) { engine::extra_column_volume[s] = v; },
+    R::Translation};
+const FieldRow ecolumnefficiency{"ecolumnefficiency",
+                                 cur,
+                                 fixed<5, 200>,
+                                 every,
+                                 [](int s, double v) { engine::column_efficiency[slotOf(s)] = v; },
+                                 R::Translation};
+const FieldRow elcplate1{
+    "elcplate1",   1, fixed<10, 1000000>, every, [](int s, double v) { cs().lc_plates[s][1] = v; },
+    R::Translation};
+const FieldRow elc_dead_time{
+    "elc_dead_time", 1, fixed<0, 10>, every, [](int, double v) { engine::method_table->lc_dead_time = v; },
+    R::Translation};
+const FieldRow esolid_dia1{"esolid_dia1",
+                           1,
+                           [](int) { return Range{0, 0.999}; },
+                           change,
+                           [](int s, double v) { cs().p_value[s] = v; },
+                           R::Translation};
+const FieldRow esolid_dia2{"esolid_dia2",
+                           54,
+                           [](int) {
+                               return Range{0.1, 3};
+                           },
+                           change,
+                           [](int s, double v) { cs().p_value[s] = v; },
+                           R::KeepTranslation};
+const FieldRow emaxflow{"emaxflow",
+                        1,
+                        [](int) { return Range{0.1, 100}; },
+                        every,
+                        [](int s, double v) { cs().max_lc_flow[s] = v; },
+                        R::None};
+
+} // namespace inputs::instrument
