@@ -194,6 +194,8 @@ void TForm1::get_surm(QObject* sender) {
         toolkit::showMessage(QString::fromStdString(scan_text), this);
         // Nothing of a refused text is kept, and nothing is recomputed from it.
         before.restore();
+        column_slot = 1;
+        current_tab = 3;
         undo_replay = false;
         return;
     }

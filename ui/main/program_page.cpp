@@ -9,6 +9,7 @@
 #include "state/shared_statics.h"
 
 #include "main/phase.h"
+#include "main/refresh_state.h"
 #include "main/window_statics.h"
 #include "ui_phase.h"
 
@@ -35,7 +36,8 @@ void TForm1::ProgramSelectChange(QObject* sender) {
     if (!results_ready)
         for (toolkit::Panel* p : {f.ptechniques, f.pcompounds, f.Pconditions, f.pmysurmb})
             p->bringToFront();
-    // left_run_slot = 1; right_run_slot = 2; // enabled when the later stretches land
+    refresh::left_run_slot = 1;
+    refresh::right_run_slot = 2;
     cs.exp_active = false;
     cs.lib_active = true;
     cs.gcxgc = false;

@@ -12,6 +12,8 @@
 #include "state/shared_statics.h"
 
 #include "main/phase.h"
+#include "main/refresh_state.h"
+#include "main/refresh_stretches.h"
 #include "main/window_statics.h"
 #include "ui_phase.h"
 
@@ -187,7 +189,7 @@ void TForm1::reset_screen(QObject* sender) {
 void TForm1::reset_screena(QObject* sender) {
     common_stuff& cs = *engine_state;
     ++refresh_depth_;
-    // column_changed = false; // enabled when the later stretches land
+    refresh::column_changed = false;
     cs.pb_Level[54][1] = 100.0;
     cs.slv_b[54] = 1;
     cs.pb_Level[1][1] = 100.0;
@@ -195,12 +197,12 @@ void TForm1::reset_screena(QObject* sender) {
     column_slot = 1;
     reset_sol_pnts(sender);
     refreshFirstStretch();
-    // refresh_result_labels(*this);        // enabled when the later stretches land
-    // refresh_column_fields(*this);        // enabled when the later stretches land
-    // refresh_program_panels(*this);       // enabled when the later stretches land
-    // refresh_second_program_grid(*this);  // enabled when the later stretches land
-    // refresh_oven_grids(*this);           // enabled when the later stretches land
-    // refresh_third_oven_grid(*this);      // enabled when the later stretches land
+    refresh_result_labels(*this);
+    refresh_column_fields(*this);
+    refresh_program_panels(*this);
+    refresh_second_program_grid(*this);
+    refresh_oven_grids(*this);
+    refresh_third_oven_grid(*this);
     // refresh_design_space(*this);         // enabled when the later stretches land
     // The peak table may leave slot 2 here; an edit after the refresh must land in the slot on screen.
     column_slot = active_slot;

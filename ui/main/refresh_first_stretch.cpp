@@ -14,6 +14,7 @@
 #include "state/typed_constants.h"
 
 #include "main/phase.h"
+#include "main/refresh_state.h"
 #include "main/window_statics.h"
 #include "ui_phase.h"
 
@@ -366,14 +367,8 @@ void TForm1::refreshFirstStretch() {
         f.emaxpres->setFontColor(locked_text);
     }
 
-    // 17. Run slots of the program grids, the one-level LC oven, the eluent labels.
-    if (cs.lib_active) {
-        grid_slot = column_slot;
-        second_run_slot = 2;
-    } else {
-        grid_slot = 1;       // grid_slot = left_run_slot; enabled when the later stretches land
-        second_run_slot = 2; // second_run_slot = right_run_slot; enabled when the later stretches land
-    }
+    // 17. The one-level LC oven and the eluent labels. (The program grids take their run slots, slot 1
+    // and 2 in library mode, else the left and right run slots, where they are drawn.)
     cs.max_level2[1] = 1;
     cs.max_level2[54] = 1;
     f.risothermal->setChecked(true);
@@ -586,8 +581,8 @@ void TForm1::reset_slvab_addab(QObject*) {
     if (cs.slv_b_runs[1] > 1) {
         editable(f.emeoh1, f.pmeoh1);
         f.emeoh1->setFontColor(black);
-        // if (left_run_slot > 1 && current_tab == 3) f.emeoh1->setFocus(); // enabled when the later
-        // stretches land
+        if (refresh::left_run_slot > 1 && current_tab == 3)
+            f.emeoh1->setFocus();
         if (cs.slv_b[1] > 2)
             editable(f.emeoh2, f.pmeoh2);
     }

@@ -17,6 +17,7 @@
 #include "text/scan_text.h"
 
 #include "main/phase.h"
+#include "main/refresh_state.h"
 #include "main/startup_files.h"
 #include "main/window_statics.h"
 #include "toolkit/desktop.h"
@@ -140,7 +141,8 @@ void TForm1::CreateForm(QObject* sender) {
     column_slot = 1;
     cs.temp_set[1] = measured_runs->run_temp[1][1];
     mt.level_temp[1][1] = cs.temp_set[1];
-    // left_run_slot = 1; right_run_slot = 2; // enabled when the later stretches land
+    refresh::left_run_slot = 1;
+    refresh::right_run_slot = 2;
     second_column_next = true;
     saved_edit_text = f.Length1->text().toStdString();
     column_efficiency[column_slot] = 95;

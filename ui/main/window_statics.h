@@ -16,8 +16,6 @@ inline bool glossary_open;    // the glossary window is open
 inline bool glossary_used;    // the glossary was opened once: activation no longer moves the window
 inline int hover_colour;      // colour a clickable panel had when the pointer came over it
 inline bool goal_sets_flow;   // the Efficiency or Speed goal sets the first column's flow
-inline int grid_slot;         // slot whose program the first program grid shows (one refresh run)
-inline int second_run_slot;   // slot whose program the second program grid shows (one refresh run)
 inline int traced_peak_count; // compounds of slot 1 the chromatogram trace was built for
 
 // Method loading.

@@ -11,6 +11,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "text/method_writer.h"
 #include "text/scan_text.h"
 
 #include "main/phase.h"

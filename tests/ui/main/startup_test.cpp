@@ -66,3 +66,93 @@ TEST_F(MainWindowTest, StartWithoutDataFolderOpensTheTranslatorOnTheDefaultMetho
     EXPECT_EQ(f().cavailablecolumns->currentText(), "150, 4.6, 5");
     EXPECT_EQ(f().combophase1->currentText(), "100, 3, 2.7");
 }
+
+TEST_F(MainWindowTest, DefaultMethodFileIsReadOnlyAboveTenBytes) {
+    struct row {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+    } rows[] = {{"10 bytes", QByteArray(8, '\n') + "ab", false},
+                {"11 bytes", QByteArray(8, '\n') + "abc", true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeDataFile("default mt.ldr", r.bytes);
+        messages.clear();
+        start();
+        EXPECT_EQ(QDir::currentPath(), folder() + "/data") << "the data folder becomes the current folder";
+        QDir::setCurrent(folder());
+        // Line 8 is read twice by the start-up and once more by "Restore Program Default Settings";
+        // an unreadable one is shown each time and changes nothing.
+        EXPECT_EQ(messages, r.read ? std::vector<QString>(2, "abc") : std::vector<QString>{});
+        EXPECT_EQ(window_state::technique_mode, 10);
+        EXPECT_DOUBLE_EQ(engine_state->lengths[54], 100);
+        EXPECT_DOUBLE_EQ(engine_state->dwell_volume[1], 0.25);
+        EXPECT_TRUE(results_ready);
+    }
+}
+
+TEST_F(MainWindowTest, DefaultMethodFileLoadsItsMethodLine) {
+    start();
+    engine_state->lengths[1] = 250;
+    engine_state->u[1] = 2.1;
+    build_input_string();
+    const std::string method = scan_text;
+    writeDataFile("default mt.ldr", QByteArray(8, '\n') + QByteArray::fromStdString(method) + "\n");
+    start();
+    QDir::setCurrent(folder());
+    EXPECT_EQ(messages.size(), 0u);
+    EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250);
+    EXPECT_DOUBLE_EQ(engine_state->u[1], 2.1);
+    EXPECT_EQ(f().ltitle->text(), "Untitled");
+}
+
+TEST_F(MainWindowTest, SavedSolutionsFileFillsTheList) {
+    const QByteArray entry = "title\nnote\ncompounds\n2026-01-01\ncaption 1\ncaption 2\n\n<input>\n";
+    struct row {
+        const char* name;
+        QByteArray bytes;
+        int count;
+    } rows[] = {{"count 0", "0\n" + entry, 0},
+                {"one entry", "1\n" + entry, 1},
+                {"count beyond the entries", "3\n" + entry + entry, 2},
+                {"count not a number", "x\n" + entry, 0},
+                {"10 bytes", "1\ntitle\nno", 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeDataFile("Tamrel_mt.ldr", r.bytes);
+        start();
+        QDir::setCurrent(folder());
+        EXPECT_EQ(saved_count, r.count);
+        if (r.count > 0) {
+            EXPECT_EQ(saved_solutions[saved_field_title][r.count], "title");
+            EXPECT_EQ(saved_solutions[saved_field_library][1], "compounds");
+            EXPECT_EQ(saved_solutions[saved_field_caption_3][1], "");
+            EXPECT_EQ(saved_solutions[saved_field_tagged_text][1], "<input>");
+        }
+    }
+}
+
+TEST(WindowPlace, BesideATaskBarAtTheTopOrOnTheLeft) {
+    const QRect screen(0, 0, 1920, 1080);
+    struct row {
+        const char* name;
+        QRect available;
+        QPoint place;
+    } rows[] = {{"top, 40 pixels", QRect(0, 40, 1920, 1040), {0, 40}},
+                {"left, 60 pixels", QRect(60, 0, 1860, 1080), {60, 0}},
+                {"bottom", QRect(0, 0, 1920, 1040), {0, 0}},
+                {"right", QRect(0, 0, 1860, 1080), {0, 0}},
+                {"none", screen, {0, 0}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(window_place(toolkit::taskbarOf(screen, r.available)), r.place);
+    }
+}
+
+TEST_F(MainWindowTest, AfterTheGlossaryActivationLeavesTheWindowWhereItIs) {
+    start();
+    window->move(300, 200);
+    window_state::glossary_used = true;
+    window->FormActivate(window.get());
+    EXPECT_EQ(window->pos(), QPoint(300, 200));
+}

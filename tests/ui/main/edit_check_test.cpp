@@ -1,0 +1,105 @@
+// The field check: which texts read as numbers, the bounds (inclusive), and the red "ERR" shown for
+// 550 ms on a refused non-empty text, after which the field's text colour is black.
+#include "main/edit_check.h"
+#include "main/phase.h"
+#include "toolkit/busywait.h"
+#include "toolkit/edit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+struct read_row {
+    const char* text;
+    std::optional<double> value;
+};
+
+const read_row read_rows[] = {
+    {"5", 5},      {"  5", 5},       {"+5", 5},     {"-2.5", -2.5}, {"5.", 5},     {".5", 0.5}, {"1e2", 100},
+    {"1E+2", 100}, {"2.5e-1", 0.25}, {".", 0},      {"-.", -0.0},   {"e5", 0},     {"", {}},    {"   ", {}},
+    {"+", {}},     {"-", {}},        {"1,5", {}},   {"5 ", {}},     {"1.2.3", {}}, {"1e", {}},  {"1e+", {}},
+    {"ERR", {}},   {"0x10", {}},     {"1e400", {}}, {"1e-400", 0},  {"12a", {}},
+};
+
+class EditCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = toolkit::setBusyWaitHook([this](int ms) {
+            waits.push_back(ms);
+            text_during_wait = edit.text();
+            colour_during_wait = edit.fontColor();
+        });
+    }
+    void TearDown() override { toolkit::setBusyWaitHook(old_); }
+
+    TForm1 window;
+    toolkit::Edit edit;
+    std::vector<int> waits;
+    QString text_during_wait;
+    int colour_during_wait = -1;
+
+private:
+    toolkit::BusyWaitHook old_;
+};
+
+} // namespace
+
+TEST(EditNumber, TextsThatReadAndTextsThatDoNot) {
+    for (const auto& r : read_rows) {
+        SCOPED_TRACE(r.text);
+        const auto value = read_edit_number(r.text);
+        ASSERT_EQ(value.has_value(), r.value.has_value());
+        if (value) {
+            EXPECT_EQ(*value, *r.value);
+            EXPECT_EQ(std::signbit(*value), std::signbit(*r.value));
+        }
+    }
+}
+
+TEST_F(EditCheck, BoundsAreInclusiveAndAnAcceptedTextIsLeftAlone) {
+    struct row {
+        const char* text;
+        int code;
+    } rows[] = {{"0.001", 0}, {"100000", 0}, {"50", 0}, {" 1e2", 0}, {"0", 1}, {"100000.1", 1}, {"-1", 1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        edit.setText(QString::fromLatin1(r.text));
+        edit.setFontColor(16711935);
+        int code = -1;
+        window.checkreal(edit, code, 0.001, 100000);
+        EXPECT_EQ(code, r.code);
+        if (r.code == 0) {
+            EXPECT_EQ(edit.text(), QString::fromLatin1(r.text));
+            EXPECT_EQ(edit.fontColor(), 16711935) << "an accepted field keeps its looks";
+        }
+    }
+}
+
+TEST_F(EditCheck, ARefusedTextShowsErrInRedForHalfASecond) {
+    for (const char* text : {"abc", "1,5", "   ", "0"}) {
+        SCOPED_TRACE(text);
+        waits.clear();
+        edit.setText(QString::fromLatin1(text));
+        edit.setFontColor(9257984);
+        int code = 0;
+        window.checkreal(edit, code, 0.001, 100000);
+        EXPECT_EQ(code, 1);
+        ASSERT_EQ(waits, std::vector<int>{550});
+        EXPECT_EQ(text_during_wait, "ERR");
+        EXPECT_EQ(colour_during_wait, 255);
+        EXPECT_EQ(edit.text(), "ERR") << "the caller puts the saved text back";
+        EXPECT_EQ(edit.fontColor(), 0) << "black afterwards, whatever the colour before";
+    }
+}
+
+TEST_F(EditCheck, AnEmptiedFieldIsRefusedWithoutAWord) {
+    edit.clear();
+    int code = 0;
+    window.checkreal(edit, code, 0.001, 100000);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(waits.empty());
+    EXPECT_TRUE(edit.text().isEmpty());
+}

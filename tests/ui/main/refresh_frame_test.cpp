@@ -1,0 +1,277 @@
+// The refresh after a calculation and the first stretch of the window refresh: each example runs the
+// refresh twice in a row, since the texts of the fields carry state from one refresh to the next.
+#include "main_window_fixture.h"
+
+#include "base/number_format.h"
+#include "lc/translation_indicators.h"
+
+#include "toolkit/checkbox.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/trackbar.h"
+
+using namespace engine;
+
+namespace {
+
+common_stuff& cs() {
+    return *engine_state;
+}
+
+// A window that records the chart routines' calls; its design-point chart leaves slot 2 behind and,
+// when asked, flips the verification-run box as a refresh step would.
+class RecordingWindow : public TForm1 {
+public:
+    void chrom_chart5() override {
+        ++chart_calls;
+        column_slot = 2;
+        if (flip_verification)
+            form()->rverification_run->setChecked(!form()->rverification_run->isChecked());
+    }
+    int chart_calls = 0;
+    bool flip_verification = false;
+};
+
+} // namespace
+
+class RefreshFrameTest : public MainWindowTest {
+protected:
+    // The modeller page on the default method (the design-point and factor controls are live there).
+    void modeller() {
+        cs().method_translate = false;
+        vi_translator_mode = false;
+        simple_view = false;
+    }
+    void refreshTwice() {
+        window->reset_screena(window.get());
+        window->reset_screena(window.get());
+    }
+    static std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+    static std::string text(const QLabel* l) { return l->text().toStdString(); }
+};
+
+TEST_F(RefreshFrameTest, RunTimesOfAllInjectionsInLibraryMode) {
+    start();
+    no_injections = 3;
+    cs().max_pres_level2[1] = 2;
+    cs().gradient[1] = true;
+    cs().isocratic[1] = false;
+    method_table->level_time[1][1] = 12.5;
+    refreshTwice();
+    EXPECT_EQ(text(f().Runtime1), "     37.50");
+}
+
+TEST_F(RefreshFrameTest, DesignPointBrowserOutsideLibraryMode) {
+    start();
+    modeller();
+    cs().lib_active = false;
+    opt_level = 1;
+    window_state::design_point_selected[1] = 4;
+    design_results[1][1][4] = 1.234;
+    window_state::design_rs_max[1][1] = 2.25;
+    window_state::design_rs_min[1][1] = 0.95;
+    window_state::design_tg_first[1][1] = 5;
+    window_state::design_tg_last[1][1] = 30;
+    refreshTwice();
+    EXPECT_EQ(text(f().lrolb), "1.23 Rs");
+    EXPECT_EQ(text(f().lror), "2.2 Rs") << "halves to even";
+    EXPECT_EQ(text(f().lror2), "1 Rs");
+    EXPECT_EQ(text(f().ltgbotr), "5");
+    EXPECT_EQ(text(f().ltgbotl), "30");
+    EXPECT_EQ(text(f().ltgbot), "tG (min)");
+}
+
+TEST_F(RefreshFrameTest, FactorArrowsByTheGradientLevelCount) {
+    struct row {
+        int levels;
+        bool refine_gradient;
+        bool left_shown;
+        int arrow_colour; // of llefttg for fewer than 5 levels, of lrighttg from 5 on
+        int grid_width;
+    } rows[] = {{4, true, true, 7813135, 134},
+                {4, false, true, 15650184, 120},
+                {5, false, false, 7813135, 134},
+                {5, true, false, 15650184, 120}};
+    start();
+    modeller();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.levels * 10 + r.refine_gradient);
+        cs().max_pres_level2[1] = r.levels;
+        refine_gradient[1] = r.refine_gradient;
+        window->reset_screena(window.get());
+        window->reset_screen(window.get());
+        EXPECT_EQ(f().plefttg->visible(), r.left_shown);
+        EXPECT_EQ(f().lrighttg->visible(), !r.left_shown);
+        if (r.left_shown) {
+            EXPECT_EQ(f().plefttg->top(), 49);
+            EXPECT_EQ(f().llefttg->fontColor(), r.arrow_colour);
+        } else {
+            EXPECT_EQ(f().lrighttg->top(), 35);
+            EXPECT_EQ(f().lrighttg->fontColor(), r.arrow_colour);
+        }
+        EXPECT_EQ(f().ppres1grid->width(), r.grid_width);
+        EXPECT_EQ(f().ls2->visible(), r.levels >= 5);
+    }
+}
+
+TEST_F(RefreshFrameTest, DesignPointLines) {
+    start();
+    modeller();
+    window_state::region_count = 1;
+    group_min_resolution[1][1] = 1.75;
+    refine_gradient[1] = false;
+    cs().paa_level[1][1] = 10;
+    f().lregion2->setCaption("kept");
+    refreshTwice();
+    EXPECT_EQ(text(f().lregion1),
+              " Design Point 1     " + std::string(" 1.8") + std::string(9 + 7 + 6 + 7, ' ') + "     10");
+    EXPECT_EQ(text(f().lregion2), "kept");
+    EXPECT_EQ(f().pregions->height(), 49);
+}
+
+TEST_F(RefreshFrameTest, OneLevelMethodReadsNoLevelBeforeTheFirst) {
+    start();
+    modeller();
+    cs().max_pres_level2[1] = 1;
+    cs().isocratic[1] = true;
+    cs().gradient[1] = false;
+    window_state::region_count = 1;
+    refine_gradient[1] = true;
+    refreshTwice();
+    EXPECT_EQ(text(f().lrol), "0 min");
+    EXPECT_EQ(text(f().lregion1).substr(18 + 2 + 4, 9), "      0.0");
+}
+
+TEST_F(RefreshFrameTest, LooksOfTheLcPanel) {
+    start();
+    modeller();
+    // A pH outside the library's pH runs, with the pH arrows live.
+    refine_ph[1] = false;
+    library_ph_on = true;
+    cs().slv_aa_runs[1] = 3;
+    library_condition_values_1[1][1] = 3;
+    library_condition_values_1[1][3] = 7;
+    cs().ph_level[1][1] = 8;
+    // Extra-column options off.
+    adv = false;
+    refreshTwice();
+    EXPECT_EQ(f().epha->color(), 65535);
+    EXPECT_EQ(f().epha->fontColor(), 16711935);
+    EXPECT_EQ(f().ephb->color(), 65535);
+    EXPECT_EQ(text(f().epha), "8");
+    for (const auto* e : {f().eecv1, f().eecv2, f().edv1, f().edv2})
+        EXPECT_EQ(e->color(), 16245691);
+    for (const auto* p : {f().pecv1, f().pecv2, f().ppdv1, f().ppdv2}) {
+        EXPECT_EQ(p->color(), 15715717);
+        EXPECT_FALSE(p->enabled());
+    }
+    cs().ph_level[1][1] = 5;
+    window->reset_screena(window.get());
+    EXPECT_EQ(f().epha->color(), 16777215);
+    EXPECT_EQ(f().epha->fontColor(), 0);
+}
+
+TEST_F(RefreshFrameTest, EluentLabelsAndTheOneHundredPercentEluentB) {
+    start();
+    modeller();
+    eluent_a_names[1][1] = "water";
+    eluent_a_names[1][2] = "buffer";
+    cs().pb_name[1][1] = "acetonitrile  ";
+    cs().slv_b[1] = 2;
+    cs().pb_Level[1][1] = 40;
+    struct row {
+        int parts_a;
+        const char* label;
+        int style;
+    } rows[] = {{0, "acetonitrile  ", toolkit::Italic},
+                {1, "water", toolkit::Bold},
+                {2, "water : buffer", toolkit::Bold}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.parts_a);
+        cs().slv_a[1] = r.parts_a;
+        refreshTwice();
+        EXPECT_EQ(text(f().lwater1), r.label);
+        EXPECT_EQ(f().lwater1->fontStyle(), r.style);
+        EXPECT_EQ(cs().slv_b[1], 1);
+        EXPECT_EQ(cs().pb_Level[1][1], 100);
+        EXPECT_EQ(cs().slv_b[54], 1);
+        EXPECT_EQ(cs().pb_Level[54][1], 100);
+    }
+}
+
+TEST_F(RefreshFrameTest, TranslationQualityAndIsocraticHoldTexts) {
+    start();
+    results_ready = false;
+    f().epb->setText("unchanged");
+    window->reset_screen(window.get());
+    EXPECT_EQ(text(f().epb), "unchanged") << "no solved model: the refresh does nothing";
+
+    results_ready = true;
+    window->reset_screen(window.get());
+    window->reset_screen(window.get());
+    EXPECT_EQ(text(f().epb), format_fixed(translated_ret_time, 6, 2));
+    if (translation_quality == 0) {
+        EXPECT_EQ(text(f().lnegativestart), "Excellent  translation");
+        EXPECT_EQ(f().lnegativestart->fontSize(), 10);
+        EXPECT_EQ(f().lnegativestart->fontColor(), 16777215);
+        EXPECT_FALSE(f().pwarning2->visible());
+        EXPECT_EQ(text(f().llcmtb), "");
+    } else {
+        EXPECT_EQ(text(f().lnegativestart), "Peak order  may  change");
+        EXPECT_TRUE(f().pwarning2->visible());
+    }
+    const bool hold = cs().max_pres_level2[54] > cs().max_pres_level2[1];
+    const bool equal = cs().max_pres_level2[54] == cs().max_pres_level2[1];
+    EXPECT_EQ(f().lmethodtimea->visible(), !equal);
+    if (hold) {
+        EXPECT_EQ(text(f().lmethodtimea), "Isocratic  hold  is  required");
+    }
+}
+
+TEST_F(RefreshFrameTest, DesignPointsButtonByTheDesignChange) {
+    struct row {
+        double changed;
+        bool enabled;
+        int face;
+    } rows[] = {{1.0, true, 14590993}, {0.01, false, 5242703}, {0.5, false, 5242703}, {0.2, false, 5242703}};
+    start();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.changed);
+        design_space_changed[1] = r.changed;
+        refine_hover_lock = true;
+        window->reset_screen(window.get());
+        EXPECT_EQ(f().prefine->enabled(), r.enabled) << "0.2 and 0.5 keep the look the button had";
+        EXPECT_EQ(f().prefine->color(), r.face);
+        EXPECT_EQ(refine_hover_lock, r.changed < 0.2);
+    }
+}
+
+TEST_F(RefreshFrameTest, ASlotWithoutCompoundsGreysTheConditionTabs) {
+    start();
+    cs().comp_no[1] = 0;
+    window->reset_screen(window.get());
+    EXPECT_FALSE(f().Pconditions->enabled());
+    EXPECT_FALSE(f().ptechniques->enabled());
+    EXPECT_EQ(f().Pconditions->color(), 16101125);
+    EXPECT_FALSE(f().Chart1->visible());
+    EXPECT_FALSE(f().Ptopmiddle->visible());
+}
+
+TEST(RefreshMends, TheRefreshEndsOnTheSlotOnScreenAndStartsNoSecondOne) {
+    engine::shutdown_engine();
+    engine::startup_complete = false;
+    RecordingWindow window;
+    window.CreateForm(&window);
+    window.flip_verification = true;
+    window.chart_calls = 0;
+    window.reset_screen(&window);
+    EXPECT_EQ(window.chart_calls, 1) << "the verification-run box changed inside the refresh";
+    EXPECT_EQ(engine::column_slot, 1) << "an edit after the refresh lands in slot 1, not 2";
+    // Outside a refresh, a click of the box refreshes the window once.
+    window.flip_verification = false;
+    window.chart_calls = 0;
+    window.form()->rverification_run->setChecked(!window.form()->rverification_run->isChecked());
+    EXPECT_EQ(window.chart_calls, 1);
+    EXPECT_EQ(engine::verification_run, window.form()->rverification_run->isChecked());
+    engine::shutdown_engine();
+}
