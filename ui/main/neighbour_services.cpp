@@ -28,9 +28,6 @@ void TForm1::reset_save_screen(QObject*) {}
 // Shows or hides the advanced extra-column and dwell-volume options.
 void TForm1::cadvancedClick(QObject*) {}
 
-// Toggles the notice layout: the result panel beside or below the method panels.
-void TForm1::copyrightcClick(QObject*) {}
-
 // Shows the technique page of the method panel.
 void TForm1::ltechniquesClick(QObject*) {}
 

@@ -233,3 +233,30 @@ void TForm1::reset_configuration() {
     eluent_a_choice = 1;
     eluent_b_choice = 1;
 }
+
+// The wide layout (result panel beside the method panels, 1250 pixels) switched on, or back to the
+// window's width once the start-up has laid the pages out.
+void TForm1::copyrightcClick(QObject*) {
+    Ui::TForm1& f = *ui_;
+    const std::initializer_list<QWidget*> buttons = {f.helpbtn, f.PrtBtn, f.CopyBtn, f.SaveBtn};
+    if (!wide_layout) {
+        wide_layout = true;
+        f.pback->setWidth(1250);
+        show_all({f.pgraph, f.pfill, f.Image6}, true);
+        f.pfill->setTop(0);
+        f.pfill->setHeight(48);
+        f.pfill->bringToFront();
+        setClientWidth(f.pback->width());
+        for (QWidget* b : buttons)
+            b->move(b->x(), 8);
+        show_all({f.rlcmtb, f.rlcmtc, f.llcmtc}, true);
+    } else {
+        show_all({f.rlcmtb, f.rlcmtc, f.llcmtc}, false);
+        f.pfill->setVisible(true);
+        f.pfill->bringToFront();
+        for (QWidget* b : buttons)
+            b->move(b->x(), 10);
+        setClientWidth(f.pback->width());
+        wide_layout = false;
+    }
+}

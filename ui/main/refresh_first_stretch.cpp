@@ -18,6 +18,8 @@
 #include "main/window_statics.h"
 #include "ui_phase.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -125,8 +127,11 @@ void TForm1::refreshFirstStretch() {
     f.cconfined->setChecked(confine_gradient[s]);
     f.ls2->setVisible(levels >= 5);
     f.ldesignpointa->setCaption(active_slot == 1 ? QString() : G(active_slot));
-    if (design_point_count[s] > 1)
+    if (design_point_count[s] > 1) {
+        // A maximum below the slider's position moves it: that is no choice of a design point.
+        const QSignalBlocker quiet(f.TrackBar1);
         f.TrackBar1->setMax(design_point_count[s]);
+    }
     f.lrol->setCaption(G(gradient_end_time(s)) + " min");
     const int point = std::clamp(design_point_selected[s], 0, 500);
     f.lrolb->setCaption(QString::fromStdString(format_rounded(design_results[s][level][point], 2)) + " Rs");
@@ -268,7 +273,12 @@ void TForm1::refreshFirstStretch() {
     }
 
     // 10. Column efficiency and the page title.
-    f.tcolumneff->setPosition(round_int(column_efficiency[s]));
+    {
+        // The slider shows the efficiency rounded; moving it here must not store the rounded value
+        // over the typed one and recompute from inside the refresh.
+        const QSignalBlocker quiet(f.tcolumneff);
+        f.tcolumneff->setPosition(round_int(column_efficiency[s]));
+    }
     if (modeller)
         f.Lmethodname->setCaption(QStringLiteral("Chromatogram Modeler"));
     else if (translator)

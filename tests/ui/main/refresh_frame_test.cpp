@@ -275,3 +275,20 @@ TEST(RefreshMends, TheRefreshEndsOnTheSlotOnScreenAndStartsNoSecondOne) {
     EXPECT_EQ(engine::verification_run, window.form()->rverification_run->isChecked());
     engine::shutdown_engine();
 }
+
+TEST_F(RefreshFrameTest, SlidersSetByTheRefreshRunNoHandler) {
+    start();
+    int changes = 0;
+    f().tcolumneff->onChange = [&] { ++changes; };
+    f().TrackBar1->onChange = [&] { ++changes; };
+    f().TrackBar1->setMax(500);
+    f().TrackBar1->setPosition(400);
+    changes = 0;
+    column_efficiency[1] = 95.5;
+    design_point_count[1] = 12;
+    refreshTwice();
+    EXPECT_EQ(f().tcolumneff->position(), 96);
+    EXPECT_EQ(f().TrackBar1->max(), 12);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(column_efficiency[1], 95.5) << "the typed efficiency stays";
+}

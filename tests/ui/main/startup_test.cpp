@@ -40,6 +40,9 @@ TEST_F(MainWindowTest, StartWithoutDataFolderOpensTheTranslatorOnTheDefaultMetho
     EXPECT_EQ(no_injections, 100);
     EXPECT_EQ(saved_count, 0);
     EXPECT_EQ(undo_count[1], 1);
+    EXPECT_FALSE(window_state::wide_layout);
+    EXPECT_EQ(window->clientWidth(), f().pback->width());
+    EXPECT_EQ(window->clientHeight(), 768);
 
     const QStringList solvents = {"water",   "acetonitrile", "methanol",
                                   "ethanol", "propanol",     "isopropyl alcohol"};
