@@ -65,10 +65,10 @@ void focusField(QWidget& field);
 
 // Hover colours of clickable panels: entering keeps the panel's colour and shows the hover colour,
 // leaving gives the kept colour back.
-constexpr int hover_colour = 16243082;
+constexpr int hover_face = 16243082;
 template <class Panel> void hoverEnter(Panel& panel, int& kept_colour) {
     kept_colour = panel.color();
-    panel.setColor(hover_colour);
+    panel.setColor(hover_face);
 }
 template <class Panel> void hoverLeave(Panel& panel, int kept_colour) {
     panel.setColor(kept_colour);

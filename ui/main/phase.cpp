@@ -3,6 +3,7 @@
 // start-up checks, undo and redo).
 #include "main/phase.h"
 
+#include "inputs/window_fields.h"
 #include "ui_phase.h"
 
 TForm1::TForm1(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui::TForm1>()) {
@@ -11,6 +12,7 @@ TForm1::TForm1(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui
     Q_INIT_RESOURCE(pictures);
     ui_->setupUi(this);
     wireHandlers();
+    inputs::wireInputPanels(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -130,7 +130,7 @@ TEST(HoverColour, LeavingGivesBackTheColourFromBeforeTheHover) {
     panel.setColor(14590993);
     int kept = 0;
     inputs::hoverEnter(panel, kept);
-    EXPECT_EQ(panel.color(), inputs::hover_colour);
+    EXPECT_EQ(panel.color(), inputs::hover_face);
     inputs::hoverLeave(panel, kept);
     EXPECT_EQ(panel.color(), 14590993);
 }

@@ -2,14 +2,16 @@
 // on each bound is taken, one just beyond is refused with "ERR" and stores nothing; and the bounds
 // that follow the state (particle size by diameter, gradient levels by their neighbours, column
 // temperature by the library).
-#include "input_fixture.h"
 
+// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "base/number_format.h"
 #include "inputs/column_fields.h"
 #include "inputs/gradient_flow.h"
 #include "inputs/gradient_grid.h"
 #include "inputs/instrument_fields.h"
 #include "state/developer_statics.h"
+
+#include "input_fixture.h"
 
 #include <cmath>
 #include <vector>

@@ -1,13 +1,15 @@
 // The gradient program's neighbour rules: later level times pushed up, later levels raised to a new
 // start %B, three equal levels refused, the right grid's stores by mode, the pressure program, the
 // level flows, the number of steps, and the translation goals.
-#include "input_fixture.h"
 
+// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "inputs/gradient_flow.h"
 #include "inputs/gradient_grid.h"
 #include "inputs/translation_goals.h"
 #include "state/display_statics.h"
 #include "state/typed_constants.h"
+
+#include "input_fixture.h"
 
 #include <cmath>
 

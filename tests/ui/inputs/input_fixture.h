@@ -1,14 +1,17 @@
-// Test support of the input fields: a freshly started engine, a field to type into, the window's
-// field check and a busy-wait hook that records every "ERR" display (text, colour and length)
-// instead of sleeping.
+// Test support of the input fields: a freshly started engine, a field to type into, the main
+// window's field check (checkreal) and a busy-wait hook that records every "ERR" display (text,
+// colour and length) instead of sleeping. Test files include their engine headers before this one.
 #pragma once
 
-#include "base/number_format.h"
+// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "init/engine_start.h"
-#include "inputs/field_rows.h"
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+
+#include "inputs/field_rows.h"
+#include "inputs/window_fields.h"
+#include "main/phase.h"
 #include "toolkit/busywait.h"
 #include "toolkit/edit.h"
 
@@ -28,23 +31,18 @@ struct ErrShown {
 
 class InputTest : public ::testing::Test {
 protected:
+    // The main window, for its field check; its start-up does not run.
+    static void SetUpTestSuite() { window_ = new TForm1; }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+    }
+
     void SetUp() override {
         engine::shutdown_engine();
         ASSERT_TRUE(engine::initialise_engine());
         engine::column_slot = 1;
-        check = [](toolkit::Edit& e, double low, double high) {
-            const std::string t = e.text().toStdString();
-            const auto v = engine::parse_number(t);
-            if (v && !t.empty() && t.back() != ' ' && low <= *v && *v <= high)
-                return 0;
-            if (t.empty())
-                return 1;
-            e.setFontColor(255);
-            e.setText("ERR");
-            toolkit::busyWait(550);
-            e.setFontColor(0);
-            return 1;
-        };
+        check = inputs::windowCheck(*window_);
         previous_hook_ = toolkit::setBusyWaitHook([this](int ms) {
             waits.push_back({ms, field.text(), field.fontColor()});
         });
@@ -75,6 +73,8 @@ protected:
     toolkit::Edit field;
     std::vector<ErrShown> waits;
     inputs::Check check;
+
+    static inline TForm1* window_ = nullptr;
 
 private:
     toolkit::BusyWaitHook previous_hook_;

@@ -1,0 +1,42 @@
+// Handlers of the translation goals: Efficiency, Speed and Custom set the goal of the slot and
+// recompute; the simple translation ("Translate") scales flow, gradient times, dwell volume and
+// injection volume of the method to be translated to the new column, the flow held constant.
+
+// Engine headers first: Qt's keyword macros (slots...) must not reach them.
+#include "lc/method_translation.h"
+#include "state/common_stuff.h"
+#include "state/shared_statics.h"
+
+#include "inputs/translation_goals.h"
+#include "main/phase.h"
+#include "main/window_statics.h"
+#include "toolkit/radiobutton.h"
+#include "ui_phase.h"
+
+using namespace engine;
+
+void TForm1::SpeedClick(QObject* sender) {
+    if (!ui_->Speed->isChecked())
+        return;
+    inputs::chooseGoal(inputs::Goal::Speed, column_slot, window_state::goal_sets_flow);
+    get_mt(sender);
+}
+
+void TForm1::TranslateClick(QObject* sender) {
+    common_stuff& cs = *engine_state;
+    translation_source_slot = 1;
+    cs.lc_ramp_time_on = false;
+    cs.lc_per_b_on = false;
+    // The translated method holds its flow.
+    cs.type_regulation[54] = 2;
+    controlled_quantity[54] = 2;
+    cs.correct_length = false;
+    translate_flow();
+    if (cs.max_pres_level2[column_slot] > 1) {
+        translate_gradient_times();
+        compensate_dwell_volume();
+    }
+    column_slot = active_slot;
+    translate_injection_volume();
+    get_mt(sender);
+}

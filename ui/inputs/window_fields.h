@@ -1,0 +1,29 @@
+// How the main window's field handlers run their rows: the window's own check, the row's store and
+// the recompute the row names; and the hanging of every input handler on its controls.
+#pragma once
+
+#include "inputs/field_rows.h"
+
+class QObject;
+class QWidget;
+class TForm1;
+
+namespace inputs {
+
+// The window's field check, checkreal, as the protocol calls it.
+Check windowCheck(TForm1& window);
+
+// The exit of a row on its named edit, then the row's recompute when it is due.
+Outcome exitAndRecompute(TForm1& window, toolkit::Edit& edit, const FieldRow& row, QObject* sender);
+
+// One of the window's recomputes.
+void recompute(TForm1& window, Recompute what, QObject* sender);
+
+// Hands the caret to `target` from inside a focus change, as the window always did: the control the
+// focus was heading for is neither entered nor left, and the target is entered.
+void handFocus(QWidget& target);
+
+// Hangs the input handlers of the window (fields, copies wired to them, key filters, goal radios).
+void wireInputPanels(TForm1& window);
+
+} // namespace inputs
