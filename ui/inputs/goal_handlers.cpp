@@ -15,10 +15,25 @@
 
 using namespace engine;
 
+void TForm1::EfficiencyClick(QObject* sender) {
+    if (!ui_->Efficiency->isChecked())
+        return;
+    inputs::chooseGoal(inputs::Goal::Efficiency, column_slot, window_state::goal_sets_flow);
+    if (results_ready)
+        get_mt(sender);
+}
+
 void TForm1::SpeedClick(QObject* sender) {
     if (!ui_->Speed->isChecked())
         return;
     inputs::chooseGoal(inputs::Goal::Speed, column_slot, window_state::goal_sets_flow);
+    get_mt(sender);
+}
+
+void TForm1::CustomClick(QObject* sender) {
+    if (!ui_->Custom->isChecked())
+        return;
+    inputs::chooseGoal(inputs::Goal::Custom, column_slot, window_state::goal_sets_flow);
     get_mt(sender);
 }
 

@@ -36,9 +36,3 @@ void TForm1::pnewlibraryClick(QObject*) {}
 
 // Opens the conditions tab of the method panel.
 void TForm1::lconditionsClick(QObject*) {}
-
-// Translation goal "Custom": the slot keeps the conditions typed for it, then a recalculation.
-void TForm1::CustomClick(QObject*) {}
-
-// Translation goal "Efficiency": the translation aims at the best plate number, then a recalculation.
-void TForm1::EfficiencyClick(QObject*) {}
