@@ -236,6 +236,11 @@ const std::array<FieldRow, 6> right_percent_b{{
     {"pres26", 6, rightBRange, every, storeRightB, R::Translation},
 }};
 
+double lastLevelReached(int slot, double run_time_min) {
+    const int n = levelCount(slot);
+    return n >= 2 ? time(slot, n - 1) : run_time_min;
+}
+
 bool percentBMovesToFlow(int level, Outcome outcome) {
     if (level == 8 || level != levelCount(1))
         return false;

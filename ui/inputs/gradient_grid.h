@@ -34,6 +34,11 @@ extern const std::array<FieldRow, 8> left_percent_b;
 extern const std::array<FieldRow, 6> right_times;
 extern const std::array<FieldRow, 6> right_percent_b;
 
+// The moment column slot `slot` reaches the %B of its last level: the time of the last but one
+// level. An isocratic switch keeps it as the run time; a program of one level has no such moment
+// and keeps `run_time_min`.
+double lastLevelReached(int slot, double run_time_min);
+
 // Leaving the %B of the last level sends the caret on to the first level's flow: levels 1 and 3
 // to 7 whatever the outcome, level 2 only once accepted, level 8 never.
 bool percentBMovesToFlow(int level, Outcome outcome);

@@ -197,6 +197,15 @@ TEST_F(GradientRules, TheNumberOfStepsExtendsOrShortensTheProgram) {
     }
 }
 
+// Made isocratic, a gradient runs until it reached its last level; an isocratic method keeps its
+// run time (there is no level before its first).
+TEST_F(GradientRules, AnIsocraticSwitchKeepsTheTimeTheLastLevelWasReached) {
+    program({10, 40, 90}, {5, 12});
+    EXPECT_EQ(g::lastLevelReached(1, 30), 12);
+    program({35}, {6});
+    EXPECT_EQ(g::lastLevelReached(1, 30), 30);
+}
+
 struct GoalCase {
     inputs::Goal goal;
     bool optimizer;
