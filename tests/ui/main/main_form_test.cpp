@@ -314,7 +314,7 @@ TEST(MainWindowDesign, CaptionsOfTheDesign) {
     };
     const ListRow lists[] = {
         {"cavailablecolumns", 28, "250, 4.6, 5"}, {"combophase1", 2, "  L  , u  , df"},
-        {"DisplayCombo", 4, " Peak #"},           {"ComboBox3", 7, " Peak #"},
+        {"DisplayCombo", 7, " Peak #"},           {"ComboBox3", 7, " Peak #"},
         {"ProgramSelect", 14, " Compounds"},      {"VanDeemterVelocity", 2, "Linear Velocity (mm/sec)"},
         {"ComboBox4", 2, "acritonitrile"},
     };
