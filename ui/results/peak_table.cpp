@@ -1,0 +1,144 @@
+// The peak table under the result chart: number, name, retention time, resolution to the next peak
+// and peak width of every compound (times in minutes or seconds); in the measured-runs mode the
+// measured and calculated retention times of the two runs, the indices and the fit errors.
+#include "results/peak_table.h"
+
+#include "base/number_format.h"
+#include "state/common_stuff.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/library_blocks.h"
+#include "state/shared_statics.h"
+
+// The engine headers come before Qt's, whose keyword macros would rename their fields.
+#include "main/phase.h"
+#include "ui_phase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace results {
+
+using namespace engine;
+
+namespace {
+
+constexpr int row_height = 19;
+
+QString text_of(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+void set_columns(toolkit::StringGrid& grid, std::initializer_list<int> widths) {
+    grid.setColCount(static_cast<int>(widths.size()));
+    int col = 0;
+    for (int w : widths)
+        grid.setColWidth(col++, w);
+}
+
+void set_header(toolkit::StringGrid& grid, std::initializer_list<const char*> captions) {
+    int col = 0;
+    for (const char* caption : captions)
+        grid.setCell(col++, 0, QString::fromUtf8(caption));
+}
+
+} // namespace
+
+std::string peak_number_cell(int i) {
+    const char* pad = i < 10 ? "    " : i < 100 ? "  " : i < 1000 ? " " : "";
+    return pad + std::to_string(i);
+}
+
+std::string retention_time_cell(double t) {
+    const char* pad = !(t >= 10) ? "    " : t < 100 ? "   " : t < 1000 ? "  " : "";
+    return pad + format_fixed(t, 7, 3);
+}
+
+std::string resolution_cell(double rs) {
+    return " " + format_fixed(rs, 5, rs <= 10 ? 2 : 1);
+}
+
+std::string peak_width_cell(double w) {
+    return "  " + format_fixed(w, 6, 4);
+}
+
+std::string measured_number_cell(int i) {
+    const char* pad = i < 10 ? "   " : i < 100 ? " " : "";
+    return pad + std::to_string(i);
+}
+
+void ResetGrid(TForm1& form) {
+    Ui::TForm1& f = *form.form();
+    const common_stuff& cs = *engine_state;
+    toolkit::StringGrid& rows = *f.StringGrid1;
+    toolkit::StringGrid& header = *f.StringGrid3;
+    rows.setDefaultRowHeight(row_height);
+    header.setDefaultRowHeight(row_height);
+    header.bringToFront();
+    header.setVisible(true);
+    const double F = time_unit_factor;
+    const QString unit = text_of(time_unit_text);
+
+    if (optimizer_mode || cs.method_translate) {
+        if (cs.method_translate)
+            column_slot = 2;
+        const int s = column_slot;
+        const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+        for (toolkit::StringGrid* grid : {&rows, &header})
+            set_columns(*grid, {25, 155, 64, 41, 50});
+        rows.setRowCount(n + 1);
+        header.setCell(0, 0, QStringLiteral("Pk #"));
+        header.setCell(1, 0, QStringLiteral("   Name"));
+        header.setCell(2, 0, QStringLiteral("    tR(") + unit + QStringLiteral(")"));
+        header.setCell(3, 0, QStringLiteral("   Rs"));
+        header.setCell(4, 0, QStringLiteral("  pw(") + unit + QStringLiteral(")"));
+        for (int i = 1; i <= n; ++i) {
+            rows.setCell(0, i, text_of(peak_number_cell(i)));
+            rows.setCell(1, i, text_of(cs.comp_name[1][i].str()));
+            rows.setCell(2, i, text_of(retention_time_cell(cs.ret_comp[s][i] / F)));
+            rows.setCell(3, i, text_of(resolution_cell(cs.resolution[s][i])));
+            rows.setCell(4, i, text_of(peak_width_cell(cs.width_comp[s][i] / F)));
+        }
+    }
+
+    if (cs.exp_active) {
+        const measured_runs_block& m = *measured_runs;
+        const int n = std::clamp(m.peak_count, 0, max_compounds);
+        // The index column reads the model tables at the row of the run pair shown.
+        const int model_row = std::clamp(peak_table_run / 2, 1, max_conditions);
+        header.bringToFront();
+        const int kovats = m.alt_input ? 36 : 0;
+        for (toolkit::StringGrid* grid : {&rows, &header})
+            set_columns(*grid, {27, 80, kovats, 46, 46, kovats, 46, 46, 105, verification_run ? 40 : 0,
+                                second_fit_phase ? 60 : 0});
+        rows.setRowCount(n + 1);
+        set_header(header, {"Pk #", "   Name", "Kovats1", " tR1 exp", " tR1 calc", "Kovats2", " tR2 exp",
+                            " tR2 calc", "   Indices", "Ver err", "Meld err"});
+        for (int i = 1; i <= n; ++i) {
+            rows.setCell(0, i, text_of(measured_number_cell(i)));
+            rows.setCell(1, i, text_of(cs.comp_name[1][i].str()));
+            rows.setCell(3, i, text_of(" " + format_fixed(m.peak_time[1][i] / F, 7, 3)));
+            rows.setCell(6, i, text_of(" " + format_fixed(m.peak_time[2][i] / F, 7, 3)));
+            rows.setCell(4, i, text_of(format_fixed(fit_run_copy[1][i] / F, 7, 4)));
+            rows.setCell(7, i, text_of(format_fixed(fit_run_copy[2][i] / F, 7, 4)));
+            rows.setCell(8, i,
+                         text_of(format_fixed(cs.ret_index[1][i], 3, 1) + " " +
+                                 format_fixed(m.measured_lcw[model_row][i], 6, 2) + "  " +
+                                 format_general(m.measured_lcs[model_row][i])));
+            rows.setCell(9, i,
+                         m.peak_time[3][i] > 0
+                             ? text_of(format_fixed((m.peak_time[3][i] - m.fit_time[3][i]) / 60, 7, 4))
+                             : QString());
+            if (m.alt_input) {
+                rows.setCell(2, i, text_of(format_fixed(m.alt_peak_time[1][i], 7, 2)));
+                rows.setCell(5, i, text_of(format_fixed(m.alt_peak_time[2][i], 7, 2)));
+            }
+            const double error = std::fabs(m.peak_time[1][i] - m.fit_time[1][i]) +
+                                 std::fabs(m.peak_time[2][i] - m.fit_time[2][i]);
+            rows.setCell(10, i, text_of(format_fixed(error / 60, 4, 2)));
+        }
+    }
+    // The table is not copied to the clipboard.
+}
+
+} // namespace results
