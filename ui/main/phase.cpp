@@ -6,6 +6,8 @@
 #include "inputs/window_fields.h"
 #include "ui_phase.h"
 
+#include "results/result_view.h"
+
 TForm1::TForm1(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui::TForm1>()) {
     // The spin arrows and list droppers take their pictures from the resources of the ui library,
     // which a static library must register itself.
@@ -21,6 +23,7 @@ void TForm1::wireHandlers() {
     Ui::TForm1& f = *ui_;
     onActivate = [this] { FormActivate(this); };
     onResize = [this] { FormResize(this); };
+    results::connect_result_handlers(*this); // peak-label lists, frequency chart
     f.rverification_run->onClick = [this] { rverification_runClick(ui_->rverification_run); };
     f.crefinepercentb->onClick = [this] { crefinepercentbClick(ui_->crefinepercentb); };
     f.rchrom->onClick = [this] { rchromClick(ui_->rchrom); };

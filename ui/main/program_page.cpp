@@ -11,6 +11,7 @@
 #include "main/phase.h"
 #include "main/refresh_state.h"
 #include "main/window_statics.h"
+#include "results/result_statics.h"
 #include "ui_phase.h"
 
 using namespace engine;
@@ -46,6 +47,7 @@ void TForm1::ProgramSelectChange(QObject* sender) {
     refine_hover_lock = false;
     tRs_label_mode = false;
     width_label_mode = false;
+    results::label_by_k = results::label_by_rs = results::label_by_name = results::label_by_elution_b = false;
     elution_b_view = false;
     translator_view = false;
     cs.correct_length = false;
