@@ -1,0 +1,111 @@
+// The peak table: cell formats (row numbers, retention times, resolutions, widths), the header in the
+// time unit shown, the translator's rows and the column widths of the measured-runs layout.
+#include "result_fixture.h"
+
+#include "results/peak_table.h"
+#include "toolkit/stringgrid.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace engine;
+
+TEST(PeakTableCells, FormatsOfTheTranslationLayout) {
+    const struct {
+        int i;
+        const char* text;
+    } numbers[] = {{9, "    9"}, {10, "  10"}, {99, "  99"}, {100, " 100"}, {1000, "1000"}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(results::peak_number_cell(n.i), n.text) << n.i;
+    const struct {
+        double t;
+        const char* text;
+    } times[] = {{1.5, "      1.500"},
+                 {12.25, "    12.250"},
+                 {123.4567, "  123.457"},
+                 {1234.5, "1234.500"},
+                 {std::numeric_limits<double>::quiet_NaN(), "        NAN"}};
+    for (const auto& t : times)
+        EXPECT_EQ(results::retention_time_cell(t.t), t.text) << t.t;
+    const struct {
+        double rs;
+        const char* text;
+    } resolutions[] = {{10, " 10.00"}, {10.5, "  10.5"}, {1.234, "  1.23"}, {0, "  0.00"}};
+    for (const auto& r : resolutions)
+        EXPECT_EQ(results::resolution_cell(r.rs), r.text) << r.rs;
+    EXPECT_EQ(results::peak_width_cell(0.25), "  0.2500");
+    EXPECT_EQ(results::measured_number_cell(9), "   9");
+    EXPECT_EQ(results::measured_number_cell(10), " 10");
+}
+
+TEST_F(ResultTest, PeakTableListsTheCompoundsInTheTimeUnitShown) {
+    Ui::TForm1& f = make_window();
+    common_stuff& cs = *engine_state;
+    cs.method_translate = true;
+    cs.comp_no[1] = 2;
+    cs.comp_name[1][1] = "uracil";
+    cs.comp_name[1][2] = "phenol";
+    cs.ret_comp[2][1] = 90; // the translator's table reads slot 2
+    cs.resolution[2][1] = 10;
+    cs.width_comp[2][1] = 6;
+    const struct {
+        int factor;
+        const char* unit;
+        const char* time;
+        const char* width;
+    } units[] = {{60, "min", "      1.500", "  0.1000"}, {1, "sec", "    90.000", "  6.0000"}};
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.unit);
+        time_unit_factor = u.factor;
+        time_unit_text = u.unit;
+        column_slot = 1;
+        results::ResetGrid(*window);
+        EXPECT_EQ(column_slot, 2);
+        EXPECT_EQ(f.StringGrid3->cell(2, 0), QStringLiteral("    tR(%1)").arg(u.unit));
+        EXPECT_EQ(f.StringGrid3->cell(4, 0), QStringLiteral("  pw(%1)").arg(u.unit));
+        EXPECT_EQ(f.StringGrid3->cell(0, 0), "Pk #");
+        EXPECT_EQ(f.StringGrid1->rowCount(), 3);
+        EXPECT_EQ(f.StringGrid1->cell(1, 2), "phenol");
+        EXPECT_EQ(f.StringGrid1->cell(2, 1), u.time);
+        EXPECT_EQ(f.StringGrid1->cell(3, 1), " 10.00");
+        EXPECT_EQ(f.StringGrid1->cell(4, 1), u.width);
+        EXPECT_EQ(f.StringGrid1->colWidth(1), 155);
+        EXPECT_EQ(f.StringGrid1->rowHeight(1), 19);
+    }
+    EXPECT_TRUE(f.StringGrid3->visible());
+
+    cs.comp_no[1] = 0;
+    results::ResetGrid(*window);
+    EXPECT_EQ(f.StringGrid1->rowCount(), 1) << "the header row, no compounds";
+    EXPECT_EQ(f.StringGrid3->cell(1, 0), "   Name");
+}
+
+TEST_F(ResultTest, MeasuredRunsLayoutShowsTheColumnsItsInputHas) {
+    Ui::TForm1& f = make_window();
+    engine_state->method_translate = false;
+    engine_state->exp_active = true;
+    measured_runs->peak_count = 1;
+    measured_runs->peak_time[1][1] = 120;
+    measured_runs->fit_time[1][1] = 126;
+    measured_runs->peak_time[2][1] = 240;
+    measured_runs->fit_time[2][1] = 234;
+    const struct {
+        bool index_input, third_run, fit;
+        int kovats, ver, meld;
+    } cases[] = {{false, false, false, 0, 0, 0}, {true, true, true, 36, 40, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index_input);
+        measured_runs->alt_input = c.index_input;
+        verification_run = c.third_run;
+        second_fit_phase = c.fit;
+        results::ResetGrid(*window);
+        ASSERT_EQ(f.StringGrid1->colCount(), 11);
+        for (int col : {2, 5})
+            EXPECT_EQ(f.StringGrid1->colWidth(col), c.kovats);
+        EXPECT_EQ(f.StringGrid1->colWidth(9), c.ver);
+        EXPECT_EQ(f.StringGrid1->colWidth(10), c.meld);
+        EXPECT_EQ(f.StringGrid3->cell(3, 0), " tR1 exp");
+        EXPECT_EQ(f.StringGrid1->cell(3, 1), "   2.000");
+        EXPECT_EQ(f.StringGrid1->cell(10, 1), "0.20") << "(6 s + 6 s) / 60";
+    }
+}

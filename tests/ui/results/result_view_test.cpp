@@ -1,0 +1,255 @@
+// The result chart view: the %B axis and the title lines by the elution-order check, the isocratic
+// method's 42-pixel chart, the elution mode of slot 1 after a flat gradient, the isocratic stretch
+// without a translated retention time, the peak-label choices shown as their captions say, and the
+// design-point chart.
+#include "result_fixture.h"
+
+#include "main/window_statics.h"
+#include "results/design_point_chart.h"
+#include "results/result_chart.h"
+#include "results/result_view.h"
+#include "toolkit/chart.h"
+#include "toolkit/combobox.h"
+#include "toolkit/label.h"
+#include "toolkit/trackbar.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+// The translator's %B view of a method whose compounds elute at 10, 20 and 30 %B in slot 1.
+void translator_view_on() {
+    translator_view = elution_b_view = true;
+    engine_state->method_translate = true;
+}
+
+QStringList title_of(toolkit::Chart& chart) {
+    return chart.title();
+}
+
+} // namespace
+
+TEST_F(ResultTest, PercentBAxisSpansAtLeastFiftyPercentB) {
+    struct Case {
+        double b1, b2;
+        int order_risk;
+        double minimum, maximum;
+    };
+    const Case cases[] = {
+        {5, 35, 0, 0, 55},   // maximum B1 + 50, since the highest %B is not above 50
+        {40, 80, 0, 30, 80}, // 50 %B below the highest
+        {0, 100, 0, 0, 100},
+        {5, 35, 1, -5, 55}, // an order problem: about 5 %B lower, the start peaks stay in view
+        {20, 90, 1, 15, 90},
+        {40, 80, 1, 30, 80}, // already 10 %B below the start
+    };
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.b1 << " to " << c.b2 << " %B, order problem " << c.order_risk);
+        set_levels({c.b1, c.b2});
+        const double mid = (c.b1 + c.b2) / 2;
+        set_both({{100, 3, mid - 5}, {200, 3, mid}, {300, 3, mid + 5}});
+        top_level = 2;
+        order_risk_peak = c.order_risk;
+        results::chromatogram(*window);
+        EXPECT_DOUBLE_EQ(f.Chart1->bottomAxis().minimum(), c.minimum);
+        EXPECT_DOUBLE_EQ(f.Chart1->bottomAxis().maximum(), c.maximum);
+        EXPECT_EQ(f.Chart1->series(QStringLiteral("Series2"))->count(), 2000);
+    }
+}
+
+TEST_F(ResultTest, TitleTellsWhereThePeakOrderHolds) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    set_levels({5, 35});
+    top_level = 2;
+    set_compounds(1, {{100, 3, 10}, {200, 3, 20}, {300, 3, 30}, {400, 3, 33}});
+    set_compounds(54, {{100, 3, 5}, {200, 3, 5}, {312.6, 3, 41.3}, {400, 3, 45}});
+
+    order_risk_peak = 0;
+    results::chromatogram(*window);
+    EXPECT_EQ(
+        title_of(*f.Chart1),
+        (QStringList{"Translation Validation", "An excellent translation gives peaks the same elution %B",
+                     "as in the Original which maintains peak order and spacing.",
+                     "Below are some selected peaks with their retention time.", " "}));
+    EXPECT_EQ(f.Chart1->titleFontColor(), 0);
+
+    // Peaks 1 and 2 are labelled and come out at the starting %B 5 in the translation.
+    order_risk_peak = 1;
+    order_ok_peak = 3;
+    results::chromatogram(*window);
+    EXPECT_EQ(title_of(*f.Chart1),
+              (QStringList{"Translation Validation", "Peak order after 5.21 min. (41%B) should be OK",
+                           "2 peaks come out at Starting %B ( 5 ).", " "}));
+    EXPECT_EQ(f.Chart1->titleFontColor(), 255);
+    // Peaks eluting before the order-safe one carry red labels.
+    EXPECT_EQ(f.Chart1->series(QStringLiteral("Series6"))->label(1), "1");
+
+    engine_state->elution_b[54][2] = 10;
+    results::chromatogram(*window);
+    EXPECT_EQ(title_of(*f.Chart1).value(2), "  ") << "one peak at the starting %B is not worth a line";
+}
+
+TEST_F(ResultTest, IsocraticMethodShowsOnlyItsExplanation) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    set_levels({50});
+    set_both({{100, 3, 50}, {200, 3, 50}});
+    results::chromatogram(*window);
+    EXPECT_EQ(title_of(*f.Chart1), (QStringList{"Translation Validation",
+                                                "An excellent translation for Isocratic is always the case.",
+                                                "Since %B does not change, no plot is shown."}));
+    EXPECT_EQ(f.Chart1->height(), 42);
+    EXPECT_EQ(f.Chart1->y(), 353);
+    EXPECT_EQ(f.Chart1->series(QStringLiteral("Series2"))->count(), 0);
+}
+
+// A gradient of less than 5 %B is drawn as isocratic; slot 1 is a gradient again afterwards, also when
+// the drawing stops early.
+TEST_F(ResultTest, FlatGradientIsAGradientAgainAfterTheDrawing) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    struct Case {
+        const char* name;
+        std::initializer_list<double> levels;
+        int compounds;
+    };
+    const Case cases[] = {
+        {"drawn in full", {50, 53}, 2},
+        {"stopped: no compounds", {50, 53}, 0},
+        {"stopped: one level", {50}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_levels(c.levels);
+        set_both({{100, 3, 50}, {200, 3, 52}});
+        engine_state->comp_no[1] = c.compounds;
+        engine_state->gradient[1] = true;
+        engine_state->isocratic[1] = false;
+        results::chromatogram(*window);
+        EXPECT_TRUE(results::flat_gradient);
+        EXPECT_TRUE(engine_state->gradient[1]);
+        EXPECT_FALSE(engine_state->isocratic[1]);
+    }
+    EXPECT_EQ(f.Chart1->height(), 42);
+}
+
+// The isocratic source trace is stretched by the ratio of the last peak's retention times; without a
+// translated retention time it is not stretched (no division by zero).
+TEST_F(ResultTest, IsocraticStretchNeedsATranslatedRetentionTime) {
+    Ui::TForm1& f = make_window();
+    translator_view = true;
+    elution_b_view = false;
+    set_levels({5, 35});
+    top_level = 2;
+    set_compounds(1, {{200, 3, 10}, {300, 3, 20}});
+    set_compounds(54, {{100, 3, 10}, {150, 3, 20}});
+    results::chromatogram(*window);
+    EXPECT_DOUBLE_EQ(results::iso_time_ratio, 2.0);
+
+    engine_state->ret_comp[54][1] = 0;
+    results::chromatogram(*window);
+    EXPECT_DOUBLE_EQ(results::iso_time_ratio, 1.0);
+    const toolkit::ChartSeries& source = *f.Chart1->series(QStringLiteral("Series2"));
+    ASSERT_EQ(source.count(), 2000);
+    for (int i = 0; i < source.count(); ++i)
+        ASSERT_TRUE(std::isfinite(source.y(i))) << i;
+}
+
+// Every caption of the "Peak Label" list shows the quantity it names, on the chart's labels.
+TEST_F(ResultTest, PeakLabelChoicesShowWhatTheirCaptionsName) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    vi_translator_mode = true;
+    set_levels({5, 35});
+    top_level = 2;
+    set_both({{100, 3, 10}, {200, 3, 20}, {300, 3, 30}});
+    common_stuff& cs = *engine_state;
+    cs.final_k_value[1][1] = 2.5;
+    cs.resolution[1][1] = 1.25;
+    cs.comp_name[1][1] = "uracil";
+    const struct {
+        int item;
+        const char* caption;
+        const char* label; // of compound 1
+    } cases[] = {
+        {0, "Peak #", "1"},         {1, "Rts", "  1.7 min"},
+        {2, "PW 1/2 Hgt", "0.029"}, {3, "Elution %B", " 10.0 %B"},
+        {4, "Elution k", " 2.50"},  {5, "Rs", " 1.3"},
+        {6, "Names", "uracil"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        f.ComboBox3->setItemIndex(c.item);
+        results::ComboBox3Change(*window);
+        EXPECT_EQ(f.lpeaklabelb->caption(), c.caption);
+        EXPECT_FALSE(vi_translator_mode);
+        EXPECT_EQ(column_slot, 1);
+        EXPECT_EQ(f.Chart1->series(QStringLiteral("Series1"))->label(1), c.label);
+    }
+    EXPECT_EQ(f.Lelutiontemperatures->caption(), " Names");
+
+    // In the measured-runs mode the choice only redraws.
+    cs.exp_active = true;
+    f.ComboBox3->setItemIndex(2);
+    results::ComboBox3Change(*window);
+    EXPECT_TRUE(results::label_by_name);
+    EXPECT_FALSE(width_label_mode);
+}
+
+TEST_F(ResultTest, ResultViewRedrawsOnlyWhenAskedAndWithCompounds) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    set_levels({5, 35});
+    set_both({{100, 3, 10}, {200, 3, 20}});
+    const toolkit::ChartSeries* trace = nullptr;
+
+    redraw_chart = false;
+    results::get_chromatogram(*window);
+    trace = f.Chart1->series(QStringLiteral("Series2"));
+    EXPECT_TRUE(trace == nullptr || trace->count() == 0);
+
+    redraw_chart = true;
+    engine_state->comp_no[1] = 0;
+    results::get_chromatogram(*window);
+    trace = f.Chart1->series(QStringLiteral("Series2"));
+    EXPECT_TRUE(trace == nullptr || trace->count() == 0);
+
+    engine_state->comp_no[1] = 2;
+    current_tab = 1;
+    robust_requested[1] = true; // the ruggedness view belongs to the Conditions tab only
+    results::get_chromatogram(*window);
+    EXPECT_EQ(f.Chart1->series(QStringLiteral("Series2"))->count(), 2000);
+    EXPECT_FALSE(f.Probustcpplot->visible());
+    EXPECT_FALSE(f.ScrollBar1->visible()) << "the translator has no scroll bar beside its chart";
+}
+
+// The design-point chart: one point per design point and a bar one step right of the chosen one.
+TEST_F(ResultTest, DesignPointChartMarksTheChosenPoint) {
+    Ui::TForm1& f = make_window();
+    design_point_count[1] = 3;
+    for (int p = 1; p <= 3; ++p)
+        design_results[1][1][p] = 1.0 + 0.5 * p;
+    window_state::design_rs_min[1][1] = 1.5;
+    window_state::design_rs_max[1][1] = 2.5;
+    f.TrackBar1->setPosition(2);
+    results::chrom_chart5(*window);
+    const toolkit::ChartSeries& points = *f.Chart5->series(QStringLiteral("LineSeries11"));
+    const toolkit::ChartSeries& bar = *f.Chart5->series(QStringLiteral("Series11"));
+    ASSERT_EQ(points.count(), 3);
+    EXPECT_DOUBLE_EQ(points.y(2), 2.5);
+    ASSERT_EQ(bar.count(), 2);
+    EXPECT_DOUBLE_EQ(bar.x(0), 3);
+    EXPECT_DOUBLE_EQ(bar.y(0), 1.5);
+    EXPECT_DOUBLE_EQ(bar.y(1), 2.5);
+    EXPECT_DOUBLE_EQ(f.Chart5->bottomAxis().maximum(), 5);
+    EXPECT_DOUBLE_EQ(f.Chart5->leftAxis().minimum(), 1.5);
+
+    window_state::design_rs_max[1][1] = 1.5; // no spread: the axis keeps a width of 0.1
+    results::chrom_chart5(*window);
+    EXPECT_DOUBLE_EQ(f.Chart5->rightAxis().maximum(), 1.6);
+}

@@ -1,0 +1,78 @@
+// The result chart as the program opens: the default method (0 to 100 %B) and its translation to
+// 100 x 3.0 mm, 2.7 µm drawn against elution %B, both traces with their peak labels, legible.
+// The picture is kept as result_chart_at_start.png beside the test program in the build folder.
+#include "../main/main_window_fixture.h"
+
+#include "results/result_statics.h"
+#include "toolkit/chart.h"
+
+#include <QCoreApplication>
+#include <QImage>
+
+using namespace engine;
+
+namespace {
+
+int labelled(const toolkit::ChartSeries& series, double y_low, double y_high) {
+    int n = 0;
+    for (int i = 0; i < series.count(); ++i)
+        if (!series.label(i).trimmed().isEmpty() && series.y(i) >= y_low && series.y(i) <= y_high)
+            ++n;
+    return n;
+}
+
+// Share of the pixels of a band of rows that are neither background nor nearly white.
+double ink_in_rows(const QImage& image, int top, int bottom) {
+    int dark = 0;
+    int all = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x, ++all)
+            if (qGray(image.pixel(x, y)) < 160)
+                ++dark;
+    return all ? double(dark) / all : 0.0;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ResultChartAtStartShowsBothChromatogramsWithTheirLabels) {
+    start();
+    toolkit::Chart& chart = *f().Chart1;
+    ASSERT_NE(chart.series(QStringLiteral("Series2")), nullptr);
+    const toolkit::ChartSeries& source = *chart.series(QStringLiteral("Series2"));
+    const toolkit::ChartSeries& translation = *chart.series(QStringLiteral("Series4"));
+    const toolkit::ChartSeries& source_labels = *chart.series(QStringLiteral("Series1"));
+    const toolkit::ChartSeries& translation_labels = *chart.series(QStringLiteral("Series3"));
+    const toolkit::ChartSeries& red_labels = *chart.series(QStringLiteral("Series6"));
+    EXPECT_EQ(source.count(), 2000);
+    EXPECT_EQ(translation.count(), 2000);
+    EXPECT_EQ(chart.title().value(0), "Translation Validation");
+    EXPECT_EQ(chart.bottomAxis().title(), "Peak Elution %B");
+    EXPECT_EQ(chart.leftAxis().title(), "        Original              Translation");
+    EXPECT_EQ(chart.height(), 312);
+
+    // The translation lies above the upside-down original, and both carry labels in view.
+    const double low = chart.rightAxis().minimum();
+    const double high = chart.rightAxis().maximum();
+    double source_top = -1e300;
+    double translation_bottom = 1e300;
+    for (int i = 0; i < 2000; ++i) {
+        source_top = std::max(source_top, source.y(i));
+        translation_bottom = std::min(translation_bottom, translation.y(i));
+    }
+    EXPECT_LT(source_top, translation_bottom);
+    EXPECT_GE(labelled(source_labels, low, high), 3);
+    EXPECT_GE(labelled(translation_labels, low, high) + labelled(red_labels, low, high), 3);
+    for (int i = 0; i < source_labels.count(); ++i) {
+        const QString text = source_labels.label(i);
+        if (!text.trimmed().isEmpty() && source_labels.y(i) > low) {
+            EXPECT_TRUE(text.endsWith(" min")) << text.toStdString();
+        }
+    }
+
+    const QImage image = chart.toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + "/result_chart_at_start.png"));
+    // Ink in the upper and the lower half of the plot: two traces, not one.
+    EXPECT_GT(ink_in_rows(image, image.height() / 5, image.height() / 2), 0.002);
+    EXPECT_GT(ink_in_rows(image, image.height() / 2, image.height() * 4 / 5), 0.002);
+}
