@@ -130,6 +130,9 @@ void connect_result_handlers(TForm1& form) {
     f.ComboBox3->onChange = [&form] { ComboBox3Change(form); };
     QObject::connect(f.FrequenceyChart1, &QAction::triggered, &form,
                      [&form] { FrequenceyChart1Click(form); });
+    // The "Indices" button of the measured-runs table lights up under the pointer.
+    f.PsolveIndices->onMouseEnter = [&f] { f.PsolveIndices->setColor(16243082); };
+    f.PsolveIndices->onMouseLeave = [&f] { f.PsolveIndices->setColor(14590993); };
 }
 
 } // namespace results

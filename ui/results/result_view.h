@@ -34,7 +34,8 @@ void ComboBox3Change(TForm1& form);
 // "Frequency Chart" of the print and copy menu: prints or copies the frequency chart.
 void FrequenceyChart1Click(TForm1& form);
 
-// Hangs the handlers above on the window's label lists and menu item.
+// Hangs the handlers above on the window's label lists and menu item, and the hover colours on the
+// "Indices" button of the measured-runs table.
 void connect_result_handlers(TForm1& form);
 
 } // namespace results

@@ -209,3 +209,19 @@ TEST_F(ResultTest, TranslatedPeaksAreLabelledWhereTheSourceIs) {
     EXPECT_EQ(results::translated_label_texts[1], "  ");
     EXPECT_EQ(results::translated_label_texts[2], "2");
 }
+
+// Two-dimensional GC draws points of the two retention times and no signal; a %B view switched on at
+// the same time leaves the retention times as they were.
+TEST_F(ResultTest, TwoDimensionalRunKeepsItsRetentionTimes) {
+    translator_view = elution_b_view = true;
+    engine_state->gcxgc = true;
+    set_levels({0, 100});
+    set_compounds(1, {{100, 3, 10}, {200, 3, 30}});
+    set_compounds(2, {{4, 1, 0}, {6, 1, 0}});
+    results::display_end = 100;
+    results::build_chrom_trace(source_trace, 1, 0);
+    EXPECT_DOUBLE_EQ(source_trace.label_y[2], 6) << "second-dimension time";
+    EXPECT_EQ(trace_sum(source_trace), 0);
+    EXPECT_DOUBLE_EQ(engine_state->ret_comp[1][2], 200);
+    EXPECT_DOUBLE_EQ(engine_state->width_comp[1][2], 3);
+}
