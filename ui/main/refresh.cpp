@@ -203,7 +203,7 @@ void TForm1::reset_screena(QObject* sender) {
     refresh_second_program_grid(*this);
     refresh_oven_grids(*this);
     refresh_third_oven_grid(*this);
-    // refresh_design_space(*this);         // enabled when the later stretches land
+    refresh_design_space(*this);
     // The peak table may leave slot 2 here; an edit after the refresh must land in the slot on screen.
     column_slot = active_slot;
     --refresh_depth_;
