@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 
 std::string non_finite_text(double x) {
-    if (std::isnan(x)) return "NAN";
-    return x > 0 ? "INF" : "-INF";
+    if (std::isnan(x)) return "Nan";
+    return x > 0 ? "+Inf" : "-Inf";
 }
 
 // Digits and decimal exponent of x rounded to 15 significant digits: x = 0.d1d2...d15 * 10^(exp+1).

@@ -1,6 +1,6 @@
 // Number texts as chromatographers see them on screen and in method texts: the general form,
 // the rounded form and the fixed form, always with '.' as the decimal separator.
-// Infinities and not-a-number values are written "INF", "-INF" and "NAN" in every form.
+// Infinities and not-a-number values are written "+Inf", "-Inf" and "Nan" in every form.
 #pragma once
 
 #include <optional>

@@ -2,7 +2,6 @@
 // translation (slot 54) simulated again, the GC flow calculator (slot 5) computed again, a tagged
 // method text loaded as the current method, and slot 54 seeded from the current slot.
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "base/number_format.h"
 #include "lc/lc_simulation.h"
 #include "lc/method_translation.h"

@@ -1,7 +1,6 @@
 // Program start: the application object, the main window with its start-up, and the message loop.
 // Closing the main window ends the program; nothing is saved on the way out.
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "state/common_stuff.h"
 
 #include "main/phase.h"

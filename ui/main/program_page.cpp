@@ -2,7 +2,6 @@
 // original column beside the translated one), with the mode flags of the engine set to match, and
 // the technique and detector radios that the start-up checks.
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"

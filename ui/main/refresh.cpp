@@ -2,7 +2,6 @@
 // result view, the optimiser buttons, then every control of the window rewritten from the engine
 // state in one straight run (times in min, volumes in mL and µL, resolutions as Rs).
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "base/number_format.h"
 #include "lc/column_captions.h"
 #include "lc/translation_indicators.h"

@@ -1,7 +1,6 @@
 // Refresh of the column fields: length (LC mm, GC m), internal diameter (mm) and particle size or
 // film (µm) of the method to be translated, the translation, the third column and the flow calculator;
 // flows (mL/min), velocities, pressures in the chosen unit, hold-up times (min or s) and their looks.
-// The engine's headers come before Qt's, whose "slots" keyword would clash with the engine's fields.
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"

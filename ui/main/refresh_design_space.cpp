@@ -2,7 +2,6 @@
 // library's reference column to slot 1's column, temperature in °C, pH, eluent-B blend in %), the
 // design-point labels, the peak table of measured runs and the closing stores of the refresh: the
 // compound retention time (min) of the method to be translated follows a changed column or gradient.
-// The engine's headers come before Qt's, whose "slots" keyword would clash with the engine's fields.
 #include "lc/translation_indicators.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"

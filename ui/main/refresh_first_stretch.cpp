@@ -2,7 +2,6 @@
 // tolerances, the design-point lines, and the LC method panel (pH, additives in mM, extra-column µL and
 // dwell mL volumes, column efficiency %, goals, eluents A and B, undo and redo, run times in min).
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "base/number_format.h"
 #include "base/numeric.h"
 #include "lc/translation_indicators.h"

@@ -19,11 +19,7 @@ std::string rounded(double x, int decimals) {
 }
 
 std::string fixed(double x, int width, int decimals) {
-    if (std::isfinite(x))
-        return engine::format_fixed(x, width, decimals);
-    const std::string word = std::isnan(x) ? "Nan" : (x > 0 ? "+Inf" : "-Inf");
-    const auto w = static_cast<std::size_t>(std::max(width, 0));
-    return word.size() >= w ? word : std::string(w - word.size(), ' ') + word;
+    return engine::format_fixed(x, width, decimals);
 }
 
 std::string fixedTrimmed(double x, int width, int decimals) {

@@ -1,7 +1,6 @@
 // Refresh of the oven temperature grids of the first column (slot 1) and of the translation (slot 54):
 // level temperatures (°C), holds (stored in s, shown in min) and ramps (°C/min), their looks, the
 // enabled rows of the first grid, and the warning shown when the critical pair misses the resolution.
-// The engine's headers come before Qt's, whose "slots" keyword would clash with the engine's fields.
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"

@@ -1,7 +1,6 @@
 // Refresh of the program panels: heights of the oven and gradient grids (one row per step), the place
 // of the elution block, the page layout below them, the back-pressure warning of the first column and
 // the first gradient grid (step times in min, %B and flows in mL/min of the method shown).
-// The engine's headers come before Qt's, whose "slots" keyword would clash with the engine's fields.
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"

@@ -1,7 +1,6 @@
 // Refresh of the critical-pair labels, the oven-grid headers, the page widths, the verification-run
 // layout, the "Atm"/"Vacuum" outlet toggles, the GC oven-translation options, the vacuum-outlet fields
 // (gauge pressures in the chosen unit, liner length in mm and diameter in µm) and the unit labels.
-// The engine's headers come before Qt's, whose "slots" keyword would clash with the engine's fields.
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"

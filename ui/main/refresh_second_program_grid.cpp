@@ -1,7 +1,6 @@
 // Refresh of the second program grid: in the translator the translated gradient of slot 54 (times in
 // min, %B, flows in mL/min), read-only and aligned with the rows of the first grid; in the modeller the
 // second run (library mode) or the measured second run (experimental mode), editable.
-// The engine's headers come before Qt's, whose "slots" keyword would clash with the engine's fields.
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 

@@ -1,7 +1,6 @@
 // Refresh of the third oven grid (slot 3: °C, holds in min, °C/min), the speed gain and translation
 // figures of the method translator (resolution and sensitivity in %, injection volumes in µL, back
 // pressure ratio, solvent usage in mL), the flow-calculator figures (slot 5) and the second column's looks.
-// The engine's headers come before Qt's, whose "slots" keyword would clash with the engine's fields.
 #include "lc/translation_indicators.h"
 #include "state/common_stuff.h"
 #include "state/display_statics.h"

@@ -2,7 +2,6 @@
 // the fixed lists of the window, the first page, the default method and saved-solution files of the
 // data folder, and the translator page with its 100 × 3.0 mm, 2.7 µm translated column.
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "init/engine_start.h"
 #include "lc/dead_times.h"
 #include "lc/lc_simulation.h"

@@ -1,7 +1,6 @@
 // The data-folder files the start-up reads (the default method file and the saved-solutions list,
 // each used only above 10 bytes) and the main window's place beside the task bar, in pixels.
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "base/number_format.h"
 #include "base/numeric.h"
 #include "state/display_statics.h"

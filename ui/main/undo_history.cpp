@@ -2,7 +2,6 @@
 // text when it differs from the newest entry (at most 2000 per slot), and the Undo and Redo buttons
 // reload the entry before or after the one shown.
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "state/display_statics.h"
 #include "state/shared_statics.h"
 #include "text/scan_text.h"

@@ -2,7 +2,6 @@
 // while a van Deemter plot or the translator is shown, the "keep %B" design option, and blanking the
 // oven-program rows above the program's last level (°C, min, °C/min fields).
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/shared_statics.h"

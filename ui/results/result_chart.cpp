@@ -15,7 +15,6 @@
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
 
-// The engine headers come before Qt's, whose keyword macros would rename their fields.
 #include "main/phase.h"
 #include "ui_phase.h"
 

@@ -36,8 +36,8 @@ const general_row general_rows[] = {
     {1.5e20, "1.5E20"},
     {1234567.125, "1234567.125"},
     {0.1 + 0.2, "0.3"},
-    {inf, "INF"},
-    {-inf, "-INF"},
+    {inf, "+Inf"},
+    {-inf, "-Inf"},
 };
 
 TEST(NumberForms, General) {
@@ -45,7 +45,7 @@ TEST(NumberForms, General) {
         SCOPED_TRACE(r.expect);
         EXPECT_EQ(format_general(r.x), r.expect);
     }
-    EXPECT_EQ(format_general(nan_value), "NAN");
+    EXPECT_EQ(format_general(nan_value), "Nan");
 }
 
 struct rounded_row {
@@ -56,7 +56,7 @@ struct rounded_row {
 const rounded_row rounded_rows[] = {
     {33.3333, 2, "33.33"}, {2.5, 2, "2.5"},  {12, 2, "12"},     {0.125, 2, "0.12"},
     {0.375, 2, "0.38"},    {2.5, 0, "2"},    {3.5, 0, "4"},     {-2.5, 0, "-2"},
-    {9.999, 2, "10"},      {1.005, 1, "1"},  {37.5, 2, "37.5"}, {-inf, 3, "-INF"},
+    {9.999, 2, "10"},      {1.005, 1, "1"},  {37.5, 2, "37.5"}, {-inf, 3, "-Inf"},
 };
 
 TEST(NumberForms, RoundedHalvesToEven) {
@@ -87,8 +87,8 @@ const fixed_row fixed_rows[] = {
     {0, 3, 0, "  0"},
     {99.95, 0, 1, "100.0"},
     {1e20, 0, 0, "100000000000000000000"},
-    {inf, 6, 2, "   INF"},
-    {-inf, 0, 2, "-INF"},
+    {inf, 6, 2, "  +Inf"},
+    {-inf, 0, 2, "-Inf"},
 };
 
 TEST(NumberForms, FixedHalvesAwayFromZeroRightJustified) {
@@ -96,7 +96,7 @@ TEST(NumberForms, FixedHalvesAwayFromZeroRightJustified) {
         SCOPED_TRACE(r.expect);
         EXPECT_EQ(format_fixed(r.x, r.w, r.d), r.expect);
     }
-    EXPECT_EQ(format_fixed(nan_value, 0, 1), "NAN");
+    EXPECT_EQ(format_fixed(nan_value, 0, 1), "Nan");
 }
 
 TEST(NumberForms, Trimmed) {

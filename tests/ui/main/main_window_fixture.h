@@ -1,7 +1,6 @@
 // A main window started as the program starts it, in a temporary folder of its own (the data
 // folder, when a test makes one, holds the start-up's files). Busy waits and message boxes are
 // recorded instead of shown; the engine is returned after each test. Engine headers come first:
-// Qt's keyword macros must not reach them.
 #pragma once
 
 #include "init/engine_start.h"

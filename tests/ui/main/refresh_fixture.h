@@ -3,7 +3,6 @@
 // the refresh's remembered values back at their start.
 #pragma once
 
-// The engine's headers come before Qt's, whose "slots" keyword would clash with the engine's fields.
 #include "init/engine_start.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"

@@ -24,7 +24,7 @@ TEST(PeakTableCells, FormatsOfTheTranslationLayout) {
                  {12.25, "    12.250"},
                  {123.4567, "  123.457"},
                  {1234.5, "1234.500"},
-                 {std::numeric_limits<double>::quiet_NaN(), "        NAN"}};
+                 {std::numeric_limits<double>::quiet_NaN(), "        Nan"}};
     for (const auto& t : times)
         EXPECT_EQ(results::retention_time_cell(t.t), t.text) << t.t;
     const struct {

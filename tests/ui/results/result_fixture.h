@@ -1,7 +1,6 @@
 // A started engine with the result chart's statics at rest, and small builders of the two methods
 // that the result chart compares: compounds of a slot (retention time s, base width s, elution %B)
 // and the gradient levels of slot 1 (%B, min). A main window without its start-up for the charts.
-// Engine headers come first: Qt's keyword macros must not reach them.
 #pragma once
 
 #include "init/engine_start.h"
