@@ -76,9 +76,14 @@ namespace {
 
 using Handler = void (TForm1::*)(QObject*);
 
+// A field that the screen refresh hides or disables while it has the caret loses it to the next
+// control: that is no entry of the user's, and it starts no second calculation inside the refresh.
 void wire(TForm1& w, toolkit::Edit* edit, Handler enter, Handler exit) {
     edit->onEnter = [&w, edit, enter] { (w.*enter)(edit); };
-    edit->onExit = [&w, edit, exit] { (w.*exit)(edit); };
+    edit->onExit = [&w, edit, exit] {
+        if (!w.refreshing())
+            (w.*exit)(edit);
+    };
 }
 void wireMouseDown(TForm1& w, toolkit::Edit* edit, Handler down) {
     edit->onMouseDown = [&w, edit, down](const toolkit::MouseArgs&) { (w.*down)(edit); };
