@@ -10,6 +10,8 @@
 #include "state/engine_blocks.h"
 #include "state/typed_constants.h"
 
+#include "main/window_statics.h"
+
 #include <algorithm>
 
 namespace inputs::instrument {
@@ -25,6 +27,8 @@ template <int Low, int High> Range fixed(int) {
 // A changed dwell or extra-column volume of the edited method puts the slot's design points and
 // ruggedness results out of date and switches its ruggedness study off.
 void clearOptimiserResults(int s) {
+    window_state::design_points_ready[s] = false;
+    window_state::ruggedness_ready[s] = false;
     engine::robust_requested[s] = false;
     engine::final_robust_done[s] = false;
 }

@@ -10,6 +10,9 @@
 #include "inputs/gradient_grid.h"
 #include "inputs/instrument_fields.h"
 #include "state/developer_statics.h"
+#include "state/display_statics.h"
+
+#include "main/window_statics.h"
 
 #include "input_fixture.h"
 
@@ -18,6 +21,7 @@
 
 namespace {
 
+using namespace engine;
 using inputs::Outcome;
 using inputs::gradient::levelTime;
 using inputs::gradient::percentB;
@@ -223,6 +227,42 @@ TEST_F(FieldBounds, TypedEdgesOfTheNeighbourRules) {
     EXPECT_EQ(typeIntoText(inputs::gradient::left_times[2], "4.005"), Outcome::Refused);
     levelTime(1, 2) = 7;
     EXPECT_EQ(typeIntoText(inputs::gradient::left_times[3], "7.009"), Outcome::Refused);
+}
+
+// What the instrument fields store beyond the typed value.
+TEST_F(FieldBounds, InstrumentFieldsStoreAsTheChromatographerMeansThem) {
+    namespace i = inputs::instrument;
+    const struct {
+        const inputs::FieldRow* row;
+        const char* typed;
+        double* stored;
+        double expect;
+    } cases[] = {
+        {&i::edwellvolumemax, "5", &extra_column_volume[54], 3},
+        {&i::edwellvolumemax, "3", &extra_column_volume[54], 2},
+        {&i::edwellvolumemax, "0", &extra_column_volume[54], 0},
+        {&i::eisotemp1, "35.456", &method_table->level_temp[1][1], 35.46},
+        {&i::emaxpres, "6000", &lc_max_pressure, 6000 / 14.5037},
+    };
+    cs().pres_select_mt = 1; // psi
+    engine::library_temp_low = 20;
+    engine::library_temp_high = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row->edit) + " " + c.typed);
+        *c.stored = -1;
+        EXPECT_NE(typeIntoText(*c.row, c.typed), Outcome::Refused);
+        EXPECT_DOUBLE_EQ(*c.stored, c.expect);
+    }
+    typeIntoText(i::ecolumnrinses, "2.5");
+    EXPECT_EQ(cs().column_rinses[1], 2) << "halves to even";
+
+    // A changed extra-column volume of the edited method puts its optimiser results out of date.
+    window_state::design_points_ready[1] = window_state::ruggedness_ready[1] = true;
+    robust_requested[1] = final_robust_done[1] = true;
+    typeIntoText(i::eextracolumnvolumea, "12");
+    EXPECT_EQ(extra_column_volume[1], 12);
+    EXPECT_FALSE(window_state::design_points_ready[1] || window_state::ruggedness_ready[1] ||
+                 robust_requested[1] || final_robust_done[1]);
 }
 
 } // namespace
