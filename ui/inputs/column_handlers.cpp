@@ -1,7 +1,6 @@
 // Handlers of the column fields: length (mm, m for the flow calculator), internal diameter (mm),
 // particle size or film (µm) and phase ratio, and the flow calculator's length arrows (±0.1 m).
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "inputs/column_fields.h"
 
 #include "inputs/edit_protocol.h"

@@ -2,7 +2,6 @@
 // recompute; the simple translation ("Translate") scales flow, gradient times, dwell volume and
 // injection volume of the method to be translated to the new column, the flow held constant.
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "lc/method_translation.h"
 #include "state/common_stuff.h"
 #include "state/shared_statics.h"

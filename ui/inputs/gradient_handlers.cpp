@@ -1,7 +1,6 @@
 // Handlers of the gradient program: the time (min), %B and flow (mL/min) cells of both grids, the
 // first-level flow fields and the number of steps of the method being edited.
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "base/number_format.h"
 #include "inputs/gradient_flow.h"
 #include "inputs/gradient_grid.h"

@@ -2,7 +2,6 @@
 // extra-column volumes, rinses, pressure limit, column temperature (°C), efficiency, plates, dead
 // time (min), p values, maximum flow (mL/min) and the phase of the compound library.
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "base/number_format.h"
 #include "inputs/instrument_fields.h"
 #include "state/common_stuff.h"

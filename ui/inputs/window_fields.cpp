@@ -2,7 +2,6 @@
 // handlers; and the wiring of every input handler to its controls (the named field and the copies
 // that share its handlers).
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "lc/method_translation.h"
 #include "state/display_statics.h"
 #include "state/shared_statics.h"

@@ -262,6 +262,10 @@ void TForm1::reset_column2() {
     const int s = column_slot;
     translation_source_slot = s;
     cs.slv_b[54] = cs.slv_b[1];
+    // The parts of eluent B go with their count: the back pressure of the translated column weighs
+    // each part's viscosity by its percentage, and without them slot 54 showed a pressure of 0.
+    cs.slv_b_pnt[54] = cs.slv_b_pnt[1];
+    cs.pb_Level[54] = cs.pb_Level[1];
     cs.gas[2] = cs.gas[1];
 
     cs.comp_no[54] = cs.comp_no[s];

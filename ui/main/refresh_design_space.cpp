@@ -139,10 +139,11 @@ void refresh_design_space(TForm1& window) {
     setText(f.ldesignpoint2, "Design Point");
     setText(f.ldesignpointno, "");
 
-    // The peak table of measured runs. Its refill may leave another slot current; the refresh goes on
-    // with the slot it had.
-    if (cs.exp_active) {
-        f.namegrid->show();
+    // The peak table: of the measured runs, or on the translator page of the translated method. Its
+    // refill may leave another slot current; the refresh goes on with the slot it had.
+    if (cs.exp_active || cs.method_translate) {
+        if (cs.exp_active)
+            f.namegrid->show();
         f.StringGrid1->show();
         const int slot = engine::column_slot;
         window.ResetGrid(nullptr);

@@ -79,9 +79,9 @@ void ResetGrid(TForm1& form) {
     const QString unit = text_of(time_unit_text);
 
     if (optimizer_mode || cs.method_translate) {
-        if (cs.method_translate)
-            column_slot = 2;
-        const int s = column_slot;
+        // The translator's table lists the translated method (slot 54), whose chromatogram the
+        // result chart shows; slot 2 is never simulated on that page and would show only zeros.
+        const int s = cs.method_translate ? 54 : std::clamp(column_slot, 1, max_slots);
         const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
         for (toolkit::StringGrid* grid : {&rows, &header})
             set_columns(*grid, {25, 155, 64, 41, 50});

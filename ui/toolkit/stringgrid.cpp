@@ -50,6 +50,8 @@ StringGrid::StringGrid(QWidget* parent) : Control<QTableWidget>(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    // Cells clip their text at the cell border, as grids of fixed-width columns do, instead of eliding it.
+    setTextElideMode(Qt::ElideNone);
     setItemDelegate(new CellDelegate(this));
     setColCount(5);
     setRowCount(5);

@@ -3,7 +3,6 @@
 // that follow the state (particle size by diameter, gradient levels by their neighbours, column
 // temperature by the library).
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "base/number_format.h"
 #include "inputs/column_fields.h"
 #include "inputs/gradient_flow.h"

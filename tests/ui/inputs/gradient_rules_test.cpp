@@ -2,7 +2,6 @@
 // start %B, three equal levels refused, the right grid's stores by mode, the pressure program, the
 // level flows, the number of steps, and the translation goals.
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "inputs/gradient_flow.h"
 #include "inputs/gradient_grid.h"
 #include "inputs/translation_goals.h"

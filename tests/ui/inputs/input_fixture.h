@@ -3,7 +3,6 @@
 // colour and length) instead of sleeping. Test files include their engine headers before this one.
 #pragma once
 
-// Engine headers first: Qt's keyword macros (slots...) must not reach them.
 #include "init/engine_start.h"
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"

@@ -2,7 +2,7 @@
 // column of smaller particles for the translation, a new %B at the end of the gradient and a new
 // translated flow, each typed with the keyboard and left with Tab. The translated method, the
 // result texts, the chromatogram and its peak labels change as a direct calculation of the engine
-// with the same inputs gives them (the peak table stays hidden on this page); a refused entry shows
+// with the same inputs gives them, and so does the peak table of the translated method; a refused entry shows
 // "ERR", gets its text back and recomputes nothing.
 #include "input_window_fixture.h"
 
@@ -22,6 +22,7 @@ struct Shown {
     std::map<std::string, QString> texts;
     std::vector<double> source_trace, translated_trace;
     std::vector<QString> translated_labels;
+    std::vector<QString> peak_table_times;
     std::vector<double> translated_times, translated_b;
     double translated_flow = 0;
 
@@ -55,6 +56,8 @@ Shown shown(TForm1& window) {
         s.translated_b.push_back(inputs::gradient::percentB(54, l));
     }
     s.translated_flow = inputs::gradient::levelFlow(54, 1);
+    for (int row = 1; row < f.StringGrid1->rowCount(); ++row)
+        s.peak_table_times.push_back(f.StringGrid1->cell(2, row));
     return s;
 }
 
@@ -62,10 +65,10 @@ TEST_F(InputWindowTest, ANewUserTranslatesTheDefaultMethodToAnotherColumn) {
     startShown();
     const Shown at_start = shown(*window);
     ASSERT_FALSE(at_start.translated_trace.empty());
-    // The translator page keeps the peak table hidden, and the refresh refills it only for measured
-    // runs: the chart's peak labels carry the retention times here.
-    EXPECT_FALSE(f().StringGrid1->visible());
-    EXPECT_FALSE(f().StringGrid3->visible());
+    // The peak table lists every compound of the translated method.
+    EXPECT_TRUE(f().StringGrid1->visible());
+    EXPECT_TRUE(f().StringGrid3->visible());
+    ASSERT_EQ(at_start.peak_table_times.size(), static_cast<std::size_t>(engine_state->comp_no[1]));
 
     const struct {
         toolkit::Edit* field;
@@ -96,6 +99,7 @@ TEST_F(InputWindowTest, ANewUserTranslatesTheDefaultMethodToAnotherColumn) {
     EXPECT_NE(typed.source_trace, at_start.source_trace);
     EXPECT_NE(typed.translated_trace, at_start.translated_trace);
     EXPECT_NE(typed.translated_labels, at_start.translated_labels);
+    EXPECT_NE(typed.peak_table_times, at_start.peak_table_times);
 
     // A length the check refuses: "ERR" for 550 ms, the length comes back, nothing is recomputed.
     markRecompute();
@@ -126,6 +130,7 @@ TEST_F(InputWindowTest, ANewUserTranslatesTheDefaultMethodToAnotherColumn) {
     EXPECT_EQ(typed.source_trace, direct.source_trace);
     EXPECT_EQ(typed.translated_trace, direct.translated_trace);
     EXPECT_EQ(typed.translated_labels, direct.translated_labels);
+    EXPECT_EQ(typed.peak_table_times, direct.peak_table_times);
 }
 
 } // namespace

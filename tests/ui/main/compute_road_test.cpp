@@ -115,6 +115,20 @@ TEST_F(MainWindowTest, TranslatedSlotIsSeededFromTheCurrentSlotUpToItsLevelCount
         EXPECT_EQ(method_table->level_setpoint[54][l], -1);
 }
 
+// The translated column carries the eluent-B parts of the method, so its back pressure is that of the
+// same eluent on the new column: never 0, and the start-up's 100 x 3.0 mm, 2.7 µm column at the
+// translated flow needs more pressure than 150 x 4.6 mm, 5 µm at 1 mL/min.
+TEST_F(MainWindowTest, TranslatedColumnHasTheBackPressureOfTheSameEluent) {
+    start();
+    EXPECT_EQ(cs().slv_b[54], cs().slv_b[1]);
+    for (int k = 1; k <= cs().slv_b[1]; ++k) {
+        EXPECT_EQ(cs().slv_b_pnt[54][k], cs().slv_b_pnt[1][k]);
+        EXPECT_EQ(cs().pb_Level[54][k], cs().pb_Level[1][k]);
+    }
+    EXPECT_GT(cs().gauge_pi[1], 0);
+    EXPECT_GT(cs().gauge_pi[54], cs().gauge_pi[1]);
+}
+
 // The modeller records every recalculated method; Undo and Redo step through the records.
 class UndoHistoryTest : public MainWindowTest {
 protected:

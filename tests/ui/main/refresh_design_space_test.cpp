@@ -238,8 +238,16 @@ TEST_F(DesignSpaceTest, PeakTableOfMeasuredRunsKeepsTheCurrentSlot) {
     EXPECT_FALSE(tf.StringGrid1->isHidden());
 
     cs().exp_active = false;
+    cs().method_translate = false;
     refresh_design_space(*table_window);
     EXPECT_EQ(table_window->refills, 2);
+
+    // On the translator page the table of the translated method is refilled too.
+    cs().method_translate = true;
+    tf.namegrid->hide();
+    refresh_design_space(*table_window);
+    EXPECT_EQ(table_window->refills, 3);
+    EXPECT_TRUE(tf.namegrid->isHidden());
 }
 
 } // namespace

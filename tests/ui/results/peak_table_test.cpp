@@ -45,9 +45,9 @@ TEST_F(ResultTest, PeakTableListsTheCompoundsInTheTimeUnitShown) {
     cs.comp_no[1] = 2;
     cs.comp_name[1][1] = "uracil";
     cs.comp_name[1][2] = "phenol";
-    cs.ret_comp[2][1] = 90; // the translator's table reads slot 2
-    cs.resolution[2][1] = 10;
-    cs.width_comp[2][1] = 6;
+    cs.ret_comp[54][1] = 90; // the translator's table lists the translated method
+    cs.resolution[54][1] = 10;
+    cs.width_comp[54][1] = 6;
     const struct {
         int factor;
         const char* unit;
@@ -60,7 +60,7 @@ TEST_F(ResultTest, PeakTableListsTheCompoundsInTheTimeUnitShown) {
         time_unit_text = u.unit;
         column_slot = 1;
         results::ResetGrid(*window);
-        EXPECT_EQ(column_slot, 2);
+        EXPECT_EQ(column_slot, 1);
         EXPECT_EQ(f.StringGrid3->cell(2, 0), QStringLiteral("    tR(%1)").arg(u.unit));
         EXPECT_EQ(f.StringGrid3->cell(4, 0), QStringLiteral("  pw(%1)").arg(u.unit));
         EXPECT_EQ(f.StringGrid3->cell(0, 0), "Pk #");
