@@ -306,6 +306,33 @@ public:
     void SpeedClick(QObject* sender);
     void TranslateClick(QObject* sender);
 
+    // Saved methods, libraries and files
+    // Saved translations: the title editor, saving the current method, the list's rows, scroll bar
+    // and delete question.
+    void save_all();
+    void delete_solution();
+    void psavebtnClick(QObject* sender);
+    void ltitleClick(QObject* sender);
+    void etitleKeyPress(QObject* sender, int& key);
+    void btitleClick(QObject* sender);
+    void Panel273Click(QObject* sender);
+    void Panel277Click(QObject* sender);
+    void llib1Click(QObject* sender);
+    void llib2Click(QObject* sender);
+    void llib3Click(QObject* sender);
+    void llib4Click(QObject* sender);
+    void llib5Click(QObject* sender);
+    void llib6Click(QObject* sender);
+    void pdelete1Click(QObject* sender);
+    void pdelete2Click(QObject* sender);
+    void pdelete3Click(QObject* sender);
+    void pdelete4Click(QObject* sender);
+    void pdelete5Click(QObject* sender);
+    void pdelete6Click(QObject* sender);
+    void pdeleteyesClick(QObject* sender);
+    void pdeletenoClick(QObject* sender);
+    void smySurmChange(QObject* sender);
+
     // True while reset_screena runs: a control that the refresh changes does not start another one.
     bool refreshing() const { return refresh_depth_ > 0; }
 
