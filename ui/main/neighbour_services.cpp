@@ -35,9 +35,6 @@ void TForm1::resetgrid2(QObject*) {}
 // Places the ruggedness covers over the temperature, pH and %B tolerance fields.
 void TForm1::reset_robust_covers(QObject*) {}
 
-// Rebuilds the visible rows of the saved-solutions list.
-void TForm1::reset_save_screen(QObject*) {}
-
 // Shows or hides the advanced extra-column and dwell-volume options.
 void TForm1::cadvancedClick(QObject*) {}
 

@@ -3,6 +3,7 @@
 // start-up checks, undo and redo).
 #include "main/phase.h"
 
+#include "files/file_handlers.h"
 #include "inputs/window_fields.h"
 #include "ui_phase.h"
 
@@ -15,6 +16,7 @@ TForm1::TForm1(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui
     ui_->setupUi(this);
     wireHandlers();
     inputs::wireInputPanels(*this);
+    files::wireFileHandlers(*this);
 }
 
 TForm1::~TForm1() = default;

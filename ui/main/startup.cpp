@@ -15,6 +15,7 @@
 #include "text/method_reader.h"
 #include "text/scan_text.h"
 
+#include "files/saved_solutions.h"
 #include "main/phase.h"
 #include "main/refresh_state.h"
 #include "main/startup_files.h"
@@ -33,9 +34,6 @@ using namespace engine;
 using namespace window_state;
 
 namespace {
-
-const char* const default_method_file = "default mt.ldr";
-const char* const saved_solutions_file = "Tamrel_mt.ldr";
 
 QString text_of(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -57,18 +55,6 @@ void TForm1::FormActivate(QObject*) {
 }
 
 void TForm1::FormResize(QObject*) {}
-
-void TForm1::SpeedButton3Click(QObject* sender) {
-    restoring_defaults = true;
-    if (const auto line = method_line_of_default_file(default_method_file)) {
-        scan_text = *line;
-        get_surm(sender);
-        ui_->cadvanced->setChecked(false);
-        ui_->ltitle->setCaption(QStringLiteral("Untitled"));
-    }
-    restoring_defaults = false;
-    get_mt(sender);
-}
 
 void TForm1::CreateForm(QObject* sender) {
     Ui::TForm1& f = *ui_;
@@ -275,12 +261,14 @@ void TForm1::CreateForm(QObject* sender) {
     cs.exp_active = false;
 
     // Phase E: the two files (the default method is not loaded yet), then the layout.
-    if (const auto line = method_line_of_default_file(default_method_file)) {
-        scan_text = *line;
+    if (const auto method = files::read_default_method_line(); method.state == files::file_state::read) {
+        scan_text = method.line;
         get_surm(sender); // nothing yet: the start-up is not complete
         reset_screena(sender);
     }
-    read_saved_solutions(saved_solutions_file);
+    // A damaged list is reported here once; it is then set aside, so the second reading finds none.
+    if (const auto saved = files::read_saved_solutions(); saved.state == files::file_state::damaged)
+        toolkit::showMessage(saved.message, this);
     f.itamrel->setLeft(f.pmtmain->left());
     f.itamrel->setTop(8);
     f.Image14->copyPicture(*f.Image5);
@@ -407,11 +395,12 @@ void TForm1::CreateForm(QObject* sender) {
     startup_complete = true;
     f.Ptopmiddle->bringToFront();
 
-    if (const auto line = method_line_of_default_file(default_method_file)) {
-        scan_text = *line;
+    if (const auto method = files::read_default_method_line(); method.state == files::file_state::read) {
+        scan_text = method.line;
         get_surm(sender);
     }
-    read_saved_solutions(saved_solutions_file);
+    if (const auto saved = files::read_saved_solutions(); saved.state == files::file_state::damaged)
+        toolkit::showMessage(saved.message, this);
     saved_title.clear();
     f.pcolumnvd->setLeft(435);
     for (QWidget* w : std::initializer_list<QWidget*>{f.Plength2, f.pdiameter2, f.pfilm2, f.ltrans1})

@@ -117,8 +117,6 @@ TEST_F(MainWindowTest, SavedSolutionsFileFillsTheList) {
         int count;
     } rows[] = {{"count 0", "0\n" + entry, 0},
                 {"one entry", "1\n" + entry, 1},
-                {"count beyond the entries", "3\n" + entry + entry, 2},
-                {"count not a number", "x\n" + entry, 0},
                 {"10 bytes", "1\ntitle\nno", 0}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

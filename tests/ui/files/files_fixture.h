@@ -1,0 +1,55 @@
+// A main window started in a temporary data folder, with helpers to save the current method under a
+// title through the title editor and to read back the files the window wrote (CR LF lines).
+#pragma once
+
+#include "../main/main_window_fixture.h"
+
+#include "files/data_files.h"
+
+#include <QByteArray>
+#include <QList>
+
+class FilesTest : public MainWindowTest {
+protected:
+    // Starts the program with a data folder, which becomes the current folder.
+    void startInDataFolder() {
+        QDir(folder()).mkpath(QStringLiteral("data"));
+        start();
+        waits.clear();
+        ASSERT_EQ(QDir::currentPath(), folder() + "/data");
+    }
+
+    // "Save as ..", the title typed, OK.
+    void saveAs(const QString& title) {
+        window->psavebtnClick(f().psavebtn);
+        f().etitle->setText(title);
+        window->btitleClick(f().pok);
+    }
+
+    static QByteArray bytesOf(const char* name) {
+        QFile file(QString::fromLatin1(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The lines of a data file written by the window: every line, the last one included, ends in CR LF.
+    static QList<QByteArray> linesOf(const char* name) {
+        const QByteArray bytes = bytesOf(name);
+        EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
+        QList<QByteArray> lines = bytes.split('\n');
+        lines.removeLast(); // after the last line end
+        for (QByteArray& line : lines) {
+            EXPECT_TRUE(line.endsWith('\r'));
+            line.chop(1);
+        }
+        return lines;
+    }
+
+    // A saved-translations file of n entries, entry k titled "t<k>".
+    static QByteArray savedFile(int n, const char* text = "<input>") {
+        QByteArray bytes = QByteArray::number(n) + "\r\n";
+        for (int k = 1; k <= n; ++k)
+            bytes += "t" + QByteArray::number(k) +
+                     "\r\n\r\nall compounds\r\n1/2/26\r\nOriginal\r\nTranslation\r\n\r\n" + text + "\r\n";
+        return bytes;
+    }
+};

@@ -1,0 +1,347 @@
+// Saved translations: saving, overwriting and deleting through "Tamrel_mt.ldr", the 1000-entry limit,
+// the title filter, the list's rows and scroll bar, loading an entry, and damaged or unwritable files.
+#include "files_fixture.h"
+
+#include "files/saved_solutions.h"
+#include "lc/column_captions.h"
+
+using namespace engine;
+
+TEST(SavedSolutionsFile, CountLineAndLengthDecideWhetherTheFileIsRead) {
+    const std::vector<std::string> entry = {"title", "", "all compounds", "1/2/26", "c1",
+                                            "c2",    "", "<input>"};
+    const auto file = [&](std::string first, int entries) {
+        std::vector<std::string> lines{std::move(first)};
+        for (int k = 0; k < entries; ++k)
+            lines.insert(lines.end(), entry.begin(), entry.end());
+        return lines;
+    };
+    struct row {
+        const char* name;
+        std::vector<std::string> lines;
+        int count; // -1: refused
+    } rows[] = {{"empty list", file("0", 0), 0},
+                {"one entry", file("1", 1), 1},
+                {"blanks around the count", file(" 2 ", 2), 2},
+                {"more entries than counted", file("1", 2), 1},
+                {"count not a number", file("x", 1), -1},
+                {"negative count", file("-1", 1), -1},
+                {"decimal count", file("1.0", 1), -1},
+                {"empty count line", file("", 1), -1},
+                {"more than 1000", file("1001", 0), -1},
+                {"truncated entry",
+                 [&] {
+                     auto l = file("2", 2);
+                     l.pop_back();
+                     return l;
+                 }(),
+                 -1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const files::saved_parse parsed = files::parse_saved_solutions(r.lines);
+        if (r.count < 0) {
+            EXPECT_FALSE(parsed.problem.isEmpty());
+            EXPECT_TRUE(parsed.entries.empty());
+        } else {
+            EXPECT_TRUE(parsed.problem.isEmpty()) << parsed.problem.toStdString();
+            ASSERT_EQ(static_cast<int>(parsed.entries.size()), r.count);
+            if (r.count > 0) {
+                EXPECT_EQ(parsed.entries.back().text, "<input>");
+            }
+        }
+    }
+}
+
+TEST_F(FilesTest, DataFilesAreReadWithTheirByteOrderMarkAndEitherLineEnd) {
+    startInDataFolder();
+    struct row {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {{"plain, CR LF", "first line\r\nsecond \xc2\xb5m\r\n"},
+                {"plain, LF, no end", "first line\nsecond \xc2\xb5m"},
+                {"UTF-8 mark", "\xef\xbb\xbf"
+                               "first line\r\nsecond \xc2\xb5m\r\n"},
+                {"UTF-16 mark", [] {
+                     const QString text = QStringLiteral("first line\r\nsecond \u00b5m\r\n");
+                     QByteArray b("\xff\xfe", 2);
+                     b.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+                     return b;
+                 }()}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeDataFile("lines.txt", r.bytes);
+        const auto lines = files::read_lines(QStringLiteral("lines.txt"));
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(*lines, (std::vector<std::string>{"first line", "second \xc2\xb5m"}));
+    }
+    writeDataFile("small.txt", "0123456789");
+    EXPECT_FALSE(files::read_lines(QStringLiteral("small.txt"))) << "10 bytes count as no file";
+}
+
+TEST_F(FilesTest, SaveOverwriteAndDeleteRoundTripThroughTheFile) {
+    startInDataFolder();
+    saveAs(QStringLiteral("  Gradient A  "));
+    EXPECT_EQ(column_slot, 1) << "the method writer's slot 54 is not left behind";
+    auto lines = linesOf(files::saved_solutions_file);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], "1");
+    EXPECT_EQ(lines[1], "Gradient A") << "saved without the blanks typed around it";
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3].toStdString(), files::utf8(f().cdesign->currentText()));
+    EXPECT_EQ(lines[5].toStdString(), files::trimmed_line(original_caption[54]));
+    EXPECT_TRUE(lines[5].startsWith("Original       "));
+    EXPECT_TRUE(lines[6].startsWith("Translation  "));
+    EXPECT_EQ(lines[7], "");
+    EXPECT_TRUE(lines[8].startsWith("<input"));
+    EXPECT_EQ(waits, std::vector<int>{950}) << "the confirmation stays 950 ms";
+    EXPECT_EQ(f().lsavename->caption(), "Gradient A");
+    EXPECT_FALSE(f().psavefile->visible());
+
+    // A second title: the new entry comes first and the older one moves down.
+    engine_state->lengths[1] = 250;
+    saveAs(QStringLiteral("Gradient B"));
+    lines = linesOf(files::saved_solutions_file);
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[0], "2");
+    EXPECT_EQ(lines[1], "Gradient B");
+    EXPECT_EQ(lines[9], "Gradient A");
+    EXPECT_EQ(f().llib1->caption(), "Gradient B");
+    EXPECT_EQ(f().ln2->caption(), "2");
+    EXPECT_EQ(f().lsavetotal->caption(), "2");
+
+    // The same title again asks first; Yes replaces entry 2 in place, No saves nothing.
+    saveAs(QStringLiteral("Gradient A"));
+    EXPECT_TRUE(f().psave->visible());
+    window->Panel277Click(f().Panel277);
+    EXPECT_FALSE(f().psave->visible());
+    EXPECT_EQ(linesOf(files::saved_solutions_file), lines);
+    engine_state->lengths[1] = 100;
+    saveAs(QStringLiteral("Gradient A"));
+    window->Panel273Click(f().Panel273);
+    const auto overwritten = linesOf(files::saved_solutions_file);
+    ASSERT_EQ(overwritten.size(), 17);
+    EXPECT_EQ(overwritten[9], "Gradient A");
+    EXPECT_NE(overwritten[16], lines[16]) << "the method text was replaced";
+    EXPECT_EQ(overwritten.mid(1, 8), lines.mid(1, 8)) << "entry 1 untouched";
+    EXPECT_FALSE(saved_overwrite);
+
+    // Deleting: the file is rewritten, and deleting the last entry deletes it.
+    window->pdelete1Click(f().pdelete1);
+    EXPECT_TRUE(f().pmySurmdelete->visible());
+    window->pdeleteyesClick(f().pdeleteyes);
+    lines = linesOf(files::saved_solutions_file);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[1], "Gradient A");
+    EXPECT_FALSE(f().plib2->visible());
+    window->pdelete1Click(f().pdelete1);
+    window->pdeletenoClick(f().pdeleteno);
+    EXPECT_EQ(saved_count, 1);
+    window->pdelete1Click(f().pdelete1);
+    window->pdeleteyesClick(f().pdeleteyes);
+    EXPECT_EQ(saved_count, 0);
+    EXPECT_FALSE(QFile::exists(files::saved_solutions_file));
+    EXPECT_TRUE(f().pnonesaved->visible());
+    EXPECT_EQ(f().lsavetotal->caption(), "");
+}
+
+TEST_F(FilesTest, TheListIsReadAgainAtTheNextStart) {
+    startInDataFolder();
+    saveAs(QStringLiteral("Kept"));
+    const QByteArray bytes = bytesOf(files::saved_solutions_file);
+    start();
+    EXPECT_EQ(saved_count, 1);
+    EXPECT_EQ(f().llib1->caption(), "Kept");
+    EXPECT_TRUE(saved_title.empty());
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), bytes) << "reading writes nothing";
+}
+
+TEST_F(FilesTest, AFullListRefusesEverySave) {
+    writeDataFile(files::saved_solutions_file, savedFile(1000));
+    startInDataFolder();
+    ASSERT_EQ(saved_count, 1000);
+    const QByteArray before = bytesOf(files::saved_solutions_file);
+    saveAs(QStringLiteral("new"));
+    saveAs(QStringLiteral("t7"));
+    window->Panel273Click(f().Panel273); // an overwrite confirmed with Yes is refused too
+    EXPECT_EQ(std::vector<QString>(messages.begin() + static_cast<long>(messages_at_start), messages.end()),
+              std::vector<QString>(2, "Maximum of 1000 saved files"));
+    EXPECT_EQ(saved_count, 1000);
+    EXPECT_EQ(saved_solutions[saved_field_title][7], "t7");
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), before);
+    EXPECT_TRUE(waits.empty());
+}
+
+TEST_F(FilesTest, TitleFilterPassesLettersDigitsBlankPlusAndMinusUpTo27Characters) {
+    startInDataFolder();
+    struct row {
+        const char* name;
+        int length; // characters already typed
+        int key;
+        bool passes;
+        bool message;
+    } rows[] = {{"letter", 0, 'a', true, false},
+                {"capital", 5, 'Z', true, false},
+                {"digit", 5, '7', true, false},
+                {"blank", 5, ' ', true, false},
+                {"plus", 5, '+', true, false},
+                {"minus", 5, '-', true, false},
+                {"backspace", 5, 8, true, false},
+                {"point", 5, '.', false, false},
+                {"underscore", 5, '_', false, false},
+                {"e acute", 5, 0xe9, false, false},
+                {"enter moves on", 5, 13, false, false},
+                {"27th character", 26, 'a', true, false},
+                {"28th character", 27, 'a', false, true},
+                {"enter at 27", 27, 13, false, true},
+                {"backspace at 27", 27, 8, true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        messages.clear();
+        f().etitle->setText(QString(r.length, QLatin1Char('x')));
+        int key = r.key;
+        window->etitleKeyPress(f().etitle, key);
+        EXPECT_EQ(key != 0, r.passes);
+        EXPECT_EQ(messages,
+                  r.message ? std::vector<QString>{"Name maximuln length exceeded"} : std::vector<QString>{});
+    }
+}
+
+TEST_F(FilesTest, TheTitleEditorOpensOnTheTitleAndAnEmptyNameSavesNothing) {
+    startInDataFolder();
+    window->psavebtnClick(f().psavebtn);
+    EXPECT_TRUE(f().ptitle->visible());
+    EXPECT_FALSE(f().ltitle->visible());
+    EXPECT_EQ(f().etitle->text(), "") << "\"Untitled\" is not offered as a name";
+    EXPECT_FALSE(f().pmtmain->enabled());
+    f().etitle->setText(QStringLiteral("   "));
+    window->btitleClick(f().pok);
+    EXPECT_FALSE(f().ptitle->visible());
+    EXPECT_TRUE(f().ltitle->visible());
+    EXPECT_TRUE(f().pmtmain->enabled());
+    EXPECT_EQ(f().ltitle->caption(), "Untitled");
+    EXPECT_FALSE(QFile::exists(files::saved_solutions_file));
+
+    // Names differing only in case are different entries; a line break pasted into a name cannot
+    // break the file into wrong entries.
+    saveAs(QStringLiteral("Method"));
+    saveAs(QStringLiteral("method"));
+    EXPECT_FALSE(f().psave->visible());
+    EXPECT_EQ(saved_count, 2);
+    saveAs(QStringLiteral("two\nlines"));
+    EXPECT_EQ(linesOf(files::saved_solutions_file).size(), 1 + 8 * 3);
+}
+
+TEST_F(FilesTest, RowsFollowTheScrollBarAndDeleteTheEntryTheyShow) {
+    writeDataFile(files::saved_solutions_file, savedFile(8));
+    startInDataFolder();
+    EXPECT_TRUE(f().smySurm->visible());
+    EXPECT_EQ(f().smySurm->max(), 4);
+    f().smySurm->setPosition(2);
+    EXPECT_EQ(f().ln1->caption(), "2");
+    EXPECT_EQ(f().llib5->caption(), "t6");
+    EXPECT_TRUE(f().plib6->visible());
+    f().smySurm->setPosition(4);
+    EXPECT_EQ(f().llib5->caption(), "t8");
+    EXPECT_FALSE(f().plib6->visible()) << "row 6 shows no entry beyond the last";
+
+    window->pdelete3Click(f().pdelete3);
+    EXPECT_EQ(f().pmySurmdelete->top(), 139);
+    window->pdeleteyesClick(f().pdeleteyes);
+    ASSERT_EQ(saved_count, 7);
+    EXPECT_EQ(saved_solutions[saved_field_title][6], "t7") << "entry 6 was removed";
+    EXPECT_EQ(f().smySurm->position(), 3) << "the bar drops to its new maximum";
+    EXPECT_EQ(f().ln1->caption(), "3");
+
+    for (int k = 0; k < 2; ++k) {
+        window->pdelete1Click(f().pdelete1);
+        window->pdeleteyesClick(f().pdeleteyes);
+    }
+    EXPECT_EQ(saved_count, 5);
+    EXPECT_FALSE(f().smySurm->visible());
+    EXPECT_EQ(saved_list_top, 1);
+    EXPECT_EQ(f().ln1->caption(), "1");
+    EXPECT_TRUE(f().plib5->visible());
+}
+
+TEST_F(FilesTest, ClickingATitleLoadsItsMethod) {
+    startInDataFolder();
+    engine_state->lengths[1] = 250;
+    saveAs(QStringLiteral("Long column"));
+    engine_state->lengths[1] = 50;
+    f().ltitle->setCaption(QStringLiteral("Untitled"));
+    undo_replay = true;
+    window->llib1Click(f().llib1);
+    EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250);
+    EXPECT_EQ(f().ltitle->caption(), "Long column");
+    EXPECT_EQ(loaded_solution_index, 1);
+    EXPECT_FALSE(undo_replay);
+}
+
+// The entry matched in the title editor stays the one overwritten when another entry is deleted
+// while the question is open.
+TEST_F(FilesTest, AnEntryDeletedWhileTheOverwriteQuestionIsOpenMovesNoOverwrite) {
+    writeDataFile(files::saved_solutions_file, savedFile(3));
+    startInDataFolder();
+    saveAs(QStringLiteral("t3"));
+    ASSERT_TRUE(f().psave->visible());
+    window->pdelete1Click(f().pdelete1);
+    window->pdeleteyesClick(f().pdeleteyes); // "t1" goes: "t3" is now entry 2
+    window->Panel273Click(f().Panel273);
+    ASSERT_EQ(saved_count, 2);
+    EXPECT_EQ(saved_solutions[saved_field_title][1], "t2");
+    EXPECT_EQ(saved_solutions[saved_field_title][2], "t3");
+    EXPECT_NE(saved_solutions[saved_field_tagged_text][2], "<input>") << "t3 overwritten";
+    EXPECT_EQ(saved_solutions[saved_field_tagged_text][1], "<input>") << "t2 untouched";
+
+    // With the matched entry itself deleted, Yes saves a new entry.
+    saveAs(QStringLiteral("t2"));
+    window->pdelete1Click(f().pdelete1);
+    window->pdeleteyesClick(f().pdeleteyes);
+    window->Panel273Click(f().Panel273);
+    ASSERT_EQ(saved_count, 2);
+    EXPECT_EQ(saved_solutions[saved_field_title][1], "t2");
+    EXPECT_EQ(saved_solutions[saved_field_title][2], "t3");
+}
+
+TEST_F(FilesTest, ADamagedListIsReportedOnceSetAsideAndNeverOverwritten) {
+    const QByteArray good = savedFile(2);
+    struct row {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {{"count not a number", "x\r\n" + good.mid(3)},
+                {"truncated", good.left(good.size() - 20)},
+                {"count above 1000", "1001\r\n" + good.mid(3)},
+                {"count beyond the entries", "3\r\n" + good.mid(3)}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::saved_solutions_file, r.bytes);
+        messages.clear();
+        start();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains("damaged")) << messages[0].toStdString();
+        EXPECT_EQ(saved_count, 0);
+        EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), r.bytes) << "kept byte for byte";
+        saveAs(QStringLiteral("after"));
+        EXPECT_EQ(saved_count, 1);
+        EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), r.bytes);
+    }
+}
+
+TEST_F(FilesTest, AFileThatCannotBeWrittenChangesNothingAndSaysSo) {
+    writeDataFile(files::saved_solutions_file, savedFile(2));
+    startInDataFolder();
+    // A folder in the file's place: the finished file cannot replace it.
+    ASSERT_TRUE(QFile::remove(files::saved_solutions_file));
+    ASSERT_TRUE(QDir().mkdir(files::saved_solutions_file));
+    const std::size_t before = messages.size();
+    saveAs(QStringLiteral("new"));
+    window->pdelete1Click(f().pdelete1);
+    window->pdeleteyesClick(f().pdeleteyes);
+    ASSERT_EQ(messages.size(), before + 2);
+    EXPECT_TRUE(messages[before].contains("could not be written"));
+    EXPECT_EQ(saved_count, 2);
+    EXPECT_EQ(saved_solutions[saved_field_title][1], "t1");
+    EXPECT_TRUE(waits.empty()) << "no confirmation of a save that failed";
+}

@@ -1,0 +1,10 @@
+// The main window's file, library, print and glossary controls hooked to their handlers.
+#include "files/file_handlers.h"
+
+namespace files {
+
+void wireFileHandlers(TForm1& window) {
+    wireSavedList(window);
+}
+
+} // namespace files

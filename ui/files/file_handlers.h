@@ -1,0 +1,22 @@
+// Hooks the saved-translations page, the default-method buttons, the library lists, printing and
+// copying, and the glossary and product-page buttons of the main window to their handlers.
+#pragma once
+
+class TForm1;
+
+namespace files {
+
+// Called once from the main window's constructor.
+void wireFileHandlers(TForm1& window);
+
+// Parts of the wiring, one per page or bar of the window.
+void wireSavedList(TForm1& window);
+
+// Row k (1..6) of the saved-translations list: load its entry, or ask before deleting it.
+void loadSavedRow(TForm1& window, int k);
+void askDeleteRow(TForm1& window, int k);
+
+// The entry that the last save filled (1 for a new entry).
+extern int saved_current;
+
+} // namespace files

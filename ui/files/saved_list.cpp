@@ -1,0 +1,393 @@
+// The saved-translations page of the main window: the title editor ("Save as .."), saving the current
+// LC method as a new or overwritten entry, the list of six rows (five in view) with its scroll bar,
+// loading an entry by its title and deleting one after a question.
+#include "lc/column_captions.h"
+#include "state/display_statics.h"
+#include "state/shared_statics.h"
+#include "text/method_writer.h"
+#include "text/scan_text.h"
+
+#include "files/file_handlers.h"
+#include "files/saved_solutions.h"
+#include "main/phase.h"
+#include "main/window_statics.h"
+#include "toolkit/dialogs.h"
+#include "ui_phase.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <array>
+
+using namespace engine;
+
+namespace files {
+
+int saved_current;
+
+namespace {
+
+constexpr int hover_face = 16243082;
+constexpr int button_face = 14590993;
+constexpr int title_hover_text = 9257984;
+constexpr int title_text = 14655518;
+constexpr int max_title_length = 26; // characters; one more can still be typed
+constexpr int rows = 6;
+constexpr int row_pitch = 53; // pixels
+
+struct list_row {
+    toolkit::Panel* panel;
+    toolkit::Label* number;
+    toolkit::Label* title;
+    toolkit::Label* caption_1;
+    toolkit::Label* caption_2;
+    toolkit::Label* caption_3;
+    toolkit::Label* library;
+    toolkit::Label* date;
+    toolkit::Panel* remove;
+};
+
+std::array<list_row, rows> rowsOf(Ui::TForm1& f) {
+    return {{{f.plib1, f.ln1, f.llib1, f.llib1a, f.llib1b, f.llib1c, f.llib1d, f.date1, f.pdelete1},
+             {f.plib2, f.ln2, f.llib2, f.llib2a, f.llib2b, f.llib2c, f.llib2d, f.date2, f.pdelete2},
+             {f.plib3, f.ln3, f.llib3, f.llib3a, f.llib3b, f.llib3c, f.llib3d, f.date3, f.pdelete3},
+             {f.plib4, f.ln4, f.llib4, f.llib4a, f.llib4b, f.llib4c, f.llib4d, f.date4, f.pdelete4},
+             {f.plib5, f.ln5, f.llib5, f.llib5a, f.llib5b, f.llib5c, f.llib5d, f.date5, f.pdelete5},
+             {f.plib6, f.ln6, f.llib6, f.llib6a, f.llib6b, f.llib6c, f.llib6d, f.date6, f.pdelete6}}};
+}
+
+// Entry shown in row k (1..6), or 0 when the row shows none.
+int entryOfRow(int k) {
+    const int i = saved_list_top + k - 1;
+    return i >= 1 && i <= saved_count ? i : 0;
+}
+
+} // namespace
+
+void loadSavedRow(TForm1& w, int k) {
+    const int i = entryOfRow(k);
+    if (i == 0)
+        return;
+    undo_replay = false;
+    scan_text = saved_solutions[saved_field_tagged_text][i];
+    w.form()->ltitle->setCaption(qtext(saved_solutions[saved_field_title][i]));
+    loaded_solution_index = i;
+    w.get_surm(&w);
+}
+
+void askDeleteRow(TForm1& w, int k) {
+    const int i = entryOfRow(k);
+    if (i == 0)
+        return;
+    Ui::TForm1& f = *w.form();
+    f.pmySurmdelete->setTop(33 + row_pitch * (k - 1));
+    f.pmySurmdelete->setVisible(true);
+    f.pmySurmdelete->bringToFront();
+    delete_index = i;
+}
+
+void wireSavedList(TForm1& w) {
+    using handler = void (TForm1::*)(QObject*);
+    static constexpr handler row_loads[rows] = {&TForm1::llib1Click, &TForm1::llib2Click,
+                                                &TForm1::llib3Click, &TForm1::llib4Click,
+                                                &TForm1::llib5Click, &TForm1::llib6Click};
+    static constexpr handler row_deletes[rows] = {&TForm1::pdelete1Click, &TForm1::pdelete2Click,
+                                                  &TForm1::pdelete3Click, &TForm1::pdelete4Click,
+                                                  &TForm1::pdelete5Click, &TForm1::pdelete6Click};
+    Ui::TForm1& f = *w.form();
+    f.psavebtn->onClick = [&w, &f] { w.psavebtnClick(f.psavebtn); };
+    f.ltitle->onClick = [&w, &f] { w.ltitleClick(f.ltitle); };
+    f.etitle->onKeyPress = [&w, &f](int& key) { w.etitleKeyPress(f.etitle, key); };
+    f.pok->onClick = [&w, &f] { w.btitleClick(f.pok); };
+    f.btitle->onClick = [&w, &f] { w.btitleClick(f.btitle); };
+    f.Panel273->onClick = [&w, &f] { w.Panel273Click(f.Panel273); };
+    f.Panel277->onClick = [&w, &f] { w.Panel277Click(f.Panel277); };
+    f.pdeleteyes->onClick = [&w, &f] { w.pdeleteyesClick(f.pdeleteyes); };
+    f.pdeleteno->onClick = [&w, &f] { w.pdeletenoClick(f.pdeleteno); };
+    f.smySurm->onChange = [&w, &f] { w.smySurmChange(f.smySurm); };
+    const auto rs = rowsOf(f);
+    for (int k = 1; k <= rows; ++k) {
+        const list_row& r = rs[static_cast<std::size_t>(k - 1)];
+        r.title->onClick = [&w, k, title = r.title] { (w.*row_loads[k - 1])(title); };
+        r.remove->onClick = [&w, k, remove = r.remove] { (w.*row_deletes[k - 1])(remove); };
+        toolkit::Label* title = r.title;
+        title->onMouseEnter = [title] {
+            title->setFontColor(title_hover_text);
+            title->setFontStyle(toolkit::Bold | toolkit::Underline);
+        };
+        title->onMouseLeave = [title] {
+            title->setFontColor(title_text);
+            title->setFontStyle(toolkit::Bold);
+        };
+        toolkit::Panel* remove = r.remove;
+        remove->onMouseEnter = [remove] {
+            window_state::hover_colour = remove->color();
+            remove->setColor(hover_face);
+        };
+        remove->onMouseLeave = [remove] { remove->setColor(window_state::hover_colour); };
+    }
+    for (toolkit::Panel* p : {f.pdeleteyes, f.pdeleteno, f.Panel273, f.Panel277}) {
+        p->onMouseEnter = [p] { p->setColor(hover_face); };
+        p->onMouseLeave = [p] { p->setColor(button_face); };
+    }
+}
+
+} // namespace files
+
+using files::qtext;
+using files::trimmed_line;
+
+void TForm1::llib1Click(QObject*) {
+    files::loadSavedRow(*this, 1);
+}
+void TForm1::llib2Click(QObject*) {
+    files::loadSavedRow(*this, 2);
+}
+void TForm1::llib3Click(QObject*) {
+    files::loadSavedRow(*this, 3);
+}
+void TForm1::llib4Click(QObject*) {
+    files::loadSavedRow(*this, 4);
+}
+void TForm1::llib5Click(QObject*) {
+    files::loadSavedRow(*this, 5);
+}
+void TForm1::llib6Click(QObject*) {
+    files::loadSavedRow(*this, 6);
+}
+void TForm1::pdelete1Click(QObject*) {
+    files::askDeleteRow(*this, 1);
+}
+void TForm1::pdelete2Click(QObject*) {
+    files::askDeleteRow(*this, 2);
+}
+void TForm1::pdelete3Click(QObject*) {
+    files::askDeleteRow(*this, 3);
+}
+void TForm1::pdelete4Click(QObject*) {
+    files::askDeleteRow(*this, 4);
+}
+void TForm1::pdelete5Click(QObject*) {
+    files::askDeleteRow(*this, 5);
+}
+void TForm1::pdelete6Click(QObject*) {
+    files::askDeleteRow(*this, 6);
+}
+
+void TForm1::psavebtnClick(QObject* sender) {
+    ltitleClick(sender);
+    ui_->etitle->setFocus();
+    ui_->pmtmain->setEnabled(false);
+    ui_->pmySurm->setEnabled(false);
+}
+
+void TForm1::ltitleClick(QObject*) {
+    Ui::TForm1& f = *ui_;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ptitle, f.lshrink, f.pok2})
+        w->setVisible(true);
+    f.ltitle->setVisible(false);
+    f.psavebtn2->setVisible(false);
+    const QString title = f.ltitle->caption();
+    f.etitle->setText(title == QStringLiteral("Untitled") ? QString() : title);
+    f.etitle->setFocus();
+}
+
+void TForm1::etitleKeyPress(QObject* sender, int& key) {
+    if (ui_->etitle->text().size() > files::max_title_length) {
+        if (key != 8) {
+            key = 0;
+            toolkit::showMessage(QStringLiteral("Name maximuln length exceeded"), this);
+        }
+        return;
+    }
+    if (key == 13 || key == 9) {
+        toolkit::selectNext(qobject_cast<QWidget*>(sender) ? qobject_cast<QWidget*>(sender) : ui_->etitle);
+        key = 0;
+        return;
+    }
+    const bool passes = key == 8 || key == ' ' || key == '+' || key == '-' || (key >= '0' && key <= '9') ||
+                        (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+    if (!passes)
+        key = 0;
+}
+
+void TForm1::btitleClick(QObject*) {
+    Ui::TForm1& f = *ui_;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ptitle, f.pok2, f.lshrink})
+        w->setVisible(false);
+    f.ltitle->setVisible(true);
+    f.psavebtn2->setVisible(true);
+    f.pmtmain->setEnabled(true);
+    f.pmySurm->setEnabled(true);
+    const std::string title = trimmed_line(files::utf8(f.etitle->text()));
+    if (title.empty())
+        return;
+    f.ltitle->setCaption(qtext(title));
+    slot_titles[column_slot] = title;
+    saved_title.clear();
+    saved_overwrite = false;
+    for (int k = 1; k <= saved_count; ++k) {
+        if (trimmed_line(saved_solutions[saved_field_title][k]) == title) {
+            loaded_solution_index = k;
+            saved_overwrite = true;
+            saved_title = title;
+        }
+    }
+    if (trimmed_line(files::utf8(f.ltitle->caption())) == saved_title) {
+        f.psave->setVisible(true);
+        f.psave->bringToFront();
+    } else {
+        save_all();
+    }
+}
+
+void TForm1::Panel273Click(QObject*) {
+    saved_overwrite = true;
+    ui_->psave->setVisible(false);
+    ui_->psave->sendToBack();
+    ui_->pgraph->repaintNow();
+    save_all();
+    saved_overwrite = false;
+}
+
+void TForm1::Panel277Click(QObject*) {
+    ui_->psave->setVisible(false);
+}
+
+void TForm1::save_all() {
+    Ui::TForm1& f = *ui_;
+    saved_title = files::utf8(f.ltitle->caption());
+    if (saved_count >= max_saved_solutions) {
+        toolkit::showMessage(QStringLiteral("Maximum of 1000 saved files"), this);
+        return;
+    }
+    const QDate today = QDate::currentDate();
+
+    // The new list is built beside the store and kept only once the file holds it.
+    std::vector<files::saved_entry> entries = files::saved_entries();
+    int current = 1;
+    // An overwrite replaces the entry chosen in the title editor; when that entry is gone meanwhile,
+    // the method is saved as a new entry rather than over another one.
+    const bool overwrite =
+        saved_overwrite && loaded_solution_index >= 1 && loaded_solution_index <= saved_count;
+    if (overwrite) {
+        current = loaded_solution_index;
+    } else {
+        entries.insert(entries.begin(), files::saved_entry{});
+        for (std::size_t k = 1; k < entries.size(); ++k)
+            entries[k].note.clear();
+    }
+
+    files::saved_entry& e = entries[static_cast<std::size_t>(current - 1)];
+    e.date = files::utf8(QLocale::system().toString(today, QLocale::ShortFormat));
+    e.title = files::utf8(f.ltitle->caption());
+    const int slot = column_slot;
+    build_input_string();
+    column_slot = slot; // the writer leaves slot 54 current; the window goes on with its own slot
+    scan_text_copy = scan_text;
+    e.text = scan_text_copy;
+    if (e.title.empty())
+        e.title = "Untitled";
+    e.note.clear();
+    e.library = files::utf8(f.cdesign->currentText());
+    e.caption_1 = trimmed_line(original_caption[54]);
+    e.caption_2 = trimmed_line(translation_caption[54]);
+    e.caption_3.clear();
+
+    const QString failure = files::write_saved_solutions(entries);
+    if (!failure.isEmpty()) {
+        toolkit::showMessage(failure, this);
+        return;
+    }
+    files::set_saved_entries(entries);
+    files::saved_current = current;
+    if (!overwrite)
+        loaded_solution_index = 1;
+
+    f.lsavename->setCaption(f.ltitle->caption());
+    f.psave->setVisible(false);
+    f.psavefile->bringToFront();
+    f.psave->repaintNow();
+    f.psavefile->setVisible(true);
+    f.psavefile->repaintNow();
+    delay_ms(950);
+    f.psavefile->setVisible(false);
+    reset_save_screen(this);
+    saved_title = files::utf8(f.ltitle->caption());
+}
+
+void TForm1::delete_solution() {
+    const int i = delete_index;
+    if (i < 1 || i > saved_count)
+        return;
+    std::vector<files::saved_entry> entries = files::saved_entries();
+    entries.erase(entries.begin() + (i - 1));
+    const QString failure = files::write_saved_solutions(entries);
+    if (!failure.isEmpty()) {
+        toolkit::showMessage(failure, this);
+        return;
+    }
+    files::set_saved_entries(entries);
+    // The entry chosen for an overwrite keeps pointing at the same method.
+    if (loaded_solution_index == i)
+        loaded_solution_index = 0;
+    else if (loaded_solution_index > i)
+        --loaded_solution_index;
+    reset_save_screen(this);
+}
+
+void TForm1::pdeleteyesClick(QObject*) {
+    delete_solution();
+    saved_title.clear();
+    ui_->pmySurmdelete->setVisible(false);
+}
+
+void TForm1::pdeletenoClick(QObject*) {
+    ui_->pmySurmdelete->setVisible(false);
+}
+
+void TForm1::smySurmChange(QObject* sender) {
+    saved_list_top = ui_->smySurm->position();
+    reset_save_screen(sender);
+}
+
+void TForm1::reset_save_screen(QObject*) {
+    Ui::TForm1& f = *ui_;
+    const QString count = QString::number(saved_count);
+    f.lsavenext->setCaption(count);
+    f.lsavetotal->setCaption(saved_count == 0 ? QString() : count);
+
+    toolkit::ScrollBar& bar = *f.smySurm;
+    if (saved_count > 5) {
+        const int top = saved_count - 4;
+        bar.setVisible(true);
+        if (bar.position() > top)
+            bar.setPosition(top); // the list follows the bar (its change handler redraws it)
+        bar.setMax(top);
+        saved_list_top = bar.position();
+    } else {
+        saved_list_top = 1;
+        bar.setVisible(false);
+        if (bar.position() != 1)
+            bar.setPosition(1);
+    }
+
+    const auto rs = files::rowsOf(f);
+    for (int k = 1; k <= files::rows; ++k) {
+        const files::list_row& r = rs[static_cast<std::size_t>(k - 1)];
+        const int i = files::entryOfRow(k);
+        if (i == 0) {
+            r.panel->setVisible(false);
+            continue;
+        }
+        r.number->setCaption(QString::number(i));
+        r.title->setCaption(qtext(saved_solutions[saved_field_title][i]));
+        r.caption_1->setCaption(qtext(saved_solutions[saved_field_caption_1][i]));
+        r.caption_2->setCaption(qtext(saved_solutions[saved_field_caption_2][i]));
+        r.caption_3->setCaption(qtext(saved_solutions[saved_field_caption_3][i]));
+        r.library->setCaption(QStringLiteral("Library : ") + qtext(saved_solutions[saved_field_library][i]));
+        r.date->setCaption(qtext(saved_solutions[saved_field_date][i]));
+        r.panel->setVisible(true);
+    }
+    f.pnonesaved->setVisible(saved_count == 0);
+}

@@ -1,0 +1,166 @@
+// Saved translations and the default method file on disk: line 0 the count of saved LC methods, eight
+// lines per method; nine lines for the default method. Damaged files are refused whole.
+#include "files/saved_solutions.h"
+
+#include "state/display_statics.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace files {
+namespace {
+
+// Store lists of the eight fields, in file order.
+constexpr saved_field field_order[] = {saved_field_title,     saved_field_note,       saved_field_library,
+                                       saved_field_date,      saved_field_caption_1,  saved_field_caption_2,
+                                       saved_field_caption_3, saved_field_tagged_text};
+
+std::string* field_of(saved_entry& e, int j) {
+    std::string* const fields[] = {&e.title,     &e.note,      &e.library,   &e.date,
+                                   &e.caption_1, &e.caption_2, &e.caption_3, &e.text};
+    return fields[j];
+}
+
+std::string one_line(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// A free name beside the damaged file for keeping it.
+QString aside_name(const QString& name) {
+    QString aside = name + QStringLiteral(".damaged");
+    for (int n = 2; QFile::exists(aside) && n < 1000; ++n)
+        aside = name + QStringLiteral(".damaged-%1").arg(n);
+    return aside;
+}
+
+} // namespace
+
+std::vector<saved_entry> saved_entries() {
+    std::vector<saved_entry> entries(
+        static_cast<std::size_t>(std::clamp(saved_count, 0, max_saved_solutions)));
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        for (int j = 0; j < 8; ++j)
+            *field_of(entries[k], j) = saved_solutions[field_order[j]][static_cast<int>(k) + 1];
+    return entries;
+}
+
+void set_saved_entries(const std::vector<saved_entry>& entries) {
+    const int n = std::min(static_cast<int>(entries.size()), max_saved_solutions);
+    for (int k = 1; k <= n; ++k) {
+        saved_entry e = entries[static_cast<std::size_t>(k - 1)];
+        for (int j = 0; j < 8; ++j)
+            saved_solutions[field_order[j]][k] = *field_of(e, j);
+    }
+    saved_count = n;
+}
+
+std::vector<std::string> saved_solutions_lines(const std::vector<saved_entry>& entries) {
+    std::vector<std::string> lines;
+    lines.reserve(1 + 8 * entries.size());
+    lines.push_back(std::to_string(entries.size()));
+    for (saved_entry e : entries)
+        for (int j = 0; j < 8; ++j)
+            lines.push_back(one_line(*field_of(e, j)));
+    return lines;
+}
+
+saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
+    saved_parse out;
+    const std::string first = lines.empty() ? std::string() : trimmed_line(lines.front());
+    const bool digits = !first.empty() && first.size() <= 9 &&
+                        std::all_of(first.begin(), first.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) {
+        out.problem = QStringLiteral("its first line, \"%1\", is not the number of saved translations")
+                          .arg(qtext(first.substr(0, 40)));
+        return out;
+    }
+    const int count = std::stoi(first);
+    if (count > max_saved_solutions) {
+        out.problem = QStringLiteral("it announces %1 saved translations, more than the %2 that can be kept")
+                          .arg(count)
+                          .arg(max_saved_solutions);
+        return out;
+    }
+    const int complete = static_cast<int>((lines.size() - 1) / 8);
+    if (complete < count) {
+        out.problem = QStringLiteral("it announces %1 saved translations but holds only %2 complete ones")
+                          .arg(count)
+                          .arg(complete);
+        return out;
+    }
+    out.entries.resize(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k)
+        for (int j = 0; j < 8; ++j)
+            *field_of(out.entries[static_cast<std::size_t>(k)], j) =
+                lines[static_cast<std::size_t>(8 * k + 1 + j)];
+    return out;
+}
+
+read_outcome read_saved_solutions() {
+    const QString name = QString::fromLatin1(saved_solutions_file);
+    const auto lines = read_lines(name);
+    if (!lines)
+        return {};
+    const saved_parse parsed = parse_saved_solutions(*lines);
+    if (parsed.problem.isEmpty()) {
+        set_saved_entries(parsed.entries);
+        return {file_state::read, {}};
+    }
+    QString message =
+        QStringLiteral("The saved translations file \"%1\" is damaged: %2. It has not been read.")
+            .arg(name, parsed.problem);
+    const QString aside = aside_name(name);
+    if (QFile::rename(name, aside))
+        message +=
+            QStringLiteral(" It is kept unchanged as \"%1\"; new translations are saved in a new list.")
+                .arg(aside);
+    else
+        message += QStringLiteral(" It could not be set aside as \"%1\".").arg(aside);
+    return {file_state::damaged, message};
+}
+
+QString write_saved_solutions(const std::vector<saved_entry>& entries) {
+    const QString name = QString::fromLatin1(saved_solutions_file);
+    const QString why =
+        entries.empty() ? remove_file(name) : write_lines(name, saved_solutions_lines(entries));
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral("The saved translations could not be written to \"%1\" (%2). Nothing has been "
+                          "changed.")
+        .arg(name, why);
+}
+
+default_method_read read_default_method_line() {
+    const QString name = QString::fromLatin1(default_method_file);
+    const auto lines = read_lines(name);
+    if (!lines)
+        return {};
+    if (lines->size() < 9)
+        return {file_state::damaged,
+                {},
+                QStringLiteral("The default method file \"%1\" holds %2 lines; its method is on the ninth "
+                               "line. The file has not been used.")
+                    .arg(name)
+                    .arg(lines->size())};
+    return {file_state::read, (*lines)[8], {}};
+}
+
+std::vector<std::string> default_method_lines(const std::string& caption_1, const std::string& caption_2,
+                                              const std::string& text) {
+    return {"1",
+            "default",
+            "",
+            "all compounds",
+            one_line(trimmed_line(caption_1)),
+            one_line(trimmed_line(caption_2)),
+            "",
+            "",
+            one_line(text)};
+}
+
+} // namespace files

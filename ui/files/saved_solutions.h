@@ -1,0 +1,72 @@
+// The saved translations kept in "Tamrel_mt.ldr" (at most 1000 LC methods, newest first, each with
+// its title, library, date, column captions and tagged method text) and the start-up method kept on
+// the ninth line of "default mt.ldr": their file formats, reading with damage checks, and writing.
+#pragma once
+
+#include "files/data_files.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace files {
+
+// One saved translation, its fields in file order.
+struct saved_entry {
+    std::string title;
+    std::string note; // always saved empty
+    std::string library;
+    std::string date;
+    std::string caption_1; // column of the method to be translated
+    std::string caption_2; // column of the translation
+    std::string caption_3; // reserved, saved empty
+    std::string text;      // tagged method text, one line
+};
+
+// Entries 1..saved_count of the store, in list order, and the store filled from such a list.
+std::vector<saved_entry> saved_entries();
+void set_saved_entries(const std::vector<saved_entry>& entries);
+
+// The file's lines: the count, then eight lines per entry. Line breaks inside a field become blanks,
+// so that no field can shift the entries after it.
+std::vector<std::string> saved_solutions_lines(const std::vector<saved_entry>& entries);
+
+// The entries of a file's lines, or why the lines are no saved-translations file (a count that is no
+// whole number from 0 to 1000, or fewer lines than the count announces).
+struct saved_parse {
+    std::vector<saved_entry> entries;
+    QString problem; // empty when the lines were read
+};
+saved_parse parse_saved_solutions(const std::vector<std::string>& lines);
+
+enum class file_state { absent, read, damaged };
+struct read_outcome {
+    file_state state = file_state::absent;
+    QString message; // for a damaged file: what the user is told
+};
+
+// Fills the store from "Tamrel_mt.ldr" when the file is present (more than 10 bytes). A damaged file
+// leaves the store as it was; it is moved aside under a free name ("Tamrel_mt.ldr.damaged", ...) so
+// that the next save cannot write over it, and the message says where it is.
+read_outcome read_saved_solutions();
+
+// Writes the entries to "Tamrel_mt.ldr", or deletes the file when there are none. An empty text on
+// success, otherwise the message for the user (the file is then unchanged).
+QString write_saved_solutions(const std::vector<saved_entry>& entries);
+
+// The tagged method text on line 8 (the ninth line) of "default mt.ldr". A present file with fewer
+// lines is damaged and gives the message for the user; nothing is taken from it.
+struct default_method_read {
+    file_state state = file_state::absent;
+    std::string line;
+    QString message;
+};
+default_method_read read_default_method_line();
+
+// The nine lines of "default mt.ldr": "1", "default", "", "all compounds", the two column captions,
+// two empty lines and the tagged method text.
+std::vector<std::string> default_method_lines(const std::string& caption_1, const std::string& caption_2,
+                                              const std::string& text);
+
+} // namespace files
