@@ -15,6 +15,7 @@ TForm1::TForm1(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui
     Q_INIT_RESOURCE(pictures);
     ui_->setupUi(this);
     wireHandlers();
+    wirePageAndOptimiser();
     inputs::wireInputPanels(*this);
     files::wireFileHandlers(*this);
 }

@@ -70,13 +70,39 @@ public:
     void reset_tabs(QObject* sender);
     void show_robust();
 
-    // Program page and the technique radios that the start-up checks.
+    // Program page, column set-up and technique switches, the optimiser requests ("Solve", "Design
+    // Points", the level buttons, "Ruggedness") and the design-point slider.
     void ProgramSelectChange(QObject* sender);
+    void TopWingMouseDown(QObject* sender);
     void rchromClick(QObject* sender);
     void rdetectorClick(QObject* sender);
+    void rmsClick(QObject* sender);
+    void rmsmsClick(QObject* sender);
     void rmdClick(QObject* sender);
     void rsingleClick(QObject* sender);
+    void rdualClick(QObject* sender);
+    void rgradientClick(QObject* sender);
+    void rgradientMouseUp(QObject* sender);
+    void rlcmtbClick(QObject* sender);
+    void rlcmtcClick(QObject* sender);
+    void cvoClick(QObject* sender);
     void reset_configuration();
+    void reset_gcxgc();
+    void psolveClick(QObject* sender);
+    void prefineClick(QObject* sender);
+    void psingleClick(QObject* sender);
+    void pcomplexgradientsClick(QObject* sender);
+    void pstartClick(QObject* sender);
+    void pfinalrobustClick(QObject* sender);
+    void TrackBar1Change(QObject* sender);
+    void psolveMouseEnter(QObject* sender);
+    void psolveMouseLeave(QObject* sender);
+    void prefineMouseEnter(QObject* sender);
+    void prefineMouseLeave(QObject* sender);
+    void pcomplexgradientsMouseEnter(QObject* sender);
+    void pcomplexgradientsMouseLeave(QObject* sender);
+    void pfinalrobustMouseEnter(QObject* sender);
+    void pfinalrobustMouseLeave(QObject* sender);
 
     // The verification-run check box: stores the choice and refreshes the screen.
     void rverification_runClick(QObject* sender);
@@ -338,6 +364,8 @@ public:
 
 private:
     void wireHandlers();
+    void wirePageAndOptimiser();
+    void scanDesignLevel(int slot, int level, bool move_slider);
     void refreshFirstStretch();
     void pushUndoEntry();
     void showUndoButtons();

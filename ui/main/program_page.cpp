@@ -1,7 +1,8 @@
-// The page of the main window: the single-column LC modeller or the LC method translator (the
-// original column beside the translated one), with the mode flags of the engine set to match, and
-// the technique and detector radios that the start-up checks.
+// The page of the main window: the single-column LC modeller (client area 1500 pixels, the result
+// panel 488 pixels right of the 486-pixel method panel) or the LC method translator (the original
+// column beside the translated one), with the mode flags of the engine set to match; the wide layout.
 
+#include "base/numeric.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
@@ -17,8 +18,6 @@ using namespace engine;
 using namespace window_state;
 
 namespace {
-
-constexpr int compounds_face = 16481536;
 
 void show_all(std::initializer_list<QWidget*> widgets, bool visible) {
     for (QWidget* w : widgets)
@@ -84,7 +83,7 @@ void TForm1::ProgramSelectChange(QObject* sender) {
     f.pporgfc->setLeft(97);
     f.Custom->setLeft(314);
     f.lcustom->setLeft(333);
-    f.pminsec->setLeft((f.pgraph->width() - 40) / 2);
+    f.pminsec->setLeft(round_int((f.pgraph->width() - 40) / 2.0));
 
     // The technique's own part.
     f.pcolumnselect1->setVisible(true);
@@ -169,70 +168,9 @@ void TForm1::ProgramSelectChange(QObject* sender) {
     (void)sender;
 }
 
-void TForm1::rchromClick(QObject* sender) {
-    Ui::TForm1& f = *ui_;
-    vi_translator_mode = false;
-    f.pcompounds->setEnabled(true);
-    f.pcompounds->setColor(compounds_face);
-    f.pmysurmb->setColor(compounds_face);
-    f.pmysurmb->setEnabled(true);
-    f.SaveBtn->setEnabled(true);
-    unfreeze_results(sender);
-    technique_mode = 1;
-    ProgramSelectChange(sender);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.lcmt, f.rlcmt, f.lvandeem, f.rvandeem})
-        w->setEnabled(true);
-    engine_state->method_translate = false;
-    if (results_ready) {
-        show_all({f.Chart2, f.Chart3, f.ScrollBar2, f.ScrollBar3}, false);
-        get_mt(sender);
-    }
-}
-
-void TForm1::rdetectorClick(QObject* sender) {
-    common_stuff& cs = *engine_state;
-    ui_->rdetector->setChecked(true);
-    cs.po[1] = cs.atm_pres[1];
-    cs.po[2] = cs.atm_pres[1];
-    detector_flag = true;
-    msms_flag = false;
-    if (results_ready)
-        chromatogram(sender);
-}
-
-// Back to the method developer from the translator's results; the start-up, its only caller, runs it
-// outside the translator, where it has nothing to change.
-void TForm1::rmdClick(QObject*) {}
-
-void TForm1::rsingleClick(QObject*) {
-    if (technique_mode == 1)
-        return;
-    common_stuff& cs = *engine_state;
-    cs.multiple_columns = false;
-    cs.dual_column = false;
-    results_ready = false;
-    technique_mode = 1;
-    ui_->ProgramSelect->setItemIndex(1);
-    ui_->cselect->setItemIndex(0);
-    ui_->lgcmode->setCaption(QStringLiteral("Single Column"));
-    reset_configuration();
-}
-
-void TForm1::reset_configuration() {
-    common_stuff& cs = *engine_state;
-    const int s = column_slot;
-    if (cs.method_translate) {
-        get_mt(this);
-        return;
-    }
-    cs.library_pnt[s] = 0;
-    cs.library_pnt[54] = 0;
-    resetgrid2(this);
-    cs.comp_no[s] = 0;
-    cs.comp_no[54] = 0;
-    traced_peak_count = 0;
-    eluent_a_choice = 1;
-    eluent_b_choice = 1;
+// The page list's dropper; its picture is never shown.
+void TForm1::TopWingMouseDown(QObject*) {
+    ui_->ProgramSelect->setDroppedDown(true);
 }
 
 // The wide layout (result panel beside the method panels, 1250 pixels) switched on, or back to the

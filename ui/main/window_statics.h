@@ -48,4 +48,19 @@ inline bool temp_out_of_range;
 inline bool ph_out_of_range;
 inline bool eluent_out_of_range;
 
+// The optimiser requests and the design-point slider (per slot, optimisation level 1..5 and design
+// point 1..500). The point the slider last loaded into a slot is design_point_selected; that a point
+// was loaded since the last "Solve" is engine::optimiser_result_shown.
+inline bool design_points_done;  // design points were computed since the last "Solve"
+inline bool design_point_reload; // the next slider change loads its point even when nothing moved
+inline bool design_point_busy;   // the slider handler is loading a point
+inline bool trackbar_updating;   // a handler is setting the slider's range and position
+using level_flags = engine::indexed_array<bool, 1, 5>;
+inline engine::per_slot<level_flags> opt_level_done; // the level's results are computed for the slot
+inline engine::per_slot<bool> complex_view;          // the complex-gradient bar is shown
+inline engine::per_slot<int> loaded_opt_level;       // level of the point last loaded into the slot
+// A point once refined (robust conditions at level 1, shifted step times at level 2) is loaded as stored.
+using point_flags = engine::indexed_array<engine::indexed_array<bool, 1, 500>, 1, 5>;
+inline engine::per_slot<point_flags> design_point_adjusted;
+
 } // namespace window_state
