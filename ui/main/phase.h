@@ -358,6 +358,11 @@ public:
     void pdeleteyesClick(QObject* sender);
     void pdeletenoClick(QObject* sender);
     void smySurmChange(QObject* sender);
+    // The default method file: "Save as Program  Default  Settings" and its question
+    // (SpeedButton3Click, the restore, is declared with the start-up).
+    void SpeedButton4Click(QObject* sender);
+    void psavedefaultClick(QObject* sender);
+    void pdefaultnoClick(QObject* sender);
 
     // True while reset_screena runs: a control that the refresh changes does not start another one.
     bool refreshing() const { return refresh_depth_ > 0; }
