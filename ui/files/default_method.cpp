@@ -28,3 +28,66 @@ void TForm1::SpeedButton3Click(QObject* sender) {
     restoring_defaults = false;
     get_mt(sender);
 }
+
+namespace {
+
+constexpr int hover_face = 16243082;
+constexpr int bar_hover_face = 16110458;
+constexpr int button_face = 14590993;
+
+// The input panels locked while the question is open.
+void enableInputPanels(Ui::TForm1& f, bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{f.pgraph, f.pfctra, f.pflow, f.pcolumn,
+                                                      f.pflowpressureprogram, f.pp1, f.pinjections1})
+        w->setEnabled(on);
+}
+
+} // namespace
+
+void TForm1::SpeedButton4Click(QObject*) {
+    enableInputPanels(*ui_, false);
+    ui_->ppdefault->setVisible(true);
+    ui_->ppdefault->bringToFront();
+}
+
+void TForm1::psavedefaultClick(QObject*) {
+    const int slot = column_slot;
+    build_input_string();
+    column_slot = slot; // the writer leaves slot 54 current; the window goes on with its own slot
+    scan_text_copy = scan_text;
+    const QString name = QString::fromLatin1(files::default_method_file);
+    const QString why = files::write_lines(
+        name, files::default_method_lines(original_caption[54], translation_caption[54], scan_text_copy));
+    enableInputPanels(*ui_, true);
+    ui_->ppdefault->setVisible(false);
+    if (!why.isEmpty())
+        toolkit::showMessage(
+            QStringLiteral("The default method could not be written to \"%1\" (%2). The file is unchanged.")
+                .arg(name, why),
+            this);
+}
+
+void TForm1::pdefaultnoClick(QObject*) {
+    enableInputPanels(*ui_, true);
+    ui_->ppdefault->setVisible(false);
+}
+
+namespace files {
+
+void wireDefaultMethod(TForm1& w) {
+    Ui::TForm1& f = *w.form();
+    f.pfcorg->onClick = [&w, &f] { w.SpeedButton4Click(f.pfcorg); };
+    f.pfctra->onClick = [&w, &f] { w.SpeedButton3Click(f.pfctra); };
+    f.psavedefault->onClick = [&w, &f] { w.psavedefaultClick(f.psavedefault); };
+    f.pdefaultno->onClick = [&w, &f] { w.pdefaultnoClick(f.pdefaultno); };
+    for (toolkit::Panel* p : {f.psavedefault, f.pdefaultno}) {
+        p->onMouseEnter = [p] { p->setColor(hover_face); };
+        p->onMouseLeave = [p] { p->setColor(button_face); };
+    }
+    for (toolkit::Panel* p : {f.pfcorg, f.pfctra}) {
+        p->onMouseEnter = [p] { p->setColor(bar_hover_face); };
+        p->onMouseLeave = [p] { p->setColor(button_face); };
+    }
+}
+
+} // namespace files

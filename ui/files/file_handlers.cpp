@@ -5,6 +5,7 @@ namespace files {
 
 void wireFileHandlers(TForm1& window) {
     wireSavedList(window);
+    wireDefaultMethod(window);
 }
 
 } // namespace files

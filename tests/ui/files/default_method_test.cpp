@@ -1,0 +1,89 @@
+// The default method file "default mt.ldr": saving the current method after the question, restoring
+// it, and files that are too small, too short or cannot be written.
+#include "files_fixture.h"
+
+#include "files/saved_solutions.h"
+#include "lc/column_captions.h"
+
+using namespace engine;
+
+TEST_F(FilesTest, SavingTheDefaultsWritesNineLinesAndRestoringLoadsThem) {
+    startInDataFolder();
+    window->SpeedButton4Click(f().pfcorg);
+    EXPECT_TRUE(f().ppdefault->visible());
+    EXPECT_FALSE(f().pcolumn->enabled());
+    EXPECT_FALSE(f().pgraph->enabled());
+    window->pdefaultnoClick(f().pdefaultno);
+    EXPECT_FALSE(f().ppdefault->visible());
+    EXPECT_TRUE(f().pcolumn->enabled());
+    EXPECT_FALSE(QFile::exists(files::default_method_file)) << "No writes nothing";
+
+    engine_state->lengths[1] = 250;
+    window->SpeedButton4Click(f().pfcorg);
+    window->psavedefaultClick(f().psavedefault);
+    EXPECT_FALSE(f().ppdefault->visible());
+    EXPECT_TRUE(f().pgraph->enabled());
+    EXPECT_EQ(column_slot, 1);
+    const auto lines = linesOf(files::default_method_file);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines.mid(0, 4), (QList<QByteArray>{"1", "default", "", "all compounds"}));
+    EXPECT_EQ(lines[4].toStdString(), files::trimmed_line(original_caption[54]));
+    EXPECT_EQ(lines[5].toStdString(), files::trimmed_line(translation_caption[54]));
+    EXPECT_EQ(lines[6], "");
+    EXPECT_EQ(lines[7], "");
+    EXPECT_EQ(lines[8].toStdString(), scan_text_copy);
+
+    engine_state->lengths[1] = 50;
+    f().ltitle->setCaption(QStringLiteral("Mine"));
+    f().cadvanced->setChecked(true);
+    window->SpeedButton3Click(f().pfctra);
+    EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250);
+    EXPECT_EQ(f().ltitle->caption(), "Untitled");
+    EXPECT_FALSE(f().cadvanced->isChecked());
+    EXPECT_FALSE(restoring_defaults);
+
+    // The next start loads the saved defaults.
+    start();
+    EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250);
+    EXPECT_EQ(messages.size(), 0u);
+}
+
+TEST_F(FilesTest, RestoringWithoutAUsableFileOnlyRecomputes) {
+    struct row {
+        const char* name;
+        QByteArray bytes; // empty: no file
+        bool reported;
+    } rows[] = {{"no file", {}, false},
+                {"10 bytes", "1\r\n2\r\n3\r\n4", false},
+                {"eight lines", "1\r\ndefault\r\n\r\nall compounds\r\nc1\r\nc2\r\n\r\n\r\n", true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        if (r.bytes.isEmpty())
+            QDir(folder()).mkpath(QStringLiteral("data"));
+        else
+            writeDataFile(files::default_method_file, r.bytes);
+        messages.clear();
+        start();
+        EXPECT_EQ(messages.size(), r.reported ? 1u : 0u) << "reported once, by the start-up's restore";
+        engine_state->lengths[1] = 250;
+        messages.clear();
+        window->SpeedButton3Click(f().pfctra);
+        EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250) << "nothing loaded";
+        EXPECT_EQ(messages.size(), r.reported ? 1u : 0u);
+        EXPECT_GT(engine_state->ret_comp[54][1], 0) << "recomputed";
+        EXPECT_FALSE(restoring_defaults);
+    }
+}
+
+TEST_F(FilesTest, ADefaultFileThatCannotBeWrittenIsReportedAndKept) {
+    startInDataFolder();
+    ASSERT_TRUE(QDir().mkdir(files::default_method_file));
+    window->SpeedButton4Click(f().pfcorg);
+    window->psavedefaultClick(f().psavedefault);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("could not be written"));
+    EXPECT_TRUE(f().pcolumn->enabled());
+    EXPECT_FALSE(f().ppdefault->visible());
+}
