@@ -257,6 +257,10 @@ void wireInstrumentFields(TForm1& w, Ui::TForm1& f) {
 
 } // namespace
 
+void wireField(TForm1& window, toolkit::Edit* edit, FieldHandler enter, FieldHandler exit) {
+    wire(window, edit, enter, exit);
+}
+
 void wireInputPanels(TForm1& window) {
     Ui::TForm1& f = *window.form();
     wireKeyFilters(window);

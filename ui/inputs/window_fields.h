@@ -26,4 +26,9 @@ void handFocus(QWidget& target);
 // Hangs the input handlers of the window (fields, copies wired to them, key filters, goal radios).
 void wireInputPanels(TForm1& window);
 
+// Hangs a field's Enter and Exit handlers on an edit (the named field or a copy of it). An Exit while
+// the refresh runs (it hid or disabled the field) is no entry of the user's and runs nothing.
+using FieldHandler = void (TForm1::*)(QObject*);
+void wireField(TForm1& window, toolkit::Edit* edit, FieldHandler enter, FieldHandler exit);
+
 } // namespace inputs
