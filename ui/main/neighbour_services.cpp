@@ -32,17 +32,16 @@ void TForm1::chrom_chart5() {
 // Refills the compound selection grid from the loaded library.
 void TForm1::resetgrid2(QObject*) {}
 
-// Places the ruggedness covers over the temperature, pH and %B tolerance fields.
-void TForm1::reset_robust_covers(QObject*) {}
-
 // Shows or hides the advanced extra-column and dwell-volume options.
 void TForm1::cadvancedClick(QObject*) {}
 
 // Shows the technique page of the method panel.
 void TForm1::ltechniquesClick(QObject*) {}
 
-// Opens the library tab of the method panel.
-void TForm1::pnewlibraryClick(QObject*) {}
+// Copies the method-translator page to the clipboard, and prints it when print_requested is set.
+void TForm1::mtfcprintClick(QObject*) {}
 
-// Opens the conditions tab of the method panel.
-void TForm1::lconditionsClick(QObject*) {}
+// The GC engine's retention-index fit over the measured runs of slots 1 to 3.
+namespace engine {
+void solve_indices() {}
+} // namespace engine

@@ -4,6 +4,7 @@
 #include "main/phase.h"
 
 #include "files/file_handlers.h"
+#include "inputs/panel_wiring.h"
 #include "inputs/window_fields.h"
 #include "ui_phase.h"
 
@@ -18,6 +19,7 @@ TForm1::TForm1(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui
     wirePageAndOptimiser();
     inputs::wireInputPanels(*this);
     files::wireFileHandlers(*this);
+    inputs::wireFlowOvenAndLayoutPanels(*this);
 }
 
 TForm1::~TForm1() = default;
