@@ -1,0 +1,147 @@
+// GC method calculation driver over the flow calculator (slot 5), the restrictor calculator (slot 12) and
+// the method's columns (slots 1 and 2): set points in kPa, mL/min, cm/s and min.
+#include "gc/calc_method.h"
+
+#include <algorithm>
+
+#include "base/numeric.h"
+#include "gc/carrier_gas.h"
+#include "gc/columns_in_series.h"
+#include "gc/program_profile.h"
+#include "gc/restrictor_length.h"
+#include "state/common_stuff.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+#include "state/typed_constants.h"
+
+namespace engine {
+
+namespace {
+
+// One column of the method or the flow calculator, behind its liner in the vacuum-outlet set-up.
+void calc_column(int s) {
+    const common_stuff& cs = *engine_state;
+    column_slot = s;
+    const int calc_type = method_table->regulation_mode[s];
+    if (cs.vacuum_inlet && !restrictor_requested)
+        calc_vacuum_inlet_column(calc_type);
+    else
+        calc_carrier_gas(calc_type);
+    controlled_quantity[s] = cs.type_regulation[s];
+}
+
+// "Efficiency" and "Speed" set slot 1's flow from its gas and internal diameter (mL/min).
+void apply_goal_flow() {
+    common_stuff& cs = *engine_state;
+    if (!optimizer_mode || cs.custom[1] || !(cs.best_eff[1] || cs.fast_run[1]))
+        return;
+    const double factor = cs.best_eff[1] ? 5.6 : 8.0;
+    const double g = gas_optimum_flow_factor(cs.gas[1]);
+    cs.type_regulation[1] = 2;
+    controlled_quantity[1] = 2;
+    cs.flow_initial[1] = round_half_even(factor * g * cs.u[1] * 1000.0 + 0.5) / 1000.0;
+}
+
+} // namespace
+
+void set_column_mode_flags() {
+    common_stuff& cs = *engine_state;
+    cs.precolumn_used = false;
+    cs.postcolumn_used = false;
+    cs.coupled = false;
+    cs.dual_column = false;
+    cs.single_column = false;
+    cs.gcxgc = false;
+    column_slot = 1;
+    switch (column_setup->arrangement) {
+    case 1:
+        cs.single_column = true;
+        break;
+    case 2:
+        cs.gcxgc = true;
+        break;
+    case 3:
+        cs.coupled = true;
+        break;
+    case 4:
+        cs.dual_column = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void take_translation_snapshot() {
+    common_stuff& cs = *engine_state;
+    const method_table_block& mt = *method_table;
+    for (int s = 1; s <= 4; ++s) {
+        slot_program_snapshot& snap = gc_translation_snapshot->slots[s];
+        snap.regulation_mode = mt.regulation_mode[s];
+        snap.level_temp = mt.level_temp[s];
+        snap.level_hold = mt.level_hold[s];
+        snap.level_ramp = mt.level_ramp[s];
+        snap.level_setpoint = mt.level_setpoint[s];
+        snap.setpoint_hold = mt.setpoint_hold[s];
+        snap.setpoint_ramp = mt.setpoint_ramp[s];
+    }
+    if (!keep_column2_setpoints) {
+        cs.type_regulation[2] = cs.type_regulation[1];
+        controlled_quantity[2] = controlled_quantity[1];
+        cs.gauge_pi[2] = cs.gauge_pi[1];
+        cs.flow_initial[2] = cs.flow_initial[1];
+        cs.linear_initial[2] = cs.linear_initial[1];
+        cs.tdf_initial[2] = cs.tdf_initial[1];
+        const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+        for (int i = 1; i <= n; ++i) {
+            cs.ak[2][i] = cs.ak[1][i];
+            cs.bk[2][i] = cs.bk[1][i];
+            cs.dg[2][i] = cs.dg[1][i];
+        }
+    }
+    cs.optimization = false;
+}
+
+void calc_method() {
+    common_stuff& cs = *engine_state;
+    if (cs.method_translate) {
+        take_translation_snapshot();
+        return;
+    }
+    const int slot = column_slot;
+    if (slot < 1 || slot > max_slots)
+        return;
+    solver_running = false;
+    slot_scratch = 1;
+
+    if (cs.flow_calculator && slot == restrictor_slot) {
+        calc_restrictor_length();
+        calc_injector_flow();
+        controlled_quantity[slot] = cs.type_regulation[slot];
+        return;
+    }
+
+    set_column_mode_flags();
+    if (cs.flow_calculator) {
+        calc_column(slot);
+        calc_injector_flow();
+        column_slot = slot;
+        return;
+    }
+
+    apply_goal_flow();
+    if (cs.coupled) {
+        calc_coupled_columns(method_table->regulation_mode[1]);
+        controlled_quantity[1] = cs.type_regulation[1];
+        controlled_quantity[2] = cs.type_regulation[2];
+    } else {
+        calc_column(1);
+        if (cs.dual_column || cs.gcxgc)
+            calc_column(2);
+    }
+    column_slot = 1;
+    calc_injector_flow();
+    cs.run_time[1] = sum_program_time(1);
+    column_slot = slot;
+}
+
+} // namespace engine

@@ -1,0 +1,173 @@
+// Two-run fit of GC retention parameters (a dimensionless, b in K) to measured retention times (s), and
+// the simulation of the measured runs with them.
+#include "gc/solve_indices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "gc/carrier_gas.h"
+#include "state/common_stuff.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double widest_b_K = 50000.0;
+constexpr double b_scan_step_K = 2000.0;
+
+void copy_compounds(int from, int to) {
+    common_stuff& cs = *engine_state;
+    const int n = std::clamp(cs.comp_no[from], 0, max_compounds);
+    cs.comp_no[to] = n;
+    for (int i = 1; i <= n; ++i) {
+        cs.comp_name[to][i] = cs.comp_name[from][i];
+        cs.ak[to][i] = cs.ak[from][i];
+        cs.bk[to][i] = cs.bk[from][i];
+        cs.dg[to][i] = cs.dg[from][i];
+    }
+}
+
+} // namespace
+
+bool fit_retention_parameters(const gc_run& run1, double phi1, const gc_run& run2, double phi2, double t1_s,
+                              double t2_s, double& ak, double& bk) {
+    if (!(phi1 > 0.0) || !(phi2 > 0.0) || !(t1_s > 0.0) || !(t2_s > 0.0))
+        return false;
+    const double shift = std::log(phi2) - std::log(phi1);
+    // Miss of run 2, s, when run 1 is met exactly with exponent b; NaN when run 1 cannot be met.
+    const auto miss = [&](double b, double& ln_a1) {
+        ln_a1 = ln_a_for_retention_time(run1, b, t1_s);
+        if (std::isnan(ln_a1))
+            return std::numeric_limits<double>::quiet_NaN();
+        const gc_elution e = elute_compound(run2, ln_a1 + shift, b);
+        return (e.eluted ? e.time_s : std::numeric_limits<double>::infinity()) - t2_s;
+    };
+
+    double ln_a = 0.0;
+    double lo = 0.0;
+    double miss_lo = miss(lo, ln_a);
+    for (double b = b_scan_step_K; b <= widest_b_K; b += b_scan_step_K) {
+        const double miss_b = miss(b, ln_a);
+        if (!std::isnan(miss_lo) && !std::isnan(miss_b) && (miss_lo > 0.0) != (miss_b > 0.0)) {
+            double hi = b;
+            const bool rising = miss_b > 0.0;
+            for (int pass = 0; pass < 60 && hi - lo > 1e-9 * hi; ++pass) {
+                const double mid = 0.5 * (lo + hi);
+                const double m = miss(mid, ln_a);
+                if (std::isnan(m))
+                    return false;
+                if (std::fabs(m) < 1e-9) {
+                    lo = hi = mid;
+                    break;
+                }
+                ((m > 0.0) == rising ? hi : lo) = mid;
+            }
+            bk = 0.5 * (lo + hi);
+            miss(bk, ln_a);
+            ak = std::exp(ln_a) / phi1;
+            return std::isfinite(ak);
+        }
+        lo = b;
+        miss_lo = miss_b;
+    }
+    return false;
+}
+
+void simulate_gc_slot_run(int s, const gc_run& run) {
+    common_stuff& cs = *engine_state;
+    const int n = std::clamp(cs.comp_no[s], 0, max_compounds);
+    const double ln_phi = std::log(phase_ratio_factor(s));
+    cs.ret_comp[s][0] = run.start_hold_up_s;
+    for (int i = 1; i <= n; ++i) {
+        cs.ret_comp[s][i] = 0.0;
+        if (!(cs.bk[s][i] > 0.0) || !(cs.ak[s][i] > 0.0))
+            continue;
+        const gc_elution e = elute_compound(run, std::log(cs.ak[s][i]) + ln_phi, cs.bk[s][i]);
+        if (!e.eluted)
+            continue;
+        cs.ret_comp[s][i] = e.time_s;
+        cs.final_temp[s][i] = e.temp_K;
+        cs.final_tmf[s][i] = e.hold_up_s;
+        cs.initial_k[s][i] = e.k_start;
+        cs.final_k_value[s][i] = e.k_end;
+    }
+}
+
+void solve_indices() {
+    common_stuff& cs = *engine_state;
+    measured_runs_block& mr = *measured_runs;
+    const int measured = std::clamp(mr.peak_count, 0, max_compounds);
+    for (int r = 1; r <= 3; ++r)
+        for (int i = 1; i <= measured; ++i)
+            mr.saved_peak_time[r][i] = mr.peak_time[r][i];
+
+    cs.calc_error = 0;
+    solver_running = true;
+    cs.match = true;
+    const int last_run = verification_run ? 3 : 2;
+    for (int r = 2; r <= last_run; ++r)
+        copy_compounds(1, r);
+
+    // The flow model of each run slot, then the run tables; a run whose calculation type the flow model
+    // refuses is not simulated.
+    indexed_array<gc_run, 1, 3> runs;
+    indexed_array<bool, 1, 3> run_ok{};
+    for (int r = 1; r <= last_run; ++r) {
+        const int error_before = cs.calc_error;
+        cs.calc_error = 0;
+        column_slot = r;
+        calc_carrier_gas(method_table->regulation_mode[r]);
+        run_ok[r] = cs.calc_error == 0;
+        if (cs.calc_error == 0)
+            cs.calc_error = error_before;
+        if (run_ok[r])
+            runs[r] = build_gc_run(r);
+    }
+    const auto simulate_runs = [&] {
+        for (int r = 1; r <= last_run; ++r)
+            if (run_ok[r])
+                simulate_gc_slot_run(r, runs[r]);
+    };
+    simulate_runs();
+
+    if (second_fit_phase && run_ok[1] && run_ok[2]) {
+        const int n = std::min(measured, std::clamp(cs.comp_no[1], 0, max_compounds));
+        for (int i = 1; i <= n; ++i) {
+            const double t1 = mr.peak_time[1][i];
+            const double t2 = mr.peak_time[2][i];
+            if (!(t1 > 0.0) || !(t2 > 0.0))
+                continue; // not measured in both runs: nothing to fit
+            double a = 0.0;
+            double b = 0.0;
+            if (fit_retention_parameters(runs[1], phase_ratio_factor(1), runs[2], phase_ratio_factor(2), t1,
+                                         t2, a, b)) {
+                cs.ak[1][i] = a;
+                cs.bk[1][i] = b;
+            } else {
+                cs.calc_error = 200;
+            }
+        }
+        for (int r = 2; r <= last_run; ++r)
+            copy_compounds(1, r);
+        simulate_runs();
+    }
+
+    const int shown = std::clamp(cs.comp_no[1], 0, max_compounds);
+    for (int i = 1; i <= shown; ++i) {
+        fit_run_copy[1][i] = cs.ret_comp[1][i];
+        fit_run_copy[2][i] = cs.ret_comp[2][i];
+    }
+    for (int r = 1; r <= 3; ++r)
+        for (int i = 1; i <= measured; ++i)
+            mr.peak_time[r][i] = mr.saved_peak_time[r][i];
+    cs.match = false;
+    solver_running = false;
+    index_fit_started = false;
+    two_run_fit_active = false;
+    column_slot = 1;
+}
+
+} // namespace engine
