@@ -3,6 +3,7 @@
 // method text loaded as the current method, and slot 54 seeded from the current slot.
 
 #include "base/number_format.h"
+#include "gc/calc_method.h"
 #include "lc/lc_simulation.h"
 #include "lc/method_translation.h"
 #include "state/common_stuff.h"
@@ -27,9 +28,6 @@ using namespace engine;
 using namespace window_state;
 
 namespace {
-
-// The GC engine computes the method of column_slot here (the flow calculator's slot 5) once it exists.
-void calc_method() {}
 
 // Values that a reading of a method text may change, kept so that a text the reader refuses leaves
 // the method on screen as it was.
