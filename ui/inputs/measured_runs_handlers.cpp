@@ -1,6 +1,7 @@
 // Handlers of the measured runs of the retention-index fit (retention times typed in the displayed
 // unit, stored in s) and of the Print and Copy buttons of the method-translator page.
 
+#include "gc/solve_indices.h"
 #include "inputs/measured_runs.h"
 #include "state/shared_statics.h"
 
@@ -11,11 +12,6 @@
 
 #include <string>
 #include <vector>
-
-namespace engine {
-// The GC engine's retention-index fit over the measured runs of slots 1 to 3.
-void solve_indices();
-} // namespace engine
 
 // "Indices" and "Meld to Phase Library": the typed runs become slot 1's compounds and the index fit
 // runs on them.

@@ -40,8 +40,3 @@ void TForm1::ltechniquesClick(QObject*) {}
 
 // Copies the method-translator page to the clipboard, and prints it when print_requested is set.
 void TForm1::mtfcprintClick(QObject*) {}
-
-// The GC engine's retention-index fit over the measured runs of slots 1 to 3.
-namespace engine {
-void solve_indices() {}
-} // namespace engine
