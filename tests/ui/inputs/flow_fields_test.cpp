@@ -252,7 +252,7 @@ TEST_F(FlowFields, OutletPressuresSettleOnTheAtmosphereTheyShow) {
         {"1450.37", "1450.366", 1450.37, true, false}, // shows as the kept text: no recompute
         {"1450.37", "1450.376", 1450.38, false, true},
         {"1450.36", "1450.37", 1450.37, true, true},
-        {"0.00", "0", 0, false, true},                // the refresh's form is not the padded one
+        {"0.00", "0", 0, false, true}, // the refresh's form is not the padded one
         {"  0.00", "0", 0, false, false},
     };
     for (const OutletCase& c : cases) {

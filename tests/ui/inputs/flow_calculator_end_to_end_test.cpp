@@ -1,0 +1,55 @@
+// The GC flow calculator as a user goes: its page (outside the method translator, where the flow
+// calculator computes, with its panel in view), an oven temperature, a column length, a diameter and
+// an inlet pressure typed and left with Tab. The flow, average linear velocity and hold-up time shown
+// are the GC engine's for that column and inlet pressure.
+#include "input_window_fixture.h"
+
+#include "base/number_format.h"
+#include "gc/carrier_gas.h"
+#include "gc/flow_model.h"
+#include "state/typed_constants.h"
+
+#include "toolkit/panel.h"
+
+using namespace engine;
+
+namespace {
+
+QString shown(double value) {
+    return QString::fromStdString(trimmed(format_fixed(value, 10, 2)));
+}
+
+TEST_F(InputWindowTest, TheFlowCalculatorShowsTheEnginesFlowVelocityAndHoldUpTime) {
+    startShown();
+    // This window has no page of its own for the flow calculator (its panel is never shown, and every
+    // LC recalculation puts the engine in method-translation mode, where the GC calculation only takes
+    // its snapshot): the test does what such a page would, out of translation mode and in view.
+    engine_state->method_translate = false;
+    f().pfcmain->show();
+    f().pfcmain->raise();
+
+    typeAndTab(f().tempset5, "100");
+    typeAndTab(f().length5, "30");
+    typeAndTab(f().Diameter5, "0.25");
+    markRecompute();
+    typeAndTab(f().Inlet5, "100");
+    EXPECT_TRUE(recomputed());
+    EXPECT_TRUE(waits.empty()) << "nothing was refused";
+
+    const common_stuff& cs = *engine_state;
+    ASSERT_EQ(cs.lengths[5], 30);
+    ASSERT_EQ(cs.u[5], 0.25);
+    ASSERT_EQ(cs.temp_set[5], 100);
+    EXPECT_EQ(cs.type_regulation[5], 1) << "the inlet pressure is held";
+    const double inlet_kPa = pressure_from_display(100, cs.pres_select_fc) + cs.atm_pres[5];
+    const double oven_K = cs.temp_set[5] + kelvin_offset;
+    const gc_column column = column_of_slot(5);
+    const double hold_up_s = column.hold_up_s(oven_K, inlet_kPa);
+    ASSERT_GT(hold_up_s, 0);
+
+    EXPECT_EQ(f().Flow5->text(), shown(column.flow_mL_min(oven_K, inlet_kPa)));
+    EXPECT_EQ(f().Linear5->text(), shown(linear_velocity_cm_s(30, hold_up_s)));
+    EXPECT_EQ(f().Dead5->text(), shown(hold_up_s / 60));
+}
+
+} // namespace
