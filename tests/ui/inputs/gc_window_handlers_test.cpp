@@ -62,6 +62,11 @@ TEST_F(GcWindowTest, AListStoresTheUsersChoiceNotOneSetByCode) {
     ASSERT_GE(item, 0);
     const double length = engine_state->lengths[1];
     markRecompute();
+    // The eluent list re-applies the chosen column; before any column was chosen it does nothing.
+    columns->setItemIndex(-1);
+    f().ComboBox4->onChange();
+    EXPECT_EQ(engine_state->lengths[1], length);
+    EXPECT_FALSE(recomputed());
     columns->setItemIndex(item);
     EXPECT_EQ(engine_state->lengths[1], length);
     EXPECT_FALSE(recomputed());
