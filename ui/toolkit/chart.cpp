@@ -121,6 +121,12 @@ void ChartAxis::apply() {
         high += pad;
     }
     axis_->setRange(low, high);
+    // The labels of a new range can be wider than the old ones. Qt measures them again on a change
+    // of the label format, not always on a change of range (not after the axis was laid out hidden),
+    // and would cut them to the old width.
+    const QString format = axis_->labelFormat();
+    axis_->setLabelFormat(format.isEmpty() ? QStringLiteral("%g") : QString());
+    axis_->setLabelFormat(format);
     // Side axis titles are painted by the chart itself (Qt would cut a long, blank-spaced title).
     axis_->setTitleText(side_ == AxisSide::Bottom ? keepBlanks(title_) : QString());
     // A side axis is drawn when it has something to show: a series drawn against it or a title.

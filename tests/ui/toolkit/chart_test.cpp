@@ -91,6 +91,30 @@ TEST(ChartAxis, AutomaticAxesFollowTheirSeriesFixedOnesStay) {
     EXPECT_EQ(chart.rightAxis().maximum(), 5);
 }
 
+// A side axis first laid out empty and hidden, later given a series and a range of wider labels
+// (0 to 0.056: "0.056" where "1.0" stood): the chart makes room for the new labels instead of cutting
+// them to the old width, so its plot area starts where that of a chart drawn so at once does.
+TEST(ChartAxis, WiderLabelsOfANewRangeGetRoom) {
+    const auto effects = [](toolkit::Chart& chart) {
+        auto* bars = chart.addSeries(toolkit::SeriesKind::Bar, "BarSeries2");
+        chart.leftAxis().setAutomatic(false);
+        chart.leftAxis().setMinMax(0, 45);
+        bars->addXY(1, 0.035);
+        chart.leftAxis().setMinMax(0, 0.056);
+    };
+    toolkit::Chart reused;
+    reused.resize(754, 250);
+    reused.toImage(); // laid out with nothing on its left axis
+    effects(reused);
+    reused.toImage();
+    toolkit::Chart fresh;
+    fresh.resize(754, 250);
+    effects(fresh);
+    fresh.toImage();
+    EXPECT_GT(fresh.chart()->plotArea().left(), 20);
+    EXPECT_NEAR(reused.chart()->plotArea().left(), fresh.chart()->plotArea().left(), 1);
+}
+
 TEST(ChartSeries, AddressedByPositionAndNameWithTheirPointsAndLabels) {
     toolkit::Chart chart;
     const char* names[] = {"LineSeries4", "PointSeries4", "PointSeries5", "LineSeries5"};
