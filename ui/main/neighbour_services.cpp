@@ -3,6 +3,7 @@
 // entry point here does nothing; the comment says what it will do.
 #include "main/phase.h"
 
+#include "results/compound_grid.h"
 #include "results/design_point_chart.h"
 #include "results/peak_table.h"
 #include "results/result_chart.h"
@@ -30,7 +31,9 @@ void TForm1::chrom_chart5() {
 }
 
 // Refills the compound selection grid from the loaded library.
-void TForm1::resetgrid2(QObject*) {}
+void TForm1::resetgrid2(QObject*) {
+    results::resetgrid2(*this);
+}
 
 // Shows or hides the advanced extra-column and dwell-volume options.
 void TForm1::cadvancedClick(QObject*) {}

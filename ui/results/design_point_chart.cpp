@@ -15,14 +15,24 @@ namespace results {
 
 using namespace engine;
 
+namespace {
+constexpr int selection_line = 10769152; // resolution of every design point
+constexpr int selection_bar = 255;       // the chosen point
+} // namespace
+
 void chrom_chart5(TForm1& form) {
     toolkit::Chart& chart = *form.form()->Chart5;
-    for (const char* name : {"LineSeries11", "Series11"})
-        if (!chart.series(QString::fromLatin1(name)))
-            chart.addSeries(toolkit::SeriesKind::Line, QString::fromLatin1(name));
+    if (!chart.series(QStringLiteral("LineSeries11"))) {
+        // A strip of 12 pixels: the line and the bar only, without axes.
+        chart.addSeries(toolkit::SeriesKind::Line, QStringLiteral("LineSeries11"))->setColor(selection_line);
+        chart.addSeries(toolkit::SeriesKind::Line, QStringLiteral("Series11"))->setColor(selection_bar);
+        for (toolkit::ChartAxis* axis : {&chart.bottomAxis(), &chart.leftAxis(), &chart.rightAxis()})
+            axis->setVisible(false);
+    }
     toolkit::ChartSeries& points = *chart.series(QStringLiteral("LineSeries11"));
     toolkit::ChartSeries& selected = *chart.series(QStringLiteral("Series11"));
     points.clear();
+    points.setMarksVisible(false);
     selected.clear();
 
     const int s = column_slot;

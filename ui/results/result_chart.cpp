@@ -3,8 +3,10 @@
 // axis of elution %B (gradient) or retention time (isocratic, minutes or seconds).
 #include "results/result_chart.h"
 
+#include "results/chart_axes.h"
 #include "results/chrom_trace.h"
 #include "results/result_statics.h"
+#include "results/van_deemter_chart.h"
 
 #include "base/number_format.h"
 #include "base/numeric.h"
@@ -51,15 +53,6 @@ void fill_series(toolkit::ChartSeries& series, const std::vector<chart_point>& p
     series.clear();
     for (const chart_point& p : points)
         series.addXY(p.x, p.y, text_of(p.label));
-}
-
-// Bounds of an axis whatever its present range: the new maximum first when it lies above the present
-// minimum, else the new minimum first, so that neither is refused on the way.
-void set_axis_range(toolkit::ChartAxis& axis, double minimum, double maximum) {
-    if (!axis.setMinMax(minimum, maximum)) {
-        axis.setMaximum(maximum);
-        axis.setMinimum(minimum);
-    }
 }
 
 // The %B range of slot 1's gradient levels.
@@ -151,11 +144,9 @@ bool show_van_deemter_charts(TForm1& form, int s) {
     f.Chart2->rightAxis().setGridVisible(false);
     f.Chart2->bottomAxis().setTitle(QStringLiteral("  "));
     f.Chart2->bottomAxis().setTitleFontColor(7813135);
-    if (draw_van_deemter_first)
-        draw_van_deemter_first(form);
+    chrom_chart2(form);
     f.Chart3->setVisible(true);
-    if (draw_van_deemter_second)
-        draw_van_deemter_second(form);
+    chrom_chart3(form);
     return true;
 }
 

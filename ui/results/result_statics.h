@@ -5,10 +5,7 @@
 
 #include "base/indexed_array.h"
 
-#include <functional>
 #include <string>
-
-class TForm1;
 
 namespace results {
 
@@ -71,10 +68,14 @@ inline bool lnk_plot_requested;
 inline bool print_requested;
 inline bool copy_requested;
 
-// Charts of other views of the result area that the result view calls when they are shown: the two
-// van Deemter charts and the robustness bars. Empty until those views are built.
-inline std::function<void(TForm1&)> draw_van_deemter_first;
-inline std::function<void(TForm1&)> draw_van_deemter_second;
-inline std::function<void(TForm1&)> draw_robustness_bars;
+// The van Deemter view: the compound shown in the chart of the first column (Chart2) and in the chart
+// of the second column (Chart3, two-column set-ups), and whether their x axis shows the outlet flow
+// (mL/min) instead of the linear velocity.
+inline int van_deemter_compound_2;
+inline int van_deemter_compound_3;
+inline bool van_deemter_flow_axis;
+
+// The page composer lays out the compact flow-calculator page.
+inline bool page_fc_only;
 
 } // namespace results

@@ -3,8 +3,11 @@
 // width, elution %B, retention factor, resolution or name.
 #include "results/result_view.h"
 
+#include "results/compound_grid.h"
 #include "results/result_chart.h"
 #include "results/result_statics.h"
+#include "results/robustness_charts.h"
+#include "results/van_deemter_view.h"
 
 #include "main/phase.h"
 #include "ui_phase.h"
@@ -45,8 +48,7 @@ void get_chromatogram(TForm1& form) {
         f.prc2->setColor(32768);
         f.probustsuccess->setLeft(460);
         calc_ruggedness(true);
-        if (draw_robustness_bars)
-            draw_robustness_bars(form);
+        bar1(form);
         f.Probustcpplot->bringToFront();
         f.Probustcpplot->setVisible(true);
         f.ScrollBar1->setVisible(false);
@@ -133,6 +135,8 @@ void connect_result_handlers(TForm1& form) {
     // The "Indices" button of the measured-runs table lights up under the pointer.
     f.PsolveIndices->onMouseEnter = [&f] { f.PsolveIndices->setColor(16243082); };
     f.PsolveIndices->onMouseLeave = [&f] { f.PsolveIndices->setColor(14590993); };
+    connect_van_deemter_view(form);
+    connect_compound_grid(form);
 }
 
 } // namespace results

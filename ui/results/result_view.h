@@ -34,8 +34,9 @@ void ComboBox3Change(TForm1& form);
 // "Frequency Chart" of the print and copy menu: prints or copies the frequency chart.
 void FrequenceyChart1Click(TForm1& form);
 
-// Hangs the handlers above on the window's label lists and menu item, and the hover colours on the
-// "Indices" button of the measured-runs table.
+// Hangs the handlers above on the window's label lists and menu item, the hover colours on the
+// "Indices" button of the measured-runs table, and the handlers of the van Deemter view and of the
+// compound grid.
 void connect_result_handlers(TForm1& form);
 
 } // namespace results

@@ -1,0 +1,315 @@
+// The van Deemter charts: with the empty tables the program has (captions, axes and the operating
+// point only) and with filled ones (curve, optimum line and its label), on the velocity and the flow
+// axis; the captions by column set-up; the second column's guards; skipped plate numbers.
+#include "result_fixture.h"
+
+#include "results/van_deemter_chart.h"
+#include "results/van_deemter_tables.h"
+#include "toolkit/chart.h"
+#include "toolkit/label.h"
+#include "toolkit/scrollbar.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace engine;
+namespace vd = results::van_deemter;
+
+namespace {
+
+class VanDeemterTest : public ResultTest {
+protected:
+    void SetUp() override {
+        ResultTest::SetUp();
+        vd::clear_tables();
+        common_stuff& cs = *engine_state;
+        results::van_deemter_flow_axis = false;
+        results::van_deemter_compound_2 = 1;
+        results::van_deemter_compound_3 = 1;
+        plot_compound.fill(1);
+        // First column: 150 x 4.6 mm, translated to 3.0 mm of 2.7 µm particles, 1 mL/min.
+        cs.lengths[1] = 150;
+        cs.u[1] = 4.6;
+        cs.u[54] = 3.0;
+        cs.df[1] = 5;
+        cs.df[54] = 2.7;
+        cs.gas[1] = 1;
+        method_table->regulation_mode[1] = 2;
+        set_compounds(1, {{300, 6, 40.4}, {400, 6, 50}});
+        cs.comp_name[1][1] = "uracil";
+        cs.comp_name[1][2] = "phenol";
+        cs.plate_comp[1][1] = 10000;
+        original_caption[1] = "  Original 150 x 4.6  ";
+        // Second column: 30 m, 30 cm/s.
+        cs.lengths[2] = 30;
+        cs.gas[2] = 1;
+        cs.linear_initial[2] = 30;
+        method_table->regulation_mode[2] = 1;
+        set_compounds(2, {{600, 3, 120}, {700, 3, 130}});
+        cs.comp_name[2][1] = "decane";
+        cs.comp_name[2][2] = "undecane";
+        cs.plate_comp[2][1] = 100000;
+        cs.final_tmf[2][1] = 60;
+    }
+    void TearDown() override {
+        vd::clear_tables();
+        ResultTest::TearDown();
+    }
+
+    static toolkit::ChartSeries& series(toolkit::Chart& chart, const char* name) {
+        return *chart.series(QString::fromLatin1(name));
+    }
+
+    // Plate height H = 10 + 20 / v + 2 v µm over the first column's velocity grid (plates per metre
+    // 10^6 / H), minimum near step 171.
+    static double first_height_um(int step) {
+        const double v = step * (5 / 2.7) / 100;
+        return 10 + 20 / v + 2 * v;
+    }
+    static void fill_first_column(int compound) {
+        for (int j = 1; j <= 800; ++j)
+            vd::set_plate_number(1, 1, compound, j, 1e6 / first_height_um(j));
+        vd::set_step_range(1, 1, 1, 800);
+        vd::set_optimum(1, 1, compound, 171, first_height_um(171) * 1e-6);
+    }
+    // Plate height 0.2 + 5 / j + 0.002 j mm at steps 10..80 (cm/s) of a 30 m column, minimum 0.4 mm at 50.
+    static void fill_second_column(int gas, int compound) {
+        for (int j = 10; j <= 80; ++j) {
+            vd::set_plate_number(2, gas, compound, j, 1000 * 30 / (0.2 + 5.0 / j + 0.002 * j));
+            vd::set_outlet_flow(2, gas, compound, j, 0.05 * j);
+        }
+        vd::set_step_range(2, gas, 10, 80);
+        vd::set_optimum(2, gas, compound, 50, 0.4e-3);
+    }
+};
+
+} // namespace
+
+TEST_F(VanDeemterTest, FirstColumnWithEmptyTablesShowsCaptionsAndTheOperatingPoint) {
+    Ui::TForm1& f = make_window();
+    engine_state->gas[1] = 2; // any gas: the chart reads gas 1 and leaves it
+    plot_compound[2] = 0;
+    results::chrom_chart2(*window);
+    toolkit::Chart& chart = *f.Chart2;
+    EXPECT_EQ(series(chart, "LineSeries1").count(), 0);
+    EXPECT_EQ(series(chart, "Series7").count(), 0);
+    EXPECT_EQ(series(chart, "PointSeries1").count(), 0);
+    for (toolkit::ChartAxis* axis : {&chart.bottomAxis(), &chart.rightAxis(), &chart.leftAxis()}) {
+        EXPECT_EQ(axis->minimum(), 0);
+        EXPECT_EQ(axis->maximum(), 0);
+    }
+    const toolkit::ChartSeries& operating = series(chart, "Series8");
+    ASSERT_EQ(operating.count(), 2);
+    EXPECT_DOUBLE_EQ(operating.x(0), 3.93); // 1 mL/min in 3.0 mm
+    EXPECT_DOUBLE_EQ(operating.x(1), 3.93);
+    EXPECT_EQ(f.lplates->caption(), "10000 Theoritical Plates");
+    EXPECT_EQ(f.Lvandeemter->caption(), "van Deemter Plot   -   uracil");
+    EXPECT_EQ(f.lchart2column->caption(), "h = 15.000 at  1 ml/min (3.93 mm/sec)");
+    EXPECT_EQ(f.Lnumbername->caption(), "Original 150 x 4.6");
+    EXPECT_EQ(chart.rightAxis().title(), "HETP (μm)");
+    EXPECT_EQ(chart.leftAxis().title(), "HETP (μm)");
+    EXPECT_FALSE(chart.rightAxis().visible()); // the left axis shows its scale
+    EXPECT_EQ(engine_state->gas[1], 1);
+    EXPECT_EQ(translation_source_slot, 1);
+    EXPECT_EQ(plot_compound[2], 1);
+    EXPECT_EQ(results::chart_max_value, 1.5e14);
+
+    engine_state->gradient[1] = true;
+    results::chrom_chart2(*window);
+    EXPECT_EQ(f.Lvandeemter->caption(), "Gradient van Deemter Plot   -   uracil");
+}
+
+TEST_F(VanDeemterTest, FirstColumnCurveOptimumAndAxes) {
+    Ui::TForm1& f = make_window();
+    fill_first_column(1);
+    const double step = 5 / 2.7;
+    const double hmin_um = first_height_um(171);
+    struct Case {
+        bool flow_axis;
+        double x_of_step_1;
+        double bottom_min, bottom_max, operating_x;
+    };
+    // Flow of a velocity in the 4.6 mm column: v x pi x 2.3^2 x 0.6 x 0.06.
+    const double flow_per_velocity = std::numbers::pi * 2.3 * 2.3 * 0.036;
+    const Case cases[] = {
+        {false, step / 100, step / 100, 8 * step, 3.93},
+        {true, flow_per_velocity * step / 100, flow_per_velocity * 0.015 * step, flow_per_velocity * 8 * step,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flow_axis ? "flow axis" : "velocity axis");
+        results::van_deemter_flow_axis = c.flow_axis;
+        results::chrom_chart2(*window);
+        toolkit::Chart& chart = *f.Chart2;
+        const toolkit::ChartSeries& curve = series(chart, "LineSeries1");
+        ASSERT_EQ(curve.count(), 800);
+        EXPECT_NEAR(curve.x(0), c.x_of_step_1, 1e-12);
+        EXPECT_NEAR(curve.y(170), hmin_um, 1e-9);
+        EXPECT_NEAR(chart.bottomAxis().minimum(), c.bottom_min, 1e-12);
+        EXPECT_NEAR(chart.bottomAxis().maximum(), c.bottom_max, 1e-12);
+        EXPECT_NEAR(chart.rightAxis().minimum(), 0.9 * hmin_um, 1e-9);
+        EXPECT_NEAR(chart.rightAxis().maximum(), 2 * hmin_um, 1e-9);
+        EXPECT_DOUBLE_EQ(chart.leftAxis().maximum(), chart.rightAxis().maximum());
+        const toolkit::ChartSeries& optimum = series(chart, "Series7");
+        ASSERT_EQ(optimum.count(), 2);
+        EXPECT_DOUBLE_EQ(optimum.x(0), curve.x(170));
+        EXPECT_NEAR(optimum.y(1), 1.1 * hmin_um, 1e-9);
+        const toolkit::ChartSeries& label = series(chart, "PointSeries1");
+        ASSERT_EQ(label.count(), 1);
+        EXPECT_EQ(label.label(0), "     hmin = 22.649 μm       44 plates/mm    at  3.17 mm/sec");
+        EXPECT_DOUBLE_EQ(series(chart, "Series8").x(0), c.operating_x);
+    }
+}
+
+TEST_F(VanDeemterTest, FirstColumnSkipsMissingPlateNumbersAndNamesTheCompoundItDraws) {
+    Ui::TForm1& f = make_window();
+    fill_first_column(1);
+    vd::set_plate_number(1, 1, 1, 10, 0);  // no plate number: no infinite plate height
+    vd::set_plate_number(1, 1, 1, 11, -5); // nor a negative one
+    engine_state->gas[1] = 2;
+    plot_compound[1] = 2; // another compound's entry for gas 1
+    results::chrom_chart2(*window);
+    const toolkit::ChartSeries& curve = series(*f.Chart2, "LineSeries1");
+    EXPECT_EQ(curve.count(), 798);
+    for (int i = 0; i < curve.count(); ++i)
+        ASSERT_TRUE(std::isfinite(curve.y(i)) && curve.y(i) > 0);
+    // The curve, the plate count and the title all belong to compound 1.
+    EXPECT_EQ(f.Lvandeemter->caption(), "van Deemter Plot   -   uracil");
+    EXPECT_EQ(series(*f.Chart2, "Series7").count(), 2);
+
+    // A column without particle size or diameter draws no velocity grid and no stray numbers.
+    engine_state->df[54] = 0;
+    engine_state->u[54] = 0;
+    engine_state->plate_comp[1][1] = 0;
+    results::chrom_chart2(*window);
+    EXPECT_EQ(curve.count(), 0);
+    EXPECT_EQ(f.lchart2column->caption(), "h =     - at  1 ml/min (0 mm/sec)");
+}
+
+TEST_F(VanDeemterTest, CaptionsFollowTheColumnSetUp) {
+    struct Case {
+        bool gcxgc, dual, translate;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {false, false, true, "h = 15.000 at  1 ml/min (3.93 mm/sec)",
+         "               h = 0.300   Constant Pressure - water at 120°C"},
+        {true, true, true, "1st Dimension    h = 15.000   Constant Flow - water at 40°C",
+         "2nd Dimension  h = 0.300   Constant Pressure - water at 120°C"},
+        {false, true, true, "Current Method    h = 15.000   Constant Flow - water at 40°C",
+         "Translation      h = 0.300   Constant Pressure - water at 120°C"},
+        {false, true, false, "Column 1    h = 15.000   Constant Flow - water at 40°C",
+         "Column 2      h = 0.300   Constant Pressure - water at 120°C"},
+    };
+    Ui::TForm1& f = make_window();
+    fill_second_column(1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        common_stuff& cs = *engine_state;
+        cs.gcxgc = c.gcxgc;
+        cs.dual_column = c.dual;
+        cs.method_translate = c.translate;
+        column_slot = 1;
+        results::chrom_chart2(*window);
+        results::chrom_chart3(*window);
+        EXPECT_EQ(f.lchart2column->caption(), c.first);
+        EXPECT_EQ(f.lchart3column->caption(), c.second);
+        EXPECT_EQ(column_slot, 2);
+        EXPECT_EQ(translation_source_slot, 2);
+    }
+}
+
+TEST_F(VanDeemterTest, SecondColumnCurveLinesAndLabels) {
+    Ui::TForm1& f = make_window();
+    fill_second_column(1, 1);
+    results::chrom_chart3(*window);
+    toolkit::Chart& chart = *f.Chart3;
+    const toolkit::ChartSeries& curve = series(chart, "LineSeries5");
+    ASSERT_EQ(curve.count(), 71);
+    EXPECT_EQ(series(chart, "LineSeries6").count(), 0);
+    EXPECT_DOUBLE_EQ(curve.x(0), 10);
+    EXPECT_NEAR(curve.y(40), 0.4, 1e-12);
+    const double rmin = 0.4 / 1.3;
+    EXPECT_NEAR(chart.rightAxis().minimum(), rmin, 1e-12);
+    EXPECT_NEAR(chart.rightAxis().maximum(), 1.54, 1e-12);
+    EXPECT_DOUBLE_EQ(chart.bottomAxis().minimum(), 10);
+    EXPECT_DOUBLE_EQ(chart.bottomAxis().maximum(), 80);
+    const toolkit::ChartSeries& set_velocity = series(chart, "LineSeries7");
+    ASSERT_EQ(set_velocity.count(), 2);
+    EXPECT_DOUBLE_EQ(set_velocity.x(0), 30);
+    EXPECT_NEAR(set_velocity.y(1), 2300 * (rmin + 0.1 * (1.54 - rmin)), 1e-9);
+    const toolkit::ChartSeries& optimum = series(chart, "LineSeries8");
+    ASSERT_EQ(optimum.count(), 2);
+    EXPECT_DOUBLE_EQ(optimum.x(1), 50);
+    EXPECT_DOUBLE_EQ(optimum.y(1), 455);
+    EXPECT_EQ(series(chart, "PointSeries4").label(0),
+              "              hmin = 0.400 mm     2500 plates/m    at  50 cm/sec");
+    EXPECT_EQ(f.lplates2->caption(), "100000 Theoritical Plates  ( 3333 plates/m ) at 50/30 cm/sec");
+    EXPECT_EQ(f.lnumbername2->caption(), "Peak # 1   decane");
+    EXPECT_EQ(chart.rightAxis().title(), "mm");
+    EXPECT_EQ(results::chart_max_value, 1.4);
+    // The hidden left axis keeps the range that places the two lines.
+    EXPECT_FALSE(chart.leftAxis().visible());
+    EXPECT_EQ(chart.leftAxis().minimum(), 342.3337109375);
+    EXPECT_EQ(chart.leftAxis().maximum(), 927.5);
+
+    // Flow axis: from the flow of the step after the first to that of the step before the last.
+    results::van_deemter_flow_axis = true;
+    results::chrom_chart3(*window);
+    EXPECT_DOUBLE_EQ(chart.bottomAxis().minimum(), 0.05 * 11);
+    EXPECT_DOUBLE_EQ(chart.bottomAxis().maximum(), 0.05 * 79);
+    EXPECT_DOUBLE_EQ(curve.x(0), 0.05 * 10);
+
+    // A second carrier gas draws into its own series; gases 3 and 4 have no tables.
+    results::van_deemter_flow_axis = false;
+    fill_second_column(2, 1);
+    engine_state->gas[2] = 2;
+    results::chrom_chart3(*window);
+    EXPECT_EQ(series(chart, "LineSeries6").count(), 71);
+    EXPECT_EQ(curve.count(), 0);
+    engine_state->gas[2] = 3;
+    results::chrom_chart3(*window);
+    EXPECT_EQ(series(chart, "LineSeries6").count(), 0);
+    EXPECT_EQ(f.lnumbername2->caption(), "Peak # 1   decane");
+}
+
+TEST_F(VanDeemterTest, SecondColumnGuards) {
+    struct Case {
+        double set_velocity, retention_s, plates_at_optimum;
+        bool charted;
+    };
+    // A 14 m column: 10000 plates is a plate height of exactly 1.4 mm.
+    const Case cases[] = {
+        {900, 54000, 10000, true}, {900.01, 54000, 10000, false}, {30, 54000.5, 10000, false},
+        {30, 600, 10000, true},    {30, 600, 9999, false}, // 1.4 mm plus a little is not charted
+    };
+    Ui::TForm1& f = make_window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.set_velocity << " cm/s, " << c.retention_s << " s, "
+                                        << c.plates_at_optimum << " plates");
+        common_stuff& cs = *engine_state;
+        cs.lengths[2] = 14;
+        cs.linear_initial[2] = c.set_velocity;
+        cs.ret_comp[2][1] = c.retention_s;
+        for (int j = 10; j <= 80; ++j)
+            vd::set_plate_number(2, 1, 1, j, j == 50 ? c.plates_at_optimum : 5000);
+        vd::set_step_range(2, 1, 10, 80);
+        f.lplates2->setCaption(QStringLiteral("before"));
+        results::chrom_chart3(*window);
+        EXPECT_EQ(series(*f.Chart3, "LineSeries5").count() > 0, c.charted);
+        EXPECT_EQ(f.lplates2->caption() != "before", c.charted);
+    }
+
+    // The program's empty tables: Chart3 is cleared, its axes set up and only the compound named.
+    vd::clear_tables();
+    engine_state->ret_comp[2][1] = 600;
+    f.lplates2->setCaption(QStringLiteral("before"));
+    f.lnumbername2->setCaption(QString());
+    results::chrom_chart3(*window);
+    for (int i = 0; i < f.Chart3->seriesCount(); ++i)
+        EXPECT_EQ(f.Chart3->series(i)->count(), 0);
+    EXPECT_EQ(f.lnumbername2->caption(), "Peak # 1   decane");
+    EXPECT_EQ(f.lplates2->caption(), "before");
+    EXPECT_EQ(results::chart_max_value, 1.4);
+}

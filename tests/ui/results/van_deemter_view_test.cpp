@@ -1,0 +1,138 @@
+// The van Deemter view's controls: the x-axis choice and the labels it writes, the compound pickers
+// by elution position, the result chart's scroll, and entering the view from a started window.
+#include "../main/main_window_fixture.h"
+#include "result_fixture.h"
+
+#include "results/result_statics.h"
+#include "results/van_deemter_view.h"
+#include "toolkit/chart.h"
+#include "toolkit/combobox.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/radiobutton.h"
+#include "toolkit/scrollbar.h"
+
+using namespace engine;
+
+namespace {
+
+class VanDeemterViewTest : public ResultTest {
+protected:
+    void SetUp() override {
+        ResultTest::SetUp();
+        results::van_deemter_flow_axis = false;
+        results::van_deemter_compound_2 = results::van_deemter_compound_3 = 1;
+        common_stuff& cs = *engine_state;
+        cs.df[54] = 2.7;
+        cs.u[1] = cs.u[54] = 3.0;
+        // Three compounds eluting in the order 3, 1, 2 in both columns.
+        for (int s : {1, 2}) {
+            set_compounds(s, {{200, 3, 20}, {300, 3, 30}, {100, 3, 10}});
+            cs.comp_name[s][1] = "toluene";
+            cs.comp_name[s][2] = "naphthalene";
+            cs.comp_name[s][3] = "uracil";
+        }
+        cs.linear_initial[2] = 30;
+    }
+};
+
+} // namespace
+
+TEST_F(VanDeemterViewTest, AxisChoiceWritesTheQuantityAndRedrawsTheChartsOfTheSetUp) {
+    struct Case {
+        int item;
+        bool two_columns;
+        bool flow_axis;
+        const char* text;
+        int slot_after;
+    };
+    const Case cases[] = {
+        {1, false, true, "Outlet Flow (ml/min)", 1},
+        {0, false, false, "Linear Velocity (mm/sec)", 1},
+        {1, true, true, "Outlet Flow (ml/min)", 2}, // the second column's chart is redrawn too
+    };
+    Ui::TForm1& f = make_window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine_state->dual_column = c.two_columns;
+        column_slot = 1;
+        f.VanDeemterVelocity->setItemIndex(c.item);
+        results::VanDeemterVelocityChange(*window);
+        EXPECT_EQ(results::van_deemter_flow_axis, c.flow_axis);
+        EXPECT_EQ(f.vvelocity->caption(), c.text);
+        EXPECT_EQ(f.lbotunits->caption(), c.text);
+        EXPECT_EQ(f.lvelocity2->caption(), c.text);
+        EXPECT_EQ(column_slot, c.slot_after);
+        EXPECT_EQ(f.Chart2->series(QStringLiteral("Series8"))->count(), 2);
+    }
+    // No item chosen: nothing changes.
+    f.VanDeemterVelocity->setItemIndex(-1);
+    results::VanDeemterVelocityChange(*window);
+    EXPECT_TRUE(results::van_deemter_flow_axis);
+    EXPECT_EQ(f.vvelocity->caption(), "Outlet Flow (ml/min)");
+}
+
+TEST_F(VanDeemterViewTest, ScrollBarsPickTheCompoundByElutionPosition) {
+    Ui::TForm1& f = make_window();
+    column_slot = 1;
+    f.ScrollBar2->setMax(3);
+    f.ScrollBar2->setPosition(2); // the second to elute: compound 1
+    EXPECT_EQ(results::van_deemter_compound_2, 1);
+    EXPECT_EQ(f.ehplot->text(), "2");
+    EXPECT_EQ(f.Lvandeemter->caption(), "van Deemter Plot   -   toluene");
+    f.ScrollBar2->setPosition(1);
+    EXPECT_EQ(results::van_deemter_compound_2, 3);
+    EXPECT_EQ(f.Lvandeemter->caption(), "van Deemter Plot   -   uracil");
+
+    engine_state->dual_column = true;
+    f.ScrollBar3->setMax(3);
+    f.ScrollBar3->setPosition(3);
+    EXPECT_EQ(results::van_deemter_compound_3, 2);
+    EXPECT_EQ(f.lnumbername2->caption(), "Peak # 3   naphthalene");
+
+    // A position past the compounds changes nothing.
+    f.ScrollBar2->setMax(10);
+    f.ScrollBar2->setPosition(7);
+    EXPECT_EQ(results::van_deemter_compound_2, 3);
+}
+
+TEST_F(VanDeemterViewTest, ResultChartScrollsOnlyWhenTallerThanItsBar) {
+    Ui::TForm1& f = make_window();
+    results::chart1_top = 352;
+    f.Chart1->setHeight(312); // shorter than the 440-pixel bar plus 28
+    f.Chart1->setTop(342);
+    f.ScrollBar1->setPosition(5);
+    EXPECT_EQ(f.Chart1->top(), 342);
+
+    f.Chart1->setHeight(1200);
+    engine_state->comp_no[1] = 3; // bound 7
+    f.ScrollBar1->setPosition(1);
+    f.ScrollBar1->setPosition(4);
+    EXPECT_EQ(f.ScrollBar1->max(), 7);
+    // 352 - round((1200 - 352 - 440) x 3 / 7) = 352 - round(174.857)
+    EXPECT_EQ(f.Chart1->top(), 177);
+}
+
+TEST_F(MainWindowTest, VanDeemterViewShowsCompoundOneOfTheMethod) {
+    start();
+    ASSERT_GT(engine_state->comp_no[1], 1);
+    f().ScrollBar2->setPosition(1);
+    f().rvandeem->setChecked(true);
+    EXPECT_TRUE(vi_translator_mode);
+    EXPECT_FALSE(f().SaveBtn->enabled());
+    EXPECT_FALSE(f().pcompounds->enabled());
+    EXPECT_EQ(f().ScrollBar2->position(), 1);
+    EXPECT_EQ(f().ScrollBar2->max(), engine_state->comp_no[1]);
+    EXPECT_EQ(results::van_deemter_compound_2, 1);
+    EXPECT_EQ(f().Lvandeemter->caption().toStdString(),
+              (engine_state->gradient[column_slot] ? "Gradient van Deemter Plot   -   "
+                                                   : "van Deemter Plot   -   ") +
+                  engine_state->comp_name[1][1].str());
+    EXPECT_EQ(f().Chart2->series(QStringLiteral("Series8"))->count(), 2);
+    EXPECT_EQ(f().Chart2->series(QStringLiteral("LineSeries1"))->count(), 0); // the tables stay empty
+
+    // Entering again while the view is on does nothing.
+    f().Lmethodname->setCaption(QStringLiteral("kept"));
+    results::rvandeemClick(*window);
+    EXPECT_EQ(f().Lmethodname->caption(), "kept");
+}
