@@ -364,6 +364,12 @@ public:
     void SpeedButton4Click(QObject* sender);
     void psavedefaultClick(QObject* sender);
     void pdefaultnoClick(QObject* sender);
+    // The phase list, the compound libraries of the phase and their merged libraries.
+    void get_lcphases(QObject* sender);
+    void get_lclibraries(QObject* sender);
+    void cdesignChange(QObject* sender);
+    void get_merged_libraries();
+    void prefreshlibClick(QObject* sender);
 
     // Input panels and field editors: flow calculator, oven, measured runs, layout
     // Flow-model fields of columns 1 to 3 and of the flow calculator: hold-up time, flow, velocity,
