@@ -171,11 +171,13 @@ void TForm1::ebestionizationExit(QObject*) {
         engine::best_ionization = *value;
 }
 
-// The stationary phase chosen for the compound library (at most 55 characters).
-void TForm1::cphase3Change(QObject*) {
+// The stationary phase chosen for the compound library (at most 55 characters); its libraries are
+// listed and the first is loaded.
+void TForm1::cphase3Change(QObject* sender) {
     toolkit::ComboBox& box = *ui_->cphase3;
     const QString name = box.itemText(box.itemIndex()).left(55);
     engine::engine_state->phase[engine::column_slot] = name.toStdString();
+    get_lclibraries(sender);
 }
 
 void TForm1::einjvol1MouseDown(QObject*) {
