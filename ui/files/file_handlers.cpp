@@ -6,6 +6,7 @@ namespace files {
 void wireFileHandlers(TForm1& window) {
     wireSavedList(window);
     wireDefaultMethod(window);
+    wireLibraries(window);
 }
 
 } // namespace files

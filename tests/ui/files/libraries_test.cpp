@@ -1,0 +1,323 @@
+// Compound libraries: the phase list, the libraries of a phase, loading one into the library record
+// and the slot, merged libraries, "Refresh Libraries", and damaged library files refused whole.
+#include "files_fixture.h"
+
+#include "files/compound_library.h"
+#include "files/library_state.h"
+#include "state/engine_blocks.h"
+
+using namespace engine;
+
+namespace {
+
+// A library of two compounds measured at one condition (one temperature, eluent and pH).
+const char* const neutrals = "Vantor C18\n"
+                             "Test neutrals\n"
+                             "150,4.6,5\n"
+                             "1,1,water,100\n"
+                             "1,1,acetonitrile\n"
+                             "1,1,formic acid,10,0,2.7,off,on\n"
+                             "0,0\n"
+                             "1,30\n"
+                             "Reversed-Phase\n"
+                             "2,2,0.5,0.01\n"
+                             "Gradient 1\n"
+                             "20,5,1\n"
+                             "0,95,1\n"
+                             "Gradient 2\n"
+                             "60,5,1\n"
+                             "0,95,1\n"
+                             "Library\n"
+                             "1\n"
+                             "uracil,66-22-8,1,0.1,0.5\n"
+                             "caffeine,58-08-2,2,2.5,8\n"
+                             "end\n";
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+} // namespace
+
+TEST_F(FilesTest, ALibraryIsReadWholeOrRefusedWithTheLineAtFault) {
+    startInDataFolder();
+    const std::string good = neutrals;
+    std::string many = replaced(good, "end\n", "");
+    for (int c = 0; c < 300; ++c)
+        many += "c" + std::to_string(c) + ",x,1,1,1\n";
+    many += "end\n";
+    struct row {
+        const char* name;
+        std::string text;
+        const char* problem; // empty: read
+    } rows[] = {{"good", good, ""},
+                {"value out of bounds is kept", replaced(good, "0.1,0.5", "30000,0.5"), ""},
+                {"header ends early", "Vantor C18\nTitle\n150,4.6,5\n", "header"},
+                {"column not a number", replaced(good, "150,4.6,5", "150,4.6,five"), "line 3"},
+                {"five eluent parts", replaced(good, "1,1,water,100", "5,1,a,1,b,1,c,1,d,1,e,1"), "line 4"},
+                {"line shorter than its counts", replaced(good, "1,1,water,100", "2,1,water,100"), "line 4"},
+                {"three temperatures", replaced(good, "1,30\n", "3,30,40,50\n"), "line 8"},
+                {"compound value not a number", replaced(good, "2.5,8", "2.5,eight"), "line 20"},
+                {"compound line short", replaced(good, "2.5,8", "2.5"), "line 20"},
+                {"55 conditions", replaced(good, "Library\n1\n", "Library\n55\n"), "line 18"},
+                {"no Library line", replaced(good, "Library\n", ""), "Library"},
+                {"no end line", replaced(good, "end\n", ""), "end"},
+                {"301 compounds", many, "300"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const files::library_file lib = files::parse_library(lines_of(r.text));
+        if (*r.problem == 0) {
+            EXPECT_TRUE(lib.problem.isEmpty()) << lib.problem.toStdString();
+            EXPECT_EQ(lib.compounds.size(), 2u);
+        } else {
+            EXPECT_TRUE(lib.problem.contains(r.problem)) << lib.problem.toStdString();
+            EXPECT_TRUE(lib.compounds.empty());
+        }
+    }
+    const auto kept = files::parse_library(lines_of(replaced(good, "0.1,0.5", "30000,0.5")));
+    EXPECT_DOUBLE_EQ(kept.compounds[0].values[0], 30000);
+    EXPECT_EQ(scan_text.rfind("<input", 0), 0u) << "the method text is put back";
+}
+
+TEST_F(FilesTest, TheLibrariesOfThePhaseAreListedAndTheFirstIsLoaded) {
+    writeDataFile("a neutrals.mlc", neutrals);
+    writeDataFile(
+        "b acids.mlc",
+        replaced(replaced(neutrals, "Test neutrals", "Test acids"), "uracil", "benzoic acid").c_str());
+    writeDataFile("c other.mlc", replaced(neutrals, "Vantor C18", "Lumar C8").c_str());
+    writeDataFile("tiny.mlc", "Vantor C18");
+    writeDataFile(files::phase_list_file, "Vantor C18\r\nLumar C8\r\nFennic Phenyl\r\n");
+    startInDataFolder();
+    results_ready = false;
+    window->get_lcphases(window.get());
+    EXPECT_EQ(f().cphase3->count(), 3);
+    EXPECT_EQ(f().cphase3->currentText(), "Vantor C18");
+    ASSERT_EQ(f().cdesign->count(), 2);
+    EXPECT_EQ(f().cdesign->itemText(0), "Test neutrals");
+    EXPECT_EQ(f().cdesign->itemText(1), "Test acids");
+    EXPECT_EQ(library_record->lib_compound_count, 2);
+    EXPECT_EQ(library_record->lib_name[1], "uracil");
+    EXPECT_EQ(compound_library_names[2], "Test neutrals");
+
+    // The user picks the second library, then a phase without libraries.
+    f().cdesign->setItemIndex(1);
+    window->cdesignChange(f().cdesign);
+    EXPECT_EQ(library_record->lib_name[1], "benzoic acid");
+    f().cphase3->setItemIndex(2);
+    window->cphase3Change(f().cphase3);
+    EXPECT_EQ(f().cdesign->count(), 1);
+    EXPECT_EQ(f().cdesign->currentText(), "No Libraries Found");
+    EXPECT_EQ(library_record->lib_compound_count, 0);
+    EXPECT_FALSE(f().namegrid->visible());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FilesTest, ALoadedLibrarySetsTheSlotsConditionsAndCompounds) {
+    writeDataFile("neutrals.mlc", neutrals);
+    startInDataFolder();
+    f().ltitle->setCaption(QStringLiteral("Mine"));
+    window->get_lclibraries(window.get());
+    const common_stuff& cs = *engine_state;
+    const method_table_block& mt = *method_table;
+    EXPECT_DOUBLE_EQ(cs.lengths[1], 150);
+    EXPECT_DOUBLE_EQ(cs.u[1], 4.6);
+    EXPECT_DOUBLE_EQ(cs.df[1], 5);
+    EXPECT_EQ(cs.slv_a[1], 1);
+    EXPECT_EQ(cs.pa_name[1][1], "water");
+    EXPECT_DOUBLE_EQ(cs.pa_level[1][1], 100);
+    EXPECT_EQ(cs.pb_name[1][1], "acetonitrile");
+    EXPECT_DOUBLE_EQ(cs.ph_level[1][1], 2.7);
+    EXPECT_DOUBLE_EQ(cs.paa_level[1][1], 10);
+    EXPECT_TRUE(library_ph_on);
+    EXPECT_FALSE(library_mm_on);
+    EXPECT_DOUBLE_EQ(library_buffer_step, 0.1);
+    EXPECT_DOUBLE_EQ(mt.level_temp[1][1], 30);
+    EXPECT_EQ(cs.max_pres_level2[1], 2);
+    EXPECT_DOUBLE_EQ(mt.level_time[1][1], 20);
+    EXPECT_DOUBLE_EQ(mt.level_setpoint[1][2], 95);
+    EXPECT_DOUBLE_EQ(mt.level_time[2][1], 60);
+    EXPECT_DOUBLE_EQ(cs.dwell_volume[1], 0.5);
+    EXPECT_DOUBLE_EQ(library_gradient_time_1, 20);
+    EXPECT_DOUBLE_EQ(library_gradient_time_2, 60);
+    EXPECT_DOUBLE_EQ(library_flow, 1);
+    EXPECT_TRUE(cs.custom[1]);
+    EXPECT_EQ(cs.comp_no[1], 0) << "the compounds are chosen from the grid";
+    EXPECT_EQ(f().ltitle->caption(), "Untitled");
+    EXPECT_EQ(slot_titles[1], "Untitled");
+
+    const library_record_block& lib = *library_record;
+    EXPECT_EQ(lib.lib_condition_count, 1);
+    EXPECT_EQ(lib.lib_compound_count, 2);
+    EXPECT_EQ(lib.lib_text[2], "58-08-2");
+    EXPECT_DOUBLE_EQ(lib.lib_value[2], 2);
+    EXPECT_DOUBLE_EQ(lib.lib_lcw[1][2], 2.5);
+    EXPECT_DOUBLE_EQ(lib.lib_lcs[1][2], 8);
+
+    // Texts of the library page: one part, one condition shows the name alone.
+    EXPECT_EQ(f().leluenta->caption(), "water");
+    EXPECT_EQ(f().ladditivea->caption(), "formic acid  10 mM, pH 2.7");
+    EXPECT_EQ(f().ltemplc->caption(), "30 °C");
+    EXPECT_EQ(f().lphmm->caption(), "pH");
+    EXPECT_FALSE(refine_eluents[1]);
+    EXPECT_EQ(f().pternarycover->left(), 10);
+}
+
+TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
+    // Header only: "end" right after the condition count gives an empty library.
+    std::string text = replaced(neutrals, "1,1,acetonitrile", "2,2,acetonitrile,60,40,methanol,40,60");
+    text = replaced(text, "1,1,formic acid,10,0,2.7,off,on", "1,2,formate,10,0,3,20,0,4,on,off");
+    text = replaced(text, "1,30\n", "2,30,50\n");
+    text = replaced(text, "Library\n1\nuracil,66-22-8,1,0.1,0.5\ncaffeine,58-08-2,2,2.5,8\n", "Library\n8\n");
+    writeDataFile("neutrals.mlc", text.c_str());
+    startInDataFolder();
+    window->get_lclibraries(window.get());
+    const common_stuff& cs = *engine_state;
+    EXPECT_EQ(library_record->lib_compound_count, 0);
+    EXPECT_EQ(library_record->lib_condition_count, 8);
+    EXPECT_TRUE(refine_eluents[1]);
+    EXPECT_TRUE(refine_temp[1]);
+    EXPECT_TRUE(refine_ph[1]);
+    EXPECT_TRUE(f().crefineph->isChecked());
+    EXPECT_TRUE(f().crefinelctemp->isChecked());
+    EXPECT_TRUE(f().pleftb->visible());
+    EXPECT_EQ(f().pternarycover->left(), 490);
+    EXPECT_EQ(f().ptempcover->left(), 490);
+    EXPECT_EQ(cs.slv_b_runs[1], 2);
+    EXPECT_DOUBLE_EQ(library_composition_2[1][1], 60) << "run 1, part 1";
+    EXPECT_DOUBLE_EQ(library_composition_2[1][10], 40) << "run 2, part 1";
+    EXPECT_DOUBLE_EQ(library_condition_values_2[1][2], 20);
+    EXPECT_DOUBLE_EQ(library_buffer_low, 10);
+    EXPECT_DOUBLE_EQ(library_buffer_high, 20);
+    EXPECT_DOUBLE_EQ(library_buffer_step, 1.0);
+    EXPECT_DOUBLE_EQ(library_temperatures[1][2], 50);
+    EXPECT_DOUBLE_EQ(design_temp_high[1], 50);
+    EXPECT_EQ(f().leluentb->caption(), "acetonitrile : methanol  (60-40 / 40-60)");
+    EXPECT_EQ(f().lterrange->caption(), "60-40");
+    EXPECT_EQ(f().ltemprange->caption(), "30 - 50 °C");
+    EXPECT_EQ(f().lphrange->caption(), "10 - 20");
+    EXPECT_EQ(f().lrophmm->caption(), "mM");
+    EXPECT_TRUE(f().leluentbCaption->visible());
+    EXPECT_EQ(f().leluentb->left(), 80);
+}
+
+TEST_F(FilesTest, ADamagedLibraryIsReportedAndTheLoadedOneStays) {
+    writeDataFile("a neutrals.mlc", neutrals);
+    writeDataFile("b broken.mlc", replaced(neutrals, "2.5,8", "2.5,eight").c_str());
+    startInDataFolder();
+    window->get_lclibraries(window.get());
+    engine_state->lengths[1] = 250;
+    f().cdesign->setItemIndex(1);
+    window->cdesignChange(f().cdesign);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("b broken.mlc"));
+    EXPECT_TRUE(messages[0].contains("line 20"));
+    EXPECT_EQ(library_record->lib_compound_count, 2);
+    EXPECT_DOUBLE_EQ(library_record->lib_lcs[1][2], 8);
+    EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250) << "the slot is untouched";
+}
+
+TEST(MergedLibraryNames, NamesAreTakenOnlyBeforeADelimiter) {
+    struct row {
+        const char* line;
+        std::vector<std::string> names;
+    } rows[] = {{"<lib>Extra\\More\\</lib>", {"Extra", "More"}},
+                {"<lib>Extra\\More</lib>", {"Extra"}},
+                {"<lib>\"Extra\"\\</lib>", {"Extra"}},
+                {"<lib>Extra\\", {"Extra"}},
+                {"no bracket", {}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        EXPECT_EQ(files::merged_library_list(files::merged_names_of(r.line)), r.names);
+    }
+}
+
+TEST_F(FilesTest, MergedLibrariesAddOnlyCompoundsNotYetPresent) {
+    writeDataFile("neutrals.mlc",
+                  replaced(neutrals, "Library\n",
+                           "Pointer/s to Library/ies\n<lib>Extra\\Missing\\More\\</lib>\nLibrary\n")
+                      .c_str());
+    writeDataFile("Vantor C18 Extra.mlm",
+                  "merged\nLibrary\n1\ntoluene,108-88-3,3,4,9\nuracil,dup,9,9,9\nend\n");
+    writeDataFile("Vantor C18 More.mlm", "Library\n1\ntoluene,again,5,5,5\nphenol,108-95-2,4,1.5,6\nend\n");
+    startInDataFolder();
+    window->get_lclibraries(window.get());
+    const library_record_block& lib = *library_record;
+    ASSERT_EQ(lib.lib_compound_count, 4);
+    EXPECT_EQ(lib.lib_name[3], "toluene");
+    EXPECT_EQ(lib.lib_text[3], "108-88-3") << "the first merged file's compound stays";
+    EXPECT_DOUBLE_EQ(lib.lib_lcs[1][3], 9);
+    EXPECT_EQ(compound_library_names[3], "Vantor C18 Extra.mlm");
+    EXPECT_EQ(lib.lib_name[4], "phenol");
+    EXPECT_EQ(lib.lib_text[1], "66-22-8") << "the library's own uracil keeps its data";
+    EXPECT_DOUBLE_EQ(lib.lib_lcw[1][1], 0.1);
+    EXPECT_TRUE(messages.empty()) << "a missing merged library is skipped quietly";
+
+    // A name list of four characters or fewer loads nothing.
+    writeDataFile(
+        "neutrals.mlc",
+        replaced(neutrals, "Library\n", "Pointer/s to Library/ies\n<lib>Ex\\</lib>\nLibrary\n").c_str());
+    writeDataFile("Vantor C18 Ex.mlm", "Library\n1\ntoluene,108-88-3,3,4,9\nend\n");
+    window->get_lclibraries(window.get());
+    EXPECT_EQ(lib.lib_compound_count, 2);
+}
+
+TEST_F(FilesTest, ADamagedOrOverfullMergedLibraryIsReported) {
+    std::string full = "Library\n1\n";
+    for (int c = 0; c < 299; ++c)
+        full += "m" + std::to_string(c) + ",x,1,1,1\n";
+    full += "end\n";
+    writeDataFile("neutrals.mlc", replaced(neutrals, "Library\n",
+                                           "Pointer/s to Library/ies\n<lib>Broken\\Full\\</lib>\nLibrary\n")
+                                      .c_str());
+    writeDataFile("Vantor C18 Broken.mlm", "Library\n1\ntoluene,108-88-3,3,x,9\nend\n");
+    writeDataFile("Vantor C18 Full.mlm", full.c_str());
+    startInDataFolder();
+    window->get_lclibraries(window.get());
+    EXPECT_EQ(library_record->lib_compound_count, 300);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("Broken.mlm\" is damaged"));
+    EXPECT_TRUE(messages[0].contains("1 compounds of \"Vantor C18 Full.mlm\" were not added"));
+}
+
+TEST_F(FilesTest, RefreshLibrariesKeepsThePhaseAndTakesTheLibraryDataOfTheMethodsCompounds) {
+    // Compounds "1" and "2" of the default method, with other retention data.
+    writeDataFile("demo.mlc", replaced(replaced(neutrals, "uracil", "1"), "caffeine", "2").c_str());
+    writeDataFile(files::phase_list_file, "Lumar C8\nVantor C18\n");
+    startInDataFolder();
+    const int compounds = engine_state->comp_no[1];
+    ASSERT_GT(compounds, 2);
+    window->prefreshlibClick(f().prefreshlib);
+    const common_stuff& cs = *engine_state;
+    EXPECT_EQ(f().cphase3->currentText(), "Vantor C18");
+    EXPECT_EQ(cs.phase[1], "Vantor C18");
+    EXPECT_EQ(f().cdesign->currentText(), "Test neutrals");
+    EXPECT_EQ(cs.comp_no[1], compounds) << "the method keeps its compounds";
+    int found = 0;
+    for (int j = 1; j <= cs.comp_no[1]; ++j) {
+        if (cs.comp_name[1][j] == "2") {
+            EXPECT_DOUBLE_EQ(cs.lcw[1][1][j], 2.5);
+            EXPECT_DOUBLE_EQ(cs.lcs[1][1][j], 8);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 1);
+    EXPECT_FALSE(files::library_refresh_active);
+    EXPECT_FALSE(library_copy_active);
+    EXPECT_EQ(undo_count[1], 1);
+    EXPECT_GT(cs.ret_comp[54][1], 0) << "recomputed";
+
+    // Hover colours of the button.
+    f().prefreshlib->onMouseEnter();
+    EXPECT_EQ(f().prefreshlib->color(), 16110458);
+    f().prefreshlib->onMouseLeave();
+    EXPECT_EQ(f().prefreshlib->color(), 14590993);
+}

@@ -1,0 +1,325 @@
+// Reading compound and merged library files line by line with the method text's field readers: each
+// line is put into scan_text and its comma-separated fields read in turn. The current method text is
+// put back afterwards.
+#include "files/compound_library.h"
+
+#include "files/data_files.h"
+
+#include "base/numeric.h"
+#include "state/engine_blocks.h"
+#include "text/field_readers.h"
+#include "text/scan_text.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+using namespace engine;
+
+namespace files {
+namespace {
+
+constexpr double no_low = -std::numeric_limits<double>::max();
+constexpr double no_high = std::numeric_limits<double>::max();
+
+// The current method text and the reader's record, put back when the library reading ends.
+class method_text_keeper {
+public:
+    method_text_keeper() : text_(scan_text), status_(*parse_status) {}
+    ~method_text_keeper() {
+        scan_text = text_;
+        *parse_status = status_;
+    }
+    method_text_keeper(const method_text_keeper&) = delete;
+    method_text_keeper& operator=(const method_text_keeper&) = delete;
+
+private:
+    std::string text_;
+    parse_status_record status_;
+};
+
+// The fields of one line, read in order. The first failure is kept; later reads then do nothing.
+class line_fields {
+public:
+    line_fields(const std::vector<std::string>& lines, std::size_t index) : line_(index) {
+        // A closing comma lets the last field of the line end like every other.
+        scan_text = lines[index] + ",";
+        parse_status->text_valid = true;
+        parse_status->text_ended = false;
+    }
+
+    // A number field; out-of-bound values are kept, a field that is no number fails the line.
+    double number(double low = no_low, double high = no_high) {
+        if (failed())
+            return 0;
+        double value = std::numeric_limits<double>::quiet_NaN();
+        char last = 0;
+        read_real_field(value, position_, ',', ',', last, low, high);
+        if (std::isnan(value)) {
+            fail(QStringLiteral("a number is expected near \"%1\"")
+                     .arg(QString::fromStdString(parse_status->error_token.str())));
+            return 0;
+        }
+        return value;
+    }
+
+    // A count: a number taken to the nearest integer (halves to even), within 0..high.
+    int count(int high, const char* what) {
+        const double x = number();
+        if (failed())
+            return 0;
+        const int n = round_int(x);
+        if (n < 0 || n > high) {
+            fail(QStringLiteral("%1 %2 is beyond the %3 that can be held").arg(what).arg(n).arg(high));
+            return 0;
+        }
+        return n;
+    }
+
+    std::string text() {
+        if (failed())
+            return {};
+        str80 token;
+        read_quoted_field(token, position_, ',', ',');
+        if (parse_status->text_ended) {
+            fail(QStringLiteral("the line ends before its fields do"));
+            return {};
+        }
+        return token.str();
+    }
+
+    bool failed() const { return !problem_.isEmpty(); }
+    const QString& problem() const { return problem_; }
+
+private:
+    void fail(const QString& why) {
+        if (!failed())
+            problem_ = QStringLiteral("line %1: %2").arg(line_ + 1).arg(why);
+    }
+
+    std::size_t line_;
+    int position_ = 0;
+    QString problem_;
+};
+
+// Line 3 or 4: the parts of an eluent (at least one name, at least one condition); the parts carry
+// their values on line 3 always, on line 4 only when there are two or more.
+void read_eluent(line_fields& f, int& parts, int& runs, std::vector<eluent_part>& out, bool values_always) {
+    parts = f.count(max_eluent_parts, "the part count");
+    runs = f.count(max_blend_runs, "the condition count");
+    const bool with_values = values_always || parts >= 2;
+    for (int k = 1; k <= std::max(parts, 1) && !f.failed(); ++k) {
+        eluent_part part;
+        part.name = f.text();
+        if (with_values)
+            for (int q = 1; q <= std::max(runs, 1); ++q)
+                part.values.push_back(f.number());
+        out.push_back(std::move(part));
+    }
+}
+
+// Line 5 or 6: the additives of an eluent, each with (concentration, second value, pH) per condition.
+// On line 5 at least one additive with at least one condition is read, whatever the counts say.
+void read_additives(line_fields& f, int& count, int& runs, std::vector<additive_line>& out,
+                    bool at_least_one) {
+    count = f.count(max_additives, "the additive count");
+    runs = f.count(max_additive_runs, "the condition count");
+    const int n = at_least_one ? std::max(count, 1) : count;
+    const int conditions = at_least_one ? std::max(runs, 1) : runs;
+    for (int k = 1; k <= n && !f.failed(); ++k) {
+        additive_line a;
+        a.name = f.text();
+        for (int q = 1; q <= conditions; ++q) {
+            a.concentration.push_back(f.number());
+            a.second.push_back(f.number());
+            a.ph.push_back(f.number());
+        }
+        out.push_back(std::move(a));
+    }
+}
+
+// A compound line: name, second text, leading value, then the values of every condition.
+library_compound read_compound(line_fields& f, int conditions, int per_condition) {
+    library_compound c;
+    c.name = f.text();
+    c.text = f.text();
+    c.value = f.number(0, 20000);
+    c.values.reserve(static_cast<std::size_t>(conditions * per_condition));
+    for (int i = 1; i <= conditions; ++i)
+        for (int j = 1; j <= per_condition; ++j)
+            c.values.push_back(j == 1 ? f.number(0, 20000) : f.number(-30, 20000));
+    return c;
+}
+
+// Compound lines from `start` until "end".
+QString read_compounds(const std::vector<std::string>& lines, std::size_t start, int conditions,
+                       int per_condition, std::vector<library_compound>& out) {
+    std::size_t i = start;
+    for (; i < lines.size() && lines[i] != "end"; ++i) {
+        if (static_cast<int>(out.size()) == max_library_compounds)
+            return QStringLiteral("it holds more than %1 compounds").arg(max_library_compounds);
+        line_fields f(lines, i);
+        library_compound c = read_compound(f, conditions, per_condition);
+        if (f.failed())
+            return f.problem();
+        out.push_back(std::move(c));
+    }
+    if (i == lines.size())
+        return QStringLiteral("its compound list has no closing line \"end\"");
+    return {};
+}
+
+} // namespace
+
+int values_per_condition(int b_runs, int aa_runs) {
+    return 2 + (b_runs > 1 ? 6 : 0) + (aa_runs > 1 ? 6 : 0);
+}
+
+library_file parse_library(const std::vector<std::string>& lines) {
+    const method_text_keeper keep;
+    library_file out;
+    library_header& h = out.header;
+    const auto fail = [&out](QString why) {
+        out.problem = std::move(why);
+        out.compounds.clear();
+        return out;
+    };
+    if (lines.size() < 10)
+        return fail(QStringLiteral("it ends within its header"));
+    h.phase = lines[0];
+    h.title = lines[1];
+
+    // Lines 2 to 9, each read whole before the next.
+    const auto read_line = [&](std::size_t i, auto&& body) {
+        line_fields f(lines, i);
+        body(f);
+        if (f.failed())
+            out.problem = f.problem();
+        return !f.failed();
+    };
+    const bool header_read =
+        read_line(2,
+                  [&](line_fields& f) {
+                      h.length = f.number(0, 20000);
+                      h.diameter = f.number(0, 20000);
+                      h.particle = f.number(0, 20000);
+                  }) &&
+        read_line(3, [&](line_fields& f) { read_eluent(f, h.a_parts, h.a_runs, h.a, true); }) &&
+        read_line(4, [&](line_fields& f) { read_eluent(f, h.b_parts, h.b_runs, h.b, false); }) &&
+        read_line(5,
+                  [&](line_fields& f) {
+                      read_additives(f, h.aa_count, h.aa_runs, h.aa, true);
+                      h.mm_on = trimmed_line(f.text()) == "on";
+                      h.ph_on = trimmed_line(f.text()) == "on";
+                  }) &&
+        read_line(6, [&](line_fields& f) { read_additives(f, h.ba_count, h.ba_runs, h.ba, false); }) &&
+        read_line(7,
+                  [&](line_fields& f) {
+                      h.temp_runs = f.count(2, "the temperature count");
+                      h.temp_1 = f.number();
+                      h.temp_2 = h.temp_runs > 1 ? f.number() : h.temp_1;
+                  }) &&
+        read_line(8, [&](line_fields&) { h.phase_type = lines[8]; }) && read_line(9, [&](line_fields& f) {
+            h.grad_runs = f.count(max_additive_runs, "the gradient count");
+            h.levels = f.count(max_gradient_levels, "the gradient level count");
+            h.dwell_volume = f.number();
+            h.detector_volume = f.number();
+        });
+    if (!header_read)
+        return fail(out.problem);
+
+    // Line 10 is not read; the two reference gradients follow, each after a line that is not read.
+    const std::size_t n = static_cast<std::size_t>(h.levels);
+    if (lines.size() < 12 + 2 * n)
+        return fail(QStringLiteral("it ends within its gradients"));
+    for (int g = 0; g < 2; ++g) {
+        auto& gradient = g == 0 ? h.gradient_1 : h.gradient_2;
+        for (std::size_t l = 0; l < n; ++l) {
+            gradient_level level;
+            if (!read_line(11 + g * (n + 1) + l, [&](line_fields& f) {
+                    level.time = f.number();
+                    level.percent_b = f.number();
+                    level.flow = f.number();
+                }))
+                return fail(out.problem);
+            gradient.push_back(level);
+        }
+    }
+
+    // Further header lines up to "Library"; the line after a pointer line names merged libraries.
+    std::size_t i = 12 + 2 * n;
+    for (; i < lines.size() && lines[i] != "Library"; ++i) {
+        if (lines[i] == "Pointer/s to Library/ies" && i + 1 < lines.size()) {
+            h.has_pointers = true;
+            h.pointer_line = lines[++i];
+        }
+    }
+    if (i == lines.size())
+        return fail(QStringLiteral("its header has no closing line \"Library\""));
+    if (!read_line(i + 1, [&](line_fields& f) {
+            h.conditions = f.count(max_library_conditions, "the condition count");
+        }))
+        return fail(out.problem);
+    const QString why =
+        read_compounds(lines, i + 2, h.conditions, values_per_condition(h.b_runs, h.aa_runs), out.compounds);
+    if (!why.isEmpty())
+        return fail(why);
+    return out;
+}
+
+merged_file parse_merged_library(const std::vector<std::string>& lines, int conditions, int per_condition) {
+    const method_text_keeper keep;
+    merged_file out;
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i] != "Library")
+        ++i;
+    if (i == lines.size()) {
+        out.problem = QStringLiteral("it has no line \"Library\"");
+        return out;
+    }
+    out.problem = read_compounds(lines, i + 2, conditions, per_condition, out.compounds);
+    if (!out.problem.isEmpty())
+        out.compounds.clear();
+    return out;
+}
+
+std::string merged_names_of(const std::string& pointer_line) {
+    const std::size_t open = pointer_line.find('>');
+    if (open == std::string::npos)
+        return {};
+    const std::size_t close = pointer_line.find('<', open + 1);
+    std::string names =
+        pointer_line.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    std::erase(names, '"');
+    return names;
+}
+
+bool next_token(const std::string& text, std::size_t& position, char delimiter, char alt_delimiter,
+                std::string& token) {
+    token.clear();
+    for (std::size_t i = position; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == delimiter || c == alt_delimiter) {
+            position = i;
+            return true;
+        }
+        if (c != '"')
+            token += c;
+    }
+    token.clear();
+    position = text.size();
+    return false;
+}
+
+std::vector<std::string> merged_library_list(const std::string& names) {
+    std::vector<std::string> out;
+    std::size_t position = 0;
+    std::string name;
+    while (position < names.size() && next_token(names, position, '\\', '>', name)) {
+        out.push_back(name);
+        ++position; // past the delimiter
+    }
+    return out;
+}
+
+} // namespace files

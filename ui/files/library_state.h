@@ -1,0 +1,27 @@
+// What the main window keeps about the compound libraries it lists: the file behind each item of the
+// library list, the merged-library names of the loaded library, and the flags of a refresh.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace files {
+
+inline const std::string no_libraries_found = "No Libraries Found";
+
+// The file name behind item k (from 0) of `cdesign`.
+inline std::vector<std::string> library_file_names;
+// The names after "Pointer/s to Library/ies" in the loaded library; cleared by every load.
+inline std::string merged_library_names;
+// While set, a change of the library list loads nothing.
+inline bool library_select_guard;
+// Set by "Refresh Libraries" while it chooses the lists again: the list keeps its choice and the
+// reader stops after the compounds.
+inline bool library_refresh_active;
+inline std::string remembered_phase;
+inline std::string remembered_library;
+
+// Rows of one page of the compound grid (298 pixels of 18-pixel rows and 2-pixel lines).
+inline constexpr int compound_grid_rows = 14;
+
+} // namespace files
