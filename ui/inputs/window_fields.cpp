@@ -260,6 +260,9 @@ void wireInstrumentFields(TForm1& w, Ui::TForm1& f) {
 void wireField(TForm1& window, toolkit::Edit* edit, FieldHandler enter, FieldHandler exit) {
     wire(window, edit, enter, exit);
 }
+void wireFieldMouseDown(TForm1& window, toolkit::Edit* edit, FieldHandler down) {
+    wireMouseDown(window, edit, down);
+}
 
 void wireInputPanels(TForm1& window) {
     Ui::TForm1& f = *window.form();

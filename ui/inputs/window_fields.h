@@ -30,5 +30,7 @@ void wireInputPanels(TForm1& window);
 // the refresh runs (it hid or disabled the field) is no entry of the user's and runs nothing.
 using FieldHandler = void (TForm1::*)(QObject*);
 void wireField(TForm1& window, toolkit::Edit* edit, FieldHandler enter, FieldHandler exit);
+// Hangs a field's mouse-down handler, which gives the field the focus.
+void wireFieldMouseDown(TForm1& window, toolkit::Edit* edit, FieldHandler down);
 
 } // namespace inputs

@@ -35,11 +35,5 @@ void TForm1::resetgrid2(QObject*) {
     results::resetgrid2(*this);
 }
 
-// Shows or hides the advanced extra-column and dwell-volume options.
-void TForm1::cadvancedClick(QObject*) {}
-
-// Shows the technique page of the method panel.
-void TForm1::ltechniquesClick(QObject*) {}
-
 // Copies the method-translator page to the clipboard, and prints it when print_requested is set.
 void TForm1::mtfcprintClick(QObject*) {}

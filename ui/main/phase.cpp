@@ -5,6 +5,7 @@
 
 #include "files/file_handlers.h"
 #include "inputs/panel_wiring.h"
+#include "inputs/switch_wiring.h"
 #include "inputs/window_fields.h"
 #include "ui_phase.h"
 
@@ -20,6 +21,7 @@ TForm1::TForm1(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui
     inputs::wireInputPanels(*this);
     files::wireFileHandlers(*this);
     inputs::wireFlowOvenAndLayoutPanels(*this);
+    inputs::wireSwitchesAndPanels(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -1,0 +1,74 @@
+// The single switches of the main window as changes of the engine state: isocratic elution (run time
+// in min), the time unit of the results, the GCxGC modulation (column length m, pressures in the
+// engine's unit), the design factors and the phase search column.
+#include "inputs/mode_switches.h"
+
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+
+#include "inputs/gradient_grid.h"
+
+namespace inputs::modes {
+
+void makeIsocratic() {
+    engine::common_stuff& cs = *engine::engine_state;
+    cs.isocratic[1] = true;
+    cs.gradient[1] = false;
+    gradient::percentB(1, 1) = 0;
+    // The level count before the switch says where the old gradient reached its last %B.
+    engine::isocratic_time = gradient::lastLevelReached(1, engine::isocratic_time);
+    cs.max_pres_level2[1] = 1;
+    cs.isocratic[54] = true;
+    cs.gradient[54] = false;
+    cs.max_pres_level2[54] = 1;
+    engine::elution_b_view = false;
+}
+
+void chooseTimeUnit(int item) {
+    const bool minutes = item == 0;
+    engine::time_unit_factor = minutes ? 60 : 1;
+    engine::time_unit_text = minutes ? "min" : "sec";
+}
+
+void chooseModulation(int item) {
+    engine::common_stuff& cs = *engine::engine_state;
+    if (item == 0) {
+        cs.gcxgc_temperature = true;
+        cs.gcxgc_flow = false;
+        cs.type_regulation[2] = 2;
+        cs.flow_initial[2] = cs.flow_initial[1];
+        cs.lengths[2] = 1.0;
+        cs.po[2] = 0;
+    } else {
+        cs.gcxgc_temperature = false;
+        cs.gcxgc_flow = true;
+        cs.type_regulation[2] = 1;
+        cs.lengths[2] = 3.0;
+        cs.po[2] = cs.atm_pres[1];
+        cs.gas[1] = 1;
+        cs.gas[2] = 1;
+    }
+}
+
+bool toggleDesignFactor(DesignFactor factor, int slot) {
+    engine::per_slot<bool>* flags[] = {&engine::refine_ph, &engine::refine_eluents, &engine::refine_temp,
+                                       &engine::refine_gradient};
+    bool& flag = (*flags[static_cast<int>(factor)])[slot];
+    flag = !flag;
+    engine::design_space_changed[slot] = 1.0;
+    return flag;
+}
+
+int switchPhaseSearchColumn() {
+    const engine::common_stuff& cs = *engine::engine_state;
+    if (cs.single_column || cs.gcxgc || cs.coupled)
+        return 0;
+    engine::library_column = engine::second_column_next ? 2 : 1;
+    engine::second_column_next = !engine::second_column_next;
+    return engine::library_column;
+}
+
+} // namespace inputs::modes

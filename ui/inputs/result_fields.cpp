@@ -1,0 +1,123 @@
+// The result-panel and two-dimensional GC fields as rows of the edit protocol, and the retention-time
+// field of the results, which puts an out-of-range time on its nearer limit (min) instead of refusing.
+#include "inputs/result_fields.h"
+
+#include "base/number_format.h"
+#include "base/numeric.h"
+#include "state/common_stuff.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+#include "state/typed_constants.h"
+
+#include "toolkit/edit.h"
+
+#include <cmath>
+
+namespace inputs::results_panel {
+namespace {
+
+engine::common_stuff& cs() {
+    return *engine::engine_state;
+}
+double unitFactor() {
+    return engine::pressure_unit_factor(cs().pres_select_mt);
+}
+
+// The plot compound is kept per carrier gas (1 to 4); a slot without a gas keeps none.
+void storePlotCompound(int, double x) {
+    const int gas = cs().gas[1];
+    if (gas >= 1 && gas <= 4)
+        engine::plot_compound[gas] = cs().porder[1][plotPosition(x)];
+}
+
+// The junction is the outlet of the first column and the inlet of the second.
+void storeJunction(int, double x) {
+    auto& c = cs();
+    c.gauge_pi[2] = x / unitFactor();
+    c.po[1] = c.gauge_pi[2] + c.atm_pres[1];
+    c.pi[2] = c.po[1];
+    c.gauge_pi[2] = c.po[1] - c.atm_pres[1];
+    c.gcxgc_junction_Pressure = c.gauge_pi[2];
+}
+void holdSecondInletPressure(int) {
+    selectControlledQuantity(2, 1);
+}
+
+} // namespace
+
+int plotPosition(double x) {
+    return engine::round_int(x + 0.1);
+}
+
+const FieldRow ecriticalpairrs{"ecriticalpairrs",
+                               current_slot,
+                               [](int) {
+                                   return Range{0.1, 100};
+                               },
+                               Store::OnChange,
+                               [](int, double x) { engine::critical_pair_rs_shown = x; },
+                               Recompute::Screen};
+const FieldRow eno_injections{"eno_injections", current_slot,
+                              [](int) {
+                                  return Range{1, 100000};
+                              },
+                              Store::EveryExit,
+                              [](int, double x) { engine::no_injections = engine::round_int(x); },
+                              Recompute::Screen, true,
+                              // Injections are counted: a fraction is no number of injections.
+                              [](int, double x) { return x != std::floor(x); }};
+const FieldRow ehplot{
+    "ehplot",        current_slot,      [](int) {
+                          return Range{1, static_cast<double>(cs().comp_no[1])}; },
+    Store::OnChange, storePlotCompound, Recompute::None};
+const FieldRow ejunction_pressure{"ejunction_pressure",
+                                  2,
+                                  [](int) {
+                                      const double f = unitFactor();
+                                      return Range{f * (0.01 - (cs().atm_pres[2] - cs().po[2])), f * 433001};
+                                  },
+                                  Store::EveryExit,
+                                  storeJunction,
+                                  Recompute::Translation,
+                                  false,
+                                  nullptr,
+                                  holdSecondInletPressure};
+const FieldRow ecycle_time{"ecycle_time",    current_slot,       [](int) {
+                               return Range{0.1, 100}; },
+                           Store::EveryExit, [](int, double) {}, Recompute::None};
+const FieldRow eextralevels{"eextralevels",
+                            current_slot,
+                            [](int) {
+                                return Range{1, 4};
+                            },
+                            Store::EveryExit,
+                            [](int, double x) { cs().max_extra_levels = engine::round_int(x); },
+                            Recompute::Translation};
+
+bool exitRetentionTime(toolkit::Edit& edit, const Check& check) {
+    const double low = engine::method_table->lc_dead_time;
+    const double high = engine::display_end_time;
+    const std::string typed = edit.text().toStdString();
+    if (check(edit, low, high) != 0) {
+        const std::optional<double> v = engine::parse_number(typed);
+        const std::string& shown = engine::saved_edit_text;
+        edit.setText(QString::fromStdString(v ? engine::format_general(*v <= low ? low : high) : shown));
+    }
+    const std::string text = edit.text().toStdString();
+    const std::optional<double> value = engine::parse_number(text);
+    if (text == engine::saved_edit_text || !value)
+        return false;
+    engine::org_ret_time = *value;
+    return true;
+}
+
+QString extraLevelsShown() {
+    return QString::fromStdString(engine::format_fixed(cs().max_extra_levels, 4, 0));
+}
+
+QString cycleTimeShown() {
+    return QString::fromStdString(engine::format_fixed(cs().gcxgc_cycle_time, 6, 2));
+}
+
+} // namespace inputs::results_panel

@@ -1,0 +1,128 @@
+// Steps of the spin arrows: gradient level times (min), dwell offsets (%B points, tenths of a min),
+// eluent-B share (%), column temperature (°C), pH and the translated flow (mL/min).
+#include "inputs/spin_arrows.h"
+
+#include "base/numeric.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/shared_statics.h"
+
+#include "inputs/gradient_grid.h"
+#include "inputs/instrument_fields.h"
+
+#include <algorithm>
+
+namespace inputs::arrows {
+namespace {
+
+engine::common_stuff& cs() {
+    return *engine::engine_state;
+}
+// x to the nearest tenth, halves to the even tenth.
+double tenth(double x) {
+    return engine::round_half_even(x * 10) / 10;
+}
+double stepMin(int s) {
+    return 0.1 * engine::gradient_step[s];
+}
+constexpr int max_dwell_time_offset = 201;
+
+} // namespace
+
+// The comparisons are written so that a time that is no number lets the step happen.
+void stepLevelTimeUp(int level) {
+    const int s = engine::column_slot;
+    const double d = stepMin(s);
+    double& t = gradient::levelTime(s, level);
+    const bool last = cs().max_pres_level2[s] == level + 1;
+    if (last || !(tenth(t) > tenth(gradient::levelTime(s, level + 1)) - 2 * d))
+        t = tenth(t) + d;
+}
+
+void stepLevelTimeDown(int level) {
+    const int s = engine::column_slot;
+    const double d = stepMin(s);
+    double& t = gradient::levelTime(s, level);
+    if (level == 1) {
+        if (!(tenth(t) < 2 * d))
+            t -= d;
+        return;
+    }
+    const double before = gradient::levelTime(s, level - 1);
+    const bool room = level == 2 ? !(t < before + 2 * d) : !(tenth(t) < tenth(before) + 2 * d);
+    if (room)
+        t = tenth(t) - d;
+}
+
+bool nudgeStartPercentB(int direction) {
+    int& offset = engine::dwell_shift_1;
+    if (direction > 0) {
+        const double first_step = gradient::percentB(54, 2) - gradient::percentB(54, 1);
+        if (first_step <= offset)
+            return false;
+        ++offset;
+        return true;
+    }
+    if (offset <= 0)
+        return false;
+    --offset;
+    return true;
+}
+
+bool nudgeLevelTimes(int direction) {
+    int& offset = engine::dwell_shift_2;
+    if (direction > 0 ? offset >= max_dwell_time_offset : offset <= 0)
+        return false;
+    offset += direction > 0 ? 1 : -1;
+    return true;
+}
+
+bool stepPercentB(int direction) {
+    const int s = engine::column_slot;
+    double& b1 = cs().pb_Level[s][1];
+    const double whole = engine::round_half_even(b1);
+    if (direction > 0 ? !(whole < 100) : !(whole > 0))
+        return false;
+    b1 = engine::round_half_even(b1 + (direction > 0 ? 1 : -1));
+    cs().pb_Level[s][2] = 100 - b1;
+    return true;
+}
+
+void stepColumnTemperature(int direction) {
+    double& temp = engine::method_table->level_temp[engine::column_slot][1];
+    const Range range = instrument::columnTemperatureRange();
+    const double whole = engine::round_half_even(temp);
+    if (direction > 0 && whole < range.high)
+        temp = whole + 1;
+    if (direction < 0 && whole > range.low)
+        temp = whole - 1;
+    // A design point loaded since the last "Solve" no longer stands as it was.
+    engine::optimiser_result_shown = false;
+}
+
+void stepPh(int direction) {
+    const int s = engine::column_slot;
+    double& ph = cs().ph_level[s][1];
+    const auto& runs = engine::library_condition_values_1[s];
+    // A slot without pH runs of a library reads its first run.
+    const int last_run = std::clamp(cs().slv_aa_runs[s], 1, 16);
+    const double shown = tenth(ph);
+    if (direction > 0 && shown < runs[last_run] + 0.2)
+        ph = shown + 0.1;
+    if (direction < 0 && shown > runs[1] - 0.2)
+        ph = shown - 0.1;
+}
+
+void stepTranslatedFlow(int direction) {
+    double& flow = gradient::levelFlow(54, 1);
+    if (direction > 0) {
+        flow = engine::round_half_even(10 * flow + 0.51) / 10;
+        return;
+    }
+    if (flow > 0.15)
+        flow = std::max(engine::round_half_even(10 * flow - 0.51) / 10, 0.1);
+}
+
+} // namespace inputs::arrows
