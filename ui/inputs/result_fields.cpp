@@ -10,6 +10,7 @@
 #include "state/shared_statics.h"
 #include "state/typed_constants.h"
 
+#include "results/result_statics.h"
 #include "toolkit/edit.h"
 
 #include <cmath>
@@ -24,11 +25,14 @@ double unitFactor() {
     return engine::pressure_unit_factor(cs().pres_select_mt);
 }
 
-// The plot compound is kept per carrier gas (1 to 4); a slot without a gas keeps none.
+// The compound of the first column's van Deemter chart, also kept per carrier gas (1 to 4); a slot
+// without a gas keeps it for the chart alone.
 void storePlotCompound(int, double x) {
+    const int compound = cs().porder[1][plotPosition(x)];
+    results::van_deemter_compound_2 = compound;
     const int gas = cs().gas[1];
-    if (gas >= 1 && gas <= 4)
-        engine::plot_compound[gas] = cs().porder[1][plotPosition(x)];
+    if (engine::plot_compound.contains(gas))
+        engine::plot_compound[gas] = compound;
 }
 
 // The junction is the outlet of the first column and the inlet of the second.

@@ -8,7 +8,7 @@
 #include "inputs/result_fields.h"
 #include "inputs/window_fields.h"
 #include "main/phase.h"
-#include "results/result_statics.h"
+#include "results/van_deemter_chart.h"
 #include "toolkit/edit.h"
 #include "toolkit/scrollbar.h"
 #include "ui_phase.h"
@@ -56,11 +56,10 @@ void TForm1::ehplotExit(QObject*) {
     if (outcome != inputs::Outcome::Changed)
         return;
     ui_->ScrollBar2->setPosition(panel::plotPosition(*engine::parse_number(field.text().toStdString())));
-    if (results::draw_van_deemter_first)
-        results::draw_van_deemter_first(*this);
+    results::chrom_chart2(*this);
     const engine::common_stuff& cs = *engine::engine_state;
-    if ((cs.gcxgc || cs.dual_column) && results::draw_van_deemter_second)
-        results::draw_van_deemter_second(*this);
+    if (cs.gcxgc || cs.dual_column)
+        results::chrom_chart3(*this);
 }
 void TForm1::ejunction_pressureEnter(QObject*) {
     enterField(*ui_->ejunction_pressure);

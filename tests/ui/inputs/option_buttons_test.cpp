@@ -221,24 +221,18 @@ TEST_F(OptionButtons, TheInjectionsAreShownTwiceAndTheCaretGoesToTheLength) {
     }
 }
 
-TEST_F(OptionButtons, ThePlotCompoundMovesItsScrollBarAndRedrawsTheVanDeemterCharts) {
+TEST_F(OptionButtons, ThePlotCompoundMovesItsScrollBarAndTheFirstVanDeemterChart) {
     start();
-    int first = 0, second = 0;
-    results::draw_van_deemter_first = [&first](TForm1&) { ++first; };
-    results::draw_van_deemter_second = [&second](TForm1&) { ++second; };
+    ASSERT_GE(engine_state->comp_no[1], 4);
     f().ScrollBar2->setMax(300);
-    engine_state->gcxgc = engine_state->dual_column = false;
+    f().ScrollBar2->setPosition(1);
     leaveWith(f().ehplot, "1", "3.4");
     EXPECT_EQ(f().ScrollBar2->position(), 4);
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 0);
-    engine_state->dual_column = true;
-    leaveWith(f().ehplot, "1", "2");
-    EXPECT_EQ(second, 1);
-    leaveWith(f().ehplot, "2", "2");
-    EXPECT_EQ(first, 2) << "an unchanged compound redraws nothing";
-    results::draw_van_deemter_first = nullptr;
-    results::draw_van_deemter_second = nullptr;
+    EXPECT_EQ(results::van_deemter_compound_2, engine_state->porder[1][4]);
+    const int fourth = results::van_deemter_compound_2;
+    leaveWith(f().ehplot, "2", "99999");
+    EXPECT_EQ(f().ehplot->text(), "2") << "beyond the compound count";
+    EXPECT_EQ(results::van_deemter_compound_2, fourth);
 }
 
 TEST_F(OptionButtons, ExtraLevelsAndCycleTimeShowTheStoredValue) {

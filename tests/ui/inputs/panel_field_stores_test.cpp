@@ -10,6 +10,7 @@
 #include "state/typed_constants.h"
 
 #include "main/window_statics.h"
+#include "results/result_statics.h"
 
 #include "input_fixture.h"
 
@@ -186,6 +187,7 @@ TEST_F(PanelFieldStores, ThePlotFieldNamesTheNthCompoundToElute) {
         cs().porder[1][n] = 10 + n;
     ASSERT_EQ(typeIntoText(r::ehplot, "3.4"), Outcome::Changed);
     EXPECT_EQ(plot_compound[2], 14) << "3.4 + 0.1 rounds to the fourth";
+    EXPECT_EQ(results::van_deemter_compound_2, 14);
     EXPECT_EQ(typeIntoText(r::ehplot, "5.1"), Outcome::Refused);
     // A slot without a carrier gas keeps no plot compound and reads nothing beyond the table.
     cs().gas[1] = 0;
