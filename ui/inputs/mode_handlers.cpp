@@ -6,7 +6,6 @@
 
 #include "inputs/instrument_fields.h"
 #include "inputs/mode_switches.h"
-#include "inputs/pending_services.h"
 #include "main/phase.h"
 #include "toolkit/checkbox.h"
 #include "toolkit/combobox.h"
@@ -136,7 +135,7 @@ void TForm1::loptionalsearchClick(QObject*) {
     f.lmainsearch->setCaption(column == 2 ? QStringLiteral("Select Phase - Column 2")
                                           : QStringLiteral("Select Phase - Column 1"));
     f.cphase3->setItemIndex(engine::engine_state->library_pnt[column]);
-    inputs::pending::loadChosenLibrary(*this);
+    cdesignChange(f.cphase3);
 }
 
 void TForm1::badfielMouseEnter(QObject*) {
