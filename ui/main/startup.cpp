@@ -129,6 +129,7 @@ void TForm1::CreateForm(QObject* sender) {
     refresh::left_run_slot = 1;
     refresh::right_run_slot = 2;
     second_column_next = true;
+    ruggedness_gate = true; // the ruggedness study runs from now on
     saved_edit_text = f.Length1->text().toStdString();
     column_efficiency[column_slot] = 95;
     for (const int s : {1, 54}) {

@@ -143,7 +143,6 @@ TEST_F(RobustnessTest, FactorChartHasABarPerFactorWithAnEffect) {
 
 TEST_F(MainWindowTest, RobustnessViewAfterAStudyOfTheDefaultMethodIsLegible) {
     start();
-    ruggedness_gate = true;
     robust_requested[1] = true;
     current_tab = 3;
     window->get_mt(nullptr);
