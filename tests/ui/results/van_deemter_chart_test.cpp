@@ -223,13 +223,17 @@ TEST_F(VanDeemterTest, CaptionsFollowTheColumnSetUp) {
 TEST_F(VanDeemterTest, SecondColumnCurveLinesAndLabels) {
     Ui::TForm1& f = make_window();
     fill_second_column(1, 1);
+    vd::set_plate_number(2, 1, 1, 20, 0); // no plate number: no point, no division by zero
+    // One column set-up: the chart shows the first chart's compound and names it, not the second
+    // column's pick.
+    results::van_deemter_compound_3 = 2;
     results::chrom_chart3(*window);
     toolkit::Chart& chart = *f.Chart3;
     const toolkit::ChartSeries& curve = series(chart, "LineSeries5");
-    ASSERT_EQ(curve.count(), 71);
+    ASSERT_EQ(curve.count(), 70);
     EXPECT_EQ(series(chart, "LineSeries6").count(), 0);
     EXPECT_DOUBLE_EQ(curve.x(0), 10);
-    EXPECT_NEAR(curve.y(40), 0.4, 1e-12);
+    EXPECT_NEAR(curve.y(39), 0.4, 1e-12); // step 50
     const double rmin = 0.4 / 1.3;
     EXPECT_NEAR(chart.rightAxis().minimum(), rmin, 1e-12);
     EXPECT_NEAR(chart.rightAxis().maximum(), 1.54, 1e-12);
@@ -268,6 +272,7 @@ TEST_F(VanDeemterTest, SecondColumnCurveLinesAndLabels) {
     results::chrom_chart3(*window);
     EXPECT_EQ(series(chart, "LineSeries6").count(), 71);
     EXPECT_EQ(curve.count(), 0);
+    EXPECT_EQ(plot_compound[2], 1);
     engine_state->gas[2] = 3;
     results::chrom_chart3(*window);
     EXPECT_EQ(series(chart, "LineSeries6").count(), 0);
