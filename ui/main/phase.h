@@ -370,6 +370,11 @@ public:
     void cdesignChange(QObject* sender);
     void get_merged_libraries();
     void prefreshlibClick(QObject* sender);
+    // Printing and copying (mtfcprintClick is declared with the start-up's services); orientation 1
+    // prints landscape.
+    void get_print(int orientation);
+    void mtonlyClick(QObject* sender);
+    void FConlyClick(QObject* sender);
 
     // Input panels and field editors: flow calculator, oven, measured runs, layout
     // Flow-model fields of columns 1 to 3 and of the flow calculator: hold-up time, flow, velocity,
