@@ -7,6 +7,7 @@ void wireFileHandlers(TForm1& window) {
     wireSavedList(window);
     wireDefaultMethod(window);
     wireLibraries(window);
+    wirePrintAndCopy(window);
 }
 
 } // namespace files

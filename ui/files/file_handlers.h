@@ -13,6 +13,7 @@ void wireFileHandlers(TForm1& window);
 void wireSavedList(TForm1& window);
 void wireDefaultMethod(TForm1& window);
 void wireLibraries(TForm1& window);
+void wirePrintAndCopy(TForm1& window);
 
 // Row k (1..6) of the saved-translations list: load its entry, or ask before deleting it.
 void loadSavedRow(TForm1& window, int k);

@@ -35,5 +35,3 @@ void TForm1::resetgrid2(QObject*) {
     results::resetgrid2(*this);
 }
 
-// Copies the method-translator page to the clipboard, and prints it when print_requested is set.
-void TForm1::mtfcprintClick(QObject*) {}
