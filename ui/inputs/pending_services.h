@@ -1,6 +1,8 @@
 // Side windows that buttons of the main window open: the glossary and the restrictor length
-// calculator. Until those windows land, each call here does nothing; the comment says what it will do.
+// calculator. Until a window lands, its call here does nothing; the comment says what it will do.
 #pragma once
+
+#include "restrictor/restrictor_button.h"
 
 class TForm1;
 
@@ -10,6 +12,8 @@ namespace inputs::pending {
 inline void openGlossary(TForm1&) {}
 
 // Creates the restrictor length calculator window, which works on the prepared slot 12.
-inline void openRestrictorCalculator(TForm1&) {}
+inline void openRestrictorCalculator(TForm1& window) {
+    restrictor::openCalculator(window);
+}
 
 } // namespace inputs::pending
