@@ -113,6 +113,16 @@ TEST_F(PanelFieldStores, EluentBPartsTwoAndThreeTakeTheirShareAndTheRemainder) {
     EXPECT_EQ(cs().pb_Level[1][3], 5);
 }
 
+// Without a library's B runs the B pH field reads its first run, not an entry before the table.
+TEST_F(PanelFieldStores, WithoutBRunsTheBPhFieldKeepsToTheFirstRun) {
+    cs().slv_ba_runs[1] = 0;
+    library_condition_values_3[1][1] = 6.0;
+    const inputs::Range range = m::ephb.range(m::ephb.index);
+    EXPECT_DOUBLE_EQ(range.low, 5.9);
+    EXPECT_DOUBLE_EQ(range.high, 6.1);
+    library_condition_values_3[1] = {};
+}
+
 TEST_F(PanelFieldStores, TheSolventCountRoundsHalvesToEven) {
     const struct {
         const char* typed;
