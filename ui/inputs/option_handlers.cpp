@@ -11,6 +11,7 @@
 #include "inputs/pending_services.h"
 #include "main/phase.h"
 #include "main/window_statics.h"
+#include "restrictor/restrictor_button.h"
 #include "results/result_statics.h"
 #include "toolkit/chart.h"
 #include "toolkit/checkbox.h"
@@ -124,5 +125,5 @@ void TForm1::helpbtnClick(QObject*) {
 // The restrictor length calculator opens once; while it is open the button does nothing.
 void TForm1::bcalclengthClick(QObject*) {
     if (options::prepareRestrictorSlot())
-        inputs::pending::openRestrictorCalculator(*this);
+        restrictor::openCalculator(*this);
 }

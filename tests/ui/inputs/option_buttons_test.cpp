@@ -9,6 +9,8 @@
 #include "inputs/mobile_phase_fields.h"
 #include "inputs/option_switches.h"
 #include "inputs/result_fields.h"
+#include "main/application_forms.h"
+#include "restrictor/lengthcalc.h"
 #include "results/result_statics.h"
 #include "toolkit/checkbox.h"
 #include "toolkit/combobox.h"
@@ -149,10 +151,14 @@ TEST_F(OptionButtons, TheRestrictorCalculatorOpensOnceOnItsPreparedSlot) {
     EXPECT_EQ(cs.flow_initial[12], 1.4);
     EXPECT_EQ(cs.gauge_pi[12], 181.23);
     EXPECT_EQ(controlled_quantity[12], 1);
+    Tlengthcalculator* calculator = application_forms().last<Tlengthcalculator>();
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_TRUE(calculator->isVisible());
 
     cs.lengths[12] = 9;
     f().bcalclength->onClick();
     EXPECT_EQ(cs.lengths[12], 9) << "a second click while the calculator is open does nothing";
+    EXPECT_EQ(application_forms().last<Tlengthcalculator>(), calculator);
 }
 
 TEST_F(OptionButtons, TheGlossaryOpensOnce) {
