@@ -375,6 +375,9 @@ public:
     void get_print(int orientation);
     void mtonlyClick(QObject* sender);
     void FConlyClick(QObject* sender);
+    // The product web page from the logo panel, and the rich-text page of the result area.
+    void Panel131Click(QObject* sender);
+    void set_richedit();
 
     // Input panels and field editors: flow calculator, oven, measured runs, layout
     // Flow-model fields of columns 1 to 3 and of the flow calculator: hold-up time, flow, velocity,
