@@ -8,6 +8,7 @@ void wireFileHandlers(TForm1& window) {
     wireDefaultMethod(window);
     wireLibraries(window);
     wirePrintAndCopy(window);
+    wireGlossary(window);
 }
 
 } // namespace files

@@ -14,6 +14,7 @@ void wireSavedList(TForm1& window);
 void wireDefaultMethod(TForm1& window);
 void wireLibraries(TForm1& window);
 void wirePrintAndCopy(TForm1& window);
+void wireGlossary(TForm1& window);
 
 // Row k (1..6) of the saved-translations list: load its entry, or ask before deleting it.
 void loadSavedRow(TForm1& window, int k);

@@ -1,0 +1,112 @@
+// The glossary window offscreen, the product link of the glossary and of the logo panel, and the data
+// files the program ships (glossary, phase list, demonstration library).
+#include "files_fixture.h"
+
+#include "files/glossary.h"
+#include "main/application_forms.h"
+#include "ui_glossary.h"
+
+using namespace engine;
+
+namespace {
+
+// Copies a file of the repository's data folder into the test's data folder.
+void shipData(const QString& folder, const char* name) {
+    const QString to = folder + "/data/" + QString::fromLatin1(name);
+    QFile::remove(to);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SOURCE_DIR "/data/") + QString::fromLatin1(name), to)) << name;
+}
+
+} // namespace
+
+TEST(GlossaryPlace, TopZeroLeft300OrBelowATopTaskBar) {
+    const QRect screen(0, 0, 1920, 1080);
+    struct row {
+        const char* name;
+        QRect available;
+        QPoint place;
+    } rows[] = {{"top, 40 pixels", QRect(0, 40, 1920, 1040), {300, 40}},
+                {"top, 120 pixels", QRect(0, 120, 1920, 960), {300, 0}},
+                {"left", QRect(60, 0, 1860, 1080), {300, 0}},
+                {"bottom", QRect(0, 0, 1920, 1040), {300, 0}},
+                {"right", QRect(0, 0, 1860, 1080), {300, 0}},
+                {"none", screen, {300, 0}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(files::glossary_place(toolkit::taskbarOf(screen, r.available)), r.place);
+    }
+}
+
+TEST_F(FilesTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterClosing) {
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    shipData(folder(), files::glossary_file);
+    startInDataFolder();
+    window->helpbtnClick(f().helpbtn);
+    TForm4* glossary = application_forms().last<TForm4>();
+    ASSERT_NE(glossary, nullptr);
+    EXPECT_TRUE(window_state::glossary_open);
+    EXPECT_TRUE(window_state::glossary_used);
+    EXPECT_EQ(glossary->clientWidth(), 940);
+    EXPECT_EQ(glossary->clientHeight(), 680);
+    EXPECT_EQ(glossary->form()->TabControl1->tabText(0), "  Glossary  ");
+    EXPECT_TRUE(glossary->form()->RichEdit1->toPlainText().contains("Dwell volume"));
+    EXPECT_EQ(glossary->form()->RichEdit1->lineWrapColumnOrWidth(), 570);
+    EXPECT_TRUE(glossary->form()->lnotice->caption().contains(QString::number(QDate::currentDate().year())));
+
+    window->helpbtnClick(f().helpbtn);
+    EXPECT_EQ(application_forms().last<TForm4>(), glossary) << "a second press does nothing";
+    glossary->close();
+    EXPECT_FALSE(window_state::glossary_open);
+    window->helpbtnClick(f().helpbtn);
+    TForm4* again = application_forms().last<TForm4>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    again->close();
+}
+
+TEST_F(FilesTest, AMissingGlossaryLeavesTheWindowEmpty) {
+    startInDataFolder();
+    window->helpbtnClick(f().helpbtn);
+    TForm4* glossary = application_forms().last<TForm4>();
+    ASSERT_NE(glossary, nullptr);
+    EXPECT_TRUE(glossary->form()->RichEdit1->toPlainText().isEmpty());
+    EXPECT_TRUE(messages.empty());
+    glossary->close();
+}
+
+TEST_F(FilesTest, BothLinkButtonsOpenTheProductPage) {
+    startInDataFolder();
+    std::vector<QString> opened;
+    const auto previous = toolkit::setOpenUrlHook([&](const QString& address) { opened.push_back(address); });
+    window->Panel131Click(f().Panel131);
+    window->helpbtnClick(f().helpbtn);
+    TForm4* glossary = application_forms().last<TForm4>();
+    ASSERT_NE(glossary, nullptr);
+    glossary->Panel117Click(glossary->form()->Panel117);
+    toolkit::setOpenUrlHook(previous);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], opened[1]);
+    EXPECT_TRUE(opened[0].endsWith("/README.md"));
+    for (toolkit::Panel* link : {f().Panel131, glossary->form()->Panel117}) {
+        link->onMouseEnter();
+        EXPECT_EQ(link->color(), 16243082);
+        link->onMouseLeave();
+        EXPECT_EQ(link->color(), 14590993);
+    }
+    glossary->close();
+}
+
+TEST_F(FilesTest, TheShippedPhaseListAndDemonstrationLibraryLoad) {
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    shipData(folder(), files::phase_list_file);
+    shipData(folder(), "Vantor C18 demonstration.mlc");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(f().cphase3->count(), 3);
+    EXPECT_EQ(f().cphase3->currentText(), "Vantor C18") << "the default method's phase";
+    EXPECT_EQ(f().cdesign->currentText(), "Demonstration library - neutral test mix");
+    EXPECT_EQ(library_record->lib_compound_count, 9);
+    EXPECT_EQ(library_record->lib_name[9], "butylbenzene");
+    EXPECT_GT(engine_state->ret_comp[54][1], 0) << "the method recomputed at the library's conditions";
+}

@@ -1,0 +1,110 @@
+// The glossary window and the product link of the glossary and of the main window's logo panel.
+#include "files/glossary.h"
+
+#include "state/shared_statics.h"
+
+#include "files/data_files.h"
+#include "files/file_handlers.h"
+#include "main/application_forms.h"
+#include "main/phase.h"
+#include "main/window_statics.h"
+#include "toolkit/desktop.h"
+#include "ui_glossary.h"
+#include "ui_phase.h"
+
+#include <QDate>
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+constexpr int hover_face = 16243082;
+constexpr int button_face = 14590993;
+constexpr int wrap_width = 570; // pixels
+
+void hoverColours(toolkit::Panel* p) {
+    p->onMouseEnter = [p] { p->setColor(hover_face); };
+    p->onMouseLeave = [p] { p->setColor(button_face); };
+}
+
+} // namespace
+
+TForm4::TForm4(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui::TForm4>()) {
+    ui_->setupUi(this);
+    setClientSize(940, 680);
+    onClose = [this] { FormClose(this); };
+    onResize = [this] { FormResize(this); };
+    ui_->Panel117->onClick = [this] { Panel117Click(ui_->Panel117); };
+    hoverColours(ui_->Panel117);
+    FormCreate(this);
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::FormCreate(QObject*) {
+    Ui::TForm4& f = *ui_;
+    f.RichEdit1->clear();
+    f.lnotice->setCaption(
+        QStringLiteral("\u00a9 %1  Method translator for HPLC and GC: terms used in the program")
+            .arg(QDate::currentDate().year()));
+    move(files::glossary_place(toolkit::taskbar()));
+    const QString glossary = QString::fromLatin1(files::glossary_file);
+    if (QFile::exists(glossary)) {
+        f.RichEdit1->loadFromFile(glossary);
+        f.RichEdit1->setWrapWidth(wrap_width);
+    }
+}
+
+void TForm4::FormClose(QObject*) {
+    window_state::glossary_open = false;
+}
+
+void TForm4::FormResize(QObject*) {}
+
+void TForm4::Panel117Click(QObject*) {
+    toolkit::openUrl(files::product_page_address());
+}
+
+void TForm1::Panel131Click(QObject*) {
+    toolkit::openUrl(files::product_page_address());
+}
+
+void TForm1::set_richedit() {
+    Ui::TForm1& f = *ui_;
+    f.Chart3->setVisible(false);
+    f.RichEdit1->bringToFront();
+    f.RichEdit1->setFocus();
+    f.RichEdit1->moveCaretToEnd();
+}
+
+namespace files {
+
+QPoint glossary_place(const toolkit::Taskbar& bar) {
+    const QRect r = bar.rect;
+    if (bar.edge != toolkit::TaskbarEdge::None && !r.isEmpty() && r.top() == 0 && r.left() == 0 &&
+        r.height() < 100)
+        return {300, bar.bottomEdge()};
+    return {300, 0};
+}
+
+QString product_page_address() {
+    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("../README.md"))).toString();
+}
+
+TForm4* openGlossary(TForm1&) {
+    toolkit::FormFactory& forms = application_forms();
+    // A glossary closed earlier is hidden, not freed: it goes now.
+    while (TForm4* closed = forms.last<TForm4>())
+        forms.destroy(closed);
+    TForm4* glossary = forms.create<TForm4>();
+    glossary->show();
+    return glossary;
+}
+
+void wireGlossary(TForm1& w) {
+    Ui::TForm1& f = *w.form();
+    f.Panel131->onClick = [&w, &f] { w.Panel131Click(f.Panel131); };
+    hoverColours(f.Panel131);
+}
+
+} // namespace files

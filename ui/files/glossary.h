@@ -1,0 +1,52 @@
+// The glossary window: the program's terms, read from "Surm_MT_glossary.rtf" of the data folder and
+// wrapped at 570 pixels, with a button to the product web page. It opens beside a task bar at the top
+// of the screen, otherwise at the top of the screen 300 pixels from the left.
+#pragma once
+
+#include "toolkit/desktop.h"
+#include "toolkit/form.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class TForm4;
+}
+
+class TForm1;
+
+class TForm4 : public toolkit::Form {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+    ~TForm4() override;
+
+    Ui::TForm4* form() const { return ui_.get(); }
+
+    // Clears the text, writes the notice, places the window and loads the glossary; runs at creation.
+    void FormCreate(QObject* sender);
+    void FormClose(QObject* sender);
+    void FormResize(QObject* sender);
+    void Panel117Click(QObject* sender);
+
+private:
+    std::unique_ptr<Ui::TForm4> ui_;
+};
+
+namespace files {
+
+// Where the glossary window opens: top 0, left 300, or just below a task bar along the top of the
+// screen (less than 100 pixels high).
+QPoint glossary_place(const toolkit::Taskbar& bar);
+
+// The product web page. The program ships no address of its own: it opens the project's own read-me
+// beside the data folder as a neutral page.
+QString product_page_address();
+
+// Makes the glossary window through the application's form factory (freeing a closed one first) and
+// shows it.
+TForm4* openGlossary(TForm1& window);
+
+} // namespace files
