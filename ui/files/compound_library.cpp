@@ -19,6 +19,11 @@ using namespace engine;
 namespace files {
 namespace {
 
+// A marker line ("Library", "end", ...), blanks around it allowed.
+bool is_marker(const std::string& line, std::string_view marker) {
+    return trimmed_line(line) == marker;
+}
+
 constexpr double no_low = -std::numeric_limits<double>::max();
 constexpr double no_high = std::numeric_limits<double>::max();
 
@@ -154,8 +159,8 @@ library_compound read_compound(line_fields& f, int conditions, int per_condition
 // Compound lines from `start` until "end".
 QString read_compounds(const std::vector<std::string>& lines, std::size_t start, int conditions,
                        int per_condition, std::vector<library_compound>& out) {
-    std::size_t i = start;
-    for (; i < lines.size() && lines[i] != "end"; ++i) {
+    std::size_t i = std::min(start, lines.size());
+    for (; i < lines.size() && !is_marker(lines[i], "end"); ++i) {
         if (static_cast<int>(out.size()) == max_library_compounds)
             return QStringLiteral("it holds more than %1 compounds").arg(max_library_compounds);
         line_fields f(lines, i);
@@ -248,14 +253,16 @@ library_file parse_library(const std::vector<std::string>& lines) {
 
     // Further header lines up to "Library"; the line after a pointer line names merged libraries.
     std::size_t i = 12 + 2 * n;
-    for (; i < lines.size() && lines[i] != "Library"; ++i) {
-        if (lines[i] == "Pointer/s to Library/ies" && i + 1 < lines.size()) {
+    for (; i < lines.size() && !is_marker(lines[i], "Library"); ++i) {
+        if (is_marker(lines[i], "Pointer/s to Library/ies") && i + 1 < lines.size()) {
             h.has_pointers = true;
             h.pointer_line = lines[++i];
         }
     }
     if (i == lines.size())
         return fail(QStringLiteral("its header has no closing line \"Library\""));
+    if (i + 1 == lines.size())
+        return fail(QStringLiteral("it ends before its condition count"));
     if (!read_line(i + 1, [&](line_fields& f) {
             h.conditions = f.count(max_library_conditions, "the condition count");
         }))
@@ -271,7 +278,7 @@ merged_file parse_merged_library(const std::vector<std::string>& lines, int cond
     const method_text_keeper keep;
     merged_file out;
     std::size_t i = 0;
-    while (i < lines.size() && lines[i] != "Library")
+    while (i < lines.size() && !is_marker(lines[i], "Library"))
         ++i;
     if (i == lines.size()) {
         out.problem = QStringLiteral("it has no line \"Library\"");

@@ -71,6 +71,8 @@ TEST_F(FilesTest, ALibraryIsReadWholeOrRefusedWithTheLineAtFault) {
                 {"55 conditions", replaced(good, "Library\n1\n", "Library\n55\n"), "line 18"},
                 {"no Library line", replaced(good, "Library\n", ""), "Library"},
                 {"no end line", replaced(good, "end\n", ""), "end"},
+                {"end with blanks around it", replaced(good, "end\n", " end \n"), ""},
+                {"ends at Library", good.substr(0, good.find("Library\n") + 8), "condition count"},
                 {"301 compounds", many, "300"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -86,6 +88,8 @@ TEST_F(FilesTest, ALibraryIsReadWholeOrRefusedWithTheLineAtFault) {
     const auto kept = files::parse_library(lines_of(replaced(good, "0.1,0.5", "30000,0.5")));
     EXPECT_DOUBLE_EQ(kept.compounds[0].values[0], 30000);
     EXPECT_EQ(scan_text.rfind("<input", 0), 0u) << "the method text is put back";
+    EXPECT_FALSE(files::parse_merged_library({"x", "Library"}, 1, 2).problem.isEmpty());
+    EXPECT_FALSE(files::parse_merged_library({"Library", "1", "toluene,t,1,1,1"}, 1, 2).problem.isEmpty());
 }
 
 TEST_F(FilesTest, TheLibrariesOfThePhaseAreListedAndTheFirstIsLoaded) {
