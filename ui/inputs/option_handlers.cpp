@@ -7,8 +7,8 @@
 #include "state/display_statics.h"
 #include "state/shared_statics.h"
 
+#include "files/glossary.h"
 #include "inputs/option_switches.h"
-#include "inputs/pending_services.h"
 #include "main/phase.h"
 #include "main/window_statics.h"
 #include "restrictor/restrictor_button.h"
@@ -120,7 +120,7 @@ void TForm1::helpbtnClick(QObject*) {
         return;
     window_state::glossary_used = true;
     window_state::glossary_open = true;
-    inputs::pending::openGlossary(*this);
+    files::openGlossary(*this);
 }
 // The restrictor length calculator opens once; while it is open the button does nothing.
 void TForm1::bcalclengthClick(QObject*) {

@@ -6,6 +6,7 @@
 #include "input_fixture.h"
 #include "input_window_fixture.h"
 
+#include "files/glossary.h"
 #include "inputs/mobile_phase_fields.h"
 #include "inputs/option_switches.h"
 #include "inputs/result_fields.h"
@@ -168,9 +169,12 @@ TEST_F(OptionButtons, TheGlossaryOpensOnce) {
     f().helpbtn->onClick();
     EXPECT_TRUE(window_state::glossary_open);
     EXPECT_TRUE(window_state::glossary_used);
+    TForm4* glossary = application_forms().last<TForm4>();
+    ASSERT_NE(glossary, nullptr);
     window_state::glossary_used = false;
     f().helpbtn->onClick();
     EXPECT_FALSE(window_state::glossary_used);
+    EXPECT_EQ(application_forms().last<TForm4>(), glossary) << "no second glossary while it is open";
 }
 
 TEST_F(OptionButtons, SmallButtonsAndTheAdvancedBox) {
