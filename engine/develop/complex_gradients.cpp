@@ -120,7 +120,9 @@ void calc_complex_gradients() {
         L = point_level_b(slot, 1, levels, p);
         if (p == 1) {
             tmin = round_half_even(library_time_factor[slot] * library_gradient_time_1 * 10) / 10;
-            tmin = std::min(tmin, point_level_time(slot, 1, 1, 1));
+            // Without a design library the scale is no number: the point's own first level time holds.
+            if (!std::isfinite(tmin) || tmin > point_level_time(slot, 1, 1, 1))
+                tmin = point_level_time(slot, 1, 1, 1);
         }
     }
 

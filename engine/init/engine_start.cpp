@@ -4,6 +4,7 @@
 #include "init/initial_values.h"
 #include "state/common_stuff.h"
 #include "state/default_options.h"
+#include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 #include "state/gas_tables.h"
 #include "state/lc_solvents.h"
@@ -45,7 +46,14 @@ void shutdown_engine() {
     for (auto& name : lc_solvent_names)
         name.clear();
     lc_solvent_properties = {};
+    // The start gives slot 1 its ruggedness tolerances; the optimisers copy them into scratch slots.
     ruggedness_additive_tol = {};
+    ruggedness_temp_tol = {};
+    ruggedness_ph_tol = {};
+    ruggedness_b_tol = {};
+    ruggedness_seb_tol = {};
+    ruggedness_tg_tol = {};
+    ruggedness_flow_tol = {};
 }
 
 } // namespace engine

@@ -58,7 +58,9 @@ void showDesignSpace(Ui::TForm1& f) {
     const double scale = cs.u[s] * cs.u[s] * cs.lengths[s] /
                          (engine::library_diameter * engine::library_diameter * engine::library_length) *
                          engine::library_flow / mt->level_flow[s][1];
-    engine::library_time_factor[s] = scale;
+    // Without a design library (no reference column) the scale is no number: keep the last one.
+    if (std::isfinite(scale))
+        engine::library_time_factor[s] = scale;
     // A new scale resets the range to the library's times on this column; an unchanged one keeps the
     // range the user typed. Without a design library (no reference column) the scale is no number
     // and the typed range stays.

@@ -3,6 +3,8 @@
 // flow that the new last level keeps.
 #include "develop/complex_gradients.h"
 
+#include <cmath>
+
 #include "develop/design_store.h"
 #include "stand_in_model.h"
 
@@ -96,6 +98,22 @@ TEST_F(StandInTest, ComplexGradientOfADesignPoint) {
         EXPECT_EQ(point_level_time(1, 1, 1, 1), 20);
         EXPECT_EQ(design_results[1][1][1], 1.7);
     }
+}
+
+// Without a design library the time scale is no number: the steep ramp then takes the point's own
+// first level time, as when the library's fastest gradient is the longer one.
+TEST_F(StandInTest, ComplexGradientWithoutADesignLibraryKeepsFiniteTimes) {
+    set_level1_point();
+    library_time_factor[1] = std::nan("");
+    gradient_step[1] = 1;
+    library_gradient_time_1 = 10;
+    model.last_elution_b = 60;
+    model.score = [](int) { return -1.25; };
+    calc_complex_gradients();
+    ASSERT_EQ(point_level_count(1, 2, 1), 3);
+    EXPECT_NEAR(point_level_time(1, 2, 1, 1), 13.3, 1e-12);
+    EXPECT_NEAR(point_level_time(1, 2, 2, 1), 16.3, 1e-12);
+    EXPECT_EQ(point_level_time(1, 2, 3, 1), 25);
 }
 
 TEST_F(StandInTest, NoDesignPointsNoComplexGradients) {

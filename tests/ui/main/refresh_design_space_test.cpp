@@ -80,6 +80,8 @@ TEST_F(DesignSpaceTest, NoDesignLibraryKeepsTheTypedGradientRange) {
 }
 
 TEST_F(DesignSpaceTest, DesignRangesAndTheirLooks) {
+    refresh::design_range_start_b[1] = 0; // no design library loaded
+    refresh::design_range_end_b[1] = 0;
     engine::design_temp_low[1] = 30;
     engine::design_temp_high[1] = 50;
     engine::design_ph_low[1] = 2.5;

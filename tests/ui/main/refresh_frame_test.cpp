@@ -118,6 +118,7 @@ TEST_F(RefreshFrameTest, DesignPointLines) {
     start();
     modeller();
     window_state::region_count = 1;
+    refine_eluents[1] = refine_temp[1] = refine_ph[1] = false; // only the additive is shown
     group_min_resolution[1][1] = 1.75;
     refine_gradient[1] = false;
     cs().paa_level[1][1] = 10;
