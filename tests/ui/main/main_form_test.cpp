@@ -21,6 +21,7 @@
 #include "ui_phase.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
@@ -518,7 +519,7 @@ TEST(MainWindowDesign, StartIsLegible) {
     TForm1 window;
     window.show();
     const QImage image = window.grab().toImage();
-    const QString path = QDir::current().absoluteFilePath("main_window_start.png");
+    const QString path = QCoreApplication::applicationDirPath() + "/main_window_start.png";
     EXPECT_TRUE(image.save(path));
     std::cout << "main window at start: " << path.toStdString() << '\n';
     EXPECT_EQ(image.width(), 1250);
