@@ -17,6 +17,7 @@
 #include "main/phase.h"
 #include "main/refresh_state.h"
 #include "main/window_statics.h"
+#include "results/compound_grid.h"
 #include "toolkit/dialogs.h"
 #include "ui_phase.h"
 
@@ -310,7 +311,7 @@ void show_conditions(Ui::TForm1& f, const library_header& h) {
 
 // The compound grid's scroll bar: one position per page of rows.
 void size_grid_scroll_bar(Ui::TForm1& f, int compounds) {
-    const int top = std::max(round_int(compounds / double(compound_grid_rows) + 0.5) - 1, 0);
+    const int top = std::max(round_int(compounds / double(results::names_per_page) + 0.5) - 1, 0);
     if (f.snamegrid->position() > top)
         f.snamegrid->setPosition(top);
     f.snamegrid->setMax(top);

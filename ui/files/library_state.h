@@ -21,7 +21,4 @@ inline bool library_refresh_active;
 inline std::string remembered_phase;
 inline std::string remembered_library;
 
-// Rows of one page of the compound grid (298 pixels of 18-pixel rows and 2-pixel lines).
-inline constexpr int compound_grid_rows = 14;
-
 } // namespace files
