@@ -17,6 +17,7 @@ namespace {
 
 constexpr double widest_b_K = 50000.0;
 constexpr double b_scan_step_K = 2000.0;
+constexpr double run_discrimination_s = 1e-6;
 
 void copy_compounds(int from, int to) {
     common_stuff& cs = *engine_state;
@@ -51,7 +52,10 @@ bool fit_retention_parameters(const gc_run& run1, double phi1, const gc_run& run
     double miss_lo = miss(lo, ln_a);
     for (double b = b_scan_step_K; b <= widest_b_K; b += b_scan_step_K) {
         const double miss_b = miss(b, ln_a);
-        if (!std::isnan(miss_lo) && !std::isnan(miss_b) && (miss_lo > 0.0) != (miss_b > 0.0)) {
+        // A change of sign that the two runs tell apart: runs alike in everything give misses of a
+        // rounding's size only, whatever b.
+        const bool told_apart = std::fabs(miss_lo) + std::fabs(miss_b) > run_discrimination_s;
+        if (!std::isnan(miss_lo) && !std::isnan(miss_b) && (miss_lo > 0.0) != (miss_b > 0.0) && told_apart) {
             double hi = b;
             const bool rising = miss_b > 0.0;
             for (int pass = 0; pass < 60 && hi - lo > 1e-9 * hi; ++pass) {

@@ -74,13 +74,15 @@ TEST_F(GcRuns, IsothermalElutionIsHoldUpTimesOnePlusK) {
     const gc_run run = run_of(1);
     const double tM = cs().tdf_initial[1] * 60;
     EXPECT_NEAR(run.start_hold_up_s, tM, 1e-9);
+    // exp(b/T) comes from the nearest point of the large exponential table (grid step 0.0012 of b/T):
+    // k lies within exp(±0.0006) of its exact value.
     for (const double k : {0.0, 0.5, 3.0, 25.0}) {
         SCOPED_TRACE(k);
         const double b = 4000;
         const gc_elution e = elute_compound(run, std::log(k) - b / 373.0, b);
         ASSERT_TRUE(e.eluted);
-        EXPECT_NEAR(e.time_s, tM * (1 + k), 1e-6 * tM * (1 + k));
-        EXPECT_NEAR(e.k_end, k, 1e-9 * (1 + k));
+        EXPECT_NEAR(e.time_s, tM * (1 + k), 6.001e-4 * tM * k + 1e-9 * tM);
+        EXPECT_NEAR(e.k_end, k, 6.001e-4 * k);
         EXPECT_NEAR(e.hold_up_s, tM, 1e-9);
         EXPECT_EQ(e.temp_K, 373.0);
     }
