@@ -147,6 +147,12 @@ void compensate_dwell_volume() {
     const int n = level_count(translated);
     if (translated_initial_hold <= -0.05 && dt <= -0.05 && (dwell_shift_1 > 0 || dwell_shift_2 > 0) &&
         n >= 2 && n < max_levels) {
+        // The first ramp is split at a share of the time of the level that follows it. In a two-level
+        // program that is the run end, which a method may leave at 0 (the simulation ends with the
+        // last ramp) and which a removed hold can push below 0: a run end before the ramp's end
+        // counts as that end, else the share would be 0/0 and every %B and time after it no number.
+        if (n == 2 && !(t[2] >= t[1]))
+            t[2] = t[1];
         b[1] += dwell_shift_1;
         for (int L = n; L >= 2; --L) {
             b[L + 1] = b[L];
@@ -155,7 +161,8 @@ void compensate_dwell_volume() {
         t[1] = round_half_even(10 * (-translated_initial_hold / 2)) / 10;
         if (t[1] > 0.5 * t[2])
             t[1] = 0.5 * t[2];
-        b[2] = round_half_even((b[3] - b[1]) * t[1] / t[2]);
+        const double share = t[2] > 0 ? t[1] / t[2] : 0.0; // a program without length: no split
+        b[2] = round_half_even((b[3] - b[1]) * share);
         count = n + 1;
         const int n2 = count;
         for (int L = 1; L <= n2 - 1; ++L) {

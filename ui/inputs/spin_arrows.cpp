@@ -24,8 +24,10 @@ engine::common_stuff& cs() {
 double tenth(double x) {
     return engine::round_half_even(x * 10) / 10;
 }
+// One press moves a level time by the slot's gradient step, in tenths of a minute. Until a method
+// has been loaded or a design grid computed no step is chosen (0): the arrows then move by 0.1 min.
 double stepMin(int s) {
-    return 0.1 * engine::gradient_step[s];
+    return 0.1 * std::max(engine::gradient_step[s], 1);
 }
 constexpr int max_dwell_time_offset = 201;
 

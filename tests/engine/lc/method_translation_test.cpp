@@ -204,6 +204,51 @@ TEST_F(MethodTranslation, RaisedStartKeepsHoldsFinite) {
         EXPECT_TRUE(std::isfinite(b) && std::isfinite(t));
 }
 
+// The nudges of a translation into a system with the longer dwell time split the first ramp at a share
+// of the time of the level after it. In a two-level program that time is the run end, which a method
+// may leave at 0 (the default method does: 0 → 100 %B in 10 min, run end 0): the split is then made
+// on the end of the ramp itself, so that no %B or time becomes 0/0. Expected values worked by hand,
+// same columns and flows, dt = translated dwell time − source dwell time in min.
+TEST_F(MethodTranslation, NudgesOfATwoLevelProgramWithoutRunEndStayFinite) {
+    struct row {
+        const char* what;
+        levels source;
+        double dt_min;
+        int raise_b, cut_tenths;
+        levels expect;
+    };
+    const row rows[] = {
+        // hold −1 → first level 0.5 min; %B at its end round(99 × 0.5 / 10) = 5; then each time is
+        // scaled by 1 − 1 / (its %B step × 99): 1 − 1/396 and 1 − 1/9405.
+        {"start raised by 1 %B",
+         {{0, 10}, {100, 0}},
+         -1,
+         1,
+         0,
+         {{1, 0.5 * 395 / 396}, {5, 10.0 * 9404 / 9405}, {100, 10}}},
+        // No raise: %B at 0.5 min round(100 × 0.5 / 10) = 5, every time 0.1 min shorter.
+        {"times cut by 0.1 min", {{0, 10}, {100, 0}}, -1, 0, 1, {{0, 0.4}, {5, 9.9}, {100, 10}}},
+        // The 2-min hold goes (2 − 2.5 < 0.01): the ramp ends at 12 − 2 = 10 min and the run end
+        // 0 − 2 = −2 min; hold −0.5 → first level round(2.5) / 10 = 0.2 min (halves to even);
+        // %B at its end round(89 × 0.2 / 10) = 2; scales 1 + 1/356 and 1 − 1/8277.
+        {"initial hold removed, start raised by 1 %B",
+         {{5, 2}, {5, 12}, {95, 0}},
+         -2.5,
+         1,
+         0,
+         {{6, 0.2 * 357 / 356}, {2, 10.0 * 8276 / 8277}, {95, 10}}},
+        // A ramp of no length (a method text may carry one): nothing to split, every time stays 0.
+        {"ramp of no length", {{0, 0}, {100, 0}}, -1, 1, 0, {{1, 0}, {0, 0}, {100, 0}}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        dwell_shift_1 = r.raise_b;
+        dwell_shift_2 = r.cut_tenths;
+        translate_gradient_with_dwell(r.source, r.dt_min);
+        expect_levels(gradient_of(54), r.expect);
+    }
+}
+
 TEST_F(MethodTranslation, LevelTimesRoundBySteepness) {
     struct row {
         const char* what;
