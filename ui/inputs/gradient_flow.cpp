@@ -37,9 +37,11 @@ void storeLeftFlow(int row, double v) {
 
 // Right grid: while the method is translated, row 1 is the translation's first flow and rows 2
 // to 5 hold the holds of slot 2's second program (a GC quantity the LC calculation does not read);
-// otherwise rows 1 to 4 continue the flows of the edited program with levels 5 to 8.
+// otherwise rows 1 to 4 continue the flows of the edited program with levels 5 to 8. A flow divides
+// every hold-up and gradient time, so rows 1 to 4 take no 0: from 0.0001 mL/min, the finest step
+// of a translated flow.
 Range rightFlowRange(int row) {
-    return {0, row == 1 ? 100.0 : 1000.0};
+    return {row <= 4 ? 0.0001 : 0.0, row == 1 ? 100.0 : 1000.0};
 }
 void storeRightFlow(int row, double v) {
     if (row >= 5) {

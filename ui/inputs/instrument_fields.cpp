@@ -154,9 +154,11 @@ const FieldRow elcplate1{
 const FieldRow elc_dead_time{
     "elc_dead_time", 1, fixed<0, 10>, every, [](int, double v) { engine::method_table->lc_dead_time = v; },
     R::Translation};
+// The column factor of the method to be translated divides the gradient-time factor of the
+// translation: from 0.01, as a method text may carry it.
 const FieldRow esolid_dia1{"esolid_dia1",
                            1,
-                           [](int) { return Range{0, 0.999}; },
+                           [](int) { return Range{0.01, 0.999}; },
                            change,
                            [](int s, double v) { cs().p_value[s] = v; },
                            R::Translation};
