@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "gc/alkane_series.h"
 #include "gc/carrier_gas.h"
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr double widest_b_K = 50000.0;
 constexpr double b_scan_step_K = 2000.0;
 constexpr double run_discrimination_s = 1e-6;
+constexpr int estimate_scan_steps = 8;
+constexpr double match_window_s = 30.0;
 
 void copy_compounds(int from, int to) {
     common_stuff& cs = *engine_state;
@@ -31,10 +34,61 @@ void copy_compounds(int from, int to) {
     }
 }
 
+// The run-1 set-up that the fit's set-up saves and the fit restores before it starts.
+void save_run1_setup() {
+    const common_stuff& cs = *engine_state;
+    saved_column_setup& saved = solver_record->saved_setup;
+    saved.regulation_type = cs.type_regulation[1];
+    saved.hold_up_time = cs.tdf_initial[1];
+    saved.linear_velocity = cs.linear_initial[1];
+    saved.flow = cs.flow_initial[1];
+    saved.oven_temp = method_table->level_temp[1][1];
+    saved.gauge_inlet = cs.gauge_pi[column_slot];
+}
+
+// The absolute inlet pressure comes back as the saved gauge pressure plus the solver's own
+// atmospheric pressure, 101.325 kPa, whatever atm_pres of the slot holds.
+void restore_run1_setup() {
+    common_stuff& cs = *engine_state;
+    const solver_record_block& r = *solver_record;
+    cs.type_regulation[column_slot] = r.saved_setup.regulation_type;
+    cs.tdf_initial[1] = r.saved_setup.hold_up_time;
+    cs.linear_initial[1] = r.saved_setup.linear_velocity;
+    cs.flow_initial[1] = r.saved_setup.flow;
+    cs.temp_set[1] = r.saved_setup.oven_temp;
+    cs.gauge_pi[column_slot] = r.saved_setup.gauge_inlet;
+    cs.pi[1] = r.saved_setup.gauge_inlet + r.atmosphere_kpa;
+}
+
+// Match quality of each measured peak against its compound's simulated time in run 1.
+void score_measured_peaks() {
+    const common_stuff& cs = *engine_state;
+    measured_peaks_block& peaks = *measured_peaks;
+    const int entries = std::min(peaks.measured_peak_count, max_measured_peaks);
+    const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+    measured_runs->thirty_second_flag = false;
+    for (int k = 1; k <= entries; ++k) {
+        const int c = peaks.peak_compound[k];
+        peaks.match_quality[k] = 0;
+        if (c < 1 || c > n)
+            continue;
+        const double measured_s = measured_runs->peak_time[1][c];
+        const double simulated_s = cs.ret_comp[1][c];
+        if (!(measured_s > 0.0) || !(simulated_s > 0.0))
+            continue;
+        if (std::fabs(simulated_s - measured_s) <= match_window_s) {
+            peaks.match_quality[k] = 2;
+        } else {
+            peaks.match_quality[k] = 1;
+            measured_runs->thirty_second_flag = true;
+        }
+    }
+}
+
 } // namespace
 
 bool fit_retention_parameters(const gc_run& run1, double phi1, const gc_run& run2, double phi2, double t1_s,
-                              double t2_s, double& ak, double& bk) {
+                              double t2_s, double& ak, double& bk, double b_start_K) {
     if (!(phi1 > 0.0) || !(phi2 > 0.0) || !(t1_s > 0.0) || !(t2_s > 0.0))
         return false;
     const double shift = std::log(phi2) - std::log(phi1);
@@ -46,38 +100,48 @@ bool fit_retention_parameters(const gc_run& run1, double phi1, const gc_run& run
         const gc_elution e = elute_compound(run2, ln_a1 + shift, b);
         return (e.eluted ? e.time_s : std::numeric_limits<double>::infinity()) - t2_s;
     };
-
-    double ln_a = 0.0;
-    double lo = 0.0;
-    double miss_lo = miss(lo, ln_a);
-    for (double b = b_scan_step_K; b <= widest_b_K; b += b_scan_step_K) {
-        const double miss_b = miss(b, ln_a);
-        // A change of sign that the two runs tell apart: runs alike in everything give misses of a
-        // rounding's size only, whatever b.
-        const bool told_apart = std::fabs(miss_lo) + std::fabs(miss_b) > run_discrimination_s;
-        if (!std::isnan(miss_lo) && !std::isnan(miss_b) && (miss_lo > 0.0) != (miss_b > 0.0) && told_apart) {
-            double hi = b;
-            const bool rising = miss_b > 0.0;
-            for (int pass = 0; pass < 60 && hi - lo > 1e-9 * hi; ++pass) {
-                const double mid = 0.5 * (lo + hi);
-                const double m = miss(mid, ln_a);
-                if (std::isnan(m))
-                    return false;
-                if (std::fabs(m) < 1e-9) {
-                    lo = hi = mid;
-                    break;
+    // Scans b from `from` to `to` in `steps` steps for a change of sign that the runs tell apart and
+    // bisects it.
+    const auto search = [&](double from, double to, int steps) {
+        double ln_a = 0.0;
+        double lo = from;
+        double miss_lo = miss(lo, ln_a);
+        for (int j = 1; j <= steps; ++j) {
+            const double b = from + (to - from) * j / steps;
+            const double miss_b = miss(b, ln_a);
+            // Runs alike in everything give misses of a rounding's size only, whatever b.
+            const bool told_apart = std::fabs(miss_lo) + std::fabs(miss_b) > run_discrimination_s;
+            if (!std::isnan(miss_lo) && !std::isnan(miss_b) && (miss_lo > 0.0) != (miss_b > 0.0) &&
+                told_apart) {
+                double hi = b;
+                const bool rising = miss_b > 0.0;
+                for (int pass = 0; pass < 60 && hi - lo > 1e-9 * hi; ++pass) {
+                    const double mid = 0.5 * (lo + hi);
+                    const double m = miss(mid, ln_a);
+                    if (std::isnan(m))
+                        return false;
+                    if (std::fabs(m) < 1e-9) {
+                        lo = hi = mid;
+                        break;
+                    }
+                    ((m > 0.0) == rising ? hi : lo) = mid;
                 }
-                ((m > 0.0) == rising ? hi : lo) = mid;
+                bk = 0.5 * (lo + hi);
+                miss(bk, ln_a);
+                ak = std::exp(ln_a) / phi1;
+                return std::isfinite(ak);
             }
-            bk = 0.5 * (lo + hi);
-            miss(bk, ln_a);
-            ak = std::exp(ln_a) / phi1;
-            return std::isfinite(ak);
+            lo = b;
+            miss_lo = miss_b;
         }
-        lo = b;
-        miss_lo = miss_b;
+        return false;
+    };
+    if (b_start_K > 0.0) {
+        const double x = solver_record->estimate_factor;
+        if (search((0.85 - 0.45 * x / 4.0) * b_start_K, (0.75 * x + 1.15) * b_start_K, estimate_scan_steps))
+            return true;
     }
-    return false;
+    return search(0.0, widest_b_K, static_cast<int>(widest_b_K / b_scan_step_K));
 }
 
 void simulate_gc_slot_run(int s, const gc_run& run) {
@@ -111,6 +175,8 @@ void solve_indices() {
     cs.calc_error = 0;
     solver_running = true;
     cs.match = true;
+    column_slot = 1;
+    save_run1_setup();
     const int last_run = verification_run ? 3 : 2;
     for (int r = 2; r <= last_run; ++r)
         copy_compounds(1, r);
@@ -138,6 +204,11 @@ void solve_indices() {
     simulate_runs();
 
     if (second_fit_phase && run_ok[1] && run_ok[2]) {
+        column_slot = 1;
+        restore_run1_setup();
+        load_alkane_series_fit();
+        build_fine_alkane_series();
+        simulate_fine_alkane_series(runs[1], phase_ratio_factor(1), runs[2], phase_ratio_factor(2));
         const int n = std::min(measured, std::clamp(cs.comp_no[1], 0, max_compounds));
         for (int i = 1; i <= n; ++i) {
             const double t1 = mr.peak_time[1][i];
@@ -146,8 +217,10 @@ void solve_indices() {
                 continue; // not measured in both runs: nothing to fit
             double a = 0.0;
             double b = 0.0;
+            const int nearest = nearest_fine_alkane(t1, t2);
+            const double b_start = nearest > 0 ? cs.bbb[nearest] : 0.0;
             if (fit_retention_parameters(runs[1], phase_ratio_factor(1), runs[2], phase_ratio_factor(2), t1,
-                                         t2, a, b)) {
+                                         t2, a, b, b_start)) {
                 cs.ak[1][i] = a;
                 cs.bk[1][i] = b;
             } else {
@@ -158,6 +231,9 @@ void solve_indices() {
             copy_compounds(1, r);
         simulate_runs();
     }
+
+    if (measured_peaks->measured_peak_count > 0)
+        score_measured_peaks();
 
     const int shown = std::clamp(cs.comp_no[1], 0, max_compounds);
     for (int i = 1; i <= shown; ++i) {

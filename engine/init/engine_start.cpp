@@ -1,6 +1,7 @@
 // The engine's start and, for tests, its reset.
 #include "init/engine_start.h"
 
+#include "gc/alkane_series.h"
 #include "init/initial_values.h"
 #include "state/common_stuff.h"
 #include "state/default_options.h"
@@ -43,6 +44,7 @@ void shutdown_engine() {
     gas_viscosity_table = {};
     viscosity_temperature_grid = {};
     gas_diffusion_table = {};
+    reference_alkanes = {};
     for (auto& name : lc_solvent_names)
         name.clear();
     lc_solvent_properties = {};

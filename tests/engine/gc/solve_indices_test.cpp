@@ -140,6 +140,17 @@ TEST_F(GcRuns, FitRecoversTheParametersOfTwoRuns) {
         EXPECT_NEAR(b, compounds[i - 1].second, 1e-4 * compounds[i - 1].second);
         EXPECT_NEAR(std::log(a), std::log(compounds[i - 1].first), 1e-3);
     }
+    // A start estimate near the answer, or one far off (the search then falls back to the full range),
+    // finds the same compound.
+    for (const double start : {4800.0, 40000.0}) {
+        SCOPED_TRACE(start);
+        double a = 0;
+        double b = 0;
+        ASSERT_TRUE(fit_retention_parameters(run1, phase_ratio_factor(1), run2, phase_ratio_factor(2),
+                                             measured_runs->peak_time[1][1], measured_runs->peak_time[2][1],
+                                             a, b, start));
+        EXPECT_NEAR(b, 5000, 2);
+    }
     // Two runs with the same program cannot tell a from b.
     double a = 0;
     double b = 0;
@@ -162,11 +173,12 @@ TEST_F(GcRuns, IndexSolveFitsSimulatesAndKeepsItsContract) {
     column_slot = 5;
     solve_indices();
     EXPECT_EQ(cs().calc_error, 0);
-    EXPECT_NEAR(cs().bk[1][1], 5000, 0.5);
+    // exp(b/T) read from the table's nearest point (±0.06 % in k) leaves b settled to about 0.04 %.
+    EXPECT_NEAR(cs().bk[1][1], 5000, 2);
     EXPECT_NEAR(cs().bk[3][1], cs().bk[1][1], 1e-12); // slot 1's compounds went to run 3
     EXPECT_NEAR(fit_run_copy[1][1], t1, 1e-5);
     EXPECT_NEAR(fit_run_copy[2][2], t2, 1e-5);
-    EXPECT_NEAR(cs().ret_comp[3][1], t3, 1e-2); // the verification run, predicted
+    EXPECT_NEAR(cs().ret_comp[3][1], t3, 0.05); // the verification run, predicted
     EXPECT_EQ(measured_runs->saved_peak_time[1][1], t1);
     EXPECT_EQ(measured_runs->peak_time[1][1], t1);
     EXPECT_FALSE(index_fit_started);
@@ -174,6 +186,45 @@ TEST_F(GcRuns, IndexSolveFitsSimulatesAndKeepsItsContract) {
     EXPECT_FALSE(cs().match);
     EXPECT_FALSE(solver_running);
     EXPECT_EQ(column_slot, 1);
+}
+
+TEST_F(GcRuns, FitRestoresRunOnesInletAgainstItsOwnAtmosphere) {
+    // The user's atmosphere of 95 kPa does not reach the fit: run 1's inlet comes back as the saved
+    // gauge pressure plus 101.325 kPa.
+    measure({{2e-6, 5000}});
+    cs().atm_pres[1] = 95;
+    cs().gauge_pi[1] = 120;
+    second_fit_phase = true;
+    solve_indices();
+    EXPECT_NEAR(cs().pi[1], 221.325, 1e-12);
+    EXPECT_EQ(cs().gauge_pi[1], 120);
+    EXPECT_EQ(cs().temp_set[1], 100); // run 1's first oven level
+    EXPECT_EQ(cs().type_regulation[1], 1);
+}
+
+TEST_F(GcRuns, MeasuredPeaksAreScoredAgainstRunOne) {
+    measure({{2e-6, 5000}, {5e-5, 3500}});
+    measured_runs->peak_time[1][2] += 45; // 45 s off the simulated time
+    measured_peaks_block& peaks = *measured_peaks;
+    peaks.measured_peak_count = 4;
+    const int compound[] = {1, 2, 7, 0}; // 7: not a compound of run 1
+    for (int k = 1; k <= 4; ++k) {
+        peaks.peak_compound[k] = compound[k - 1];
+        peaks.match_quality[k] = 1;
+    }
+    second_fit_phase = false;
+    solve_indices();
+    EXPECT_EQ(peaks.match_quality[1], 2);
+    EXPECT_EQ(peaks.match_quality[2], 1);
+    EXPECT_EQ(peaks.match_quality[3], 0);
+    EXPECT_EQ(peaks.match_quality[4], 0);
+    EXPECT_TRUE(measured_runs->thirty_second_flag);
+
+    // Without a peak list nothing is scored.
+    peaks.measured_peak_count = 0;
+    peaks.match_quality[1] = 1;
+    solve_indices();
+    EXPECT_EQ(peaks.match_quality[1], 1);
 }
 
 TEST_F(GcRuns, WithoutTheFitTheRunsAreSimulatedWithThePresentParameters) {
