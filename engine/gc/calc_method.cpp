@@ -5,10 +5,13 @@
 #include <algorithm>
 
 #include "base/numeric.h"
+#include "gc/alkane_series.h"
 #include "gc/carrier_gas.h"
 #include "gc/columns_in_series.h"
+#include "gc/gc_elution.h"
 #include "gc/program_profile.h"
 #include "gc/restrictor_length.h"
+#include "gc/solve_indices.h"
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
@@ -40,6 +43,38 @@ void apply_goal_flow() {
     cs.type_regulation[1] = 2;
     controlled_quantity[1] = 2;
     cs.flow_initial[1] = round_half_even(factor * g * cs.u[1] * 1000.0 + 0.5) / 1000.0;
+}
+
+// The six resolution-threshold classes of slot 1 in library mode: each counts the selected compounds
+// whose resolution reaches its threshold, and keeps the count as its best when it is not below the
+// best so far and came no later (final_time of the current slot) than the best's run; a class without
+// a best yet (count and time 0) takes the first count.
+void count_threshold_classes() {
+    const common_stuff& cs = *engine_state;
+    threshold_classes& t = gc_work_record->threshold_class;
+    const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+    const double run_s = cs.final_time[column_slot];
+    for (int i = 1; i <= 6; ++i) {
+        int count = 0;
+        for (int c = 1; c <= n; ++c)
+            if (cs.select_seperation[1][c] > 0 && cs.resolution[1][c] >= t.threshold[i])
+                ++count;
+        t.count[i] = count;
+        const bool no_best_yet = t.best_count[i] == 0 && t.best_time[i] == 0.0;
+        if (count >= t.best_count[i] && (no_best_yet || t.best_time[i] >= run_s)) {
+            t.best_count[i] = count;
+            t.best_time[i] = run_s;
+        }
+    }
+}
+
+// The n-alkane reference step on slot 1: its compounds eluted along its run, then placed on the
+// n-alkane scale with their diffusion coefficients in the carrier gas.
+void n_alkane_reference_step() {
+    column_slot = 1;
+    const gc_run run = build_gc_run(1);
+    simulate_gc_slot_run(1, run);
+    place_on_alkane_scale(1, run);
 }
 
 } // namespace
@@ -128,6 +163,9 @@ void calc_method() {
         return;
     }
 
+    // GCxGC runs its second dimension as a second column of its own.
+    if (cs.gcxgc || column_setup->arrangement == 4)
+        cs.dual_column = true;
     apply_goal_flow();
     if (cs.coupled) {
         calc_coupled_columns(method_table->regulation_mode[1]);
@@ -141,6 +179,11 @@ void calc_method() {
     column_slot = 1;
     calc_injector_flow();
     cs.run_time[1] = sum_program_time(1);
+    if (cs.calc_error == 0)
+        n_alkane_reference_step();
+    column_slot = 1;
+    if (cs.lib_active)
+        count_threshold_classes();
     column_slot = slot;
 }
 

@@ -23,10 +23,13 @@ void take_translation_snapshot();
 // - flow_calculator set, another slot (the flow calculator's 5): the arrangement flags, the flow model
 //   with the slot's regulation_mode as calculation type (behind its restrictor liner while
 //   vacuum_inlet is set and restrictor_requested clear), then the injector values.
-// - otherwise the columns of the method: the goal flow of slot 1 ("Efficiency" 5.6, "Speed" 8.0 × gas
-//   factor × u, while optimizer_mode is set and slot 1 is not "Custom"), the pair of slots 1 and 2
-//   while coupled, else slot 1 and, for two columns or GCxGC, slot 2 (each behind its liner while
-//   vacuum_inlet is set), the injector values and run_time of slot 1.
+// - otherwise the columns of the method: dual_column set for GCxGC (and code 4) as well, the goal flow
+//   of slot 1 ("Efficiency" 5.6, "Speed" 8.0 × gas factor × u, while optimizer_mode is set and slot 1
+//   is not "Custom"), the pair of slots 1 and 2 while coupled, else slot 1 and, for two columns or
+//   GCxGC, slot 2 (each behind its liner while vacuum_inlet is set), the injector values and run_time
+//   of slot 1; then, when no error was met, the n-alkane reference step on slot 1 (its compounds
+//   eluted, placed on the n-alkane scale: dg, ri, final_dg) and, in library mode, the count of the
+//   six resolution-threshold classes of slot 1.
 // controlled_quantity of a computed slot follows its type_regulation; column_slot ends where it began;
 // solver_running is cleared. The van Deemter tables are not filled.
 void calc_method();

@@ -149,6 +149,7 @@ void calc_resolutions() {
         }
     }
     cs.final_time[s] = m > 0 ? cs.ret_comp[s][cs.porder[s][m]] : 0.0;
+    cs.run_time1 = cs.final_time[s];
     cs.seperations[s] -= 1;
 }
 
@@ -165,6 +166,9 @@ void calc_group_resolutions() {
     cs.seperations[s] = 0;
     for (int i = 1; i <= max_compounds; ++i)
         cs.resolution[s][i] = -1;
+    const int m = compound_count(s);
+    cs.final_time[s] = m > 0 ? cs.ret_comp[s][cs.porder[s][m]] : 0.0;
+    cs.run_time1 = cs.final_time[s];
 }
 
 void pick_critical_pairs() {

@@ -154,6 +154,83 @@ TEST_F(CalcMethod, MethodColumnsAndGoalFlow) {
     EXPECT_GT(cs().coupled_tdf, cs().tdf_initial[1]);
 }
 
+TEST_F(CalcMethod, GcxgcAlsoRunsAsTwoColumns) {
+    cs().flow_calculator = false;
+    gc_test::set_gc_column(1, 1, 30, 0.25, 0.25, 100, 100);
+    gc_test::set_gc_column(2, 1, 1, 0.1, 0.1, 100, 80);
+    column_setup->arrangement = 2;
+    calc_method();
+    EXPECT_TRUE(cs().gcxgc);
+    EXPECT_TRUE(cs().dual_column);
+    EXPECT_FALSE(cs().single_column);
+    // The second dimension is computed: its flow is that of 1 m x 0.1 mm at 80 kPa, not the 1.0 of the
+    // start.
+    EXPECT_NEAR(cs().flow_initial[2], column_of_slot(2).flow_mL_min(373, 181.325), 1e-9);
+    EXPECT_LT(cs().flow_initial[2], 0.9);
+}
+
+TEST_F(CalcMethod, MethodColumnsArePlacedOnTheNAlkaneScale) {
+    // Slot 1: 30 m x 0.25 mm x 0.25 µm, helium at 100 kPa, 40 °C (1 min) at 10 °C/min to 300 °C. Its
+    // first compound has the parameters of n-dodecane, its second those of n-hexadecane.
+    cs().flow_calculator = false;
+    gc_test::set_gc_column(1, 1, 30, 0.25, 0.25, 40, 100);
+    method_table_block& mt = *method_table;
+    cs().max_level2[1] = 2;
+    mt.level_temp[1][1] = 40;
+    mt.level_temp[1][2] = 300;
+    mt.level_hold[1][1] = 60;
+    mt.level_ramp[1][1] = 10;
+    cs().comp_no[1] = 2;
+    cs().ak[1][1] = 1.488549e-07;
+    cs().bk[1][1] = 5908.91;
+    cs().ak[1][2] = 3.037388e-08;
+    cs().bk[1][2] = 7419.13;
+    calc_method();
+    EXPECT_EQ(cs().calc_error, 0);
+    EXPECT_GT(cs().ret_comp[1][2], cs().ret_comp[1][1]);
+    EXPECT_NEAR(cs().dg[1][1], 12, 1e-9);
+    EXPECT_NEAR(cs().ri[1][2], 1600, 1e-9);
+    // Helium at position 12 and 16: 0.232 + (0.186 − 0.232) × 2/5 and 0.186 + (0.158 − 0.186) × 1/5.
+    EXPECT_NEAR(cs().final_dg[1][1], 0.2136, 1e-9);
+    EXPECT_NEAR(cs().final_dg[1][2], 0.1804, 1e-9);
+    EXPECT_EQ(cs().aaa[912], 1.488549e-07); // the series is loaded
+}
+
+TEST_F(CalcMethod, ThresholdClassesCountTheResolvedSelectedCompoundsInLibraryMode) {
+    cs().flow_calculator = false;
+    gc_test::set_gc_column(1, 1, 30, 0.25, 0.25, 100, 100);
+    cs().comp_no[1] = 4;
+    const double resolution[] = {0.8, 1.6, 2.5, 3.0};
+    const int selected[] = {1, 2, 0, 1};
+    for (int c = 1; c <= 4; ++c) {
+        cs().resolution[1][c] = resolution[c - 1];
+        cs().select_seperation[1][c] = selected[c - 1];
+    }
+    threshold_classes& t = gc_work_record->threshold_class;
+    const double thresholds[] = {0, 1, 1.5, 2, 3, 4};
+    for (int i = 1; i <= 6; ++i)
+        t.threshold[i] = thresholds[i - 1];
+    // calc_method's own simulation of slot 1 (no compound has b above 0) leaves these resolutions.
+    cs().lib_active = true;
+    cs().final_time[1] = 500;
+    calc_method();
+    const int counts[] = {3, 2, 2, 1, 1, 0};
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.count[i], counts[i - 1]);
+        EXPECT_EQ(t.best_count[i], counts[i - 1]);
+        EXPECT_EQ(t.best_time[i], 500);
+    }
+    // A later run with the same counts is no better; an experimental-mode calculation counts nothing.
+    cs().final_time[1] = 600;
+    calc_method();
+    EXPECT_EQ(t.best_time[1], 500);
+    cs().lib_active = false;
+    cs().select_seperation[1][1] = 0;
+    calc_method();
+    EXPECT_EQ(t.count[1], 3);
+}
+
 TEST_F(CalcMethod, RefusedCalculationTypeIsACode) {
     method_table->regulation_mode[5] = 9;
     const double flow = cs().flow_initial[5];

@@ -67,6 +67,7 @@ TEST_F(CompoundLoop, ResolutionUsesTheLaterPeaksWidth) {
     EXPECT_DOUBLE_EQ(cs.min_res1, 0);
     EXPECT_EQ(cs.seperations[1], 1); // one resolved pair
     EXPECT_DOUBLE_EQ(cs.final_time[1], 140);
+    EXPECT_DOUBLE_EQ(cs.run_time1, 140);
 }
 
 TEST_F(CompoundLoop, CountingPairsFollowSelectionAndTargets) {
@@ -111,6 +112,7 @@ TEST_F(CompoundLoop, OneCompoundHasNoPair) {
     EXPECT_DOUBLE_EQ(cs.min_res1, 1000000);
     EXPECT_EQ(cs.seperations[1], -1);
     EXPECT_DOUBLE_EQ(cs.final_time[1], 77);
+    EXPECT_DOUBLE_EQ(cs.run_time1, 77);
 }
 
 TEST_F(CompoundLoop, MassSelectiveDetectorLeavesPairsUnrated) {
@@ -123,6 +125,8 @@ TEST_F(CompoundLoop, MassSelectiveDetectorLeavesPairsUnrated) {
     EXPECT_EQ(cs.seperations[1], 0);
     for (int i = 1; i <= 300; ++i)
         ASSERT_EQ(cs.resolution[1][i], -1);
+    EXPECT_DOUBLE_EQ(cs.final_time[1], 30); // the pass still names the last peak
+    EXPECT_DOUBLE_EQ(cs.run_time1, 30);
 }
 
 TEST_F(CompoundLoop, CriticalPairsLeastResolvedFirst) {
