@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "lc/dead_times.h"
@@ -13,12 +14,21 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
-#include "tables/lookup_tables.h"
 
 namespace engine {
 
-double packed_column_plates(double flow_mL_min, double u_mm, double particle_um, double length_mm,
-                            double temp_C, double efficiency_pct, double k) {
+namespace {
+
+// Plate height H = A + B + C·k/(1 + k)² of a packed column (porosity 0.6) at one flow: A + B does not
+// depend on retention, C is the mass-transfer coefficient (mm). N(k) = length × efficiency / H.
+struct plate_height_terms {
+    double ab;
+    double c;
+    double length_eff; // column length (mm) × efficiency / 100
+};
+
+plate_height_terms packed_column_terms(double flow_mL_min, double u_mm, double particle_um, double length_mm,
+                                       double temp_C, double efficiency_pct) {
     const double t_K = temp_C + 273;
     const double r = u_mm / 2;
     // Interstitial linear velocity, mm/s.
@@ -30,8 +40,39 @@ double packed_column_plates(double flow_mL_min, double u_mm, double particle_um,
         d = 9.5 * (0.012 * t_K - 3.05) * 2.8;
     const double a = 0.66 * dp * 0.92;
     const double b = 2 * 0.00008 * d / v;
-    const double c = 0.92 * 100000 * dp * dp * v / d / 30 * (0.4 / 0.6) * 2 * k / ((1 + k) * (1 + k));
-    return length_mm / (a + b + c) * efficiency_pct / 100;
+    const double c = 0.92 * 100000 * dp * dp * v / d / 30 * (0.4 / 0.6) * 2;
+    return {a + b, c, length_mm * efficiency_pct / 100};
+}
+
+// Plate number at retention factor k; a retention factor of 0 or without bound adds no mass-transfer
+// term.
+double plates_at(const plate_height_terms& t, double k) {
+    return t.length_eff / (t.ab + t.c / (1 / k + 2 + k));
+}
+
+// One stretch of the program as the compound meets it: the composition at its place runs linearly
+// from phi_start to phi_end over `length` minutes of the program (a hold when they are equal). The
+// stretch runs at the dead time t0 (min) and the plate terms of one gradient level.
+struct program_stretch {
+    double length;
+    double phi_start;
+    double phi_end;
+    double t0;
+    plate_height_terms plates;
+};
+
+// Largest number of quadrature steps of the plate number on one stretch.
+constexpr int max_plate_steps = 4096;
+// Fall of ln k from one quadrature step of the plate number to the next on a ramp.
+constexpr double ln_k_step = 0.1;
+
+} // namespace
+
+double packed_column_plates(double flow_mL_min, double u_mm, double particle_um, double length_mm,
+                            double temp_C, double efficiency_pct, double k) {
+    const plate_height_terms t =
+        packed_column_terms(flow_mL_min, u_mm, particle_um, length_mm, temp_C, efficiency_pct);
+    return length_mm / (t.ab + t.c * k / ((1 + k) * (1 + k))) * efficiency_pct / 100;
 }
 
 double calc_plate_number(int L, double k) {
@@ -51,7 +92,7 @@ void calc_peak_width(int s, int i) {
 }
 
 void integrate_gradient_elution(double& ret, double& final_k, double& elution_pct,
-                                const per_level<double>& phi, const per_level<double>& times,
+                                const per_level<double>& phi, const per_level<double>& /*times*/,
                                 const per_level<double>& durations, int i, int n_cond,
                                 const model_line& lcw_i, const model_line& lcs_i) {
     common_stuff& cs = *engine_state;
@@ -60,8 +101,6 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
     const auto& level_flow = method_table->level_flow[s];
     const auto& level_b = method_table->level_setpoint[s];
     const bool tuned = second_fit_phase;
-    const bool isocratic_slot = cs.isocratic[s];
-    const bool gradient_slot = cs.gradient[s];
 
     // The compound's ln k line at the method's conditions: ln k = sa − φ sb.
     double sa = 0, sb = 0;
@@ -73,189 +112,125 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
         sb += w * lcs_i[c];
     }
     const double p = cs.p_value[s];
-    auto k_exact = [&](double f) { return p * std::exp(sa - f * sb); };
+    auto k_at = [&](double f) { return p * std::exp(sa - f * sb); };
 
-    double plates = 1;
-    ret = 0;
-    double f_pos = 1e-10; // fraction of the column passed
-    double k = 100000;
-    double comp = phi[1]; // composition at the compound's position
-    double f_plate = 0;   // fraction up to which plates are counted
-    int idx = isocratic_slot ? 1 : 2;
-    bool eluted = false, stop = false;
-    double ret_end = 0;
-    double t0 = 0;
-    double elution = 100 * phi[1];
-    double dwell_time = 0;
-    // Time steps that seed the first advance of a ramp.
-    double last_ramp_first_dt = 0, last_ramp_last_dt = 0;
-    bool any_ramp = false, previous_was_ramp = false;
+    const double dead_scale = tuned ? cs.tune_dead[1] : 1.0;
+    auto stretch_at = [&](double length, double phi_start, double phi_end, int dead_level, int plate_level) {
+        return program_stretch{length, phi_start, phi_end, level_dead_time_at(s, dead_level) * dead_scale,
+                               packed_column_terms(level_flow[plate_level], cs.u[s], cs.df[s], cs.lengths[s],
+                                                   method_table->level_temp[s][1], column_efficiency[s])};
+    };
 
-    int L = 1;
-    for (;;) {
-        t0 = tuned ? method_table->level_dead_time[s][idx] * cs.tune_dead[1] : level_dead_time_at(s, L + 1);
-        double dur = L == 1 ? 0.0 : durations[L - 1];
-        if (tuned && L > 1)
-            dur *= cs.tune_grad[s];
-
-        double h = 0;
-        if (L >= 2 && phi[L] == phi[L - 1])
-            h = dur;
-        if (L == 1) {
-            h = engine_state->dwell_volume[s] / level_flow[2];
+    // The program as the compound meets it. The eluent at the compound entered the column F t0 earlier
+    // and left the mixer a dwell time before that: the compound holds the start composition until the
+    // gradient front reaches it, then meets each ramp and hold in turn, and after the program the last
+    // composition without end. A level with less %B than the one before ends the program (what
+    // follows is the column's wash and re-equilibration).
+    indexed_array<program_stretch, 1, max_levels + 1> program;
+    int stretches = 0;
+    const int plate_level_start = cs.isocratic[s] ? 1 : 2;
+    if (!cs.gradient[s] || cs.isocratic[1] || cs.lc_grad_runs[s] == 1) {
+        // An isocratic run, or a one-run model without a slope: the whole column at the start
+        // composition.
+        program[++stretches] =
+            stretch_at(std::numeric_limits<double>::infinity(), phi[1], phi[1], 2, plate_level_start);
+    } else {
+        double dwell_min = cs.dwell_volume[s] / level_flow[2];
+        if (tuned)
+            dwell_min *= cs.tune_dwell[1] * cs.tune_dead[1];
+        if (dwell_min > 0)
+            program[++stretches] = stretch_at(dwell_min, phi[1], phi[1], 2, 2);
+        int last = 1;
+        for (int L = 2; L <= n && level_b[L] >= level_b[L - 1]; ++L) {
+            last = L;
+            double dur = durations[L - 1];
             if (tuned)
-                h *= cs.tune_dwell[1] * cs.tune_dead[1];
-            if (cs.isocratic[1]) {
-                // An isocratic run holds the start composition without end.
-                const double q = cs.extra_volume[s] / level_flow[1];
-                h = tuned ? q * cs.tune_dead[1] + 9999999 : q + 999999;
-            }
-            if (h == 0)
-                h = 0.0001;
-            dwell_time = h;
+                dur *= cs.tune_grad[s];
+            if (dur > 0) // a level reached in no time is a step in composition
+                program[++stretches] = stretch_at(dur, phi[L - 1], phi[L], L + 1, L);
         }
-        if (h > 0 || cs.isocratic[1])
-            k = k_exact(comp);
-
-        // Through the hold.
-        const double x = f_pos + h / ((1 + k) * t0);
-        if (gradient_slot && x > 1) {
-            ret += (1 - f_pos) * (1 + k) * t0;
-            f_pos = 1;
-        } else if (!gradient_slot) {
-            f_pos = 1;
-            ret = (1 + k) * t0;
-        } else {
-            f_pos = x;
-            ret += h;
-        }
-        ret_end = ret;
-        if (isocratic_slot) {
-            f_pos = 1;
-            ret_end = h;
-        }
-        if (f_pos > f_plate) {
-            const int level = isocratic_slot ? 1 : (L == 1 ? 2 : L);
-            plates += (f_pos - f_plate) * calc_plate_number(level, k);
-            f_plate = f_pos;
-        }
-        if (cs.lc_grad_runs[s] == 1) {
-            // A one-run model: the compound leaves at the start composition.
-            ret = ret / f_pos;
-            f_pos = 1;
-            ret_end = ret;
-        }
-        elution = 100 * phi[L == 1 ? 1 : L - 1];
-
-        bool ramp_ran = false;
-        if (f_pos < 0.9996 && dur > 0 && L >= 2 && phi[L] != phi[L - 1]) {
-            ramp_ran = true;
-            const double delta = phi[L] - phi[L - 1];
-            const double slope = delta / dur;
-            const double target = phi[L];
-            const double f0 = f_pos;
-            const double seed =
-                !any_ramp ? dwell_time : (previous_was_ramp ? last_ramp_last_dt : last_ramp_first_dt);
-            double est = seed / ((1 + k) * t0);
-            double mult = 0.4;
-            // Composition change of 0.0048 per step at the inlet, finer near the outlet.
-            double dt = 0.0048 * dur / delta;
-            if (f_pos > 0.3) {
-                mult = 0.6;
-                dt /= 2;
-            }
-            if (f_pos > 0.6) {
-                mult = 0.9;
-                dt /= 2;
-            }
-            if (f_pos > 0.96) {
-                mult = 1.2;
-                dt /= 2;
-            }
-            dt = std::max(dt, 0.00001);
-            last_ramp_first_dt = dt;
-            double dphi = dt * delta / dur;
-            double df_last = 0.95 * est; // the last advance, seeded from the estimate
-            long steps = 0;
-            double phi_inlet = phi[L - 1];
-            // The composition at the compound lags the inlet by the eluent's travel in this ramp.
-            const double lag_slope = t0 * slope;
-            const double lag_slope_sb = lag_slope * sb;
-            bool at_target = false;
-            // The advance per step is dt / ((1 + k) t0); dt / t0 changes only with dt or t0.
-            double dt_per_t0 = dt / t0;
-            do {
-                // Taken ahead of the advance it serves: the predicted advance is 0.995 ΔF² over the
-                // previous advance, which is the present ΔFlast.
-                const double est_scale = 0.995 / df_last;
-                phi_inlet += dphi;
-                const double lag = est / 2 + (f_pos - f0);
-                comp = phi_inlet - lag * lag_slope;
-                // ln k at the compound, formed from the inlet's so that the step's chain is short.
-                double ln_k = (sa - phi_inlet * sb) + lag * lag_slope_sb;
-                if ((delta > 0 && comp > target) || (delta < 0 && comp < target)) {
-                    dt = dt * (dphi - (comp - target)) / dphi;
-                    dt_per_t0 = dt / t0;
-                    comp = target;
-                    ln_k = sa - target * sb;
-                }
-                at_target = comp == target;
-                // From the tables; an undefined model (not a number) stays undefined.
-                k = std::isnan(ln_k) ? ln_k : lookup_exp_table(ln_k, p);
-                const double advance = dt_per_t0 / (1 + k);
-                const double f_new = f_pos + advance;
-                if (f_new > 0.9996) {
-                    ret += (1 - f_pos) * dt / (f_new - f_pos);
-                    elution = 100 * (phi_inlet - (1 - f0) * lag_slope);
-                    f_pos = 1;
-                    eluted = stop = true;
-                } else {
-                    const double df = std::max(advance, 1e-8);
-                    ret += dt;
-                    f_pos = f_new;
-                    df_last = df;
-                    est = df * df_last * est_scale;
-                    if (f_pos + est > mult) {
-                        mult += 0.3;
-                        dt /= 2;
-                        dt_per_t0 /= 2;
-                        dphi /= 2;
-                        df_last /= 2;
-                        est /= 2;
-                    }
-                }
-                ret_end = ret;
-                ++steps;
-                const bool next_level = idx <= n && ret >= (idx >= 2 ? times[idx - 1] : 0.0);
-                if (f_pos > f_plate && (f_pos >= 1 || stop || steps > 100000 || at_target || next_level)) {
-                    plates += (f_pos - f_plate) * calc_plate_number(L, 2 * k);
-                    f_plate = f_pos;
-                }
-                if (next_level) {
-                    ++idx;
-                    t0 =
-                        idx > n ? method_table->level_dead_time[s][1] : method_table->level_dead_time[s][idx];
-                    dt_per_t0 = dt / t0;
-                }
-            } while (!(f_pos >= 1 || stop || steps > 100000 || at_target));
-            last_ramp_last_dt = dt;
-            any_ramp = true;
-        }
-        previous_was_ramp = ramp_ran;
-
-        if (!(L + 1 <= n && f_pos < 0.9996 && !eluted && level_b[L + 1] >= level_b[L]))
-            break;
-        ++L;
+        program[++stretches] = stretch_at(std::numeric_limits<double>::infinity(), phi[last], phi[last],
+                                          last + 1, std::max(last, 2));
     }
 
-    // Not through the column by the end of the program: it finishes at the last retention factor.
-    if (f_pos < 1)
-        ret = ret_end + (1 + k) * t0 * (1 - f_pos);
-    if (gradient_slot)
-        ret = ret_end + (1 + k) * t0 * (1 - f_pos);
-    elution_pct = elution;
-    final_k = k;
-    cs.final_tmf[s][i] = t0 * 60;
+    // Migration: with τ the program time of the eluent at the compound, dF/dτ = 1 / (k t0) and the
+    // clock runs dt = dτ + t0 dF. On a hold k is constant; on a ramp ln k falls linearly with τ, so the
+    // advance over a part of it is exact: ∫ e^{βτ} dτ / (k t0). The plate number is collected in steps
+    // of ln k, each fraction of the column at the plate number of its own retention factor (twice k
+    // where the composition changes).
+    double f_pos = 0; // fraction of the column passed
+    double t = 0;     // min after injection
+    double plates = 1;
+    ret = std::numeric_limits<double>::quiet_NaN();
+    final_k = ret;
+    elution_pct = 100 * phi[1];
+    cs.final_tmf[s][i] = program[1].t0 * 60;
+    if (std::isnan(sa) || std::isnan(sb)) { // an undefined model stays undefined
+        cs.plate_comp[s][i] = plates;
+        return;
+    }
+    for (int j = 1; j <= stretches; ++j) {
+        const program_stretch& st = program[j];
+        const double t0 = st.t0;
+        const bool last = j == stretches;
+        if (st.phi_start == st.phi_end) {
+            const double k = k_at(st.phi_start);
+            const double advance = st.length / (k * t0);
+            if (last || f_pos + advance >= 1) {
+                t += (1 - f_pos) * (1 + k) * t0;
+                plates += (1 - f_pos) * plates_at(st.plates, k);
+                ret = t;
+                final_k = k;
+                elution_pct = 100 * st.phi_start;
+                cs.final_tmf[s][i] = t0 * 60;
+                break;
+            }
+            if (advance > 0)
+                plates += advance * plates_at(st.plates, k);
+            f_pos += advance;
+            t += st.length + t0 * advance;
+            continue;
+        }
+
+        const double slope = (st.phi_end - st.phi_start) / st.length; // composition per min
+        const double beta = sb * slope;                                 // fall of ln k per min
+        const double wanted = std::ceil(std::fabs(beta) * st.length / ln_k_step);
+        const int steps = wanted >= 1 ? static_cast<int>(std::min<double>(wanted, max_plate_steps)) : 1;
+        const double h = st.length / steps;
+        const double bh = beta * h;
+        const double growth = std::exp(bh);        // 1/k from one step to the next
+        const double half_growth = std::exp(bh / 2); // 1/k from a step's start to its middle
+        const double per_step = (bh == 0 ? h : std::expm1(bh) / beta) / t0; // advance × k at the step's start
+        double inv_k = 1 / k_at(st.phi_start);
+        const double f_start = f_pos;
+        bool left = false;
+        for (int step = 0; step < steps; ++step) {
+            const double advance = per_step * inv_k;
+            if (f_pos + advance >= 1) {
+                // Leaves within this step, σ into it: (e^{βσ} − 1) / (β k t0) = 1 − F.
+                const double k = 1 / inv_k;
+                double sigma = bh == 0 ? (1 - f_pos) * k * t0 : std::log1p((1 - f_pos) * beta * k * t0) / beta;
+                sigma = std::clamp(sigma, 0.0, h);
+                plates += (1 - f_pos) * plates_at(st.plates, 2 * k * std::exp(-beta * sigma / 2));
+                const double tau = step * h + sigma;
+                ret = t + tau + t0 * (1 - f_start);
+                final_k = k * std::exp(-beta * sigma);
+                elution_pct = 100 * (st.phi_start + slope * tau);
+                cs.final_tmf[s][i] = t0 * 60;
+                left = true;
+                break;
+            }
+            // 1/(2k) at the middle of the step; N = length_eff (1 + y)² / (A + B)(1 + y)² + C y).
+            const double y = 0.5 * inv_k * half_growth;
+            const double q = (1 + y) * (1 + y);
+            plates += advance * st.plates.length_eff * q / (st.plates.ab * q + st.plates.c * y);
+            f_pos += advance;
+            inv_k *= growth;
+        }
+        if (left)
+            break;
+        t += st.length + t0 * (f_pos - f_start);
+    }
     cs.plate_comp[s][i] = plates;
     if (cs.lib_active && ret > 1000) {
         ret = 1000;

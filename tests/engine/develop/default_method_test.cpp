@@ -126,6 +126,11 @@ TEST_F(DefaultMethod, FourFactorSearchIsRepeatableAndStoresWhatItScored) {
 
 TEST_F(DefaultMethod, RefiningAPointNeverLosesResolution) {
     use_four_factor_model();
+    // The complex gradient places its breakpoint 5 %B above the elution %B of the last peak. Compounds
+    // 24 to 32 (ln k 11 and more at 0 %B, slope 11) are still in the column when the ramp ends and
+    // leave at 100 %B, which leaves no room for a breakpoint; compound 20 (ln k 9 − 11 φ) leaves
+    // during the ramp at about 82 %B.
+    engine_state->comp_no[1] = 20;
     gradient_time_slow[1] = 11;
     calc_design_points();
     const int n = 8;
@@ -150,16 +155,18 @@ TEST_F(DefaultMethod, RefiningAPointNeverLosesResolution) {
     EXPECT_LE(std::fabs(mt.level_time[1][1] - point_level_time(1, 2, 1, n)), 0.1 + 1e-9);
 }
 
-// The default method's own model: start %B, end %B, flow and gradient time are varied (81 points);
-// isocratic (20 %B, the compounds eluting within 1000 min selected), the start %B and the gradient time have
-// no effect. The method is left as found.
+// The default method's own model: start %B, end %B, flow and gradient time are varied (81 points).
+// Its critical pair, compounds 1 and 2 (k 0.64 and 0.71 at 0 %B), leaves the column at about 2.5 min,
+// before the gradient front (2.3 mL dwell and a 1.5-min hold-up time at 1 mL/min) reaches the outlet
+// at 3.8 min: only the start %B and the flow move it. Isocratic (20 %B, the compounds eluting within
+// 1000 min selected), the start %B and the gradient time have no effect. The method is left as found.
 TEST_F(DefaultMethod, RuggednessStudy) {
     struct row {
         const char* name;
         bool isocratic;
         std::vector<int> effective; // factors with an effect
     };
-    const row rows[] = {{"gradient", false, {1, 2, 3, 8}}, {"isocratic at 20 %B", true, {2, 3}}};
+    const row rows[] = {{"gradient", false, {1, 3}}, {"isocratic at 20 %B", true, {2, 3}}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         ASSERT_TRUE(load_default_method());
