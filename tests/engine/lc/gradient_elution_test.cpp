@@ -58,8 +58,7 @@ TEST_F(GradientElution, CompositionIndependentRetentionIgnoresTheGradient) {
         simulate_lc_chromatogram();
         const double t0 = method_table->level_dead_time[1][1];
         const double k = 0.63 * std::exp(r.intercept);
-        // On a ramp k comes from the tables: above ln k = 2 one grid step (0.12 %) high.
-        EXPECT_NEAR(engine_state->ret_comp[1][1], (1 + k) * t0 * 60, 2e-3 * (1 + k) * t0 * 60);
+        EXPECT_NEAR(engine_state->ret_comp[1][1], (1 + k) * t0 * 60, 1e-9 * (1 + k) * t0 * 60);
     }
 }
 
@@ -73,6 +72,105 @@ TEST_F(GradientElution, CompoundThatLeavesDuringTheDwellElutesAtTheStartComposit
     const double k = 0.63 * std::exp(1 - 0.2 * 10);
     EXPECT_NEAR(engine_state->ret_comp[1][1], (1 + k) * t0 * 60, 1e-9 * (1 + k) * t0 * 60);
     EXPECT_DOUBLE_EQ(engine_state->elution_b[1][1], 20);
+}
+
+// A linear gradient on a compound with one straight ln k line has the closed-form retention time
+// tR = (t0 / b) ln(b (k0 − tD / t0) + 1) + t0 + tD, b = t0 Δφ S / tG, for a compound that is still in
+// the column when the gradient front reaches it and leaves before the end of the ramp reaches the
+// outlet; it leaves at the %B of the program tR − tD − t0 after the start of the gradient.
+// 150 × 4.6 mm at 1 mL/min (t0 = 1.4957123 min), column factor 0.74, 5 → 95 %B in 20 min; the
+// expected times were evaluated from the closed form by hand, not by the engine.
+TEST_F(GradientElution, LinearGradientMeetsTheClosedFormForEveryDwell) {
+    struct row {
+        double dwell_mL;
+        double intercept, slope; // ln k = intercept − slope φ (before the column factor)
+        double t_min;
+        double elution_pct;
+    };
+    const row rows[] = {
+        {0, 1.0, 10, 2.827903, 10.9949},  {0, 2.5, 10, 4.925398, 20.4336}, {0, 6, 12, 10.556526, 45.7737},
+        {0, 10, 15, 14.767688, 64.7239},  {0, 13, 16, 18.124878, 79.8312}, {1, 1.0, 10, 3.197208, 8.1567},
+        {1, 2.5, 10, 5.700754, 19.4227},  {1, 6, 12, 11.549011, 45.7398},  {1, 10, 15, 15.767559, 64.7233},
+        {1, 13, 16, 19.124872, 79.8312},  {3, 2.5, 10, 7.169173, 17.0306}, {3, 6, 12, 13.533888, 45.6718},
+        {3, 10, 15, 17.767302, 64.7222},  {3, 13, 16, 21.124860, 79.8312},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.dwell_mL << " mL, ln k " << r.intercept << " − " << r.slope << " φ");
+        lc_test::set_column(1, 150, 4.6, 5, 1.0, 30, 0.74);
+        lc_test::set_gradient(1, {{5, 20}, {95, 25}});
+        lc_test::set_compounds(1, {{r.intercept, r.slope}});
+        engine_state->dwell_volume[1] = r.dwell_mL;
+        simulate_lc_chromatogram();
+        EXPECT_NEAR(engine_state->ret_comp[1][1] / 60, r.t_min, 1e-4 * r.t_min);
+        EXPECT_NEAR(engine_state->elution_b[1][1], r.elution_pct, 0.01);
+    }
+}
+
+// One gradient, 0 → 100 %B in 10 min, written as 2, 4 or 16 levels on the same line gives the same
+// chromatogram: each compound meets the same composition at the same time whatever the levels.
+// 150 × 4.6 mm, 5 µm, 1 mL/min, 40 °C, column factor 0.63, 2.3 mL dwell, no extra-column volume;
+// ln k = a − 11 φ. Compounds 4 to 6 are still in the column when the program ends and leave at
+// 100 %B with the plates of the whole column (about 23,400 to 28,900), so the last pair decides the
+// critical resolution. Expected values from an independent integration of dF/dt = 1 / ((1 + k) t0)
+// in clock time (fourth-order steps of 0.0001 min) with the composition the compound meets,
+// φ(t − tD − F t0), and plates dN = N(k) dF at the column's plate height (twice k on a ramp);
+// width 4 t0 (1 + (2 − %B/100) k) / √N.
+TEST_F(GradientElution, OneLineWrittenAsTwoFourOrSixteenLevelsGivesOneChromatogram) {
+    struct compound {
+        double a;
+        double t_s, elution_pct, plates, width_s;
+    };
+    const compound expected[] = {
+        {3, 389.1726, 26.9050, 23722.4, 4.97717},      {7, 611.4444, 63.9503, 23389.5, 4.29072},
+        {10.5, 802.4247, 95.7803, 23376.8, 3.83512},   {11, 829.7338, 100, 23386.4, 3.82618},
+        {14.5, 2645.4748, 100, 28726.7, 46.30423},     {14.6, 2842.3841, 100, 28909.7, 50.78982},
+    };
+    const double critical_rs = 3.87694; // (2842.3841 − 2645.4748) / 50.78982
+    for (const int levels : {2, 4, 16}) {
+        SCOPED_TRACE(::testing::Message() << levels << " levels");
+        ASSERT_TRUE(lc_test::start_engine());
+        lc_test::set_column(1, 150, 4.6, 5, 1.0, 40, 0.63);
+        lc_test::set_gradient(1, {{0, 10}, {100, 12}});
+        // Levels 1..levels on the line from 0 %B at 0 min to 100 %B at 10 min; the last holds to 12 min.
+        for (int L = 1; L <= levels; ++L) {
+            const double part = static_cast<double>(L - 1) / (levels - 1);
+            method_table->level_setpoint[1][L] = 100 * part;
+            method_table->level_time[1][L] = L < levels ? 10 * static_cast<double>(L) / (levels - 1) : 12;
+        }
+        engine_state->max_pres_level2[1] = levels;
+        lc_test::set_compounds(1, {{3, 11}, {7, 11}, {10.5, 11}, {11, 11}, {14.5, 11}, {14.6, 11}});
+        engine_state->dwell_volume[1] = 2.3;
+        simulate_lc_chromatogram();
+        const common_stuff& cs = *engine_state;
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(i);
+            const compound& e = expected[i - 1];
+            EXPECT_NEAR(cs.ret_comp[1][i], e.t_s, 1e-5 * e.t_s);
+            EXPECT_NEAR(cs.elution_b[1][i], e.elution_pct, 1e-3);
+            EXPECT_NEAR(cs.plate_comp[1][i], e.plates, 1e-3 * e.plates);
+            EXPECT_NEAR(cs.width_comp[1][i], e.width_s, 1e-3 * e.width_s);
+        }
+        EXPECT_NEAR(cs.min_res1, critical_rs, 1e-3 * critical_rs);
+    }
+}
+
+// A one-run model has no slope to follow the gradient: the compound crosses the whole column at the
+// start composition and collects the plates of the whole column. The isocratic worked example's
+// column and compound (k 0.74 at 50 %B) under a gradient from 50 %B: ret = 1.74 × 1.49571 min =
+// 2.60254 min, N = 1 + 19,758.7, and with band compression (2 − 0.5) the width
+// 4 × 89.7427 s × (1 + 1.5 × 0.74) / √19,759.7 = 5.38830 s.
+TEST_F(GradientElution, OneRunModelCrossesTheWholeColumnAtTheStartComposition) {
+    lc_test::set_column(1, 150, 4.6, 5, 1.0, 20, 0.74);
+    lc_test::set_gradient(1, {{50, 10}, {95, 12}});
+    lc_test::set_compounds(1, {{5, 10}});
+    engine_state->lc_grad_runs[1] = 1;
+    engine_state->dwell_volume[1] = 1;
+    simulate_lc_chromatogram();
+    const common_stuff& cs = *engine_state;
+    EXPECT_NEAR(cs.ret_comp[1][1], 2.60254 * 60, 1e-3);
+    EXPECT_NEAR(cs.plate_comp[1][1], 1 + 19758.7, 0.5);
+    EXPECT_NEAR(cs.width_comp[1][1], 5.38830, 5e-5);
+    EXPECT_DOUBLE_EQ(cs.elution_b[1][1], 50);
 }
 
 TEST_F(GradientElution, RetainedCompoundsEluteInOrderDuringTheRamp) {
