@@ -173,6 +173,19 @@ TEST_F(GradientElution, OneRunModelCrossesTheWholeColumnAtTheStartComposition) {
     EXPECT_DOUBLE_EQ(cs.elution_b[1][1], 50);
 }
 
+// A level with less %B than the one before is the column's wash and re-equilibration: the program
+// ends with the level before it. A compound still in the column then leaves at that level's %B,
+// as in the two-level chromatogram above (ln k 14.5 − 11 φ: 2645.4748 s at 100 %B).
+TEST_F(GradientElution, FallingLevelEndsTheProgram) {
+    lc_test::set_column(1, 150, 4.6, 5, 1.0, 40, 0.63);
+    lc_test::set_gradient(1, {{0, 10}, {100, 12}, {0, 15}, {0, 20}});
+    lc_test::set_compounds(1, {{14.5, 11}});
+    engine_state->dwell_volume[1] = 2.3;
+    simulate_lc_chromatogram();
+    EXPECT_NEAR(engine_state->ret_comp[1][1], 2645.4748, 1e-5 * 2645.4748);
+    EXPECT_DOUBLE_EQ(engine_state->elution_b[1][1], 100);
+}
+
 TEST_F(GradientElution, RetainedCompoundsEluteInOrderDuringTheRamp) {
     lc_test::set_column(1, 150, 4.6, 5, 1.0, 30, 0.74);
     lc_test::set_gradient(1, {{5, 20}, {95, 22}, {95, 25}});
