@@ -193,12 +193,12 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
         }
 
         const double slope = (st.phi_end - st.phi_start) / st.length; // composition per min
-        const double beta = sb * slope;                                 // fall of ln k per min
+        const double beta = sb * slope;                               // fall of ln k per min
         const double wanted = std::ceil(std::fabs(beta) * st.length / ln_k_step);
         const int steps = wanted >= 1 ? static_cast<int>(std::min<double>(wanted, max_plate_steps)) : 1;
         const double h = st.length / steps;
         const double bh = beta * h;
-        const double growth = std::exp(bh);        // 1/k from one step to the next
+        const double growth = std::exp(bh);          // 1/k from one step to the next
         const double half_growth = std::exp(bh / 2); // 1/k from a step's start to its middle
         const double per_step = (bh == 0 ? h : std::expm1(bh) / beta) / t0; // advance × k at the step's start
         double inv_k = 1 / k_at(st.phi_start);
@@ -209,7 +209,8 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
             if (f_pos + advance >= 1) {
                 // Leaves within this step, σ into it: (e^{βσ} − 1) / (β k t0) = 1 − F.
                 const double k = 1 / inv_k;
-                double sigma = bh == 0 ? (1 - f_pos) * k * t0 : std::log1p((1 - f_pos) * beta * k * t0) / beta;
+                double sigma =
+                    bh == 0 ? (1 - f_pos) * k * t0 : std::log1p((1 - f_pos) * beta * k * t0) / beta;
                 sigma = std::clamp(sigma, 0.0, h);
                 plates += (1 - f_pos) * plates_at(st.plates, 2 * k * std::exp(-beta * sigma / 2));
                 const double tau = step * h + sigma;
