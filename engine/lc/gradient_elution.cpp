@@ -221,7 +221,7 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
                 left = true;
                 break;
             }
-            // 1/(2k) at the middle of the step; N = length_eff (1 + y)² / (A + B)(1 + y)² + C y).
+            // y = 1/(2k) at the middle of the step: N = length_eff (1 + y)² / ((A + B)(1 + y)² + C y).
             const double y = 0.5 * inv_k * half_growth;
             const double q = (1 + y) * (1 + y);
             plates += advance * st.plates.length_eff * q / (st.plates.ab * q + st.plates.c * y);
