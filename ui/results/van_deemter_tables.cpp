@@ -6,8 +6,14 @@
 // and minimum plate height in the second and fourth curve tables.
 #include "results/van_deemter_tables.h"
 
+#include <cmath>
+
 #include "base/numeric.h"
+#include "lc/van_deemter_curve.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
 #include "state/display_statics.h"
+#include "state/engine_blocks.h"
 #include "state/shared_statics.h"
 
 namespace results::van_deemter {
@@ -113,6 +119,22 @@ void clear_tables() {
     van_deemter_curve_4.fill(0.0);
     van_deemter_counts_1.fill(0);
     van_deemter_counts_2.fill(0);
+}
+
+void fill_first_column() {
+    const common_stuff& cs = *engine_state;
+    const double particle_54 = cs.df[54];
+    const double step = particle_54 > 0 && std::isfinite(particle_54) ? 5 / particle_54 : 0.0;
+    set_step_range(1, 1, 1, van_deemter_velocity_steps);
+    set_step_range(1, 2, 1, van_deemter_velocity_steps);
+    const int n = cs.comp_no[1] < 0 ? 0 : (cs.comp_no[1] > compounds ? compounds : cs.comp_no[1]);
+    for (int c = 1; c <= n; ++c) {
+        const lc_van_deemter_curve curve = lc_van_deemter(step, cs.df[1], method_table->level_temp[1][1],
+                                                          column_efficiency[1], cs.final_k_value[1][c]);
+        for (int j = 1; j <= van_deemter_velocity_steps; ++j)
+            set_plate_number(1, 1, c, j, curve.plates_per_m[j]);
+        set_optimum(1, 1, c, curve.optimum_step, curve.hmin_m);
+    }
 }
 
 } // namespace results::van_deemter

@@ -29,4 +29,11 @@ void set_optimum(int run_slot, int gas, int compound, int step, double hmin_m);
 // Empties every table.
 void clear_tables();
 
+// The first column's curves (run slot 1, carrier-gas index 1) for compounds 1..comp_no of slot 1, from
+// the LC plate model of slot 1 (its particle size, first oven level temperature, column efficiency and
+// each compound's retention factor at elution) on the velocity grid of 5 / df[54] mm/s per 100 steps,
+// steps 1..800. The second column's (GC) curves stay empty: no plate-height model of a GC column is
+// given here.
+void fill_first_column();
+
 } // namespace results::van_deemter

@@ -161,6 +161,37 @@ TEST_F(VanDeemterTest, FirstColumnCurveOptimumAndAxes) {
     }
 }
 
+TEST_F(VanDeemterTest, FirstColumnCurveComesFromTheLcPlateModel) {
+    // 100 x 3.0 mm of 2.7 µm particles at 40 °C, 95 % efficiency, the compound at k = 3: worked out
+    // apart, the plate height is least (3.717 µm, 269 plates/mm) at 3.185 mm/s, step 172 of the grid.
+    Ui::TForm1& f = make_window();
+    common_stuff& cs = *engine_state;
+    cs.lengths[1] = 100;
+    cs.u[1] = 3.0;
+    cs.df[1] = 2.7;
+    method_table->level_temp[1][1] = 40;
+    column_efficiency[1] = 95;
+    cs.final_k_value[1][1] = 3;
+    cs.final_k_value[1][2] = 0.5;
+    vd::fill_first_column();
+    results::chrom_chart2(*window);
+    toolkit::Chart& chart = *f.Chart2;
+    const toolkit::ChartSeries& curve = series(chart, "LineSeries1");
+    ASSERT_EQ(curve.count(), 800);
+    EXPECT_NEAR(curve.y(171), 3.717, 5e-4);
+    const toolkit::ChartSeries& optimum = series(chart, "Series7");
+    ASSERT_EQ(optimum.count(), 2);
+    EXPECT_NEAR(optimum.x(0), 3.185, 5e-4);
+    EXPECT_EQ(series(chart, "PointSeries1").label(0),
+              "     hmin =  3.717 μm      269 plates/mm    at  3.19 mm/sec");
+    // The second compound (k = 0.5) has its own curve: its C term is 0.29761 x (0.5 / 2.25) / (3 / 16),
+    // which moves the optimum down to sqrt(3.004736 / 0.35272) = 2.919 mm/s, step 158. The second
+    // column's (GC) curve stays empty.
+    EXPECT_EQ(vd::optimum_step(1, 1, 2), 158);
+    EXPECT_EQ(vd::plate_number(2, 1, 1, 100), 0);
+    EXPECT_EQ(vd::optimum_step(2, 1, 1), 0);
+}
+
 TEST_F(VanDeemterTest, FirstColumnSkipsMissingPlateNumbersAndNamesTheCompoundItDraws) {
     Ui::TForm1& f = make_window();
     fill_first_column(1);

@@ -129,7 +129,9 @@ TEST_F(MainWindowTest, VanDeemterViewShowsCompoundOneOfTheMethod) {
                                                    : "van Deemter Plot   -   ") +
                   engine_state->comp_name[1][1].str());
     EXPECT_EQ(f().Chart2->series(QStringLiteral("Series8"))->count(), 2);
-    EXPECT_EQ(f().Chart2->series(QStringLiteral("LineSeries1"))->count(), 0); // the tables stay empty
+    // The first column's curve from the LC plate model, with its optimum line.
+    EXPECT_EQ(f().Chart2->series(QStringLiteral("LineSeries1"))->count(), 800);
+    EXPECT_EQ(f().Chart2->series(QStringLiteral("Series7"))->count(), 2);
 
     // Entering again while the view is on does nothing.
     f().Lmethodname->setCaption(QStringLiteral("kept"));
