@@ -44,6 +44,13 @@ decimal_digits to_15_digits(double x) {
 
 } // namespace
 
+double as_shown(double x) {
+    if (!std::isfinite(x)) return x;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", x);
+    return std::strtod(buf, nullptr);
+}
+
 std::string format_general(double x) {
     if (!std::isfinite(x)) return non_finite_text(x);
     if (x == 0) return "0";

@@ -13,6 +13,11 @@ namespace engine {
 // ("1E-6", "1.5E20") only when the magnitude is below 0.00001 or it has more than 15 integer digits.
 std::string format_general(double x);
 
+// x as the general form writes it, read back: 15 significant digits. Limits built by adding constants
+// in floating point (0.2 + 0.01 = 0.21000000000000002) compare through it as the figure a
+// chromatographer reads and types (0.21). Not-a-number and infinities come back as they are.
+double as_shown(double x);
+
 // Rn(x): x rounded to n decimals (halves to even) and written in the general form.
 std::string format_rounded(double x, int n);
 

@@ -2,6 +2,7 @@
 // eluent-B share (%), column temperature (°C), pH and the translated flow (mL/min).
 #include "inputs/spin_arrows.h"
 
+#include "base/number_format.h"
 #include "base/numeric.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
@@ -33,13 +34,15 @@ constexpr int max_dwell_time_offset = 201;
 
 } // namespace
 
-// The comparisons are written so that a time that is no number lets the step happen.
+// The comparisons are written so that a time that is no number lets the step happen. Their limits
+// are inclusive and compared as the window writes them (engine::as_shown): level times 0.4 and
+// 0.6 min leave room for one step of 0.1 min, although 0.6 - 0.2 is 0.39999999999999997.
 void stepLevelTimeUp(int level) {
     const int s = engine::column_slot;
     const double d = stepMin(s);
     double& t = gradient::levelTime(s, level);
     const bool last = cs().max_pres_level2[s] == level + 1;
-    if (last || !(tenth(t) > tenth(gradient::levelTime(s, level + 1)) - 2 * d))
+    if (last || !(tenth(t) > engine::as_shown(tenth(gradient::levelTime(s, level + 1)) - 2 * d)))
         t = tenth(t) + d;
 }
 
@@ -48,12 +51,13 @@ void stepLevelTimeDown(int level) {
     const double d = stepMin(s);
     double& t = gradient::levelTime(s, level);
     if (level == 1) {
-        if (!(tenth(t) < 2 * d))
+        if (!(tenth(t) < engine::as_shown(2 * d)))
             t -= d;
         return;
     }
     const double before = gradient::levelTime(s, level - 1);
-    const bool room = level == 2 ? !(t < before + 2 * d) : !(tenth(t) < tenth(before) + 2 * d);
+    const bool room = level == 2 ? !(t < engine::as_shown(before + 2 * d))
+                                 : !(tenth(t) < engine::as_shown(tenth(before) + 2 * d));
     if (room)
         t = tenth(t) - d;
 }
@@ -61,7 +65,7 @@ void stepLevelTimeDown(int level) {
 bool nudgeStartPercentB(int direction) {
     int& offset = engine::dwell_shift_1;
     if (direction > 0) {
-        const double first_step = gradient::percentB(54, 2) - gradient::percentB(54, 1);
+        const double first_step = engine::as_shown(gradient::percentB(54, 2) - gradient::percentB(54, 1));
         if (first_step <= offset)
             return false;
         ++offset;
@@ -111,9 +115,9 @@ void stepPh(int direction) {
     // A slot without pH runs of a library reads its first run.
     const int last_run = std::clamp(cs().slv_aa_runs[s], 1, 16);
     const double shown = tenth(ph);
-    if (direction > 0 && shown < runs[last_run] + 0.2)
+    if (direction > 0 && shown < engine::as_shown(runs[last_run] + 0.2))
         ph = shown + 0.1;
-    if (direction < 0 && shown > runs[1] - 0.2)
+    if (direction < 0 && shown > engine::as_shown(runs[1] - 0.2))
         ph = shown - 0.1;
 }
 

@@ -3,6 +3,8 @@
 // shows "ERR" in red for 550 ms. The short busy wait serves the window's other pauses too.
 #include "main/edit_check.h"
 
+#include "base/number_format.h"
+
 #include "main/phase.h"
 #include "toolkit/busywait.h"
 #include "toolkit/edit.h"
@@ -91,7 +93,9 @@ std::optional<double> read_edit_number(std::string_view text) {
 void TForm1::checkreal(toolkit::Edit& edbox, int& code, double low, double high) {
     const std::string text = edbox.text().toStdString();
     const std::optional<double> value = read_edit_number(text);
-    if (value && low <= *value && *value <= high) {
+    // Both limits are inclusive and compared as the window writes them: a value typed exactly on a
+    // limit computed in floating point (the level time before + 0.01 min) is taken.
+    if (value && engine::as_shown(low) <= *value && *value <= engine::as_shown(high)) {
         code = 0;
         return;
     }

@@ -138,3 +138,28 @@ TEST(NumberForms, GeneralTextReadsBackToTheSameValue) {
         EXPECT_NEAR(*back, x, std::fabs(x) * 1e-14);
     }
 }
+
+// A limit built in floating point compares as the decimal it is written as; values with more
+// digits than the general form shows keep only those it shows.
+TEST(NumberForms, AsShownIsTheValueOfTheGeneralText) {
+    struct row {
+        double x, expect;
+    };
+    const row rows[] = {
+        {0.2 + 0.01, 0.21},
+        {0.6 - 0.2, 0.4},
+        {2.2 + 0.1, 2.3},
+        {-(0.1 + 0.2), -0.3},
+        {1.0 / 3.0, 0.333333333333333},
+        {1e-7 + 1e-8, 1.1e-7},
+        {4000, 4000},
+        {0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.x);
+        EXPECT_EQ(as_shown(r.x), r.expect);
+    }
+    EXPECT_TRUE(std::isnan(as_shown(nan_value)));
+    EXPECT_EQ(as_shown(inf), inf);
+    EXPECT_EQ(as_shown(-inf), -inf);
+}

@@ -1,9 +1,9 @@
 // Fields whose value divides a calculation (flows, column lengths, diameters, particle sizes, the
 // column factor): a 0 typed into one is refused with "ERR" and its old text comes back, so that no
 // dead time, gradient time or speed gain becomes a division by zero and the page keeps its numbers.
-#include "input_window_fixture.h"
 #include "../main/screen_scan.h"
 #include "input_fixture.h"
+#include "input_window_fixture.h"
 
 #include "inputs/gradient_flow.h"
 #include "inputs/instrument_fields.h"
@@ -47,10 +47,12 @@ TEST_F(DivisorFieldsWindow, AZeroInADividingFieldIsRefusedAndThePageStaysAsItWas
         const char* typed;
     };
     const Case cases[] = {
-        {f().einitialflow2, "0"}, {f().einitialflow2, "0.00"}, {f().einitialflow2, "-0"},
-        {f().einitialflow, "0"},  {f().ehold11, "0"},          {f().Length1, "0"},
-        {f().Length2, "0"},       {f().Diameter1, "0"},        {f().Diameter2, "0"},
-        {f().Film1, "0"},         {f().Film2, "0"},
+        {f().einitialflow2, "0"},  {f().einitialflow2, "0.00"},
+        {f().einitialflow2, "-0"}, {f().einitialflow, "0"},
+        {f().ehold11, "0"},        {f().Length1, "0"},
+        {f().Length2, "0"},        {f().Diameter1, "0"},
+        {f().Diameter2, "0"},      {f().Film1, "0"},
+        {f().Film2, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field->objectName().toStdString() + " := " + c.typed);
@@ -91,11 +93,16 @@ TEST_F(DivisorFieldRows, ZeroIsRefusedTheSmallestPositiveValueIsTaken) {
     };
     using inputs::gradient::right_flows;
     const Case cases[] = {
-        {&inputs::gradient::einitialflow2, "0", false}, {&inputs::gradient::einitialflow2, "0.0001", true},
-        {&right_flows[0], "0", false},                  {&right_flows[0], "0.0001", true},
-        {&right_flows[1], "0", false},                  {&right_flows[3], "0", false},
-        {&right_flows[3], "0.0001", true},              {&inputs::instrument::esolid_dia1, "0", false},
-        {&inputs::instrument::esolid_dia1, "0.009", false}, {&inputs::instrument::esolid_dia1, "0.01", true},
+        {&inputs::gradient::einitialflow2, "0", false},
+        {&inputs::gradient::einitialflow2, "0.0001", true},
+        {&right_flows[0], "0", false},
+        {&right_flows[0], "0.0001", true},
+        {&right_flows[1], "0", false},
+        {&right_flows[3], "0", false},
+        {&right_flows[3], "0.0001", true},
+        {&inputs::instrument::esolid_dia1, "0", false},
+        {&inputs::instrument::esolid_dia1, "0.009", false},
+        {&inputs::instrument::esolid_dia1, "0.01", true},
     };
     for (bool translating : {true, false}) {
         cs().method_translate = translating;

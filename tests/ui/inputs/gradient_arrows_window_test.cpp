@@ -2,8 +2,8 @@
 // (no default method saved yet): the nudges of a translation into a system with the longer dwell time
 // (start %B raised, times cut) keep every figure of the page a number, and the time arrows step the
 // level times from the first start.
-#include "input_window_fixture.h"
 #include "../main/screen_scan.h"
+#include "input_window_fixture.h"
 
 #include "inputs/gradient_grid.h"
 #include "toolkit/combobox.h"
@@ -20,7 +20,9 @@ namespace {
 
 class GradientArrowsWindow : public InputWindowTest {
 protected:
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
 
     // Chooses an item of a list by its text, as a pick from the dropped list does.
     void choose(toolkit::ComboBox* box, const QString& item) {
@@ -75,7 +77,8 @@ TEST_F(GradientArrowsWindow, NudgingATranslationWithTheLongerDwellKeepsThePageIn
             EXPECT_FALSE(e->text().trimmed().isEmpty()) << e->objectName().toStdString();
 
         click(f().pfctra);
-        EXPECT_TRUE(nonNumbers().isEmpty()) << "after the next restore: " << nonNumbers().join('\n').toStdString();
+        EXPECT_TRUE(nonNumbers().isEmpty())
+            << "after the next restore: " << nonNumbers().join('\n').toStdString();
     }
 }
 
