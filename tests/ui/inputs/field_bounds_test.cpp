@@ -1,9 +1,7 @@
-// The accepted range of every field of the column, gradient, flow and instrument families: a value
-// on each bound is taken, one just beyond is refused with "ERR" and stores nothing; and the bounds
-// that follow the state (particle size by diameter, gradient levels by their neighbours, column
-// temperature by the library).
+// The bounds of the column, gradient and instrument fields that follow the state (particle size by
+// diameter, gradient levels by their neighbours, column temperature by the library), their exact
+// typed edges, and what the instrument fields store beyond the typed value.
 
-#include "base/number_format.h"
 #include "inputs/column_fields.h"
 #include "inputs/gradient_flow.h"
 #include "inputs/gradient_grid.h"
@@ -15,9 +13,6 @@
 
 #include "input_fixture.h"
 
-#include <cmath>
-#include <vector>
-
 namespace {
 
 using namespace engine;
@@ -25,99 +20,7 @@ using inputs::Outcome;
 using inputs::gradient::levelTime;
 using inputs::gradient::percentB;
 
-std::vector<const inputs::FieldRow*> allRows() {
-    namespace c = inputs::column;
-    namespace g = inputs::gradient;
-    namespace i = inputs::instrument;
-    std::vector<const inputs::FieldRow*> rows{&c::Length1,
-                                              &c::Length2,
-                                              &c::Length5,
-                                              &c::Diameter1,
-                                              &c::Diameter2,
-                                              &c::Diameter5,
-                                              &c::Film1,
-                                              &c::Film2,
-                                              &c::Film5,
-                                              &c::PhaseRatio1,
-                                              &g::einitialflow,
-                                              &g::einitialflow2,
-                                              &i::einjvol1,
-                                              &i::edv1,
-                                              &i::edv2,
-                                              &i::eecv1,
-                                              &i::eecv2,
-                                              &i::edetectorvolume,
-                                              &i::edetectorvolume2,
-                                              &i::ecolumnrinses,
-                                              &i::emaxpres,
-                                              &i::eisotemp1,
-                                              &i::edwellvolumea,
-                                              &i::edwellvolumemax,
-                                              &i::edwellvolume2,
-                                              &i::eextracolumnvolumea,
-                                              &i::eextravolume2,
-                                              &i::ecolumnefficiency,
-                                              &i::elcplate1,
-                                              &i::elc_dead_time,
-                                              &i::esolid_dia1,
-                                              &i::esolid_dia2,
-                                              &i::emaxflow};
-    auto add = [&rows](const auto& table) {
-        for (const auto& row : table)
-            rows.push_back(&row);
-    };
-    add(g::left_times);
-    add(g::left_percent_b);
-    add(g::left_flows);
-    add(g::right_times);
-    add(g::right_percent_b);
-    add(g::right_flows);
-    return rows;
-}
-
-class FieldBounds : public input_test::InputTest {
-protected:
-    // A four-level gradient of slot 1 (5, 40, 60, 95 %B reached at 0, 5, 9 and 12 min), a translated
-    // 2.1 mm column, a library from 20 to 60 °C.
-    void prepare() {
-        cs().u[1] = 4.6;
-        cs().u[54] = 2.1;
-        cs().u[5] = 0.25;
-        cs().max_pres_level2[1] = 4;
-        const double b[] = {5, 40, 60, 95, 95, 95, 95, 95};
-        const double t[] = {5, 9, 12, 13, 14, 15, 16, 17};
-        for (int l = 1; l <= 8; ++l) {
-            percentB(1, l) = b[l - 1];
-            levelTime(1, l) = t[l - 1];
-        }
-        engine::library_temp_low = 20;
-        engine::library_temp_high = 60;
-        engine::column_slot = 1;
-    }
-    Outcome typed(const inputs::FieldRow& row, double value) {
-        prepare();
-        waits.clear();
-        Outcome outcome{};
-        typeInto(row, "", QString::fromStdString(engine::format_general(value)), &outcome);
-        return outcome;
-    }
-};
-
-TEST_F(FieldBounds, EveryFieldTakesItsBoundsAndRefusesBeyondThem) {
-    for (const inputs::FieldRow* row : allRows()) {
-        SCOPED_TRACE(row->edit);
-        prepare();
-        const inputs::Range r = row->range(row->index);
-        const double step_low = std::max(std::fabs(r.low), 1.0) * 1e-6;
-        const double step_high = std::max(std::fabs(r.high), 1.0) * 1e-6;
-        EXPECT_NE(typed(*row, r.low), Outcome::Refused) << "low " << r.low;
-        EXPECT_NE(typed(*row, r.high), Outcome::Refused) << "high " << r.high;
-        EXPECT_EQ(typed(*row, r.low - step_low), Outcome::Refused) << "below " << r.low;
-        EXPECT_EQ(waits.size(), 1u);
-        EXPECT_EQ(typed(*row, r.high + step_high), Outcome::Refused) << "above " << r.high;
-        EXPECT_EQ(waits.size(), 1u);
-    }
-}
+class FieldBounds : public input_test::InputTest {};
 
 struct RangeCase {
     const char* what;

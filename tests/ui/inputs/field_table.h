@@ -76,6 +76,25 @@ inline engine::common_stuff& state() {
     return *engine::engine_state;
 }
 
+// Where a field writes: a per-slot entry (or a part of it) of the engine state record, an entry of
+// one of the engine's own per-slot tables, or a single value.
+using State = engine::common_stuff;
+template <auto Member> Target record_of() {
+    return &(state().*Member);
+}
+template <auto Member, int S> Target slot_of() {
+    return &(state().*Member)[S];
+}
+template <auto Member, int S, int K> Target part_of() {
+    return &(state().*Member)[S][K];
+}
+template <auto* Table, int S> Target entry_of() {
+    return &(*Table)[S];
+}
+template <auto* Value> Target value_of() {
+    return Value;
+}
+
 class FieldTableTest : public MainWindowTest {
 protected:
     static constexpr double marker = -7777;
@@ -84,6 +103,7 @@ protected:
     struct Seen {
         Road road = Road::none;
         bool guarded = false; // the column-2 guard was up while the screen was rewritten
+        double stored = 0;    // the field's value as the calculation left it for the screen
     };
 
     static double read(Target t) {
@@ -96,7 +116,10 @@ protected:
     // Enter the field showing `shown`, type `typed` over it, leave it; the roads are told apart by
     // what each one rewrites: slot 1's first retention time (translation), slot 5's inlet pressure
     // (flow calculator) and the translated retention-time field of the results (every refresh).
+    // The stored value is read as the refresh begins (the refresh may put some values back to
+    // what the screen shows, as it does with the first B part) or, without a refresh, after the exit.
     Seen type(const FieldCase& c, const char* shown, const char* typed) {
+        const Target target = c.target();
         toolkit::Edit& edit = *(f().*c.edit);
         edit.setText(QString::fromLatin1(shown));
         (window.get()->*c.enter)(&edit);
@@ -109,10 +132,19 @@ protected:
         state().pi[5] = marker;
         f().epb->setText(QStringLiteral("road"));
         Seen seen;
-        const QMetaObject::Connection watch = QObject::connect(
-            f().epb, &QLineEdit::textChanged, [&seen] { seen.guarded = engine::keep_column2_setpoints; });
+        bool refreshed = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(f().epb, &QLineEdit::textChanged, [&seen, &refreshed, target] {
+                if (refreshed)
+                    return;
+                refreshed = true;
+                seen.guarded = engine::keep_column2_setpoints;
+                seen.stored = read(target);
+            });
         (window.get()->*c.exit)(&edit);
         QObject::disconnect(watch);
+        if (!refreshed)
+            seen.stored = read(target);
 
         if (state().ret_comp[1][1] != marker)
             seen.road = Road::translation;
@@ -124,8 +156,8 @@ protected:
         return seen;
     }
 
-    static void expectStored(Target t, double expect, const std::string& what) {
-        EXPECT_NEAR(read(t), expect, 1e-12 * std::max(1.0, std::fabs(expect))) << what;
+    static void expectStored(double stored, double expect, const std::string& what) {
+        EXPECT_NEAR(stored, expect, 1e-12 * std::max(1.0, std::fabs(expect))) << what;
     }
 
     // One row: each end taken and stored, just beyond each end refused, an untouched field, a
@@ -142,9 +174,9 @@ protected:
             write(target, marker);
             waits.clear();
             // A field that stores on every exit takes its value unchanged, without a calculation.
-            type(c, c.kept == Kept::on_change ? "" : end.text, end.text);
+            const Seen seen = type(c, c.kept == Kept::on_change ? "" : end.text, end.text);
             EXPECT_TRUE(waits.empty()) << end.text << " is refused";
-            expectStored(target, end.stored, std::string("typed ") + end.text);
+            expectStored(seen.stored, end.stored, std::string("typed ") + end.text);
         }
 
         for (const char* beyond : {c.below, c.above}) {
@@ -156,7 +188,7 @@ protected:
             if (!c.reshows) {
                 EXPECT_EQ(edit.text().toStdString(), c.low.text) << beyond << ": the old text is not back";
             }
-            EXPECT_EQ(read(target), marker) << beyond << " is stored";
+            EXPECT_EQ(seen.stored, marker) << beyond << " is stored";
             EXPECT_EQ(seen.road, Road::none) << beyond << " recalculates";
         }
         waits.clear();
@@ -165,9 +197,9 @@ protected:
         write(target, marker);
         Seen seen = type(c, c.low.text, c.low.text);
         if (c.kept == Kept::on_change)
-            EXPECT_EQ(read(target), marker) << "an untouched field stores";
+            EXPECT_EQ(seen.stored, marker) << "an untouched field stores";
         else
-            expectStored(target, c.low.stored, "an untouched field stores nothing");
+            expectStored(seen.stored, c.low.stored, "an untouched field stores nothing");
         EXPECT_EQ(seen.road, c.kept == Kept::every_exit_recalculated ? c.road : Road::none)
             << "an untouched field";
 

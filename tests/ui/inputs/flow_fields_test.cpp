@@ -1,5 +1,5 @@
-// The flow-model fields of the GC columns and the flow calculator: every field takes its bounds and
-// refuses beyond them, the pressure bounds follow the unit and the outlet, values are stored in the
+// The flow-model fields of the GC columns and the flow calculator: the pressure bounds follow the unit
+// and the outlet, values are stored in the
 // engine's units, a changed quantity field makes its column hold that quantity, and the outlet
 // fields settle on the atmospheric pressure when they show it.
 
@@ -11,31 +11,12 @@
 
 #include "input_fixture.h"
 
-#include <cmath>
-#include <vector>
-
 namespace {
 
 using namespace engine;
 using inputs::Outcome;
 namespace flow = inputs::flow;
 namespace oven = inputs::oven;
-
-std::vector<const inputs::FieldRow*> allRows() {
-    std::vector<const inputs::FieldRow*> rows{
-        &flow::Dead1,          &flow::Dead2,         &flow::dead3,          &flow::Dead5,
-        &flow::Flow1,          &flow::FLow2,         &flow::flow3,          &flow::Flow5,
-        &flow::Linear1,        &flow::Linear2,       &flow::linear3,        &flow::Linear5,
-        &flow::Inlet2,         &flow::inlet3,        &flow::Inlet5,         &flow::tempset5,
-        &flow::injectortemp,   &flow::linervolume,   &flow::vacgclinerdia1, &flow::vacgclinerdia2,
-        &flow::vacgclinerlen1, &flow::vacgclinerlen2};
-    for (const auto* table : {&oven::holds, &oven::temperatures})
-        for (const auto& f : *table)
-            rows.push_back(&f.row);
-    for (const auto& f : oven::ramps)
-        rows.push_back(&f.row);
-    return rows;
-}
 
 class FlowFields : public input_test::InputTest {
 protected:
@@ -53,33 +34,7 @@ protected:
                 method_table->level_temp[p][l] = 20.0 * l;
         engine::column_slot = 1;
     }
-    Outcome typed(const inputs::FieldRow& row, double value) {
-        prepare();
-        waits.clear();
-        Outcome outcome{};
-        typeInto(row, "", QString::fromStdString(format_general(value)), &outcome);
-        return outcome;
-    }
 };
-
-TEST_F(FlowFields, EveryFieldTakesItsBoundsAndRefusesBeyondThem) {
-    for (const bool translating : {false, true}) {
-        for (const inputs::FieldRow* row : allRows()) {
-            SCOPED_TRACE(std::string(row->edit) + (translating ? " translating" : ""));
-            prepare();
-            cs().method_translate = translating;
-            const inputs::Range r = row->range(row->index);
-            const double step_low = std::max(std::fabs(r.low), 1.0) * 1e-6;
-            const double step_high = std::max(std::fabs(r.high), 1.0) * 1e-6;
-            EXPECT_NE(typed(*row, r.low), Outcome::Refused) << "low " << r.low;
-            EXPECT_NE(typed(*row, r.high), Outcome::Refused) << "high " << r.high;
-            EXPECT_EQ(typed(*row, r.low - step_low), Outcome::Refused) << "below " << r.low;
-            EXPECT_EQ(waits.size(), 1u);
-            EXPECT_EQ(typed(*row, r.high + step_high), Outcome::Refused) << "above " << r.high;
-            EXPECT_EQ(waits.size(), 1u);
-        }
-    }
-}
 
 struct RangeCase {
     const char* what;
