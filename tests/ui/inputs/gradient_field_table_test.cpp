@@ -103,8 +103,9 @@ TEST_F(GradientFieldTable, LeftGrid) {
 }
 
 // Right grid without a translation: levels 5 to 8 of the edited program (times at least 0.01 min
-// after the level before, up to 500; %B 0 to 100), the flows of levels 5 to 8 (the first up to
-// 100 mL/min, the others up to 1000); rows 5 and 6 write the second column (times 0 to 500, values
+// after the level before, up to 500; %B 0 to 100), the flows of levels 5 to 8 (from 0.0001 mL/min,
+// since a flow divides every hold-up and gradient time; the first up to 100 mL/min, the others up to
+// 1000); rows 5 and 6 write the second column (times 0 to 500, values
 // −250 to 1000). The first three %B rows and the flows calculate on every exit.
 // clang-format off
 const FieldCase right_grid_editing[] = {
@@ -120,11 +121,12 @@ const FieldCase right_grid_editing[] = {
     {FIELD(pres24), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<1, 8>, every, mt},
     {FIELD(pres25), {"-250", -250}, {"1000", 1000}, "-250.1", "1000.1", percentB<2, 5>, every, mt},
     {FIELD(pres26), {"-250", -250}, {"1000", 1000}, "-250.1", "1000.1", percentB<2, 6>, every, mt},
-    {FIELD(einitialflow2), {"0", 0}, {"100", 100}, "-0.1", "100.1", flow<1, 5>, recalculated, mt},
-    {FIELD(ehold21), {"0", 0}, {"100", 100}, "-0.1", "100.1", flow<1, 5>, recalculated, mt},
-    {FIELD(ehold22), {"0", 0}, {"1000", 1000}, "-0.1", "1000.1", flow<1, 6>, recalculated, mt},
-    {FIELD(ehold23), {"0", 0}, {"1000", 1000}, "-0.1", "1000.1", flow<1, 7>, recalculated, mt},
-    {FIELD(ehold24), {"0", 0}, {"1000", 1000}, "-0.1", "1000.1", flow<1, 8>, recalculated, mt},
+    {FIELD(einitialflow2), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<1, 5>, recalculated,
+     mt},
+    {FIELD(ehold21), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<1, 5>, recalculated, mt},
+    {FIELD(ehold22), {"0.0001", 0.0001}, {"1000", 1000}, "0.00009", "1000.1", flow<1, 6>, recalculated, mt},
+    {FIELD(ehold23), {"0.0001", 0.0001}, {"1000", 1000}, "0.00009", "1000.1", flow<1, 7>, recalculated, mt},
+    {FIELD(ehold24), {"0.0001", 0.0001}, {"1000", 1000}, "0.00009", "1000.1", flow<1, 8>, recalculated, mt},
 };
 // clang-format on
 
@@ -140,8 +142,9 @@ const FieldCase right_grid_translating[] = {
     {FIELD(pres22), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<2, 2>, recalculated, mt},
     {FIELD(pres23), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<2, 3>, recalculated, mt},
     {FIELD(pres24), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<2, 4>, every, mt},
-    {FIELD(einitialflow2), {"0", 0}, {"100", 100}, "-0.1", "100.1", flow<54, 1>, recalculated, mt},
-    {FIELD(ehold21), {"0", 0}, {"100", 100}, "-0.1", "100.1", flow<54, 1>, recalculated, mt},
+    {FIELD(einitialflow2), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<54, 1>, recalculated,
+     mt},
+    {FIELD(ehold21), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<54, 1>, recalculated, mt},
 };
 // clang-format on
 

@@ -92,8 +92,9 @@ TEST_F(LcFieldTable, MobilePhase) {
 // panel's 0 to 100); detector volumes 0 to 5; 0 to 25 rinses; a pressure limit of 30 to 100000 psi
 // kept in the engine's unit (÷ 14.5037), which only redraws; the column temperature from the
 // library's 20 − 30 °C raised to 0 up to its 60 + 40 = 100 °C; efficiency 5 to 200 %; 10 to
-// 1000000 plates; a dead time of 0 to 10 min; p values 0 to 0.999 (translation 0.1 to 3); a
-// maximum flow of 0.1 to 100 mL/min, which calculates nothing.
+// 1000000 plates; a dead time of 0 to 10 min; p values 0.01 to 0.999 (a column factor divides the
+// translation's gradient times; the translation's 0.1 to 3); a maximum flow of 0.1 to 100 mL/min,
+// which calculates nothing.
 // clang-format off
 const FieldCase instrument[] = {
     {FIELD(einjvol1), {"0.01", 0.01}, {"200", 200}, "0.009", "200.1", slot_of<&State::lc_inj_vol, 1>, every,
@@ -127,8 +128,8 @@ const FieldCase instrument[] = {
     {FIELD(elcplate1), {"10", 10}, {"1000000", 1000000}, "9.9", "1000000.1", part_of<&State::lc_plates, 1, 1>,
      every, mt},
     {FIELD(elc_dead_time), {"0", 0}, {"10", 10}, "-0.1", "10.1", deadTime, every, mt},
-    {FIELD(esolid_dia1), {"0", 0}, {"0.999", 0.999}, "-0.1", "0.9991", slot_of<&State::p_value, 1>, change,
-     mt},
+    {FIELD(esolid_dia1), {"0.01", 0.01}, {"0.999", 0.999}, "0.009", "0.9991", slot_of<&State::p_value, 1>,
+     change, mt},
     {FIELD(esolid_dia2), {"0.1", 0.1}, {"3", 3}, "0.09", "3.01", slot_of<&State::p_value, 54>, change, mt},
     {FIELD(emaxflow), {"0.1", 0.1}, {"100", 100}, "0.09", "100.1", slot_of<&State::max_lc_flow, 1>, every,
      Road::none},
