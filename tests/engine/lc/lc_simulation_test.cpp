@@ -120,6 +120,33 @@ TEST_F(DefaultMethodTranslation, StartUpCaseToHundredByThreeMillimetres) {
         ASSERT_TRUE(std::isfinite(cs.ret_comp[1][i]));
     }
     EXPECT_GT(cs.gauge_pi[54], cs.gauge_pi[1]); // smaller particles, higher pressure
+
+    // The first two compounds (k 0.64 and 0.70 at 0 %B) meet the gradient front just before they
+    // leave: the dwell of 0.25 mL is 0.17 hold-up volumes of the original column but 0.59 of the
+    // translated one, so they leave at a lower %B there. Compound 170 is still in the column when
+    // the program ends and leaves at 100 %B with the plates of the whole column. Expected values from
+    // an independent integration of dF/dt = 1 / ((1 + k) t0) in clock time with the composition the
+    // compound meets, φ(t − tD − F t0) (steps of 0.0001 min, 0.001 min for compound 170), plates
+    // dN = N(k) dF (twice k on the ramp), width 4 t0 (1 + (2 − %B/100) k) / √N plus the
+    // extra-column term (17 µL at 1 mL/min, 6.25 µL at 0.58 mL/min); resolution of compound 1 to 2
+    // (t2 − t1) / w2.
+    struct peak {
+        int slot, compound;
+        double t_s, width_s, elution_pct;
+    };
+    const peak peaks[] = {
+        {1, 1, 128.7295, 4.64456, 3.9978},  {1, 2, 130.7951, 4.66156, 4.3421},
+        {1, 170, 1601.2799, 27.13042, 100}, {54, 1, 71.6258, 2.98444, 0.6428},
+        {54, 2, 73.8748, 2.87219, 1.4078},  {54, 170, 801.9931, 12.71744, 100},
+    };
+    for (const peak& p : peaks) {
+        SCOPED_TRACE(::testing::Message() << "slot " << p.slot << ", compound " << p.compound);
+        EXPECT_NEAR(cs.ret_comp[p.slot][p.compound], p.t_s, 1e-5 * p.t_s);
+        EXPECT_NEAR(cs.width_comp[p.slot][p.compound], p.width_s, 1e-3 * p.width_s);
+        EXPECT_NEAR(cs.elution_b[p.slot][p.compound], p.elution_pct, 1e-3);
+    }
+    EXPECT_NEAR(cs.resolution[1][1], 0.44313, 1e-3 * 0.44313);
+    EXPECT_NEAR(cs.resolution[54][1], 0.78305, 1e-3 * 0.78305);
 }
 
 } // namespace
