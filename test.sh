@@ -2,7 +2,7 @@
 # Builds everything (warnings are errors) and runs every test, the windows on the offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh tests
 build_dir="${BUILD_DIR:-build-tests}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DWARNINGS_AS_ERRORS=ON \
       ${EXTRA_CMAKE_ARGS:-} > /dev/null

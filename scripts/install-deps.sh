@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, skipping the package manager when all are present.
+# Installs the Debian packages a build needs, skipping the package manager when all are present.
+# "program" (run.sh): compiler, CMake and Qt for the program; "tests" (test.sh, CI): those plus
+# GoogleTest, Google Benchmark and clang with its sanitizer and fuzzer run-time libraries.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core clang libclang-rt-14-dev)
+program_packages=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core)
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+case "${1:-tests}" in
+program) packages=("${program_packages[@]}") ;;
+tests) packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [program|tests]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,8 @@
 // arrows, the tabs, the phase search column and the panels of the hidden "use translation" question.
 #include "state/common_stuff.h"
 #include "state/shared_statics.h"
+#include "text/method_writer.h"
+#include "text/scan_text.h"
 
 #include "inputs/instrument_fields.h"
 #include "inputs/mode_switches.h"
@@ -28,9 +30,13 @@ constexpr int button_face = 14590993;
 void TForm1::risocraticClick(QObject* sender) {
     if (!ui_->risocratic->enabled())
         return;
-    inputs::modes::makeIsocratic();
+    // The method is isocratic before the focus moves (an edit left now sees it so), but still has its
+    // gradient levels.
+    engine::engine_state->isocratic[1] = true;
+    engine::engine_state->gradient[1] = false;
     if (ui_->eecv2->isVisible() && ui_->eecv2->isEnabled())
         ui_->eecv2->setFocus(Qt::OtherFocusReason);
+    inputs::modes::makeIsocratic();
     ui_->Lelutiontemperatures->setCaption(QStringLiteral("tRs"));
     get_mt(sender);
     reset_screen(sender);
@@ -145,9 +151,13 @@ void TForm1::badfielMouseLeave(QObject*) {
     ui_->Panel117->setColor(button_face);
 }
 
-// "Use Translated Method": Yes recomputes with the translation, No only closes the question.
+// "Use Translated Method": Yes stores the translated method as the current method text (the one a
+// save writes) and recomputes; No only closes the question.
 void TForm1::Panel244Click(QObject* sender) {
     ui_->pusetranslation->setVisible(false);
+    engine::build_input_string();
+    engine::scan_text_copy = engine::scan_text;
+    engine::column_slot = 1;
     get_mt(sender);
 }
 void TForm1::Panel248Click(QObject*) {

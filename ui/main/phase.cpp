@@ -36,6 +36,8 @@ void TForm1::wireHandlers() {
     f.rchrom->onClick = [this] { rchromClick(ui_->rchrom); };
     f.rdetector->onClick = [this] { rdetectorClick(ui_->rdetector); };
     f.rmd->onClick = [this] { rmdClick(ui_->rmd); };
+    f.rmt->onClick = [this] { rmtClick(ui_->rmt); };
+    f.rlcmt->onClick = [this] { rlcmtClick(ui_->rlcmt); };
     f.rsingle->onClick = [this] { rsingleClick(ui_->rsingle); };
     f.Custom->onClick = [this] { CustomClick(ui_->Custom); };
     f.Efficiency->onClick = [this] { EfficiencyClick(ui_->Efficiency); };

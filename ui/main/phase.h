@@ -79,6 +79,8 @@ public:
     void rmsClick(QObject* sender);
     void rmsmsClick(QObject* sender);
     void rmdClick(QObject* sender);
+    void rmtClick(QObject* sender);
+    void rlcmtClick(QObject* sender);
     void rsingleClick(QObject* sender);
     void rdualClick(QObject* sender);
     void rgradientClick(QObject* sender);

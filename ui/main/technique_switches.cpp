@@ -11,6 +11,7 @@
 
 #include "main/phase.h"
 #include "main/window_statics.h"
+#include "results/result_view.h"
 #include "ui_phase.h"
 
 using namespace engine;
@@ -19,6 +20,7 @@ using namespace window_state;
 namespace {
 
 constexpr int compounds_face = 16481536;
+constexpr int disabled_face = 16101125;
 
 void show_all(std::initializer_list<QWidget*> widgets, bool visible) {
     for (QWidget* w : widgets)
@@ -86,9 +88,28 @@ void TForm1::rmsmsClick(QObject*) {
     choose_detector(*this, *ui_->rmsms, false, true);
 }
 
-// Back to the method developer from the translator's results; the start-up, its only caller, runs it
-// outside the translator, where it has nothing to change.
-void TForm1::rmdClick(QObject*) {}
+// Back to the method developer from the translator's results: the modeller's layout again. The
+// start-up, its only caller, runs it outside the translator, where it has nothing to change.
+void TForm1::rmdClick(QObject* sender) {
+    if (engine_state->method_translate)
+        rchromClick(sender);
+}
+
+// The translator's results layout: the compound tab greyed and closed, no van Deemter view.
+void TForm1::rlcmtClick(QObject*) {
+    Ui::TForm1& f = *ui_;
+    technique_mode = 10;
+    f.pcompounds->setEnabled(false);
+    f.pcompounds->setColor(disabled_face);
+    f.rvandeem->setEnabled(false);
+}
+
+// "Method Translator": the translator's results layout, peaks labelled by their half-height widths.
+void TForm1::rmtClick(QObject* sender) {
+    rlcmtClick(sender);
+    ui_->DisplayCombo->setItemIndex(3);
+    results::DisplayComboChange(*this);
+}
 
 void TForm1::rsingleClick(QObject*) {
     if (technique_mode == 1)

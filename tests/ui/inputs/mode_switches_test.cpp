@@ -58,6 +58,26 @@ TEST_F(ModeSwitches, AGradientMadeIsocraticRunsUntilItReachedItsLastLevel) {
     EXPECT_EQ(isocratic_time, 7);
 }
 
+TEST_F(ModeSwitches, TheFocusMovesOnceTheMethodIsIsocraticBeforeItsLevelsGo) {
+    // The extra-column edit takes the focus while the method is isocratic but still has its three
+    // gradient levels; the levels go after.
+    startShown();
+    threeLevelGradient();
+    f().rgradient->setChecked(true);
+    ASSERT_TRUE(f().eecv2->isVisible() && f().eecv2->isEnabled());
+    bool isocratic_then = false;
+    int levels_then = 0;
+    f().eecv2->onEnter = [&] {
+        isocratic_then = engine_state->isocratic[1];
+        levels_then = engine_state->max_pres_level2[1];
+    };
+    f().risocratic->setChecked(true);
+    EXPECT_EQ(focused(), f().eecv2);
+    EXPECT_TRUE(isocratic_then);
+    EXPECT_EQ(levels_then, 3);
+    EXPECT_EQ(engine_state->max_pres_level2[1], 1);
+}
+
 TEST_F(ModeSwitches, WhileTheMethodLoaderHoldsTheRadioNothingChanges) {
     start();
     threeLevelGradient();
