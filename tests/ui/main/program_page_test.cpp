@@ -231,3 +231,48 @@ TEST_F(MainWindowTest, GradientRadio) {
         EXPECT_EQ(window->focusWidget(), f().elclevels);
     }
 }
+
+namespace {
+
+// The translator-results radios (reached by no control of this window, built all the same): the
+// translator's layout with half-height widths as peak labels; the developer radio goes back to the
+// modeller only from the translator; Yes to the translated method stores it as the method text.
+TEST_F(MainWindowTest, TranslatorResultsAndDeveloperRadios) {
+    start();
+    technique_mode = 1;
+    f().rvandeem->setEnabled(true);
+    f().pcompounds->setEnabled(true);
+    window->rlcmtClick(window.get());
+    EXPECT_EQ(technique_mode, 10);
+    EXPECT_FALSE(f().pcompounds->enabled());
+    EXPECT_EQ(f().pcompounds->color(), 16101125);
+    EXPECT_FALSE(f().rvandeem->enabled());
+
+    technique_mode = 1;
+    window->rmtClick(window.get());
+    EXPECT_EQ(technique_mode, 10);
+    EXPECT_EQ(f().DisplayCombo->itemIndex(), 3);
+    EXPECT_TRUE(engine::width_label_mode);
+
+    // Outside the translator the developer radio changes nothing; inside it the modeller comes back.
+    cs().method_translate = false;
+    window->rmdClick(window.get());
+    EXPECT_EQ(technique_mode, 10);
+    cs().method_translate = true;
+    window->rmdClick(window.get());
+    EXPECT_EQ(technique_mode, 1);
+    EXPECT_FALSE(cs().method_translate);
+    EXPECT_TRUE(f().pcompounds->enabled());
+}
+
+TEST_F(MainWindowTest, YesToTheTranslatedMethodStoresItAsTheMethodText) {
+    start();
+    cs().lengths[54] = 75;
+    engine::scan_text_copy.clear();
+    window->Panel244Click(window.get());
+    EXPECT_FALSE(f().pusetranslation->isVisible());
+    EXPECT_NE(engine::scan_text_copy.find("75"), std::string::npos);
+    EXPECT_EQ(cs().lengths[54], 75); // the recomputation keeps the translated column
+}
+
+} // namespace
