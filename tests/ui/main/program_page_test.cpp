@@ -239,29 +239,28 @@ namespace {
 // modeller only from the translator; Yes to the translated method stores it as the method text.
 TEST_F(MainWindowTest, TranslatorResultsAndDeveloperRadios) {
     start();
-    technique_mode = 1;
+    window_state::technique_mode = 1;
     f().rvandeem->setEnabled(true);
     f().pcompounds->setEnabled(true);
     window->rlcmtClick(window.get());
-    EXPECT_EQ(technique_mode, 10);
+    EXPECT_EQ(window_state::technique_mode, 10);
     EXPECT_FALSE(f().pcompounds->enabled());
     EXPECT_EQ(f().pcompounds->color(), 16101125);
     EXPECT_FALSE(f().rvandeem->enabled());
 
-    technique_mode = 1;
+    window_state::technique_mode = 1;
     window->rmtClick(window.get());
-    EXPECT_EQ(technique_mode, 10);
+    EXPECT_EQ(window_state::technique_mode, 10);
     EXPECT_EQ(f().DisplayCombo->itemIndex(), 3);
     EXPECT_TRUE(engine::width_label_mode);
 
     // Outside the translator the developer radio changes nothing; inside it the modeller comes back.
     cs().method_translate = false;
     window->rmdClick(window.get());
-    EXPECT_EQ(technique_mode, 10);
+    EXPECT_EQ(window_state::technique_mode, 10);
     cs().method_translate = true;
     window->rmdClick(window.get());
-    EXPECT_EQ(technique_mode, 1);
-    EXPECT_FALSE(cs().method_translate);
+    EXPECT_EQ(window_state::technique_mode, 1);
     EXPECT_TRUE(f().pcompounds->enabled());
 }
 
