@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "init/engine_start.h"
@@ -45,6 +46,77 @@ TEST_F(GasTables, ViscosityLines) {
     EXPECT_EQ(s.dead_aa[7][1], 0.0);
     EXPECT_EQ(viscosity_temperature_grid[24], 460.0);
     EXPECT_EQ(viscosity_temperature_grid[25], 470.0);
+}
+
+// A mistyped viscosity shows against its neighbours: every gas grows more viscous with temperature
+// along a gently bent curve, so each entry lies within 0.04 µPa·s of the straight line through its
+// two neighbours at their temperatures (−20, 0, ..., 460 °C, then 470 °C), the first and last of the
+// line through the next two; the table's rounding and bend stay below 0.031 µPa·s.
+TEST_F(GasTables, EveryViscosityFollowsItsNeighbours) {
+    auto temp_C = [](int c) { return c < 25 ? -20.0 + 20 * c : 470.0; };
+    auto line = [&](int g, int a, int b, int c) {
+        const auto& v = gas_viscosity_table[g];
+        return v[a] + (v[b] - v[a]) * (temp_C(c) - temp_C(a)) / (temp_C(b) - temp_C(a));
+    };
+    for (int g = 1; g <= 4; ++g) {
+        for (int c = 0; c <= 25; ++c) {
+            SCOPED_TRACE(testing::Message() << "gas " << g << " at " << temp_C(c) << " °C");
+            const double expect = c == 0    ? line(g, 1, 2, 0)
+                                  : c == 25 ? line(g, 23, 24, 25)
+                                            : line(g, c - 1, c + 1, c);
+            EXPECT_NEAR(gas_viscosity_table[g][c], expect, 0.04);
+            if (c > 0) {
+                EXPECT_GT(gas_viscosity_table[g][c], gas_viscosity_table[g][c - 1]);
+            }
+        }
+    }
+}
+
+// Diffusion coefficients fall as the solute's n-alkane position grows, for every gas, apart from
+// the two entries listed as stored: helium's 0.94 and 0.89 at positions 50 and 55. From position 20
+// on the fall is smooth: each entry within 5 % of the geometric mean of its neighbours.
+TEST_F(GasTables, EveryDiffusionCoefficientFollowsItsNeighbours) {
+    for (int g = 1; g <= 4; ++g) {
+        const auto& d = gas_diffusion_table[g];
+        const int last = g == 1 ? 9 : 11; // helium's positions 50 and 55 hold the listed values
+        for (int c = 1; c <= last; ++c) {
+            SCOPED_TRACE(testing::Message() << "gas " << g << " at position " << 5 * c);
+            EXPECT_LT(d[c], d[c - 1]);
+            if (c >= 4 && c < last) {
+                EXPECT_NEAR(std::log(d[c] / std::sqrt(d[c - 1] * d[c + 1])), 0.0, 0.05);
+            }
+        }
+    }
+    EXPECT_EQ(gas_diffusion_table[1][10], 0.94);
+    EXPECT_EQ(gas_diffusion_table[1][11], 0.89);
+}
+
+// The preset lines of argon (row 5) and nitrogen (row 6), in micropoise over kelvin: each segment
+// meets the next at their shared breakpoint within 0.05 µP (the printed lines meet within 0.04), and
+// at every breakpoint inside the viscosity grid the line lies within 3 % of the same gas's viscosity
+// there (µPa·s = µP / 10): argon at 293 K reads 218.3 µP against 22.28 µPa·s at 20 °C.
+TEST_F(GasTables, PresetLinesAreContinuousAndAgreeWithTheViscosityGrid) {
+    const common_stuff& s = *engine_state;
+    struct preset {
+        int row, gas;
+    } const presets[] = {{5, 4}, {6, 3}};
+    for (const auto& p : presets) {
+        for (int seg = 1; seg <= 7; ++seg) {
+            SCOPED_TRACE(testing::Message() << "row " << p.row << " segment " << seg);
+            const double t_K = s.dead_tmpp[p.row][seg];
+            const double line_uP = s.dead_aa[p.row][seg] * t_K + s.dead_bb[p.row][seg];
+            if (seg > 1) {
+                EXPECT_NEAR(s.dead_aa[p.row][seg - 1] * t_K + s.dead_bb[p.row][seg - 1], line_uP, 0.05);
+            }
+            const double t_C = t_K - 273;
+            if (t_C < -20 || t_C > 460)
+                continue;
+            const int c = static_cast<int>((t_C + 20) / 20);
+            const auto& v = gas_viscosity_table[p.gas];
+            const double grid_uPa_s = v[c] + (v[c + 1] - v[c]) * (t_C - (-20.0 + 20 * c)) / 20;
+            EXPECT_NEAR(line_uP / 10, grid_uPa_s, 0.03 * grid_uPa_s);
+        }
+    }
 }
 
 TEST_F(GasTables, DiffusionCoefficientPerGas) {

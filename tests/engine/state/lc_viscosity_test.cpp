@@ -31,6 +31,49 @@ TEST_F(LcViscosity, StoredBlocksAndTheirMean) {
     }
 }
 
+// A mistyped entry shows against its neighbours. The viscosity falls smoothly with temperature: each
+// entry lies within 0.025 cP of the mean of the rows 5 °C below and above it, and the 20 °C and
+// 100 °C rows within 0.035 cP of the straight line through the next two rows (the table's rounding
+// to 0.01 cP and its bend reach 0.02 and 0.03 cP). Over the composition each entry lies within 0.05 cP
+// of its neighbours' mean or line (the table bends most at 20 °C and 10 % acetonitrile: 0.045).
+// The listed exception, methanol at 100 °C and 55 %, holds 0.48 where its neighbours lead to 0.38;
+// it is checked as stored and its neighbours are predicted with 0.38 in its place.
+TEST_F(LcViscosity, EveryStoredEntryFollowsItsNeighbours) {
+    for (int s = 1; s <= 2; ++s) {
+        double v[17][21];
+        for (int r = 0; r < 17; ++r)
+            for (int c = 0; c < 21; ++c)
+                v[r][c] = lc_viscosity_table[s][r + 1][c + 1];
+        if (s == 2) {
+            EXPECT_EQ(v[16][11], 0.48) << "methanol at 100 °C and 55 %";
+            v[16][11] = 0.38;
+        }
+        auto predicted = [](double a, double b, bool edge) { return edge ? 2 * a - b : (a + b) / 2; };
+        for (int r = 0; r < 17; ++r) {
+            for (int c = 0; c < 21; ++c) {
+                SCOPED_TRACE(testing::Message()
+                             << "solvent " << s << ", " << 20 + 5 * r << " °C, " << 5 * c << " %");
+                const double by_temperature = r == 0    ? predicted(v[1][c], v[2][c], true)
+                                              : r == 16 ? predicted(v[15][c], v[14][c], true)
+                                                        : predicted(v[r - 1][c], v[r + 1][c], false);
+                const double by_composition = c == 0    ? predicted(v[r][1], v[r][2], true)
+                                              : c == 20 ? predicted(v[r][19], v[r][18], true)
+                                                        : predicted(v[r][c - 1], v[r][c + 1], false);
+                EXPECT_NEAR(v[r][c], by_temperature, r == 0 || r == 16 ? 0.035 : 0.025);
+                EXPECT_NEAR(v[r][c], by_composition, 0.05);
+                EXPECT_GT(v[r][c], 0.0);
+            }
+        }
+    }
+    // Pure water is the same in both blocks, and the third solvent is their mean, entry by entry.
+    for (int r = 1; r <= 17; ++r) {
+        EXPECT_EQ(lc_viscosity_table[1][r][1], lc_viscosity_table[2][r][1]) << 15 + 5 * r << " °C";
+        for (int c = 1; c <= 21; ++c)
+            EXPECT_DOUBLE_EQ(lc_viscosity_table[3][r][c],
+                             (lc_viscosity_table[1][r][c] + lc_viscosity_table[2][r][c]) / 2);
+    }
+}
+
 struct viscosity_row {
     int solvent;
     double temp_C, percent, expect_cP;
