@@ -98,6 +98,54 @@ TEST_F(TranslationIndicators, SeverityFromEarlyPeaksThatMoveInElutionB) {
     }
 }
 
+// The severity turns at a half, a quarter and an eighth of the gradient's 90 %B span (5 to 95 %B),
+// measured from the start %B to the elution %B of the first peak whose order is safe (peak 17 here,
+// as above): at 5 + 45 = 50 %B the order may change in the first half of the gradient (3), just above
+// throughout it (4); at 5 + 22.5 = 27.5 %B for early peaks (2), at 5 + 11.25 = 16.25 %B only for
+// very early ones (1).
+TEST_F(TranslationIndicators, SeverityTurnsAtAHalfAQuarterAndAnEighthOfTheSpan) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        double safe_peak_b;
+        int severity;
+    } const rows[] = {{50, 3}, {50.01, 4}, {27.5, 2}, {27.51, 3}, {16.25, 1}, {16.26, 2}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.safe_peak_b);
+        set_compounds(40, 0.25);
+        for (int i = 1; i <= 4; ++i)
+            cs.elution_b[54][i] += 1.5;
+        cs.elution_b[1][17] = cs.elution_b[54][17] = r.safe_peak_b;
+        calc_translation_indicators();
+        ASSERT_EQ(order_ok_peak, 17);
+        EXPECT_EQ(order_risk_peak, 1);
+        EXPECT_EQ(translation_quality, r.severity);
+    }
+}
+
+// Edges of the peak scan, with the last peak at 100 %B so that an order risk must elute above
+// 0.02 × 100 + 5 = 7 %B: the first peak moving by 1.5 %B at exactly 7 %B is no risk, at 7.25 %B it
+// is. The order holds from the first peak above 5 + 5 = 10 %B that kept its elution %B: the peak at
+// exactly 10 %B (peak 2) does not count, so the walk starts at peak 3 and the order-safe peak is
+// 3 + 8 + 1 + 3 × 1 = 15.
+TEST_F(TranslationIndicators, PeakScanEdgesAtTheStartOfTheSpan) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        double first_peak_b;
+        int risk;
+    } const rows[] = {{7, 0}, {7.25, 1}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.first_peak_b);
+        set_compounds(40, 0.25);
+        cs.elution_b[1][40] = cs.elution_b[54][40] = 100;
+        cs.elution_b[1][1] = r.first_peak_b;
+        cs.elution_b[54][1] = r.first_peak_b + 1.5;
+        ASSERT_EQ(cs.elution_b[1][2], 10);
+        calc_translation_indicators();
+        EXPECT_EQ(order_risk_peak, r.risk);
+        EXPECT_EQ(order_ok_peak, 15);
+    }
+}
+
 TEST_F(TranslationIndicators, OrderSafePeakWidensByMarginAndCount) {
     common_stuff& cs = *engine_state;
     struct row {

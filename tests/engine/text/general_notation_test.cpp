@@ -148,6 +148,31 @@ TEST_F(GeneralNotation, PhAboveThirteenKeepsTheOldValue) {
     EXPECT_DOUBLE_EQ(cs().ph_level[1][1], 13);
 }
 
+// The number of gradient levels decides the elution mode: one level is an isocratic method at that
+// %B, two or more a gradient.
+TEST_F(GeneralNotation, OneGradientLevelIsAnIsocraticMethod) {
+    const std::string level = "<level><percent_b>30</percent_b><hold>1</hold><time>12</time></level>";
+    struct row {
+        int levels;
+        bool isocratic;
+    } const rows[] = {{1, true}, {2, false}, {3, false}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.levels);
+        restart();
+        std::string gradient = "<gradient>";
+        for (int l = 1; l <= r.levels; ++l)
+            gradient += level;
+        const auto start = default_text.find("<gradient>");
+        const auto end = default_text.find("</gradient>");
+        read(default_text.substr(0, start) + gradient + default_text.substr(end));
+        ASSERT_TRUE(parse_status->text_valid);
+        EXPECT_EQ(cs().max_pres_level2[1], r.levels);
+        EXPECT_EQ(cs().isocratic[1], r.isocratic);
+        EXPECT_EQ(cs().gradient[1], !r.isocratic);
+        EXPECT_DOUBLE_EQ(method_table->level_setpoint[1][1], 30);
+    }
+}
+
 TEST_F(GeneralNotation, LengthOf5000WithoutGradientIsReadWhole) {
     read(replaced(without_gradient(default_text), "<le>150<", "<le>5000<"));
     EXPECT_TRUE(parse_status->text_valid);
