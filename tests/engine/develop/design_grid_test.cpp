@@ -205,6 +205,45 @@ TEST_F(StandInTest, SearchFindsTheBestFactorValues) {
     }
 }
 
+// The temperature search over a 20 to 60 °C range with a blend and two temperature bands (20 to
+// 40 °C and 40 to 60 °C): 3 °C steps up from each point's start, so every design point lies within
+// 1.5 °C of the best temperature wherever it falls in a band (the walk lands 1 °C off at most).
+// With a broad best at 35 °C and a narrow bump at 23 °C, the opening scan of 5 °C steps carries the
+// first walk past the bump: the points lie within 1.5 °C of 35 °C with Rs at least
+// 1 + 2 exp(−(1.5 / 15)²) = 2.980, not at 23 °C (Rs 2.55) or at the 40 °C edge of the other band
+// (Rs 2.79).
+TEST_F(StandInTest, TemperatureWalkClimbsToTheBestTemperatureOfItsBand) {
+    auto search = [](double best_temp) {
+        set_design_slot(10, 20);
+        common_stuff& cs = *engine_state;
+        cs.slv_b_runs[1] = 3;
+        refine_eluents[1] = true;
+        cs.lc_temp_runs[1] = 2;
+        refine_temp[1] = true;
+        model.best_blend = 60;
+        model.best_temp = best_temp;
+        calc_design_points();
+        ASSERT_EQ(design_point_count[1], 101);
+    };
+    for (double best_temp : {26.0, 33.0, 47.0, 51.0}) {
+        SCOPED_TRACE(best_temp);
+        search(best_temp);
+        for (int n : {1, 50, 101})
+            EXPECT_NEAR(point_temp(1, 1, n), best_temp, 1.5) << "point " << n;
+    }
+    model.score = [](int s) {
+        const double t = method_table->level_temp[s][1];
+        const double broad = (t - 35) / 15;
+        return 1 + 2 * std::exp(-broad * broad) + (std::fabs(t - 23) < 1.5 ? 0.5 : 0.0);
+    };
+    search(35);
+    for (int n : {1, 50, 101}) {
+        SCOPED_TRACE(n);
+        EXPECT_NEAR(point_temp(1, 1, n), 35, 1.5);
+        EXPECT_GE(design_results[1][1][n], 2.980);
+    }
+}
+
 // A temperature range without finite ends (a damaged library range) is not walked: with a resolution
 // that rises without end the walk would never stop.
 TEST_F(StandInTest, RangeWithoutFiniteEndsIsNotWalked) {

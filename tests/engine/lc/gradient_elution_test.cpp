@@ -3,6 +3,7 @@
 #include "lc/gradient_elution.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "lc/dead_times.h"
 #include "lc/lc_simulation.h"
@@ -60,6 +61,26 @@ TEST_F(GradientElution, CompositionIndependentRetentionIgnoresTheGradient) {
         const double k = 0.63 * std::exp(r.intercept);
         EXPECT_NEAR(engine_state->ret_comp[1][1], (1 + k) * t0 * 60, 1e-9 * (1 + k) * t0 * 60);
     }
+}
+
+// A library compound held beyond 1000 min never elutes in the run: it shows at 1000 min with a
+// retention factor of 10, and the other compounds keep their times. On a 100 mm × 3.0 mm column at
+// 0.5 mL/min (t0 = 0.848 min) k = 0.63 e^10 = 13877 would take 11770 min; one that leaves at 900 min
+// is shown there.
+TEST_F(GradientElution, ACompoundThatNeverElutesShowsAtAThousandMinutes) {
+    lc_test::set_column(1, 100, 3.0, 2.7, 0.5, 30, 0.63);
+    lc_test::set_isocratic(1, 30);
+    const double t0 = std::numbers::pi * 1.5 * 1.5 * 100 * 0.6 / 0.5 / 1000;
+    const double k_900 = 900 / t0 - 1; // the compound leaving at 900 min
+    lc_test::set_compounds(1, {{1, 0}, {10, 0}, {std::log(k_900 / 0.63), 0}});
+    simulate_lc_chromatogram();
+    const common_stuff& cs = *engine_state;
+    EXPECT_NEAR(method_table->level_dead_time[1][1], t0, 1e-12);
+    EXPECT_NEAR(cs.ret_comp[1][1], (1 + 0.63 * std::exp(1.0)) * t0 * 60, 1e-6);
+    EXPECT_EQ(cs.ret_comp[1][2], 1000 * 60);
+    EXPECT_EQ(cs.final_k_value[1][2], 10);
+    EXPECT_NEAR(cs.ret_comp[1][3], 900 * 60, 1e-6);
+    EXPECT_NEAR(cs.final_k_value[1][3], k_900, 1e-6 * k_900);
 }
 
 TEST_F(GradientElution, CompoundThatLeavesDuringTheDwellElutesAtTheStartComposition) {

@@ -2,6 +2,11 @@
 // (%), pH and additive level: two temperature runs, blend runs stored from the highest level down.
 #include "lc/retention_model.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "lc/lc_simulation.h"
+
 #include "lc_test_support.h"
 
 using namespace engine;
@@ -142,6 +147,67 @@ TEST_F(RetentionModel, TranslatedSlotTakesTheSourceSlotsMethodValues) {
     calc_model_weights(1);
     EXPECT_EQ(column_slot, 54);
     EXPECT_DOUBLE_EQ(combined_weight(1), 0.4);
+}
+
+// A factor the library varies places the method's ln k line between its runs, and with it the
+// retention time. Two runs with the lines ln k = 1 − 2φ and 3 − 2φ: a method on the first run's
+// temperature (30 °C), pH (3) or additive level (10 mM) elutes a compound on the first line, halfway
+// to the second run (40 °C, pH 4, 20 mM) on 2 − 2φ, three quarters of the way (45 °C, pH 4.5, 25 mM)
+// on 2.5 − 2φ. Isocratic at 50 %B on 150 × 4.6 mm at 1 mL/min (t0 = 1.49571 min) with p = 0.74:
+// t = (1 + 0.74 e^(a − 1)) t0, 4.50438 min on the middle line.
+TEST_F(RetentionModel, FactorRunsPlaceTheRetentionTimeBetweenTheirLines) {
+    struct factor {
+        const char* name;
+        void (*runs)();           // the library's two runs of the factor
+        void (*method)(double v); // the method's value of the factor
+        double values[3];
+    } const factors[] = {
+        {"column temperature",
+         [] {
+             engine_state->lc_temp_runs[1] = 2;
+             library_temperatures[1][1] = 30;
+             library_temperatures[1][2] = 50;
+         },
+         [](double v) { method_table->level_temp[1][1] = v; },
+         {30, 40, 45}},
+        {"pH",
+         [] {
+             engine_state->slv_aa_runs[1] = 2;
+             library_condition_values_1[1][1] = 3;
+             library_condition_values_1[1][2] = 5;
+         },
+         [](double v) { engine_state->ph_level[1][1] = v; },
+         {3, 4, 4.5}},
+        {"additive",
+         [] {
+             engine_state->slv_am_runs[1] = 2;
+             library_condition_values_2[1][1] = 10;
+             library_condition_values_2[1][2] = 30;
+         },
+         [](double v) { engine_state->paa_level[1][1] = v; },
+         {10, 20, 25}},
+    };
+    const double lines[3] = {1, 2, 2.5};
+    const double t0 = std::numbers::pi * 2.3 * 2.3 * 150 * 0.6 / 1.0 / 1000;
+    EXPECT_NEAR((1 + 0.74 * std::exp(1.0)) * t0, 4.50438, 5e-6);
+    for (const factor& f : factors) {
+        for (int v = 0; v < 3; ++v) {
+            SCOPED_TRACE(testing::Message() << f.name << " at " << f.values[v]);
+            SetUp(); // a fresh engine for every case
+            lc_test::set_column(1, 150, 4.6, 5, 1.0, 30, 0.74);
+            lc_test::set_isocratic(1, 50);
+            lc_test::set_compounds(1, {{1, 2}});
+            library_record->lib_condition_count = 2;
+            engine_state->lcw[1][2][1] = 3;
+            engine_state->lcs[1][2][1] = 2;
+            f.runs();
+            f.method(f.values[v]);
+            simulate_lc_chromatogram();
+            const double k = 0.74 * std::exp(lines[v] - 1);
+            EXPECT_NEAR(engine_state->final_k_value[1][1], k, 1e-9 * k);
+            EXPECT_NEAR(engine_state->ret_comp[1][1], (1 + k) * t0 * 60, 1e-6);
+        }
+    }
 }
 
 TEST_F(RetentionModel, TemperatureGridFivePointsADegree) {
