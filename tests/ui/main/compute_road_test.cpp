@@ -1,7 +1,9 @@
 // The compute road of the main window: get_mt's guards and what it leaves, a refused method text that
-// changes nothing, slot 54 seeded from slot 1, and the undo and redo history of the modeller.
+// changes nothing, slot 54 seeded from slot 1, a phase library's model taken by the compounds of its
+// names, and the undo and redo history of the modeller.
 #include "main_window_fixture.h"
 
+#include "state/engine_blocks.h"
 #include "text/method_writer.h"
 
 #include "toolkit/panel.h"
@@ -130,6 +132,81 @@ TEST_F(MainWindowTest, TranslatedColumnHasTheBackPressureOfTheSameEluent) {
 }
 
 // The modeller records every recalculated method; Undo and Redo step through the records.
+// A phase library's model of a compound goes to every compound of the slot with its name (blanks
+// around either name do not count), condition by condition, each table into its own field: ln k
+// lines, the B-blend curvature (mba, mbb, mbc) and its ln k levels (mlnk 1, 2, and 3 for parts 3
+// and 4), the additive curvature (mpa, mpb, mpc) and its levels (mplnk likewise). Compounds with no
+// library name keep their model.
+TEST_F(MainWindowTest, LibraryDataGoEachToItsOwnFieldForEveryCompoundOfThatName) {
+    start();
+    library_record_block& lib = *library_record;
+    lib.lib_compound_count = 2;
+    lib.lib_condition_count = 2;
+    lib.lib_name[1] = " caffeine";
+    lib.lib_name[2] = "uracil  ";
+    // Table t of library compound i at condition k holds 100 t + 10 k + i.
+    struct table {
+        condition_table library_record_block::*lib;
+        int t;
+    } const tables[] = {{&library_record_block::lib_lcw, 1},      {&library_record_block::lib_lcs, 2},
+                        {&library_record_block::lib_mba, 3},      {&library_record_block::lib_mbb, 4},
+                        {&library_record_block::lib_mbc, 5},      {&library_record_block::lib_mlnk_1, 6},
+                        {&library_record_block::lib_mlnk_2, 7},   {&library_record_block::lib_mlnk_3, 8},
+                        {&library_record_block::lib_mpa, 9},      {&library_record_block::lib_mpb, 10},
+                        {&library_record_block::lib_mpc, 11},     {&library_record_block::lib_mplnk_1, 12},
+                        {&library_record_block::lib_mplnk_2, 13}, {&library_record_block::lib_mplnk_3, 14}};
+    for (const table& t : tables)
+        for (int k = 1; k <= 2; ++k)
+            for (int i = 1; i <= 2; ++i)
+                (lib.*t.lib)[k][i] = 100 * t.t + 10 * k + i;
+
+    common_stuff& c = cs();
+    c.comp_no[1] = 4;
+    c.comp_name[1][1] = "uracil";
+    c.comp_name[1][2] = "thiourea";
+    c.comp_name[1][3] = "caffeine ";
+    c.comp_name[1][4] = "uracil";
+    for (int k = 1; k <= 2; ++k)
+        c.lcw[1][k][2] = -1;
+    column_slot = 1;
+    window->copy_library_data();
+
+    struct field {
+        const char* name;
+        double (*at)(int k, int j);
+        int table;
+    } const fields[] = {
+        {"lcw", [](int k, int j) { return cs().lcw[1][k][j]; }, 1},
+        {"lcs", [](int k, int j) { return cs().lcs[1][k][j]; }, 2},
+        {"mba", [](int k, int j) { return cs().mba[1][k][j]; }, 3},
+        {"mbb", [](int k, int j) { return cs().mbb[1][k][j]; }, 4},
+        {"mbc", [](int k, int j) { return cs().mbc[1][k][j]; }, 5},
+        {"mlnk 1", [](int k, int j) { return cs().mlnk[1][k][1][j]; }, 6},
+        {"mlnk 2", [](int k, int j) { return cs().mlnk[1][k][2][j]; }, 7},
+        {"mlnk 3", [](int k, int j) { return cs().mlnk[1][k][3][j]; }, 8},
+        {"mlnk 4", [](int k, int j) { return cs().mlnk[1][k][4][j]; }, 8},
+        {"mpa", [](int k, int j) { return cs().mpa[1][k][j]; }, 9},
+        {"mpb", [](int k, int j) { return cs().mpb[1][k][j]; }, 10},
+        {"mpc", [](int k, int j) { return cs().mpc[1][k][j]; }, 11},
+        {"mplnk 1", [](int k, int j) { return cs().mplnk[1][k][1][j]; }, 12},
+        {"mplnk 2", [](int k, int j) { return cs().mplnk[1][k][2][j]; }, 13},
+        {"mplnk 3", [](int k, int j) { return cs().mplnk[1][k][3][j]; }, 14},
+        {"mplnk 4", [](int k, int j) { return cs().mplnk[1][k][4][j]; }, 14},
+    };
+    // Slot compound j takes library compound i: uracil (1 and 4) library 2, caffeine (3) library 1.
+    const int library_of[] = {0, 2, 0, 1, 2};
+    for (const field& fd : fields) {
+        for (int k = 1; k <= 2; ++k) {
+            for (int j : {1, 3, 4}) {
+                SCOPED_TRACE(testing::Message() << fd.name << ", condition " << k << ", compound " << j);
+                EXPECT_EQ(fd.at(k, j), 100 * fd.table + 10 * k + library_of[j]);
+            }
+        }
+    }
+    EXPECT_EQ(c.lcw[1][1][2], -1) << "thiourea has no library entry";
+    EXPECT_EQ(c.lcw[1][2][2], -1);
+}
+
 class UndoHistoryTest : public MainWindowTest {
 protected:
     // A modeller edit of the first column's length, recalculated.
