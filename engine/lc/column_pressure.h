@@ -4,11 +4,6 @@
 
 namespace engine {
 
-// Viscosity, cP, of water with b_percent % of solvent number `solvent` at the temperature rows lo
-// and hi of the viscosity table, weighted 1 − f and f (f outside 0..1 extrapolates). The composition
-// is interpolated between the 5 % columns of the table. Solvent numbers without data give 0.
-double eluent_row_viscosity(int solvent, int lo, int hi, double f, int b_percent);
-
 // Pressure of a column for an eluent of viscosity eta_cP.
 double packed_column_pressure(double eta_cP, double length_mm, double flow_mL_min, double u_mm,
                               double particle_um);
