@@ -48,8 +48,5 @@ std::string regulation_combo_item(int mode) {
 std::string control_method_combo_item(int entry) {
     return " " + std::string(control_method_name(entry));
 }
-std::string gas_combo_item(int gas) {
-    return " " + std::string(solvent_name(gas)) + "  ";
-}
 
 } // namespace engine

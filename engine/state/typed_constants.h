@@ -47,10 +47,8 @@ std::string_view ruggedness_factor_label(int factor);
 double pressure_to_display(double stored, int unit_index);
 double pressure_from_display(double shown, int unit_index);
 
-// Combo-box items: a regulation or control-method item has one leading blank; a gas item of the
-// restrictor window has one blank before and two after the name.
+// Combo-box items: a regulation or control-method item has one leading blank.
 std::string regulation_combo_item(int mode);
 std::string control_method_combo_item(int entry);
-std::string gas_combo_item(int gas);
 
 } // namespace engine

@@ -54,7 +54,7 @@ void storeVelocity(int slot, double v) {
     cs().linear_initial[slot] = v;
 }
 void storeGaugeInlet(int slot, double v) {
-    cs().gauge_pi[slot] = v / unitFactor(slot);
+    cs().gauge_pi[slot] = engine::pressure_from_display(v, pressureUnitOf(slot));
 }
 
 using R = Recompute;
@@ -112,7 +112,7 @@ const FieldRow Inlet2{"Inlet2",
                       every,
                       [](int slot, double v) {
                           if (cs().coupled && !cs().gcxgc)
-                              cs().coupled_pi = v / unitFactor(slot);
+                              cs().coupled_pi = engine::pressure_from_display(v, pressureUnitOf(slot));
                           else
                               storeGaugeInlet(slot, v);
                       },
@@ -172,8 +172,8 @@ std::string storedOvenTemperatureText() {
 }
 
 bool exitOutlet(toolkit::Edit& edit, const Check& check, int slot) {
-    const double f = unitFactor(slot);
-    if (check(edit, 0, f * 333001) != 0) {
+    const int unit = pressureUnitOf(slot);
+    if (check(edit, 0, engine::pressure_to_display(333001, unit)) != 0) {
         edit.setText(QString::fromStdString(engine::saved_edit_text));
         return false;
     }
@@ -184,10 +184,10 @@ bool exitOutlet(toolkit::Edit& edit, const Check& check, int slot) {
     }
     // Both sides in the display form: a typed value that shows as the atmospheric pressure is it.
     const std::string shown = engine::format_fixed(*typed, 6, 2);
-    if (shown == engine::format_fixed(cs().atm_pres[slot] * f, 6, 2))
+    if (shown == engine::format_fixed(engine::pressure_to_display(cs().atm_pres[slot], unit), 6, 2))
         cs().po[slot] = cs().atm_pres[slot];
     else
-        cs().po[slot] = *engine::parse_number(shown) / f;
+        cs().po[slot] = engine::pressure_from_display(*engine::parse_number(shown), unit);
     return engine::saved_edit_text != shown;
 }
 

@@ -91,7 +91,7 @@ void storeLeftB(int level, double v) {
         }
         b(54, 1) = b(1, 1);
     } else if (level >= 3 && pressure) {
-        b(1, level) = v / engine::pressure_unit_factors[std::clamp(cs().pres_select_mt, 0, 3)];
+        b(1, level) = engine::pressure_from_display(v, cs().pres_select_mt);
     } else {
         b(slot(), level) = v;
     }

@@ -92,15 +92,13 @@ const FieldRow ecolumnrinses{"ecolumnrinses",
                              [](int s, double v) { cs().column_rinses[slotOf(s)] = engine::round_int(v); },
                              R::Translation};
 // The pressure limit is typed in the translator's pressure unit and kept in the engine's.
-const FieldRow emaxpres{"emaxpres",
-                        1,
-                        fixed<30, 100000>,
-                        every,
-                        [](int, double v) {
-                            engine::lc_max_pressure =
-                                v / engine::pressure_unit_factors[std::clamp(cs().pres_select_mt, 0, 3)];
-                        },
-                        R::Screen};
+const FieldRow emaxpres{
+    "emaxpres",
+    1,
+    fixed<30, 100000>,
+    every,
+    [](int, double v) { engine::lc_max_pressure = engine::pressure_from_display(v, cs().pres_select_mt); },
+    R::Screen};
 const FieldRow eisotemp1{"eisotemp1",
                          cur,
                          [](int) { return columnTemperatureRange(); },

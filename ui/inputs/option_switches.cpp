@@ -1,9 +1,8 @@
 // Option switches of the main window as state changes: vacuum inlet, fake peaks, the confined design
-// range (gradient times in min, to 0.1 min), the LC flow control, the restrictor calculator's slot 12
-// and the title of the method among the saved solutions.
+// range (gradient times in min, to 0.1 min), the LC flow control and the restrictor calculator's
+// slot 12.
 #include "inputs/option_switches.h"
 
-#include "base/number_format.h"
 #include "base/numeric.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
@@ -90,20 +89,6 @@ bool prepareRestrictorSlot() {
     c.tdf_initial[s] = restrictor_start_hold_up_min;
     engine::controlled_quantity[s] = 1;
     return true;
-}
-
-bool titleMatchesSavedSolution(const std::string& title) {
-    engine::saved_title.clear();
-    engine::saved_overwrite = false;
-    const auto& titles = engine::saved_solutions[engine::saved_field_title];
-    for (int k = 1; k <= engine::saved_count && k <= engine::max_saved_solutions; ++k) {
-        if (engine::trimmed(titles[k]) != title)
-            continue;
-        engine::loaded_solution_index = k;
-        engine::saved_overwrite = true;
-        engine::saved_title = title;
-    }
-    return !title.empty() && title == engine::saved_title;
 }
 
 } // namespace inputs::options

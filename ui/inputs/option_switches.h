@@ -1,10 +1,8 @@
 // The option switches and small buttons of the main window as changes of the engine state: the
 // vacuum-inlet set-up of the translator, fake peaks, the confined gradient range of the design space
-// (min), the LC flow control, the restrictor calculator's slot 12 (restrictor mm and m, inlet gauge
-// pressure, hold-up time min) and the title of the current method among the saved solutions.
+// (min), the LC flow control and the restrictor calculator's slot 12 (restrictor mm and m, inlet gauge
+// pressure, hold-up time min).
 #pragma once
-
-#include <string>
 
 namespace inputs {
 
@@ -34,9 +32,5 @@ bool chooseControlMethod(int item);
 // Slot 12 prepared for the restrictor length calculator from the first column's vacuum restrictor;
 // false (nothing changed) while the calculator is already open.
 bool prepareRestrictorSlot();
-
-// The method's new title (already trimmed) compared with the saved solutions: on a match the last
-// matching entry is remembered for overwriting. True when a saved solution has this title.
-bool titleMatchesSavedSolution(const std::string& title);
 
 } // namespace inputs::options

@@ -38,7 +38,7 @@ void storePlotCompound(int, double x) {
 // The junction is the outlet of the first column and the inlet of the second.
 void storeJunction(int, double x) {
     auto& c = cs();
-    c.gauge_pi[2] = x / unitFactor();
+    c.gauge_pi[2] = engine::pressure_from_display(x, c.pres_select_mt);
     c.po[1] = c.gauge_pi[2] + c.atm_pres[1];
     c.pi[2] = c.po[1];
     c.gauge_pi[2] = c.po[1] - c.atm_pres[1];

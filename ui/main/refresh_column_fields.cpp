@@ -100,15 +100,16 @@ void showFirstColumnInputs(Ui::TForm1& f) {
 
 void showPressures(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
-    const double fm = engine::pressure_unit_factor(cs.pres_select_mt);
-    const double ff = engine::pressure_unit_factor(cs.pres_select_fc);
-    setText(f.Inlet1, fixedTrimmed(cs.gauge_pi[1] * fm, 10, 0));
-    setText(f.emaxpres, fixedTrimmed(engine::lc_max_pressure * fm, 10, 0));
-    const std::string junction = fixedTrimmed(cs.gauge_pi[2] * fm, 10, 0);
+    const int mt = cs.pres_select_mt;
+    const int fc = cs.pres_select_fc;
+    setText(f.Inlet1, fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[1], mt), 10, 0));
+    setText(f.emaxpres, fixedTrimmed(engine::pressure_to_display(engine::lc_max_pressure, mt), 10, 0));
+    const std::string junction = fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[2], mt), 10, 0);
     setText(f.Inlet2, junction);
     setText(f.ejunction_pressure, junction);
-    setText(f.inlet3, fixedTrimmed(cs.gauge_pi[3] * fm, 10, 2));
-    const double inlet5 = cs.vacuum_inlet ? (cs.VACGCIP[5] - cs.atm_pres[5]) * ff : cs.gauge_pi[5] * ff;
+    setText(f.inlet3, fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[3], mt), 10, 2));
+    const double inlet5 =
+        engine::pressure_to_display(cs.vacuum_inlet ? cs.VACGCIP[5] - cs.atm_pres[5] : cs.gauge_pi[5], fc);
     setText(f.Inlet5, fixedTrimmed(inlet5, 10, 2));
 
     if (cs.gcxgc_temperature && !cs.custom[refresh_slot]) {
@@ -141,14 +142,14 @@ void showHoldUpAndOutlets(Ui::TForm1& f) {
     setText(f.dead3, fixedTrimmed(cs.tdf_initial[3], 10, 2));
     setText(f.Dead5, fixedTrimmed(cs.tdf_initial[5], 10, 2));
 
-    const double fm = engine::pressure_unit_factor(cs.pres_select_mt);
-    const double ff = engine::pressure_unit_factor(cs.pres_select_fc);
+    const int mt = cs.pres_select_mt;
+    const int fc = cs.pres_select_fc;
     f.poutlet1->setEnabled(false);
     // In the LC layout the first outlet field shows the column back pressure.
-    setText(f.Outlet1, fixedTrimmed(cs.gauge_pi[1] * fm, 10, 0));
-    setText(f.Outlet2, fixedTrimmed(cs.po[2] * fm, 10, 2));
-    setText(f.outlet3, fixedTrimmed(cs.po[3] * fm, 10, 2));
-    setText(f.Outlet5, fixedTrimmed(cs.po[5] * ff, 10, 2));
+    setText(f.Outlet1, fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[1], mt), 10, 0));
+    setText(f.Outlet2, fixedTrimmed(engine::pressure_to_display(cs.po[2], mt), 10, 2));
+    setText(f.outlet3, fixedTrimmed(engine::pressure_to_display(cs.po[3], mt), 10, 2));
+    setText(f.Outlet5, fixedTrimmed(engine::pressure_to_display(cs.po[5], fc), 10, 2));
 }
 
 } // namespace

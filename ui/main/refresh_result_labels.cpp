@@ -49,18 +49,18 @@ void showOutlet(toolkit::Panel* atm, toolkit::Panel* vac, double outlet, double 
 
 void showVacuumOutlet(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
-    const double fm = engine::pressure_unit_factor(cs.pres_select_mt);
-    const double ff = engine::pressure_unit_factor(cs.pres_select_fc);
+    const int mt = cs.pres_select_mt;
+    const int fc = cs.pres_select_fc;
     f.Pphaseratio1->setEnabled(true);
     f.PhaseRatio1->setEnabled(true);
     f.PhaseRatio->hide();
-    setText(f.VAcGCIP1, fixedTrimmed((cs.pi[1] - cs.atm_pres[1]) * fm, 10, 2));
+    setText(f.VAcGCIP1, fixedTrimmed(engine::pressure_to_display(cs.pi[1] - cs.atm_pres[1], mt), 10, 2));
     setText(f.vacgclinerlen1, general(cs.vacgclen[1] * 1000));
     setText(f.vacgclinerdia1, general(cs.vacgcdia[1] * 1000));
-    setText(f.VacGCIP2, fixedTrimmed((cs.pi[2] - cs.atm_pres[2]) * fm, 10, 2));
+    setText(f.VacGCIP2, fixedTrimmed(engine::pressure_to_display(cs.pi[2] - cs.atm_pres[2], mt), 10, 2));
     setText(f.vacgclinerlen2, general(cs.vacgclen[2] * 1000));
     setText(f.vacgclinerdia2, general(cs.vacgcdia[2] * 1000));
-    setText(f.VacGCIP5, fixedTrimmed((cs.pi[5] - cs.atm_pres[5]) * ff, 10, 2));
+    setText(f.VacGCIP5, fixedTrimmed(engine::pressure_to_display(cs.pi[5] - cs.atm_pres[5], fc), 10, 2));
     for (QWidget* w : std::initializer_list<QWidget*>{f.pvacgcip1, f.pvacgcip2, f.pvacgcip5,
                                                       f.vacgcinletliner, f.pvacgclinerdia1, f.Panel29})
         w->show();

@@ -211,7 +211,10 @@ void TForm1::CreateForm(QObject* sender) {
     f.cmodulation->addItem(QStringLiteral(" Temperature"));
     f.cmodulation->addItem(QStringLiteral(" Purged Flow"));
     mt.regulation_mode[1] = 1;
-    fill_combo(f.ccontrolmethod, {QStringLiteral(" Constant Flow"), QStringLiteral(" Programmed Flow")}, 0);
+    fill_combo(f.ccontrolmethod,
+               {QString::fromStdString(control_method_combo_item(1)),
+                QString::fromStdString(control_method_combo_item(2))},
+               0);
     f.comboregulation1->setItemIndex(mt.regulation_mode[1] - 1);
     f.comboregulation2->setItemIndex(mt.regulation_mode[2] - 1);
     for (int g = 1; g <= 3; ++g)
