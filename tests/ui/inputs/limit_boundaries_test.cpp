@@ -105,7 +105,7 @@ TEST_F(LimitBoundaries, TypedValuesOnAComputedLimitAreTaken) {
     }
 }
 
-// The sweeps: every level time 0.01 to 60 min with the next typed 0.01 min later, and every
+// Sweeps: every level time 0.01 to 60 min with the next typed 0.01 min later, and every
 // low pH 0 to 14 with the high pH typed 0.1 above it, are taken; 0.001 min or 0.01 pH less is not.
 TEST_F(LimitBoundaries, EveryHundredthOfAMinuteAndEveryTenthOfAPhUnitIsTakenOnItsLimit) {
     cs().max_pres_level2[1] = 5;
