@@ -1,15 +1,17 @@
 // Number texts for the screen and the method texts: general, rounded and fixed forms.
-// Decimal digits come from the C library's exact binary-to-decimal conversion ("C" formatting
-// does not depend on the locale for %e and %f in this program: the locale is never changed).
+// Decimal digits come from exact binary-to-decimal conversions: the C library's %e ("C" formatting
+// does not depend on the locale in this program: the locale is never changed) and std::to_chars.
 #include "base/number_format.h"
 
 #include "base/numeric.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -42,6 +44,66 @@ decimal_digits to_15_digits(double x) {
     return d;
 }
 
+// Number of decimals in the exact decimal expansion of a finite Double: as many as it has binary
+// digits after the point (each halving adds one decimal), none for an integer.
+int exact_decimals(double magnitude) {
+    if (magnitude == 0)
+        return 0;
+    int exponent = 0;
+    const double mantissa = std::frexp(magnitude, &exponent); // magnitude = mantissa * 2^exponent
+    // The 53-bit integer significand; its trailing zero bits are not digits after the point.
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    const int fraction_bits = 53 - exponent - std::countr_zero(significand);
+    return std::max(fraction_bits, 0);
+}
+
+// |x| written with `precision` decimals, correctly rounded (exactly, when the expansion has no more),
+// into `text`, which is resized to fit.
+void fixed_conversion(double magnitude, int precision, std::string& text) {
+    text.resize(static_cast<std::size_t>(precision) + 320); // 309 integer digits at most
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, precision);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+}
+
+// x with `decimals` decimals, halves of the exact decimal expansion rounded away from zero, no minus
+// sign when it rounds to zero. A conversion to three more decimals is correctly rounded, so it lies
+// within half a unit of its last decimal of the true value; unless its extra decimals read exactly
+// 5000, no halfway point of the kept decimals lies between the two, and rounding the conversion
+// rounds the true value (carries included). A 5000 is settled on the exact expansion, which has at
+// most 1074 decimals.
+std::string fixed_digits(double x, int decimals) {
+    constexpr int guard_decimals = 3;
+    const double magnitude = std::fabs(x);
+    std::string s;
+    fixed_conversion(magnitude, decimals + 1 + guard_decimals, s);
+    std::size_t first_dropped = s.find('.') + 1 + static_cast<std::size_t>(decimals);
+    if (s[first_dropped] == '5' && s.find_first_not_of('0', first_dropped + 1) == std::string::npos) {
+        fixed_conversion(magnitude, std::max(exact_decimals(magnitude), decimals + 1), s);
+        first_dropped = s.find('.') + 1 + static_cast<std::size_t>(decimals);
+    }
+    // The kept digits in place, the point taken out; then the rounding on the first dropped decimal.
+    const std::size_t point = first_dropped - 1 - static_cast<std::size_t>(decimals);
+    const bool round_up = s[first_dropped] >= '5';
+    s.erase(first_dropped);
+    s.erase(point, 1);
+    if (round_up) {
+        std::size_t i = s.size();
+        while (i > 0 && s[i - 1] == '9')
+            s[--i] = '0';
+        if (i == 0)
+            s.insert(s.begin(), '1');
+        else
+            ++s[i - 1];
+    }
+    const bool is_zero = s.find_first_not_of('0') == std::string::npos;
+    if (decimals > 0)
+        s.insert(s.size() - static_cast<std::size_t>(decimals), 1, '.');
+    if (x < 0 && !is_zero)
+        s.insert(s.begin(), '-');
+    return s;
+}
+
 } // namespace
 
 double as_shown(double x) {
@@ -52,8 +114,10 @@ double as_shown(double x) {
 }
 
 std::string format_general(double x) {
-    if (!std::isfinite(x)) return non_finite_text(x);
-    if (x == 0) return "0";
+    if (!std::isfinite(x))
+        return non_finite_text(x);
+    if (x == 0)
+        return "0";
     const decimal_digits d = to_15_digits(x);
     std::string out = d.negative ? "-" : "";
     const int n = static_cast<int>(d.digits.size());
@@ -92,36 +156,9 @@ std::string format_rounded(double x, int n) {
 }
 
 std::string format_fixed(double x, int width, int decimals) {
-    if (decimals < 0) decimals = 0;
-    std::string body;
-    if (!std::isfinite(x)) {
-        body = non_finite_text(x);
-    } else {
-        // The exact decimal expansion of a Double has at most 1074 fractional digits, so printing
-        // that many and rounding by hand gives halves away from zero on the true value.
-        const int exact = 1100;
-        std::vector<char> buf(static_cast<std::size_t>(exact + 340));
-        std::snprintf(buf.data(), buf.size(), "%.*f", exact, std::fabs(x));
-        std::string s(buf.data());
-        const std::size_t point = s.find('.');
-        std::string int_part = s.substr(0, point);
-        std::string frac = s.substr(point + 1);
-        const bool round_up = frac[static_cast<std::size_t>(decimals)] >= '5';
-        std::string kept = int_part + frac.substr(0, static_cast<std::size_t>(decimals));
-        if (round_up) {
-            int i = static_cast<int>(kept.size()) - 1;
-            while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-            if (i < 0)
-                kept.insert(kept.begin(), '1');
-            else
-                ++kept[static_cast<std::size_t>(i)];
-        }
-        const std::size_t int_len = kept.size() - static_cast<std::size_t>(decimals);
-        body = kept.substr(0, int_len);
-        if (decimals > 0) body += "." + kept.substr(int_len);
-        const bool is_zero = kept.find_first_not_of('0') == std::string::npos;
-        if (x < 0 && !is_zero) body.insert(body.begin(), '-');
-    }
+    if (decimals < 0)
+        decimals = 0;
+    std::string body = std::isfinite(x) ? fixed_digits(x, decimals) : non_finite_text(x);
     if (static_cast<int>(body.size()) < width)
         body.insert(body.begin(), static_cast<std::size_t>(width) - body.size(), ' ');
     return body;

@@ -1,9 +1,16 @@
 // Number texts of the screen and the method texts: general, rounded and fixed forms.
 #include "base/number_format.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -97,6 +104,100 @@ TEST(NumberForms, FixedHalvesAwayFromZeroRightJustified) {
         EXPECT_EQ(format_fixed(r.x, r.w, r.d), r.expect);
     }
     EXPECT_EQ(format_fixed(nan_value, 0, 1), "Nan");
+}
+
+namespace {
+
+// The fixed form worked out the slow, plain way: the whole exact decimal expansion printed (a Double
+// has at most 1074 decimals) and rounded by hand, halves away from zero.
+std::string fixed_from_whole_expansion(double x, int width, int decimals) {
+    std::vector<char> buf(1100 + 340);
+    std::snprintf(buf.data(), buf.size(), "%.1100f", std::fabs(x));
+    const std::string s(buf.data());
+    const std::size_t point = s.find('.');
+    std::string kept = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
+    if (s[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+            kept[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[static_cast<std::size_t>(i)];
+    }
+    const std::size_t int_len = kept.size() - static_cast<std::size_t>(decimals);
+    std::string body = kept.substr(0, int_len);
+    if (decimals > 0)
+        body += "." + kept.substr(int_len);
+    if (x < 0 && kept.find_first_not_of('0') != std::string::npos)
+        body.insert(body.begin(), '-');
+    if (static_cast<int>(body.size()) < width)
+        body.insert(body.begin(), static_cast<std::size_t>(width) - body.size(), ' ');
+    return body;
+}
+
+// A value and its two neighbouring Doubles, each with both signs.
+void add_with_neighbours(std::vector<double>& values, double x) {
+    for (double v : {std::nextafter(x, -inf), x, std::nextafter(x, inf)}) {
+        values.push_back(v);
+        values.push_back(-v);
+    }
+}
+
+} // namespace
+
+// The screen writes every number of the peak table and the trace labels in the fixed form; its fast
+// conversion must give the very text of the whole exact expansion. The values: Doubles of every
+// magnitude (random bit patterns, subnormals to the largest), numbers of the sizes the screen shows,
+// exact halves of each number of decimals (odd multiples of 2^-(d+1)) and the Doubles beside them,
+// the Doubles nearest to decimal halves ("2.675" is stored just below its half, "0.125" exactly on
+// it), and values whose rounding carries through every digit (9.9995, 999.9999).
+TEST(NumberForms, FixedAgreesWithTheWholeExactExpansion) {
+    constexpr int most_decimals = 6; // the screen shows 0 to 4
+    std::mt19937_64 random(20240611);
+    std::vector<double> values = {0.0, -0.0, 5e-324, std::numeric_limits<double>::max(), 0.5, 1.5, 2.5};
+    for (int i = 0; i < 6000; ++i) {
+        const double x = std::bit_cast<double>(random());
+        if (std::isfinite(x))
+            values.push_back(x);
+    }
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (double scale : {1e-3, 1e-1, 1.0, 10.0, 100.0, 1e4, 1e6})
+        for (int i = 0; i < 500; ++i) {
+            const double x = scale * unit(random);
+            values.push_back(x);
+            values.push_back(-x);
+        }
+    for (int d = 0; d <= most_decimals; ++d) {
+        for (int i = 0; i < 150; ++i) {
+            const auto odd = static_cast<double>(2 * (random() % (std::uint64_t{1} << 40)) + 1);
+            add_with_neighbours(values, std::ldexp(odd, -(d + 1)));
+        }
+        for (int i = 0; i < 150; ++i) {
+            // k + 0.5 units of the last decimal, written as a decimal text and read back.
+            const std::string half = std::to_string(random() % 100000000) + "5e-" + std::to_string(d + 1);
+            add_with_neighbours(values, std::strtod(half.c_str(), nullptr));
+        }
+        for (double whole : {1.0, 10.0, 100.0, 1000.0, 1e6}) {
+            const std::string below = std::to_string(static_cast<long long>(whole)) + "e0";
+            add_with_neighbours(values, std::strtod(below.c_str(), nullptr) - 5 * std::pow(10.0, -(d + 1)));
+        }
+    }
+    add_with_neighbours(values, 9.9995);
+    add_with_neighbours(values, 999.9999);
+    add_with_neighbours(values, 2.675);
+    add_with_neighbours(values, 0.125);
+
+    int mismatches = 0;
+    for (double x : values)
+        for (int d = 0; d <= most_decimals; ++d) {
+            const std::string expect = fixed_from_whole_expansion(x, 8, d);
+            const std::string got = format_fixed(x, 8, d);
+            if (got != expect && ++mismatches <= 10)
+                ADD_FAILURE() << std::hexfloat << x << " with " << d << " decimals: " << got << " instead of "
+                              << expect;
+        }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(NumberForms, Trimmed) {
