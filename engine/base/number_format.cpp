@@ -1,6 +1,5 @@
 // Number texts for the screen and the method texts: general, rounded and fixed forms.
-// Decimal digits come from exact binary-to-decimal conversions: the C library's %e ("C" formatting
-// does not depend on the locale in this program: the locale is never changed) and std::to_chars.
+// Decimal digits come from std::to_chars, whose conversions are exact and never depend on the locale.
 #include "base/number_format.h"
 
 #include "base/numeric.h"
@@ -10,14 +9,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
 
 std::string non_finite_text(double x) {
-    if (std::isnan(x)) return "Nan";
+    if (std::isnan(x))
+        return "Nan";
     return x > 0 ? "+Inf" : "-Inf";
 }
 
@@ -30,7 +31,9 @@ struct decimal_digits {
 
 decimal_digits to_15_digits(double x) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", x); // "-d.dddddddddddddde+XX"
+    // "-d.dddddddddddddde+XX", as printf's %.14e writes it: correctly rounded, ties to even.
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     decimal_digits d;
     const char* p = buf;
     if (*p == '-') {
@@ -38,9 +41,11 @@ decimal_digits to_15_digits(double x) {
         ++p;
     }
     for (; *p && *p != 'e'; ++p)
-        if (*p != '.') d.digits.push_back(*p);
+        if (*p != '.')
+            d.digits.push_back(*p);
     d.exponent = std::atoi(p + 1);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
     return d;
 }
 
@@ -57,15 +62,6 @@ int exact_decimals(double magnitude) {
     return std::max(fraction_bits, 0);
 }
 
-// |x| written with `precision` decimals, correctly rounded (exactly, when the expansion has no more),
-// into `text`, which is resized to fit.
-void fixed_conversion(double magnitude, int precision, std::string& text) {
-    text.resize(static_cast<std::size_t>(precision) + 320); // 309 integer digits at most
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, precision);
-    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-}
-
 // x with `decimals` decimals, halves of the exact decimal expansion rounded away from zero, no minus
 // sign when it rounds to zero. A conversion to three more decimals is correctly rounded, so it lies
 // within half a unit of its last decimal of the true value; unless its extra decimals read exactly
@@ -75,33 +71,48 @@ void fixed_conversion(double magnitude, int precision, std::string& text) {
 std::string fixed_digits(double x, int decimals) {
     constexpr int guard_decimals = 3;
     const double magnitude = std::fabs(x);
-    std::string s;
-    fixed_conversion(magnitude, decimals + 1 + guard_decimals, s);
-    std::size_t first_dropped = s.find('.') + 1 + static_cast<std::size_t>(decimals);
-    if (s[first_dropped] == '5' && s.find_first_not_of('0', first_dropped + 1) == std::string::npos) {
-        fixed_conversion(magnitude, std::max(exact_decimals(magnitude), decimals + 1), s);
-        first_dropped = s.find('.') + 1 + static_cast<std::size_t>(decimals);
+    const auto kept_decimals = static_cast<std::size_t>(decimals);
+    // |x| with `precision` decimals, correctly rounded (exactly, when the expansion has no more);
+    // 309 integer digits at most.
+    char short_text[400];
+    std::vector<char> long_text;
+    const auto conversion = [&](int precision) {
+        const std::size_t room = static_cast<std::size_t>(precision) + 320;
+        char* out = short_text;
+        if (room > sizeof short_text) {
+            long_text.resize(room);
+            out = long_text.data();
+        }
+        const auto written = std::to_chars(out, out + room, magnitude, std::chars_format::fixed, precision);
+        return std::string_view(out, static_cast<std::size_t>(written.ptr - out));
+    };
+    std::string_view s = conversion(decimals + 1 + guard_decimals);
+    std::size_t first_dropped = s.find('.') + 1 + kept_decimals;
+    if (s[first_dropped] == '5' && s.find_first_not_of('0', first_dropped + 1) == std::string_view::npos) {
+        s = conversion(std::max(exact_decimals(magnitude), decimals + 1));
+        first_dropped = s.find('.') + 1 + kept_decimals;
     }
-    // The kept digits in place, the point taken out; then the rounding on the first dropped decimal.
-    const std::size_t point = first_dropped - 1 - static_cast<std::size_t>(decimals);
-    const bool round_up = s[first_dropped] >= '5';
-    s.erase(first_dropped);
-    s.erase(point, 1);
-    if (round_up) {
-        std::size_t i = s.size();
-        while (i > 0 && s[i - 1] == '9')
-            s[--i] = '0';
+    // The kept digits without the point, then the rounding on the first dropped decimal.
+    const std::size_t point = first_dropped - 1 - kept_decimals;
+    std::string body;
+    body.reserve(point + kept_decimals + 3);
+    body.append(s.substr(0, point));
+    body.append(s.substr(point + 1, kept_decimals));
+    if (s[first_dropped] >= '5') {
+        std::size_t i = body.size();
+        while (i > 0 && body[i - 1] == '9')
+            body[--i] = '0';
         if (i == 0)
-            s.insert(s.begin(), '1');
+            body.insert(body.begin(), '1');
         else
-            ++s[i - 1];
+            ++body[i - 1];
     }
-    const bool is_zero = s.find_first_not_of('0') == std::string::npos;
+    const bool is_zero = body.find_first_not_of('0') == std::string::npos;
     if (decimals > 0)
-        s.insert(s.size() - static_cast<std::size_t>(decimals), 1, '.');
+        body.insert(body.size() - kept_decimals, 1, '.');
     if (x < 0 && !is_zero)
-        s.insert(s.begin(), '-');
-    return s;
+        body.insert(body.begin(), '-');
+    return body;
 }
 
 } // namespace
@@ -150,7 +161,8 @@ std::string format_general(double x) {
 }
 
 std::string format_rounded(double x, int n) {
-    if (!std::isfinite(x)) return non_finite_text(x);
+    if (!std::isfinite(x))
+        return non_finite_text(x);
     const double scale = std::pow(10.0, n);
     return format_general(round_half_even(x * scale) / scale);
 }
@@ -166,16 +178,19 @@ std::string format_fixed(double x, int width, int decimals) {
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     const auto last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
 }
 
 std::optional<double> parse_number(std::string_view text) {
     const std::string t = trimmed(text);
-    if (t.empty()) return std::nullopt;
+    if (t.empty())
+        return std::nullopt;
     std::size_t i = 0;
-    if (t[i] == '+' || t[i] == '-') ++i;
+    if (t[i] == '+' || t[i] == '-')
+        ++i;
     std::size_t digits = 0;
     bool point = false;
     for (; i < t.size(); ++i) {
@@ -187,27 +202,34 @@ std::optional<double> parse_number(std::string_view text) {
         else
             break;
     }
-    if (digits == 0) return std::nullopt;
+    if (digits == 0)
+        return std::nullopt;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         std::size_t j = i + 1;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-'))
+            ++j;
         const std::size_t exp_start = j;
-        while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j;
-        if (j == exp_start) return std::nullopt;
+        while (j < t.size() && t[j] >= '0' && t[j] <= '9')
+            ++j;
+        if (j == exp_start)
+            return std::nullopt;
         i = j;
     }
-    if (i != t.size()) return std::nullopt;
+    if (i != t.size())
+        return std::nullopt;
     // from_chars does not take a leading '+'.
     const char* begin = t.data() + (t[0] == '+' ? 1 : 0);
     double value = 0;
     const auto [end, ec] = std::from_chars(begin, t.data() + t.size(), value);
-    if (end != t.data() + t.size()) return std::nullopt;
+    if (end != t.data() + t.size())
+        return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small for a Double: infinity or zero, keeping the sign.
         const double magnitude = std::strtod(begin, nullptr);
         return magnitude;
     }
-    if (ec != std::errc()) return std::nullopt;
+    if (ec != std::errc())
+        return std::nullopt;
     return value;
 }
 

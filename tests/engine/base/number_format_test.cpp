@@ -1,6 +1,7 @@
 // Number texts of the screen and the method texts: general, rounded and fixed forms.
 #include "base/number_format.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -61,10 +62,72 @@ struct rounded_row {
     const char* expect;
 };
 const rounded_row rounded_rows[] = {
-    {33.3333, 2, "33.33"}, {2.5, 2, "2.5"},  {12, 2, "12"},     {0.125, 2, "0.12"},
-    {0.375, 2, "0.38"},    {2.5, 0, "2"},    {3.5, 0, "4"},     {-2.5, 0, "-2"},
-    {9.999, 2, "10"},      {1.005, 1, "1"},  {37.5, 2, "37.5"}, {-inf, 3, "-Inf"},
+    {33.3333, 2, "33.33"}, {2.5, 2, "2.5"}, {12, 2, "12"},     {0.125, 2, "0.12"},
+    {0.375, 2, "0.38"},    {2.5, 0, "2"},   {3.5, 0, "4"},     {-2.5, 0, "-2"},
+    {9.999, 2, "10"},      {1.005, 1, "1"}, {37.5, 2, "37.5"}, {-inf, 3, "-Inf"},
 };
+
+namespace {
+
+// The general form worked out with the C library: 15 significant digits from printf's %.14e, then
+// the layout of the general form.
+std::string general_from_printf(double x) {
+    if (!std::isfinite(x) || x == 0)
+        return format_general(x); // "Nan", "+Inf", "-Inf", "0": no digits to compare
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    std::string digits{buf[0]};
+    digits.append(buf + 2, 14);
+    const int exponent = std::atoi(buf + 17);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int n = static_cast<int>(digits.size());
+    std::string out = x < 0 ? "-" : "";
+    if (exponent < -5 || exponent >= 15)
+        return out + digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + "E" +
+               std::to_string(exponent);
+    if (exponent < 0)
+        return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto int_digits = static_cast<std::size_t>(exponent + 1);
+    if (digits.size() <= int_digits)
+        return out + digits + std::string(int_digits - digits.size(), '0');
+    return out + digits.substr(0, int_digits) + "." + digits.substr(int_digits);
+}
+
+} // namespace
+
+// Every value of the method texts and most fields pass through the general form; it must keep the
+// very digits of printf's correctly rounded %.14e: Doubles of every magnitude, values of the sizes the
+// screen shows, and exact ties at the 16th significant digit, which go to the even neighbour
+// (281474976710655.5 has 16 digits, the last a 5, as have the odd multiples of 5 from 10^15 to 2^53).
+TEST(NumberForms, GeneralAgreesWithPrintf) {
+    std::mt19937_64 random(115);
+    std::vector<double> values = {5e-324, std::numeric_limits<double>::max(), 0.1, 1.0 / 3.0, 1e15, 1e-6};
+    for (int i = 0; i < 20000; ++i) {
+        const double x = std::bit_cast<double>(random());
+        if (std::isfinite(x))
+            values.push_back(x);
+    }
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (double scale : {1e-6, 1e-3, 1.0, 100.0, 1e4, 1e9, 1e16})
+        for (int i = 0; i < 2000; ++i)
+            values.push_back(scale * unit(random));
+    for (int i = 0; i < 2000; ++i) {
+        const auto n = static_cast<double>(random() % 900000000000000 + 100000000000000);
+        values.push_back(n + 0.5);                                      // 15 digits and a half
+        values.push_back(std::floor(n / 10) + (i % 2 ? 0.25 : 0.75));   // 14 digits and a quarter
+        values.push_back(n * 10 + 5 - static_cast<double>(i % 2) * 10); // 16 digits ending in 5
+    }
+    int mismatches = 0;
+    for (double v : values)
+        for (double x : {v, -v}) {
+            const std::string expect = general_from_printf(x);
+            const std::string got = format_general(x);
+            if (got != expect && ++mismatches <= 10)
+                ADD_FAILURE() << std::hexfloat << x << ": " << got << " instead of " << expect;
+        }
+    EXPECT_EQ(mismatches, 0);
+}
 
 TEST(NumberForms, RoundedHalvesToEven) {
     for (const auto& r : rounded_rows) {
@@ -188,7 +251,18 @@ TEST(NumberForms, FixedAgreesWithTheWholeExactExpansion) {
     add_with_neighbours(values, 2.675);
     add_with_neighbours(values, 0.125);
 
+    // Far more decimals than any field shows, on some of the values: the long conversions.
+    std::vector<std::pair<double, int>> long_forms;
+    for (std::size_t i = 0; i < 400; ++i)
+        long_forms.emplace_back(values[i * values.size() / 400], std::array{17, 80, 330, 1000}[i % 4]);
+    for (int d : {80, 330, 1000}) // exact halves of so many decimals
+        for (double odd : {1.0, 3.0, 12345.0})
+            long_forms.emplace_back(std::ldexp(odd, -(d + 1)), d);
+
     int mismatches = 0;
+    for (const auto& [x, d] : long_forms)
+        if (format_fixed(x, 8, d) != fixed_from_whole_expansion(x, 8, d) && ++mismatches <= 10)
+            ADD_FAILURE() << std::hexfloat << x << " with " << d << " decimals";
     for (double x : values)
         for (int d = 0; d <= most_decimals; ++d) {
             const std::string expect = fixed_from_whole_expansion(x, 8, d);
