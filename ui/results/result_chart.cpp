@@ -206,9 +206,11 @@ title_lines order_check_title() {
             red};
 }
 
-result_traces build_chromatogram_traces(double bottom_max) {
+void build_chromatogram_traces(double bottom_max, result_traces& out) {
     common_stuff& cs = *engine_state;
-    result_traces out;
+    for (std::vector<chart_point>* points : {&out.source_trace, &out.source_labels, &out.translated_trace,
+                                             &out.translated_labels, &out.order_labels})
+        points->clear();
     const double b1 = method_table->level_setpoint[1][1];
     const auto to_x = [bottom_max](double grid_x) { return grid_x / trace_points * bottom_max; };
 
@@ -285,7 +287,6 @@ result_traces build_chromatogram_traces(double bottom_max) {
         cs.gradient[1] = true;
         cs.isocratic[1] = false;
     }
-    return out;
 }
 
 void attach_result_series(TForm1& form) {
@@ -312,7 +313,10 @@ void redraw_chrom(TForm1& form) {
     toolkit::Chart& chart = *f.Chart1;
     attach_result_series(form);
     chart.bottomAxis().setAutomatic(false);
-    const result_traces traces = build_chromatogram_traces(chart.bottomAxis().maximum());
+    // The points of both traces are rebuilt on every edit into the same buffers: freeing and taking
+    // back some hundred kilobytes each time cost more than drawing them.
+    static result_traces traces;
+    build_chromatogram_traces(chart.bottomAxis().maximum(), traces);
     f.pminsec->setVisible(false);
     chart.bottomAxis().setTitle(QStringLiteral("Peak Elution %B"));
     chart.bottomAxis().setVisible(true);

@@ -29,10 +29,11 @@ struct result_traces {
     bool right_max_set = false; // the maximum is taken: always after a full build
 };
 
-// Builds both traces and their labels for an x axis ending at bottom_max; leaves column_slot at 54,
-// the translated heights in peak_heights, the elution order of slot 1 sorted and start_b_peak_count
-// counted. The display range must be prepared (chromatogram does it).
-result_traces build_chromatogram_traces(double bottom_max);
+// Builds both traces and their labels for an x axis ending at bottom_max into `out`, whose point
+// lists are emptied first and keep their room; leaves column_slot at 54, the translated heights in
+// peak_heights, the elution order of slot 1 sorted and start_b_peak_count counted. The display range
+// must be prepared (chromatogram does it).
+void build_chromatogram_traces(double bottom_max, result_traces& out);
 
 // The series of the result chart, created on first use: Series1..Series6 in list order, drawn
 // against the right axis.
