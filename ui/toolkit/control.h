@@ -83,13 +83,19 @@ public:
     }
     bool showHint() const { return show_hint_; }
 
-    // Background and text colours as integers (red + 256 * green + 65536 * blue).
+    // Background and text colours as integers (red + 256 * green + 65536 * blue). The palette holds
+    // nothing but these two, so giving a control the colour it has changes nothing: the refresh of
+    // every edit repaints hundreds of controls in their own colours, and skips them.
     void setColor(int value) {
+        if (color_ == value)
+            return;
         color_ = value;
         applyColors();
     }
     int color() const { return color_ ? *color_ : fromQColor(this->palette().color(this->backgroundRole())); }
     void setFontColor(int value) {
+        if (font_color_ == value)
+            return;
         font_color_ = value;
         applyColors();
     }

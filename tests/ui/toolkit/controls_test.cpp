@@ -77,6 +77,37 @@ TEST(Colors, EveryControlReadsBackTheColoursItWasGiven) {
     check_colors(memo, "memo");
 }
 
+// The palette is what gets painted: it must follow every change of either colour, also when a control
+// is given back a colour it had, or the colour of its text as background.
+TEST(Colors, ThePaletteFollowsEveryChangeOfColour) {
+    struct step {
+        int color, font_color;
+    };
+    const step steps[] = {{255, 0}, {255, 255}, {0, 255}, {0, 255}, {16777215, 0}, {255, 16777215}, {0, 0}};
+    QWidget window;
+    toolkit::Panel panel(&window);
+    toolkit::Label label(&window);
+    toolkit::Edit edit(&window);
+    const auto follow = [&steps](auto& control, const char* kind) {
+        SCOPED_TRACE(kind);
+        for (const step& s : steps) {
+            SCOPED_TRACE(testing::Message() << s.color << " on " << s.font_color);
+            control.setColor(s.color);
+            control.setFontColor(s.font_color);
+            for (auto group : {QPalette::Active, QPalette::Inactive}) {
+                EXPECT_EQ(toolkit::fromQColor(control.palette().color(group, QPalette::Window)), s.color);
+                EXPECT_EQ(toolkit::fromQColor(control.palette().color(group, QPalette::Base)), s.color);
+                EXPECT_EQ(toolkit::fromQColor(control.palette().color(group, QPalette::WindowText)),
+                          s.font_color);
+                EXPECT_EQ(toolkit::fromQColor(control.palette().color(group, QPalette::Text)), s.font_color);
+            }
+        }
+    };
+    follow(panel, "panel");
+    follow(label, "label");
+    follow(edit, "edit");
+}
+
 TEST(Looks, PanelPaintsItsColourAndCaption) {
     toolkit::Panel panel;
     panel.setBounds(0, 0, 120, 40);
