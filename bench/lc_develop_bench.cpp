@@ -1,9 +1,11 @@
-// LC method developer: simulations made and time taken by the design-point search of the default
-// method (10 to 60 min, 101 points, nine passes) and by a full ruggedness study of 3^8 = 6561 trials;
-// goals on one core: the search under 0.5 s, the study under 3 s.
-#include <benchmark/benchmark.h>
+// LC method developer in the program's real start state (default method 150 × 4.6 mm, 5 µm, 1 mL/min,
+// 50 °C, 0 to 100 %B in 10 min, with the 220 compounds the start-up seeds): simulations made and time
+// taken by the design-point search over gradients of 10 to 60 min from 0 to 100 %B (101 points, nine
+// passes), and by a full ruggedness study of 3^8 = 6561 trials. Goals on one core: the search under
+// 0.2 s, the study under 1.5 s.
+#include "program_start.h"
 
-#include <cstdlib>
+#include <benchmark/benchmark.h>
 
 #include "../tests/engine/develop/default_method_slot.h"
 #include "develop/design_grid.h"
@@ -12,21 +14,35 @@
 
 namespace {
 
-using namespace develop_support;
+using namespace engine;
 
-void load_or_abort(bool four_factors) {
-    if (!load_default_method())
-        std::abort();
+// The program started afresh with a design range of 10 to 60 min gradients from 0 to 100 %B (and the
+// blend, temperature and pH ranges a model with those factors is searched over) and, when asked for,
+// the four-factor model in place of the start-up's one condition, the method moved inside it to 40 °C,
+// blend 50 %, pH 3.5 and 10 mM.
+void start_with_design_range(bool four_factors) {
+    bench_start::start_program();
+    library_percent_b_low = 0;
+    library_percent_b_high = 100;
+    gradient_time_fast[1] = 10;
+    gradient_time_slow[1] = 60;
+    design_ternary_low[1] = 0;
+    design_ternary_high[1] = 100;
+    design_temp_low[1] = 30;
+    design_temp_high[1] = 50;
+    design_ph_low[1] = 2.5;
+    design_ph_high[1] = 4.5;
+    column_slot = 1;
     if (four_factors)
-        use_four_factor_model();
+        develop_support::use_four_factor_model();
 }
 
-// One design-point search per iteration, from a freshly loaded method.
+// One design-point search per iteration, each from a program started afresh.
 void design_points(benchmark::State& state, bool four_factors) {
     long long trials = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        load_or_abort(four_factors);
+        start_with_design_range(four_factors);
         developer_trial_count = 0;
         state.ResumeTiming();
         calc_design_points();
@@ -34,22 +50,23 @@ void design_points(benchmark::State& state, bool four_factors) {
     }
     state.counters["simulations"] = static_cast<double>(trials);
     state.counters["points"] = design_point_count[1];
-    shutdown_engine();
+    state.counters["compounds"] = engine_state->comp_no[1];
 }
+// The start-up's model: one condition, so the gradient alone is searched.
 void BM_DesignPointsDefaultMethod(benchmark::State& state) {
     design_points(state, false);
 }
 BENCHMARK(BM_DesignPointsDefaultMethod)->Unit(benchmark::kMillisecond);
-// The same method on a model of two temperatures, blends, pH values and additive levels: blend,
-// temperature (two bands) and pH are searched.
+// The same method on a model of two temperatures, blends, pH values and additive levels (16
+// conditions): blend, temperature (two bands) and pH are searched.
 void BM_DesignPointsFourFactorModel(benchmark::State& state) {
     design_points(state, true);
 }
 BENCHMARK(BM_DesignPointsFourFactorModel)->Unit(benchmark::kMillisecond);
 
-// The ruggedness study with all eight factors at three levels.
+// The ruggedness study on the four-factor model, all eight factors at three levels.
 void BM_RuggednessStudy6561(benchmark::State& state) {
-    load_or_abort(true);
+    start_with_design_range(true);
     robust_requested[1] = true;
     long long trials = 0;
     for (auto _ : state) {
@@ -59,7 +76,7 @@ void BM_RuggednessStudy6561(benchmark::State& state) {
     }
     state.counters["simulations"] = static_cast<double>(trials);
     state.counters["factors"] = ruggedness_factor_count[1];
-    shutdown_engine();
+    state.counters["compounds"] = engine_state->comp_no[1];
 }
 BENCHMARK(BM_RuggednessStudy6561)->Unit(benchmark::kMillisecond);
 

@@ -1,24 +1,21 @@
-// One LC simulation as the translator runs it on every change: the default method to be translated
-// (slot 1, 220 compounds) and its translation to 100 × 3.0 mm, 2.7 µm (slot 54), and a large model of
-// 300 compounds over 54 conditions (two temperatures, three eluent-B blends, nine pH runs).
+// LC simulations as the translator runs them on every change, in the program's real start state: the
+// default method to be translated (slot 1: 150 × 4.6 mm, 5 µm, 1 mL/min, 50 °C, 0 to 100 %B in
+// 10 min, the 220 compounds the start-up seeds) and its translation to 100 × 3.0 mm, 2.7 µm (slot 54);
+// goal for the pair on one core: under 0.6 ms. And, from the same start, slot 1 on a large model of 300
+// compounds over 54 conditions (two temperatures, three eluent-B blends, nine pH runs).
+#include "program_start.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
-#include "../tests/engine/lc/lc_scenarios.h"
-#include "lc/dead_times.h"
 #include "lc/lc_simulation.h"
 #include "lc/method_translation.h"
+#include "state/engine_blocks.h"
 
 using namespace engine;
 
 namespace {
-
-void set_up_default_or_skip(benchmark::State& state) {
-    if (!lc_test::start_engine() || !lc_test::set_up_default_translation())
-        state.SkipWithError("no default method");
-    build_exp_tables();
-}
 
 void simulate_slot(int s) {
     column_slot = s;
@@ -27,44 +24,39 @@ void simulate_slot(int s) {
 }
 
 void BM_DefaultMethodSlot1(benchmark::State& state) {
-    set_up_default_or_skip(state);
+    bench_start::start_program();
     for (auto _ : state)
         simulate_slot(1);
-    benchmark::DoNotOptimize(engine_state->ret_comp[1][220]);
+    state.counters["compounds"] = engine_state->comp_no[1];
 }
 BENCHMARK(BM_DefaultMethodSlot1)->Unit(benchmark::kMicrosecond);
 
 void BM_DefaultMethodSlot54(benchmark::State& state) {
-    set_up_default_or_skip(state);
+    bench_start::start_program();
     for (auto _ : state)
         simulate_slot(54);
-    benchmark::DoNotOptimize(engine_state->ret_comp[54][220]);
+    state.counters["compounds"] = engine_state->comp_no[54];
 }
 BENCHMARK(BM_DefaultMethodSlot54)->Unit(benchmark::kMicrosecond);
 
 // The compute road of one change: injection volume, slot 1, then the translated slot 54.
 void BM_DefaultMethodSlots1And54(benchmark::State& state) {
-    set_up_default_or_skip(state);
+    bench_start::start_program();
     for (auto _ : state) {
         column_slot = 1;
         translate_injection_volume();
         simulate_slot(1);
         simulate_slot(54);
     }
-    benchmark::DoNotOptimize(engine_state->ret_comp[54][220]);
+    state.counters["compounds"] = engine_state->comp_no[1];
 }
 BENCHMARK(BM_DefaultMethodSlots1And54)->Unit(benchmark::kMicrosecond);
 
+// The start state's method (column, gradient, flow) on a model of 300 compounds: ln k = lcw − lcs φ
+// with lines that drift from condition to condition.
 void BM_ThreeHundredCompoundsFiftyFourConditions(benchmark::State& state) {
-    if (!lc_test::start_engine())
-        state.SkipWithError("engine did not start");
-    build_exp_tables();
+    bench_start::start_program();
     common_stuff& cs = *engine_state;
-    lc_test::set_column(1, 150, 4.6, 3.5, 1.0, 40, 0.63);
-    lc_test::set_gradient(1, {{5, 20}, {95, 22}, {95, 25}});
-    cs.dwell_volume[1] = 1.0;
-    cs.lib_active = true;
-    cs.exp_active = false;
     cs.comp_no[1] = 300;
     library_record->lib_condition_count = 54;
     // Factors: 2 temperatures × 1 eluent-A blend × 3 eluent-B blends × 9 pH runs = 54 conditions.
@@ -90,7 +82,7 @@ void BM_ThreeHundredCompoundsFiftyFourConditions(benchmark::State& state) {
         }
     for (auto _ : state)
         simulate_slot(1);
-    benchmark::DoNotOptimize(cs.ret_comp[1][300]);
+    state.counters["compounds"] = cs.comp_no[1];
 }
 BENCHMARK(BM_ThreeHundredCompoundsFiftyFourConditions)->Unit(benchmark::kMicrosecond);
 
