@@ -13,6 +13,8 @@ Usage (from the repository root; run it with nice on a shared machine):
   nice tools/mutate.py --count 40 --seed 7 ui/inputs
   tools/mutate.py --list engine/text/general_notation.cpp     the sites, nothing built
   tools/mutate.py --restore                        put back a file left mutated by a killed run
+  nice tools/mutate.py --replay old.txt --replay-source /tmp/old-tree engine/lc
+                                                   the same faults again, after the tests changed
 
 The tests of an area are those of the mirrored test folder (engine/lc -> tests/engine/lc); --tests
 names other test folders or files. Engine tests run in one process, window tests one process per
@@ -20,6 +22,7 @@ test (as ctest runs them), stopping at the first failure. Standard library only.
 """
 
 import argparse
+import ast
 import concurrent.futures
 import json
 import os
@@ -434,6 +437,9 @@ def main():
     ap.add_argument("--list", action="store_true", help="only list the sites found")
     ap.add_argument("--restore", action="store_true", help="only put back a file left mutated by a killed run")
     ap.add_argument("--report", help="write one line per mutant into this file")
+    ap.add_argument("--replay", help="try again the mutants of an earlier report (its lines name them)")
+    ap.add_argument("--replay-source", help="the source tree the earlier report was made on (default: this "
+                    "one); a mutant is tried again where its line is found unchanged")
     args = ap.parse_args()
 
     build_dir = (ROOT / args.build_dir).resolve()
@@ -455,6 +461,12 @@ def main():
         print(f"{len(sites)} sites in {len(files)} files")
         return 0
 
+    if args.replay:
+        chosen, gone = replayed_sites(args.replay, Path(args.replay_source or ROOT), sites)
+        for entry in gone:
+            print(f"mutate: {entry}: its line is no longer there, not tried")
+        return run_mutants(args, guard, files, chosen, len(sites))
+
     # Each kind of fault as likely as the next, then a site of that kind: the thousands of constants
     # and statements do not crowd out the few hundred comparisons.
     rng = random.Random(args.seed)
@@ -468,7 +480,40 @@ def main():
         kind = rng.choice(sorted(k for k, pool in by_kind.items() if pool))
         chosen.append(by_kind[kind].pop())
     chosen.sort(key=lambda s: (str(s.path), s.start))
+    return run_mutants(args, guard, files, chosen, len(sites))
 
+
+REPORT_LINE = re.compile(r"^\[\d+/\d+\] (?:caught|survived|not built)\s+(\S+):(\d+) (\w+): (.+?) -> (.+?)"
+                         r"(?: (?:failed|timeout)(?::.*)?)?\s*$")
+
+
+def replayed_sites(report, old_root, sites):
+    """The sites of the current sources that carry the mutants of an earlier report: same file, same
+    kind of fault, same text replaced, on a line that reads as it did (the nearest one when the line
+    moved). Returns them and the report entries whose line is gone."""
+    chosen, gone = [], []
+    for line in Path(report).read_text().splitlines():
+        m = REPORT_LINE.match(line)
+        if not m:
+            continue
+        path, number, kind = m.group(1), int(m.group(2)), m.group(3)
+        old, new = ast.literal_eval(m.group(4)), ast.literal_eval(m.group(5))
+        old = "" if old == "(start of statement)" else old
+        old_lines = (old_root / path).read_text().splitlines()
+        text = old_lines[number - 1].strip() if number <= len(old_lines) else None
+        current = (ROOT / path).resolve()
+        lines = current.read_text().splitlines() if current.exists() else []
+        candidates = [s for s in sites if s.path == current and s.kind == kind and s.old.strip() == old
+                      and s.new.strip() == new and lines[s.line - 1].strip() == text]
+        if not candidates:
+            gone.append(f"{path}:{number} {kind} {old!r} -> {new!r}")
+            continue
+        chosen.append(min(candidates, key=lambda s: abs(s.line - number)))
+    return chosen, gone
+
+
+def run_mutants(args, guard, files, chosen, site_count):
+    build_dir = guard.dir.parent
     engine_side = all(f.relative_to(ROOT).parts[0] == "engine" for f in files)
     target = "engine_tests" if engine_side else "ui_tests"
     exe = build_dir / "tests" / target
@@ -490,7 +535,7 @@ def main():
     verdict = run_tests(exe, tests, per_process, args.jobs, args.timeout * (1 if per_process else 3))
     if verdict != "passed":
         sys.exit(f"mutate: the tests fail without a mutant ({verdict})")
-    print(f"mutate: {len(tests)} tests, {time.time() - t0:.0f} s unmutated; {len(chosen)} of {len(sites)} sites",
+    print(f"mutate: {len(tests)} tests, {time.time() - t0:.0f} s unmutated; {len(chosen)} of {site_count} sites",
           flush=True)
 
     report = open(args.report, "w") if args.report else None
