@@ -174,6 +174,70 @@ TEST_F(MethodTranslation, DwellCompensation) {
     }
 }
 
+// The dwell-volume compensation on a new column: 150 × 4.6 mm, 5 µm at 0.5 mL/min with 1.0 mL of dwell
+// volume (t0 = 2.99142 min, a dwell of 0.66858 dead times) to 100 × 3.0 mm, 2.7 µm at 0.29 mL/min
+// with 0.2 mL (t0 = 1.46247 min, 0.47157 dead times): the translated gradient reaches the column
+// (0.66858 − 0.47157) × 1.46247 = 0.28812 min too early, so a hold of that length at the start %B
+// comes first, and the scaled times (× 0.48889: 10 → 4.88886, 12 → 5.86663 min) follow it.
+TEST_F(MethodTranslation, DwellCompensationOnANewColumn) {
+    lc_test::set_column(1, 150, 4.6, 5, 0.5, 30, 0.63);
+    lc_test::set_column(54, 100, 3.0, 2.7, 0.5, 30, 0.63);
+    set_levels(1, {{5, 10}, {95, 12}, {95, 15}});
+    engine_state->dwell_volume[1] = 1.0;
+    engine_state->dwell_volume[54] = 0.2;
+    translate_flow();
+    translate_gradient_times();
+    compensate_dwell_volume();
+    EXPECT_DOUBLE_EQ(method_table->level_flow[54][1], 0.29);
+    ASSERT_EQ(engine_state->max_pres_level2[54], 4);
+    const levels got = gradient_of(54);
+    const levels want = {{5, 0.288117}, {5, 5.176977}, {95, 6.154749}};
+    for (std::size_t L = 0; L < want.size(); ++L) {
+        SCOPED_TRACE(L + 1);
+        EXPECT_EQ(got[L].first, want[L].first);
+        EXPECT_NEAR(got[L].second, want[L].second, 1e-6);
+    }
+    EXPECT_NEAR(translated_initial_hold, 0.288117, 1e-6);
+}
+
+// A method that ends by returning to its start %B and holding it keeps its return ramp at the length
+// it had (1 min) on a column of half the length (all other times halved): the re-equilibration hold
+// also grows by that minute when the minute is at least a fifth of the translated hold.
+TEST_F(MethodTranslation, ReturnToTheStartKeepsItsRampLength) {
+    lc_test::set_column(54, 75, 4.6, 5, 1.0, 30, 0.63);
+    engine_state->dwell_volume[1] = engine_state->dwell_volume[54] = 0;
+    struct row {
+        const char* what;
+        levels source;
+        levels expect; // every level but the run end
+    } const rows[] = {
+        {"hold of 2.5 min after the return",
+         {{5, 10}, {95, 12}, {95, 13}, {5, 18}, {5, 18}},
+         {{5, 5}, {95, 6}, {95, 7}, {5, 10}}},
+        {"hold of 5 min: the minute is exactly a fifth",
+         {{5, 10}, {95, 12}, {95, 13}, {5, 23}, {5, 23}},
+         {{5, 5}, {95, 6}, {95, 7}, {5, 12.5}}},
+        {"hold of 10 min",
+         {{5, 10}, {95, 12}, {95, 13}, {5, 33}, {5, 33}},
+         {{5, 5}, {95, 6}, {95, 7}, {5, 16.5}}},
+        {"no return to the start %B",
+         {{5, 10}, {95, 12}, {95, 13}, {10, 18}, {10, 18}},
+         {{5, 5}, {95, 6}, {95, 6.5}, {10, 9}}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        set_levels(1, r.source);
+        translate_flow();
+        translate_gradient_times();
+        compensate_dwell_volume();
+        round_translated_gradient();
+        ASSERT_EQ(engine_state->max_pres_level2[54], 5);
+        levels got = gradient_of(54);
+        got.pop_back();
+        expect_levels(got, r.expect);
+    }
+}
+
 // A program of 16 levels has no room for an inserted hold or a raised start: nothing is written to a
 // 17th level (which would belong to the next slot).
 TEST_F(MethodTranslation, SixteenLevelsGainNoLevel) {
