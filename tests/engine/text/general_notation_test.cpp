@@ -148,6 +148,32 @@ TEST_F(GeneralNotation, PhAboveThirteenKeepsTheOldValue) {
     EXPECT_DOUBLE_EQ(cs().ph_level[1][1], 13);
 }
 
+// The input type puts the system in its mode before anything else is read; every reading starts from
+// a library method on a single column.
+TEST_F(GeneralNotation, TheInputTypeSetsTheModeOfTheSystem) {
+    struct row {
+        const char* type;
+        bool translate, flow_calculator, multiple_programs, optimization, modeller, experimental;
+    } const rows[] = {
+        {"mt", true, false, false, false, false, false}, {"fc", false, true, false, false, false, false},
+        {"re", false, false, true, true, true, false},   {"pe", false, false, false, true, true, false},
+        {"lb", false, false, false, false, false, true}, {"op", false, false, false, false, false, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.type);
+        restart();
+        read(replaced(default_text, "type=\"pe\"", std::string("type=\"") + r.type + "\""));
+        EXPECT_EQ(cs().method_translate, r.translate);
+        EXPECT_EQ(cs().flow_calculator, r.flow_calculator);
+        EXPECT_EQ(cs().multiple_programs, r.multiple_programs);
+        EXPECT_EQ(cs().optimization, r.optimization);
+        EXPECT_EQ(optimizer_mode, r.modeller);
+        EXPECT_EQ(cs().exp_active, r.experimental);
+        EXPECT_EQ(cs().lib_active, !r.experimental);
+        EXPECT_TRUE(cs().single_column);
+    }
+}
+
 // The number of gradient levels decides the elution mode: one level is an isocratic method at that
 // %B, two or more a gradient.
 TEST_F(GeneralNotation, OneGradientLevelIsAnIsocraticMethod) {
