@@ -114,6 +114,27 @@ TEST_F(ColumnFlowFieldTable, FlowModelQuantities) {
         check(c, [this] { prepare(); });
 }
 
+// The outlet pressures, 0 to 333001 Atm, kept as shown with two decimals; an untouched field is one
+// that already shows its value that way (right-aligned in six characters).
+// clang-format off
+const FieldCase outlets[] = {
+    {FIELD(Outlet1), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 1>, every,
+     mt},
+    {FIELD(Outlet2), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 2>, every,
+     mt},
+    {FIELD(outlet3), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 3>, every,
+     mt},
+    {FIELD(Outlet5), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 5>, every,
+     fc},
+};
+// clang-format on
+
+TEST_F(ColumnFlowFieldTable, OutletPressures) {
+    start();
+    for (const FieldCase& c : outlets)
+        check(c, [this] { prepare(); });
+}
+
 // The flow calculator's oven (−250 to 1000 °C) and injector (−200 to 1000 °C) temperatures and liner
 // volume (0.001 to 1000); the vacuum-outlet restrictor typed in µm (0 to 10000) and mm (0 to 1000)
 // and kept in mm and m.
