@@ -293,9 +293,16 @@ def configure(build_dir):
 
 
 def build(build_dir, target, jobs):
-    r = subprocess.run(["cmake", "--build", str(build_dir), "--target", target, "-j", str(jobs)],
-                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    return r.returncode == 0, r.stdout
+    # A build of its own process group, so that a stop also stops the compilers it started.
+    p = subprocess.Popen(["cmake", "--build", str(build_dir), "--target", target, "-j", str(jobs)],
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, start_new_session=True)
+    try:
+        out, _ = p.communicate()
+    except BaseException:
+        os.killpg(p.pid, signal.SIGKILL)
+        p.wait()
+        raise
+    return p.returncode == 0, out
 
 
 TEST_MACRO = re.compile(r"\bTEST(?:_F|_P)?\(\s*(\w+)\s*,\s*(\w+)\s*\)")
