@@ -2,6 +2,7 @@
 #include "toolkit/richedit.h"
 
 #include "toolkit/rtf.h"
+#include "toolkit/text_encoding.h"
 
 #include <QFile>
 #include <QTextCursor>
@@ -24,7 +25,7 @@ bool RichEdit::loadFromFile(const QString& path) {
         setHtml(rtfToHtml(bytes));
         return true;
     }
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = decodeTextFile(bytes);
     if (Qt::mightBeRichText(text))
         setHtml(text);
     else

@@ -2,6 +2,8 @@
 // per group and writes each run of text as an HTML span.
 #include "toolkit/rtf.h"
 
+#include "toolkit/text_encoding.h"
+
 #include <QList>
 #include <QSet>
 #include <algorithm>
@@ -21,19 +23,6 @@ struct Format {
     bool hidden = false;  // inside a group whose text is not shown
     bool operator==(const Format&) const = default;
 };
-
-// Windows-1252 characters 0x80..0x9F; the rest of the code page matches Latin-1.
-constexpr char16_t cp1252_high[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2014, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0xFFFD,
-};
-
-QChar fromCp1252(unsigned char c) {
-    if (c >= 0x80 && c <= 0x9F)
-        return QChar(cp1252_high[c - 0x80]);
-    return QChar(static_cast<char16_t>(c));
-}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -68,7 +57,7 @@ public:
                 ++pos_;
             } else {
                 ++pos_;
-                text(fromCp1252(static_cast<unsigned char>(c)));
+                text(fromWindows1252(static_cast<unsigned char>(c)));
                 group_start_ = false;
             }
         }
@@ -113,7 +102,7 @@ private:
                     const int lo = hexValue(in_[pos_ + 1]);
                     pos_ += 2;
                     if (hi >= 0 && lo >= 0)
-                        text(fromCp1252(static_cast<unsigned char>(hi * 16 + lo)));
+                        text(fromWindows1252(static_cast<unsigned char>(hi * 16 + lo)));
                 }
                 break;
             case '\r':

@@ -205,7 +205,7 @@ TEST(RichText, GlossaryRtfKeepsTextParagraphsAndEmphasis) {
     const QByteArray rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}{\colortbl;\red255\green0\blue0;}
 {\*\generator Writer;}\f0\fs24 {\b Hold-up time} is the time of an unretained peak.\par
 \cf1 Dwell volume\cf0  delays the gradient \u8212? in mL.\par
-Caf\'e9 \{braces\}}
+Caf\'e9 \{braces\}, pH 2\'963, \'80 and \'9f.}
 )";
     ASSERT_TRUE(toolkit::looksLikeRtf(rtf));
     QTextDocument doc;
@@ -213,7 +213,7 @@ Caf\'e9 \{braces\}}
     const QString text = doc.toPlainText();
     EXPECT_TRUE(text.contains("Hold-up time is the time of an unretained peak."));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Dwell volume delays the gradient \u2014 in mL.")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Caf\u00e9 {braces}")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Caf\u00e9 {braces}, pH 2\u20133, \u20ac and \u0178.")));
     EXPECT_FALSE(text.contains("Arial"));
     EXPECT_FALSE(text.contains("Writer"));
     EXPECT_EQ(doc.blockCount(), 3);
