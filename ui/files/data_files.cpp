@@ -1,71 +1,329 @@
-// Reading and writing the text files of the data folder, whole, with the replace-only-when-complete
-// rule for every write.
+// Reading and writing the text files of the data folder, whole. A write goes to a temporary file
+// beside the old one, is synced to the disk and checked for every error before it replaces the old
+// file, so that a full disk or a failing drive never costs the user a saved method.
 #include "files/data_files.h"
 
+#include "toolkit/text_encoding.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace files {
+namespace {
+
+disk_calls& calls() {
+    static disk_calls current = system_disk_calls();
+    return current;
+}
+
+QString quoted(const QString& text) {
+    return QStringLiteral("\"%1\"").arg(text);
+}
+
+// The system's own words for an error nothing below foresees.
+QString system_words(int error) {
+    return QStringLiteral("the system reported \"%1\" (error %2)")
+        .arg(QString::fromLocal8Bit(std::strerror(error)))
+        .arg(error);
+}
+
+// Why a file could not be read, in words for the user.
+QString read_reason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("this user is not allowed to read it");
+    case EIO:
+        return QStringLiteral("the disk reported a read error");
+    case EISDIR:
+        return QStringLiteral("it is a folder, not a file");
+    case ELOOP:
+        return QStringLiteral("it is a link that leads back to itself");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("too many files are open");
+    default:
+        return system_words(error);
+    }
+}
+
+// Why a file could not be written or deleted, in words for the user.
+QString write_reason(int error, const QString& name) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk is full");
+    case EROFS:
+        return QStringLiteral("the data folder %1 is on a read-only disk").arg(quoted(data_folder()));
+    case ENOENT:
+        return QStringLiteral("the data folder %1 no longer exists").arg(quoted(data_folder()));
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("this user is not allowed to write in the data folder %1")
+            .arg(quoted(data_folder()));
+    case EIO:
+        return QStringLiteral("the disk reported a write error");
+    case EISDIR:
+        return QStringLiteral("%1 in the data folder is a folder, not a file").arg(quoted(name));
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("too many files are open");
+    default:
+        return system_words(error);
+    }
+}
+
+bool read_only(const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The folder a file name lies in, for the system calls.
+QByteArray folder_of(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Whether the data folder can take a new file: it exists, and neither its permissions nor the user
+// forbid writing in it. An empty text when it can.
+QString folder_refusal(const QByteArray& folder) {
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0)
+        return write_reason(errno, {});
+    if (st.st_nlink == 0) // removed while the program ran
+        return write_reason(ENOENT, {});
+    if (read_only(st))
+        return QStringLiteral("the data folder %1 is read-only").arg(quoted(data_folder()));
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return write_reason(errno, {});
+    return {};
+}
+
+// Whether an existing file may be replaced or deleted: not when its permissions make it read-only,
+// even for a user (such as root) whom the system would let write. An empty text when it may.
+QString file_refusal(const QByteArray& path, const struct stat& st, const QString& name) {
+    if (S_ISDIR(st.st_mode))
+        return write_reason(EISDIR, name);
+    if (read_only(st))
+        return QStringLiteral("the file is read-only");
+    if (::access(path.constData(), W_OK) != 0)
+        return QStringLiteral("the file is read-only for this user");
+    return {};
+}
+
+// The path a write goes to: the file a symbolic link points to, so that the link stays.
+QByteArray write_target(const QString& name) {
+    const QFileInfo info(name);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty())
+            return QFile::encodeName(target);
+    }
+    return QFile::encodeName(name);
+}
+
+QString write_bytes(const QString& name, const QByteArray& bytes) {
+    const QByteArray path = write_target(name);
+    const QByteArray folder = folder_of(path);
+    if (QString why = folder_refusal(folder); !why.isEmpty())
+        return why;
+    struct stat old {};
+    const bool exists = ::stat(path.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return write_reason(errno, name);
+    if (exists)
+        if (QString why = file_refusal(path, old, name); !why.isEmpty())
+            return why;
+
+    QByteArray temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return write_reason(errno, name);
+    // The new file keeps the permissions of the one it replaces; a new one gets the usual ones.
+    mode_t mode = 0;
+    if (exists) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+
+    disk_calls& disk = calls();
+    int error = 0;
+    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
+        const long n =
+            disk.write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            error = ENOSPC; // nothing more goes onto the disk
+        else if (errno != EINTR)
+            error = errno;
+    }
+    // Buffered data meets the disk here: a full disk or a failing drive can first show now.
+    if (error == 0 && disk.sync(fd) != 0)
+        error = errno;
+    if (error == 0) {
+        if (disk.close(fd) != 0)
+            error = errno;
+    } else {
+        ::close(fd);
+    }
+    if (error == 0 && disk.rename(temporary.constData(), path.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return write_reason(error, name);
+    }
+    // The folder's entry for the new file onto the disk too; not every file system can do this.
+    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+} // namespace
+
+QString data_folder() {
+    static QString known;
+    const QString now = QDir::currentPath();
+    if (!now.isEmpty())
+        known = now;
+    return known.isEmpty() ? QStringLiteral(".") : known;
+}
 
 bool data_file_present(const QString& name) {
     const QFileInfo info(name);
     return info.exists() && info.isFile() && info.size() > 10;
 }
 
-std::optional<std::vector<std::string>> read_lines(const QString& name) {
-    if (!data_file_present(name))
-        return std::nullopt;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    QString text;
-    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decode(*encoding); // drops the byte order mark
-        text = decode(bytes);
-    } else {
-        text = QString::fromLocal8Bit(bytes);
+data_file load_data_file(const QString& name) {
+    data_folder(); // remembered while the folder is there
+    const QByteArray path = QFile::encodeName(name);
+    data_file out;
+    const auto unreadable = [&out](int error) {
+        out.state = read_result::unreadable;
+        out.reason = read_reason(error);
+        return out;
+    };
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? out : unreadable(errno);
+    if (S_ISDIR(st.st_mode))
+        return unreadable(EISDIR);
+    if (!S_ISREG(st.st_mode)) {
+        out.state = read_result::unreadable;
+        out.reason = QStringLiteral("it is not an ordinary file");
+        return out;
     }
+    if (st.st_size <= 10)
+        return out; // too small to hold anything: taken as absent
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(errno);
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            bytes.append(buffer, n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            const int error = errno;
+            ::close(fd);
+            return unreadable(error);
+        }
+    }
+    ::close(fd);
+    out.state = read_result::read;
+    out.lines = lines_of_text(bytes);
+    return out;
+}
+
+std::optional<std::vector<std::string>> read_lines(const QString& name) {
+    data_file file = load_data_file(name);
+    if (file.state != read_result::read)
+        return std::nullopt;
+    return std::move(file.lines);
+}
+
+std::vector<std::string> lines_of_text(const QByteArray& bytes) {
+    const QString text = toolkit::decodeTextFile(bytes);
     std::vector<std::string> lines;
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        const bool last = end < 0;
-        if (last)
+        if (end < 0)
             end = text.size();
-        QStringView line = QStringView(text).mid(start, end - start);
+        QString line = text.mid(start, end - start);
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        lines.push_back(line.toString().toStdString());
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        lines.push_back(toolkit::validUtf8(line.toStdString()));
         start = end + 1;
     }
     return lines;
 }
 
-QString write_lines(const QString& name, const std::vector<std::string>& lines) {
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+std::string file_line(std::string_view line) {
+    std::string out = toolkit::validUtf8(line);
+    for (char& c : out)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return out;
+}
+
+QByteArray bytes_of_lines(const std::vector<std::string>& lines) {
+    QByteArray bytes;
     for (const std::string& line : lines) {
-        const QByteArray bytes = qtext(line).toLocal8Bit() + "\r\n";
-        if (file.write(bytes) != bytes.size()) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return why;
-        }
+        const std::string written = file_line(line);
+        bytes.append(written.data(), static_cast<qsizetype>(written.size()));
+        bytes.append("\r\n");
     }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return bytes;
+}
+
+QString write_lines(const QString& name, const std::vector<std::string>& lines) {
+    return write_bytes(name, bytes_of_lines(lines));
 }
 
 QString remove_file(const QString& name) {
-    QFile file(name);
-    if (!file.exists() || file.remove())
-        return {};
-    return file.errorString();
+    const QByteArray path = QFile::encodeName(name);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT ? QString() : write_reason(errno, name);
+    if (QString why = folder_refusal(folder_of(path)); !why.isEmpty())
+        return why;
+    if (QString why = file_refusal(path, st, name); !why.isEmpty())
+        return why;
+    if (::unlink(path.constData()) != 0)
+        return errno == ENOENT ? QString() : write_reason(errno, name);
+    return {};
+}
+
+disk_calls system_disk_calls() {
+    return {[](int fd, const char* data, std::size_t size) -> long { return ::write(fd, data, size); },
+            [](int fd) { return ::fsync(fd); }, [](int fd) { return ::close(fd); },
+            [](const char* from, const char* to) { return ::rename(from, to); }};
+}
+
+disk_calls set_disk_calls(disk_calls replacement) {
+    disk_calls previous = std::move(calls());
+    calls() = std::move(replacement);
+    return previous;
 }
 
 std::string trimmed_line(std::string_view text) {
@@ -78,7 +336,9 @@ std::string trimmed_line(std::string_view text) {
 }
 
 QString qtext(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // A zero-width no-break space in front is a character of the text here, not a byte order mark.
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::string utf8(const QString& text) {

@@ -1,10 +1,13 @@
 // Text files of the data folder (saved translations, default method, phase list, compound libraries):
 // read and written whole, line by line. Lines are held as UTF-8 in memory; a file is replaced only
-// once its new content is completely on disk.
+// once its new content is completely on disk, and never when it is read-only.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,22 +21,60 @@ inline constexpr const char* default_method_file = "default mt.ldr";
 inline constexpr const char* phase_list_file = "lcphases.txt";
 inline constexpr const char* glossary_file = "Surm_MT_glossary.rtf";
 
+// The data folder's path as the user knows it, also once the folder has been removed.
+QString data_folder();
+
 // Whether the file exists and holds more than 10 bytes: smaller files count as absent.
 bool data_file_present(const QString& name);
 
-// The file's lines, counted from 0, without their line ends (CR LF or LF). A UTF-8 or UTF-16 byte
-// order mark selects that encoding; without one the desktop's 8-bit encoding is used. Nothing when the
-// file is absent (see data_file_present) or cannot be read.
+// A file of the data folder read whole. A file that is there but cannot be read (no permission, a
+// disk error, a folder of that name) is `unreadable`, never taken for an absent one.
+enum class read_result { absent, read, unreadable };
+struct data_file {
+    read_result state = read_result::absent;
+    std::vector<std::string> lines;
+    QString reason; // unreadable: why, in words for the user ("this user is not allowed to read it")
+};
+data_file load_data_file(const QString& name);
+
+// The file's lines, or nothing when it is absent or cannot be read.
 std::optional<std::vector<std::string>> read_lines(const QString& name);
 
-// Writes the lines in the desktop's 8-bit encoding without a byte order mark, CR LF after every line,
-// the last one included. The new content goes to a temporary file of the same folder, which then
-// replaces the old file: a failed write leaves the old file as it was. Returns an empty text on
-// success, otherwise why the file could not be written.
+// The lines of a file's bytes, counted from 0, without their line ends (CR LF or LF); a CR inside a
+// line reads as a blank. A byte order mark selects UTF-8 or UTF-16; without one the bytes are read as
+// UTF-8 when they are valid UTF-8, otherwise as Windows-1252.
+std::vector<std::string> lines_of_text(const QByteArray& bytes);
+
+// A line as it is written: valid UTF-8 (ill-formed bytes become U+FFFD), line breaks as blanks.
+// Such a line reads back byte for byte.
+std::string file_line(std::string_view line);
+
+// The bytes written for the lines: each one as file_line, CR LF after every line, the last included,
+// UTF-8 without a byte order mark.
+QByteArray bytes_of_lines(const std::vector<std::string>& lines);
+
+// Writes the lines (see bytes_of_lines). The new content goes to a temporary file of the same folder,
+// is forced onto the disk, and only then replaces the old file, which keeps its permissions; any
+// failure leaves the old file as it was. A file or data folder without write permission is not
+// written, whoever runs the program. Returns an empty text on success, otherwise why not, in words
+// for the user ("the disk is full").
 QString write_lines(const QString& name, const std::vector<std::string>& lines);
 
-// Deletes the file; an empty text when it is gone (or was never there), otherwise why not.
+// Deletes the file; an empty text when it is gone (or was never there), otherwise why not. A
+// read-only file is not deleted.
 QString remove_file(const QString& name);
+
+// The system calls a save goes through. Tests replace them to make the disk fail (a full disk, an
+// input/output error); each returns as its system call does, with errno set on failure.
+struct disk_calls {
+    std::function<long(int fd, const char* data, std::size_t size)> write;
+    std::function<int(int fd)> sync;
+    std::function<int(int fd)> close;
+    std::function<int(const char* from, const char* to)> rename;
+};
+disk_calls system_disk_calls();
+// Puts the calls in place and returns those that were.
+disk_calls set_disk_calls(disk_calls calls);
 
 // Leading and trailing blanks and control characters removed.
 std::string trimmed_line(std::string_view text);

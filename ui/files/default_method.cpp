@@ -22,7 +22,7 @@ void TForm1::SpeedButton3Click(QObject* sender) {
         get_surm(sender);
         ui_->cadvanced->setChecked(false);
         ui_->ltitle->setCaption(QStringLiteral("Untitled"));
-    } else if (method.state == files::file_state::damaged) {
+    } else if (method.state != files::file_state::absent) {
         toolkit::showMessage(method.message, this);
     }
     restoring_defaults = false;
@@ -62,7 +62,7 @@ void TForm1::psavedefaultClick(QObject*) {
     ui_->ppdefault->setVisible(false);
     if (!why.isEmpty())
         toolkit::showMessage(
-            QStringLiteral("The default method could not be written to \"%1\" (%2). The file is unchanged.")
+            QStringLiteral("The default method could not be written to \"%1\": %2. The file is unchanged.")
                 .arg(name, why),
             this);
 }

@@ -257,6 +257,16 @@ void TForm1::Panel277Click(QObject*) {
 void TForm1::save_all() {
     Ui::TForm1& f = *ui_;
     saved_title = files::utf8(f.ltitle->caption());
+    // A list that could not be read before is read now, so that the save goes on top of every
+    // translation the file holds; while it still cannot be read, nothing is saved.
+    if (const files::read_outcome again = files::read_again_if_unread();
+        again.state != files::file_state::absent) {
+        reset_save_screen(this);
+        if (!again.message.isEmpty())
+            toolkit::showMessage(again.message, this);
+        if (again.state == files::file_state::unreadable)
+            return;
+    }
     if (saved_count >= max_saved_solutions) {
         toolkit::showMessage(QStringLiteral("Maximum of 1000 saved files"), this);
         return;

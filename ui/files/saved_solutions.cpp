@@ -24,10 +24,18 @@ std::string* field_of(saved_entry& e, int j) {
     return fields[j];
 }
 
-std::string one_line(std::string text) {
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
+bool unread = false; // the last reading found the file but could not read it
+
+QString saved_file_name() {
+    return QString::fromLatin1(saved_solutions_file);
+}
+
+QString unread_message(const QString& reason) {
+    return QStringLiteral(
+               "The saved translations file \"%1\" in the data folder \"%2\" could not be read: %3. "
+               "Its translations are not listed, and nothing is saved over the file while it "
+               "cannot be read.")
+        .arg(saved_file_name(), data_folder(), reason);
 }
 
 // A free name beside the damaged file for keeping it.
@@ -54,7 +62,7 @@ void set_saved_entries(const std::vector<saved_entry>& entries) {
     for (int k = 1; k <= n; ++k) {
         saved_entry e = entries[static_cast<std::size_t>(k - 1)];
         for (int j = 0; j < 8; ++j)
-            saved_solutions[field_order[j]][k] = *field_of(e, j);
+            saved_solutions[field_order[j]][k] = file_line(*field_of(e, j));
     }
     saved_count = n;
 }
@@ -65,7 +73,7 @@ std::vector<std::string> saved_solutions_lines(const std::vector<saved_entry>& e
     lines.push_back(std::to_string(entries.size()));
     for (saved_entry e : entries)
         for (int j = 0; j < 8; ++j)
-            lines.push_back(one_line(*field_of(e, j)));
+            lines.push_back(file_line(*field_of(e, j)));
     return lines;
 }
 
@@ -102,11 +110,14 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
 }
 
 read_outcome read_saved_solutions() {
-    const QString name = QString::fromLatin1(saved_solutions_file);
-    const auto lines = read_lines(name);
-    if (!lines)
+    const QString name = saved_file_name();
+    const data_file file = load_data_file(name);
+    unread = file.state == read_result::unreadable;
+    if (unread)
+        return {file_state::unreadable, unread_message(file.reason)};
+    if (file.state == read_result::absent)
         return {};
-    const saved_parse parsed = parse_saved_solutions(*lines);
+    const saved_parse parsed = parse_saved_solutions(file.lines);
     if (parsed.problem.isEmpty()) {
         set_saved_entries(parsed.entries);
         return {file_state::read, {}};
@@ -115,31 +126,59 @@ read_outcome read_saved_solutions() {
         QStringLiteral("The saved translations file \"%1\" is damaged: %2. It has not been read.")
             .arg(name, parsed.problem);
     const QString aside = aside_name(name);
-    if (QFile::rename(name, aside))
+    if (QFile::rename(name, aside)) {
         message +=
             QStringLiteral(" It is kept unchanged as \"%1\"; new translations are saved in a new list.")
                 .arg(aside);
-    else
-        message += QStringLiteral(" It could not be set aside as \"%1\".").arg(aside);
+    } else {
+        // Left where it is, it must not be written over either.
+        unread = true;
+        message +=
+            QStringLiteral(" It could not be set aside as \"%1\", and nothing is saved over it.").arg(aside);
+    }
     return {file_state::damaged, message};
 }
 
+bool saved_file_unread() {
+    return unread;
+}
+
+read_outcome read_again_if_unread() {
+    if (!unread)
+        return {};
+    return read_saved_solutions();
+}
+
 QString write_saved_solutions(const std::vector<saved_entry>& entries) {
-    const QString name = QString::fromLatin1(saved_solutions_file);
+    const QString name = saved_file_name();
+    // What the file holds must already be in the list, or writing it would lose it.
+    const data_file now = load_data_file(name);
+    if (unread || now.state == read_result::unreadable)
+        return QStringLiteral("The saved translations file \"%1\" could not be read%2, so nothing has been "
+                              "written over it: the translations it holds are kept as they were.")
+            .arg(name,
+                 now.state == read_result::unreadable ? QStringLiteral(" (%1)").arg(now.reason) : QString());
     const QString why =
         entries.empty() ? remove_file(name) : write_lines(name, saved_solutions_lines(entries));
     if (why.isEmpty())
         return {};
-    return QStringLiteral("The saved translations could not be written to \"%1\" (%2). Nothing has been "
-                          "changed.")
+    return QStringLiteral("The saved translations could not be written to \"%1\": %2. Nothing has been "
+                          "changed; the translations saved before are kept as they were.")
         .arg(name, why);
 }
 
 default_method_read read_default_method_line() {
     const QString name = QString::fromLatin1(default_method_file);
-    const auto lines = read_lines(name);
-    if (!lines)
+    const data_file file = load_data_file(name);
+    if (file.state == read_result::unreadable)
+        return {file_state::unreadable,
+                {},
+                QStringLiteral("The default method file \"%1\" could not be read: %2. The file has not "
+                               "been used.")
+                    .arg(name, file.reason)};
+    if (file.state == read_result::absent)
         return {};
+    const auto lines = &file.lines;
     if (lines->size() < 9)
         return {file_state::damaged,
                 {},
@@ -156,11 +195,11 @@ std::vector<std::string> default_method_lines(const std::string& caption_1, cons
             "default",
             "",
             "all compounds",
-            one_line(trimmed_line(caption_1)),
-            one_line(trimmed_line(caption_2)),
+            file_line(trimmed_line(caption_1)),
+            file_line(trimmed_line(caption_2)),
             "",
             "",
-            one_line(text)};
+            file_line(text)};
 }
 
 } // namespace files

@@ -24,12 +24,13 @@ struct saved_entry {
     std::string text;      // tagged method text, one line
 };
 
-// Entries 1..saved_count of the store, in list order, and the store filled from such a list.
+// Entries 1..saved_count of the store, in list order, and the store filled from such a list, each
+// field as the file holds it (see file_line), so that the store and the file always agree.
 std::vector<saved_entry> saved_entries();
 void set_saved_entries(const std::vector<saved_entry>& entries);
 
 // The file's lines: the count, then eight lines per entry. Line breaks inside a field become blanks,
-// so that no field can shift the entries after it.
+// so that no field can shift the entries after it; every other character is kept (see file_line).
 std::vector<std::string> saved_solutions_lines(const std::vector<saved_entry>& entries);
 
 // The entries of a file's lines, or why the lines are no saved-translations file (a count that is no
@@ -40,23 +41,35 @@ struct saved_parse {
 };
 saved_parse parse_saved_solutions(const std::vector<std::string>& lines);
 
-enum class file_state { absent, read, damaged };
+// A file that is there but could not be opened or read is `unreadable`: it is never written over.
+enum class file_state { absent, read, damaged, unreadable };
 struct read_outcome {
     file_state state = file_state::absent;
-    QString message; // for a damaged file: what the user is told
+    QString message; // for a damaged or unreadable file: what the user is told
 };
 
 // Fills the store from "Tamrel_mt.ldr" when the file is present (more than 10 bytes). A damaged file
 // leaves the store as it was; it is moved aside under a free name ("Tamrel_mt.ldr.damaged", ...) so
-// that the next save cannot write over it, and the message says where it is.
+// that the next save cannot write over it, and the message says where it is. A file that cannot be
+// read leaves the store as it was, and no save writes over it until a later reading succeeds.
 read_outcome read_saved_solutions();
 
+// Whether the last reading found "Tamrel_mt.ldr" there but could not read it.
+bool saved_file_unread();
+
+// Reads "Tamrel_mt.ldr" again when the last reading could not (see read_saved_solutions); does
+// nothing and returns `absent` otherwise. A save runs it first, so that it saves on top of every
+// translation the file holds.
+read_outcome read_again_if_unread();
+
 // Writes the entries to "Tamrel_mt.ldr", or deletes the file when there are none. An empty text on
-// success, otherwise the message for the user (the file is then unchanged).
+// success, otherwise the message for the user (the file is then unchanged). A file that could not be
+// read, now or at the last reading, is not written over.
 QString write_saved_solutions(const std::vector<saved_entry>& entries);
 
 // The tagged method text on line 8 (the ninth line) of "default mt.ldr". A present file with fewer
-// lines is damaged and gives the message for the user; nothing is taken from it.
+// lines is damaged, one that cannot be read is unreadable; both give the message for the user and
+// nothing is taken from them.
 struct default_method_read {
     file_state state = file_state::absent;
     std::string line;

@@ -270,9 +270,11 @@ void TForm1::CreateForm(QObject* sender) {
         get_surm(sender); // nothing yet: the start-up is not complete
         reset_screena(sender);
     }
-    // A damaged list is reported here once; it is then set aside, so the second reading finds none.
-    if (const auto saved = files::read_saved_solutions(); saved.state == files::file_state::damaged)
-        toolkit::showMessage(saved.message, this);
+    // A damaged list is reported here once; it is then set aside, so the second reading finds none. A
+    // list that cannot be read is reported once too.
+    const QString saved_list_message = files::read_saved_solutions().message;
+    if (!saved_list_message.isEmpty())
+        toolkit::showMessage(saved_list_message, this);
     f.itamrel->setLeft(f.pmtmain->left());
     f.itamrel->setTop(8);
     f.Image14->copyPicture(*f.Image5);
@@ -403,7 +405,8 @@ void TForm1::CreateForm(QObject* sender) {
         scan_text = method.line;
         get_surm(sender);
     }
-    if (const auto saved = files::read_saved_solutions(); saved.state == files::file_state::damaged)
+    if (const auto saved = files::read_saved_solutions();
+        !saved.message.isEmpty() && saved.message != saved_list_message)
         toolkit::showMessage(saved.message, this);
     saved_title.clear();
     f.pcolumnvd->setLeft(435);

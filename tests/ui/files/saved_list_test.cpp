@@ -340,7 +340,11 @@ TEST_F(FilesTest, AFileThatCannotBeWrittenChangesNothingAndSaysSo) {
     window->pdelete1Click(f().pdelete1);
     window->pdeleteyesClick(f().pdeleteyes);
     ASSERT_EQ(messages.size(), before + 2);
-    EXPECT_TRUE(messages[before].contains("could not be written"));
+    for (std::size_t m = before; m < messages.size(); ++m)
+        EXPECT_TRUE(
+            messages[m].contains("\"Tamrel_mt.ldr\" could not be read (it is a folder, not a file), so "
+                                 "nothing has been written over it"))
+            << messages[m].toStdString();
     EXPECT_EQ(saved_count, 2);
     EXPECT_EQ(saved_solutions[saved_field_title][1], "t1");
     EXPECT_TRUE(waits.empty()) << "no confirmation of a save that failed";

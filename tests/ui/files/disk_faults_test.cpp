@@ -1,0 +1,364 @@
+// Saving translations and the default method when the disk fails: a full disk, a drive error, a
+// read-only file or data folder, a data folder removed while the program runs, and a list that cannot
+// be read. Each failed save says why in plain words and leaves every translation saved before readable.
+#include "files_fixture.h"
+
+#include "files/data_files.h"
+#include "files/saved_solutions.h"
+
+#include <QDirIterator>
+
+#include <cerrno>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+// The disk calls of a save with one of them failing: `error` from the call named, after `pass` bytes
+// when it is the write.
+files::disk_calls failing(const std::string& call, int error, std::size_t pass = 0) {
+    files::disk_calls calls = files::system_disk_calls();
+    if (call == "write")
+        calls.write = [error, pass, written = std::size_t{0}](int fd, const char* data,
+                                                              std::size_t size) mutable -> long {
+            if (written >= pass) {
+                errno = error;
+                return -1;
+            }
+            const long n = ::write(fd, data, std::min(size, pass - written));
+            written += static_cast<std::size_t>(n);
+            return n;
+        };
+    if (call == "sync")
+        calls.sync = [error](int) {
+            errno = error;
+            return -1;
+        };
+    if (call == "close")
+        calls.close = [error](int fd) {
+            ::close(fd);
+            errno = error; // reported by the close, as a network disk does
+            return -1;
+        };
+    if (call == "rename")
+        calls.rename = [error](const char*, const char*) {
+            errno = error;
+            return -1;
+        };
+    return calls;
+}
+
+mode_t mode_of(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The names in a folder, temporary files of a failed save included.
+QStringList names_in(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+std::vector<std::string> titles() {
+    std::vector<std::string> out;
+    for (int k = 1; k <= saved_count; ++k)
+        out.push_back(saved_solutions[saved_field_title][k]);
+    return out;
+}
+
+// The rest of a test run by an ordinary user: root may read and write whatever the permissions say,
+// so a file only an ordinary user is kept from reading is made so for real only for another user.
+class OrdinaryUser {
+public:
+    OrdinaryUser() {
+        if (::geteuid() == 0)
+            switched_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    }
+    ~OrdinaryUser() { back(); }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+    bool ordinary() const { return ::geteuid() != 0; }
+    void back() {
+        if (switched_) {
+            EXPECT_EQ(::seteuid(0), 0);
+            EXPECT_EQ(::setegid(0), 0);
+            switched_ = false;
+        }
+    }
+
+private:
+    bool switched_ = false;
+};
+
+} // namespace
+
+class DiskFaultTest : public FilesTest {
+protected:
+    void TearDown() override {
+        files::set_disk_calls(files::system_disk_calls());
+        QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        FilesTest::TearDown();
+    }
+
+    QString dataFolder() const { return folder() + "/data"; }
+
+    // Three saved translations and a saved default method, written through the window.
+    void startWithThreeSaved() {
+        writeDataFile(files::saved_solutions_file, savedFile(3));
+        startInDataFolder();
+        window->SpeedButton4Click(f().pfcorg);
+        window->psavedefaultClick(f().psavedefault);
+        ASSERT_TRUE(QFile::exists(files::default_method_file));
+        ASSERT_EQ(saved_count, 3);
+    }
+
+    std::size_t newMessages(std::size_t since) const { return messages.size() - since; }
+};
+
+TEST_F(DiskFaultTest, AFailedSaveSaysWhyAndKeepsEveryEarlierTranslation) {
+    struct row {
+        const char* name;
+        std::function<void()> fault;
+        std::function<void()> mend;
+        const char* words; // in the message; {folder} stands for the data folder
+    };
+    const auto seam = [](std::string call, int error, std::size_t pass = 0) {
+        return [=] { files::set_disk_calls(failing(call, error, pass)); };
+    };
+    const auto no_seam = [] { files::set_disk_calls(files::system_disk_calls()); };
+    const auto file_mode = [](mode_t mode) {
+        return [mode] {
+            for (const char* name : {files::saved_solutions_file, files::default_method_file})
+                ASSERT_EQ(::chmod(name, mode), 0);
+        };
+    };
+    const auto folder_mode = [this](mode_t mode) {
+        return [this, mode] { ASSERT_EQ(::chmod(QFile::encodeName(dataFolder()), mode), 0); };
+    };
+    const row rows[] = {
+        {"disk full at the first write", seam("write", ENOSPC), no_seam, "the disk is full"},
+        {"disk full half way through the file", seam("write", ENOSPC, 40), no_seam, "the disk is full"},
+        {"disk full when the data reach the disk", seam("sync", ENOSPC), no_seam, "the disk is full"},
+        {"quota exceeded when the file is closed", seam("close", EDQUOT), no_seam, "the disk is full"},
+        {"drive error when the data reach the disk", seam("sync", EIO), no_seam,
+         "the disk reported a write error"},
+        {"drive error when the file is closed", seam("close", EIO), no_seam,
+         "the disk reported a write error"},
+        {"file replaced by another program", seam("rename", EBUSY), no_seam, "the system reported"},
+        {"read-only file", file_mode(0444), file_mode(0644), "is read-only"},
+        {"read-only data folder", folder_mode(0555), folder_mode(0755),
+         "the data folder \"{folder}\" is read-only"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir::setCurrent(folder());
+        QDir(dataFolder()).removeRecursively();
+        startWithThreeSaved();
+        const QByteArray saved = bytesOf(files::saved_solutions_file);
+        const QByteArray method = bytesOf(files::default_method_file);
+        const QStringList names = names_in(dataFolder());
+        waits.clear();
+        r.fault();
+        const mode_t modes[] = {mode_of(files::saved_solutions_file), mode_of(files::default_method_file)};
+
+        const std::size_t before = messages.size();
+        saveAs(QStringLiteral("new"));
+        window->pdelete2Click(f().pdelete2);
+        window->pdeleteyesClick(f().pdeleteyes);
+        window->SpeedButton4Click(f().pfcorg);
+        window->psavedefaultClick(f().psavedefault);
+        ASSERT_EQ(newMessages(before), 3u);
+        const QString words = QString::fromLatin1(r.words).replace("{folder}", QDir::currentPath());
+        for (std::size_t m = before; m < messages.size(); ++m) {
+            SCOPED_TRACE(messages[m].toStdString());
+            EXPECT_TRUE(messages[m].contains(words));
+            EXPECT_FALSE(messages[m].contains("Unknown error"));
+        }
+        EXPECT_TRUE(messages[before].contains("Tamrel_mt.ldr"));
+        EXPECT_TRUE(messages[before + 2].contains("default mt.ldr"));
+        EXPECT_TRUE(waits.empty()) << "no confirmation of a save that failed";
+        EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2", "t3"}));
+        EXPECT_EQ(bytesOf(files::saved_solutions_file), saved);
+        EXPECT_EQ(bytesOf(files::default_method_file), method);
+        EXPECT_EQ(mode_of(files::saved_solutions_file), modes[0]);
+        EXPECT_EQ(mode_of(files::default_method_file), modes[1]);
+        EXPECT_EQ(names_in(dataFolder()), names) << "no temporary file is left behind";
+
+        // Once the fault is mended, the next save keeps the earlier translations too.
+        r.mend();
+        saveAs(QStringLiteral("after"));
+        EXPECT_EQ(newMessages(before), 3u);
+        start();
+        EXPECT_EQ(titles(), (std::vector<std::string>{"after", "t1", "t2", "t3"}));
+    }
+}
+
+// The user removes the data folder while the program runs, then saves.
+TEST_F(DiskFaultTest, ASaveIntoARemovedDataFolderNamesTheFolder) {
+    startWithThreeSaved();
+    const QString data = QDir::currentPath();
+    ASSERT_TRUE(QDir(data).removeRecursively());
+    const std::size_t before = messages.size();
+    saveAs(QStringLiteral("new"));
+    window->SpeedButton4Click(f().pfcorg);
+    window->psavedefaultClick(f().psavedefault);
+    ASSERT_EQ(newMessages(before), 2u);
+    for (std::size_t m = before; m < messages.size(); ++m) {
+        SCOPED_TRACE(messages[m].toStdString());
+        EXPECT_TRUE(messages[m].contains("the data folder \"" + data + "\" no longer exists"));
+    }
+    EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2", "t3"}));
+    EXPECT_TRUE(waits.empty());
+    EXPECT_FALSE(QDir(data).exists()) << "nothing is written in its place";
+}
+
+// A real full disk: the data folder on a small file system of its own, filled up before the save.
+// Only where this test may mount one (root with the right to make a private mount table).
+TEST_F(DiskFaultTest, ASaveOntoAFullDiskKeepsTheList) {
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    const QByteArray data = QFile::encodeName(dataFolder());
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", data.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system can be made here; the writer's seam covers a full disk";
+    struct unmount {
+        QByteArray at;
+        ~unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount_at_end{data};
+
+    writeDataFile(files::saved_solutions_file, savedFile(3));
+    startInDataFolder();
+    const QByteArray saved = bytesOf(files::saved_solutions_file);
+    {
+        QFile filler(QStringLiteral("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    const std::size_t before = messages.size();
+    saveAs(QStringLiteral("new"));
+    ASSERT_EQ(newMessages(before), 1u);
+    EXPECT_TRUE(messages[before].contains("the disk is full")) << messages[before].toStdString();
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), saved);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2", "t3"}));
+
+    ASSERT_TRUE(QFile::remove(QStringLiteral("filler")));
+    saveAs(QStringLiteral("new"));
+    start();
+    EXPECT_EQ(titles(), (std::vector<std::string>{"new", "t1", "t2", "t3"}));
+}
+
+// A list the user may not read (or that no one can read) is reported at start-up and never written
+// over; once it can be read, the next save adds to its translations.
+TEST_F(DiskFaultTest, AListThatCannotBeReadIsNeverWrittenOver) {
+    struct row {
+        const char* name;
+        std::function<void()> fault;
+        std::function<void()> mend;
+        const char* reason;
+        bool needs_ordinary_user;
+    } rows[] = {{"no permission to read", [] { ASSERT_EQ(::chmod(files::saved_solutions_file, 0), 0); },
+                 [] { ASSERT_EQ(::chmod(files::saved_solutions_file, 0666), 0); },
+                 "this user is not allowed to read it", true},
+                {"a folder of that name",
+                 [] {
+                     ASSERT_TRUE(QFile::rename(files::saved_solutions_file, "kept"));
+                     ASSERT_TRUE(QDir().mkdir(files::saved_solutions_file));
+                 },
+                 [] {
+                     ASSERT_TRUE(QDir().rmdir(files::saved_solutions_file));
+                     ASSERT_TRUE(QFile::rename("kept", files::saved_solutions_file));
+                 },
+                 "it is a folder, not a file", false},
+                {"a link that leads back to itself",
+                 [] {
+                     ASSERT_TRUE(QFile::rename(files::saved_solutions_file, "kept"));
+                     ASSERT_EQ(::symlink(files::saved_solutions_file, files::saved_solutions_file), 0);
+                 },
+                 [] {
+                     ASSERT_TRUE(QFile::remove(files::saved_solutions_file));
+                     ASSERT_TRUE(QFile::rename("kept", files::saved_solutions_file));
+                 },
+                 "it is a link that leads back to itself", false}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir::setCurrent(folder());
+        QDir(dataFolder()).removeRecursively();
+        writeDataFile(files::saved_solutions_file, savedFile(2));
+        const QByteArray saved = savedFile(2);
+        QDir::setCurrent(dataFolder());
+        ASSERT_EQ(::chmod(files::saved_solutions_file, 0666), 0); // the ordinary user may write it
+        r.fault();
+        ASSERT_EQ(::chmod(QFile::encodeName(folder()), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dataFolder()), 0777), 0);
+        OrdinaryUser user;
+        if (r.needs_ordinary_user && !user.ordinary()) {
+            ADD_FAILURE() << "the test could not run as an ordinary user";
+            continue;
+        }
+        messages.clear();
+        waits.clear();
+        start();
+        ASSERT_EQ(messages.size(), 1u) << "reported once at start-up";
+        EXPECT_TRUE(messages[0].contains("could not be read: " + QString::fromLatin1(r.reason)))
+            << messages[0].toStdString();
+        EXPECT_EQ(saved_count, 0);
+
+        saveAs(QStringLiteral("new"));
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_TRUE(messages[1].contains("could not be read")) << messages[1].toStdString();
+        EXPECT_TRUE(waits.empty()) << "no confirmation of a save that failed";
+
+        // Mended, the next save reads the list first and adds to it.
+        user.back();
+        r.mend();
+        EXPECT_EQ(bytesOf(files::saved_solutions_file), saved);
+        OrdinaryUser again;
+        saveAs(QStringLiteral("new"));
+        EXPECT_EQ(titles(), (std::vector<std::string>{"new", "t1", "t2"}));
+        again.back();
+        start();
+        EXPECT_EQ(titles(), (std::vector<std::string>{"new", "t1", "t2"}));
+    }
+}
+
+TEST_F(DiskFaultTest, AnUnreadableDefaultMethodIsReportedOnceAndNotUsed) {
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir(dataFolder()).mkdir(files::default_method_file));
+    start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("\"default mt.ldr\" could not be read: it is a folder, not a file"))
+        << messages[0].toStdString();
+    EXPECT_DOUBLE_EQ(engine_state->lengths[1], 150) << "the program's own default method";
+}
+
+// Fields read from the list are written again byte for byte when a later save rewrites the file:
+// a zero-width no-break space in front, characters beyond the Latin ones, blanks at either end.
+TEST_F(DiskFaultTest, EveryFieldOfAnEarlierTranslationIsWrittenAgainByteForByte) {
+    const QByteArray entry =
+        "\xEF\xBB\xBFGradient \xC2\xB5m\r\n" // U+FEFF in front of the title
+        "\r\n"                               // the note, emptied by every save
+        "  all compounds  \r\n"              // blanks at either end
+        "01.02.2026\r\n"
+        "Original       150mm x 4.6mm, 5.0\xCE\xBCm\r\n" // Greek mu
+        "Translation  100mm x 3.0mm, 2.7\xCE\xBCm\r\n"
+        "\xEF\xBB\xBF\xF0\x9F\xA7\xAA \xE2\x80\x93 \xE2\x80\x8B\r\n" // U+FEFF U+1F9EA U+2013 U+200B
+        "<input>\r\n";
+    writeDataFile(files::saved_solutions_file, "1\r\n" + entry);
+    startInDataFolder();
+    ASSERT_EQ(saved_count, 1);
+    EXPECT_EQ(saved_solutions[saved_field_title][1], "\xEF\xBB\xBFGradient \xC2\xB5m");
+
+    saveAs(QStringLiteral("new"));
+    const QByteArray after = bytesOf(files::saved_solutions_file);
+    EXPECT_TRUE(after.startsWith("2\r\n"));
+    EXPECT_TRUE(after.endsWith(entry)) << "the earlier entry, byte for byte";
+
+    window->pdelete1Click(f().pdelete1);
+    window->pdeleteyesClick(f().pdeleteyes);
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), "1\r\n" + entry);
+}
