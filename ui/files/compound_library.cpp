@@ -43,35 +43,50 @@ private:
     parse_status_record status_;
 };
 
-// The fields of one line, read in order. The first failure is kept; later reads then do nothing.
+// The fields of one line, read in order. A number field that is no number converts nothing: it
+// takes the value of the number read before it (anywhere in the file) and the reading goes on with the
+// next field. A line that ends before its fields do is short; a count beyond the tables fails it.
 class line_fields {
 public:
-    line_fields(const std::vector<std::string>& lines, std::size_t index) : line_(index) {
+    line_fields(const std::vector<std::string>& lines, std::size_t index, double& last_number)
+        : line_(index), last_number_(last_number) {
         // A closing comma lets the last field of the line end like every other.
         scan_text = lines[index] + ",";
         parse_status->text_valid = true;
         parse_status->text_ended = false;
     }
 
-    // A number field; out-of-bound values are kept, a field that is no number fails the line.
+    // A number field; out-of-bound values are kept as read.
     double number(double low = no_low, double high = no_high) {
-        if (failed())
+        if (failed() || short_)
             return 0;
+        const int start = position_;
         double value = std::numeric_limits<double>::quiet_NaN();
         char last = 0;
         read_real_field(value, position_, ',', ',', last, low, high);
-        if (std::isnan(value)) {
-            fail(QStringLiteral("a number is expected near \"%1\"")
-                     .arg(QString::fromStdString(parse_status->error_token.str())));
+        if (parse_status->text_ended) {
+            short_ = true;
             return 0;
         }
+        if (std::isnan(value)) {
+            replaced_ = true;
+            position_ = next_comma(start);
+            return last_number_;
+        }
+        // Blanks between the number and its comma belong to the field.
+        std::size_t p = static_cast<std::size_t>(position_);
+        while (p < scan_text.size() && scan_text[p - 1] == ' ' && scan_text[p] == ' ')
+            ++p;
+        if (p < scan_text.size() && scan_text[p - 1] == ' ' && scan_text[p] == ',')
+            position_ = static_cast<int>(p) + 1;
+        last_number_ = value;
         return value;
     }
 
     // A count: a number taken to the nearest integer (halves to even), within 0..high.
     int count(int high, const char* what) {
         const double x = number();
-        if (failed())
+        if (failed() || short_)
             return 0;
         const int n = round_int(x);
         if (n < 0 || n > high) {
@@ -82,19 +97,29 @@ public:
     }
 
     std::string text() {
-        if (failed())
+        if (failed() || short_)
             return {};
         str80 token;
         read_quoted_field(token, position_, ',', ',');
         if (parse_status->text_ended) {
-            fail(QStringLiteral("the line ends before its fields do"));
+            short_ = true;
             return {};
         }
         return token.str();
     }
 
+    // Whether the line ended before its fields did.
+    bool is_short() const { return short_; }
+    // Whether a number field took the value read before it.
+    bool replaced() const { return replaced_; }
     bool failed() const { return !problem_.isEmpty(); }
-    const QString& problem() const { return problem_; }
+    // The line's failure, a short line counting as one.
+    QString problem() const {
+        if (failed() || !short_)
+            return problem_;
+        return QStringLiteral("line %1: the line ends before its fields do").arg(line_ + 1);
+    }
+    int line() const { return static_cast<int>(line_) + 1; }
 
 private:
     void fail(const QString& why) {
@@ -102,8 +127,17 @@ private:
             problem_ = QStringLiteral("line %1: %2").arg(line_ + 1).arg(why);
     }
 
+    // The position of the comma that ends the field starting behind `start`.
+    static int next_comma(int start) {
+        const std::size_t comma = scan_text.find(',', static_cast<std::size_t>(std::max(start, 0)));
+        return comma == std::string::npos ? static_cast<int>(scan_text.size()) : static_cast<int>(comma) + 1;
+    }
+
     std::size_t line_;
+    double& last_number_;
     int position_ = 0;
+    bool short_ = false;
+    bool replaced_ = false;
     QString problem_;
 };
 
@@ -156,17 +190,27 @@ library_compound read_compound(line_fields& f, int conditions, int per_condition
     return c;
 }
 
-// Compound lines from `start` until "end".
+// Compound lines from `start` until "end". Blank lines are passed over; a line that ends before its
+// fields do, and every line past the 300th compound, is skipped and noted.
 QString read_compounds(const std::vector<std::string>& lines, std::size_t start, int conditions,
-                       int per_condition, std::vector<library_compound>& out) {
+                       int per_condition, double& last_number, std::vector<library_compound>& out,
+                       line_notes& notes) {
     std::size_t i = std::min(start, lines.size());
     for (; i < lines.size() && !is_marker(lines[i], "end"); ++i) {
-        if (static_cast<int>(out.size()) == max_library_compounds)
-            return QStringLiteral("it holds more than %1 compounds").arg(max_library_compounds);
-        line_fields f(lines, i);
+        if (trimmed_line(lines[i]).empty())
+            continue;
+        if (static_cast<int>(out.size()) == max_library_compounds) {
+            notes.beyond_limit.push_back(static_cast<int>(i) + 1);
+            continue;
+        }
+        line_fields f(lines, i, last_number);
         library_compound c = read_compound(f, conditions, per_condition);
-        if (f.failed())
-            return f.problem();
+        if (f.is_short()) {
+            notes.skipped.push_back(f.line());
+            continue;
+        }
+        if (f.replaced())
+            notes.not_numbers.push_back(f.line());
         out.push_back(std::move(c));
     }
     if (i == lines.size())
@@ -184,9 +228,11 @@ library_file parse_library(const std::vector<std::string>& lines) {
     const method_text_keeper keep;
     library_file out;
     library_header& h = out.header;
+    double last_number = 0; // the value a field that is no number takes
     const auto fail = [&out](QString why) {
         out.problem = std::move(why);
         out.compounds.clear();
+        out.notes = {};
         return out;
     };
     if (lines.size() < 10)
@@ -194,13 +240,18 @@ library_file parse_library(const std::vector<std::string>& lines) {
     h.phase = lines[0];
     h.title = lines[1];
 
-    // Lines 2 to 9, each read whole before the next.
+    // Lines 2 to 9, each read whole before the next. A header line that ends before its fields do
+    // leaves the library's conditions unknown: the file is refused.
     const auto read_line = [&](std::size_t i, auto&& body) {
-        line_fields f(lines, i);
+        line_fields f(lines, i, last_number);
         body(f);
-        if (f.failed())
+        if (!f.problem().isEmpty()) {
             out.problem = f.problem();
-        return !f.failed();
+            return false;
+        }
+        if (f.replaced())
+            out.notes.not_numbers.push_back(f.line());
+        return true;
     };
     const bool header_read =
         read_line(2,
@@ -220,11 +271,18 @@ library_file parse_library(const std::vector<std::string>& lines) {
         read_line(6, [&](line_fields& f) { read_additives(f, h.ba_count, h.ba_runs, h.ba, false); }) &&
         read_line(7,
                   [&](line_fields& f) {
-                      h.temp_runs = f.count(2, "the temperature count");
+                      // Two temperatures at most are used, whatever the count says.
+                      h.temp_runs = f.count(max_library_conditions, "the temperature count");
                       h.temp_1 = f.number();
                       h.temp_2 = h.temp_runs > 1 ? f.number() : h.temp_1;
                   }) &&
-        read_line(8, [&](line_fields&) { h.phase_type = lines[8]; }) && read_line(9, [&](line_fields& f) {
+        read_line(8,
+                  [&](line_fields& f) {
+                      // A text field: "Normal-Phase" in quotes is normal phase too.
+                      if (!trimmed_line(lines[8]).empty())
+                          h.phase_type = f.text();
+                  }) &&
+        read_line(9, [&](line_fields& f) {
             h.grad_runs = f.count(max_additive_runs, "the gradient count");
             h.levels = f.count(max_gradient_levels, "the gradient level count");
             h.dwell_volume = f.number();
@@ -267,8 +325,8 @@ library_file parse_library(const std::vector<std::string>& lines) {
             h.conditions = f.count(max_library_conditions, "the condition count");
         }))
         return fail(out.problem);
-    const QString why =
-        read_compounds(lines, i + 2, h.conditions, values_per_condition(h.b_runs, h.aa_runs), out.compounds);
+    const QString why = read_compounds(lines, i + 2, h.conditions, values_per_condition(h.b_runs, h.aa_runs),
+                                       last_number, out.compounds, out.notes);
     if (!why.isEmpty())
         return fail(why);
     return out;
@@ -284,9 +342,13 @@ merged_file parse_merged_library(const std::vector<std::string>& lines, int cond
         out.problem = QStringLiteral("it has no line \"Library\"");
         return out;
     }
-    out.problem = read_compounds(lines, i + 2, conditions, per_condition, out.compounds);
-    if (!out.problem.isEmpty())
+    double last_number = 0;
+    out.problem =
+        read_compounds(lines, i + 2, conditions, per_condition, last_number, out.compounds, out.notes);
+    if (!out.problem.isEmpty()) {
         out.compounds.clear();
+        out.notes = {};
+    }
     return out;
 }
 

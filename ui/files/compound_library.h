@@ -58,7 +58,7 @@ struct library_header {
     std::vector<additive_line> ba;
     int temp_runs = 0;
     double temp_1 = 0, temp_2 = 0; // °C; temp_2 equals temp_1 with one temperature
-    std::string phase_type;
+    std::string phase_type;        // line 8, its quotes dropped
     int grad_runs = 0, levels = 0;
     double dwell_volume = 0, detector_volume = 0; // mL
     std::vector<gradient_level> gradient_1, gradient_2;
@@ -80,22 +80,36 @@ struct library_compound {
 // when the eluent-A additive has several.
 int values_per_condition(int b_runs, int aa_runs);
 
+// Lines (counted from 1) of a loaded file that were not read as written.
+struct line_notes {
+    std::vector<int> not_numbers;  // a number field is no number: the value read before it was taken
+    std::vector<int> skipped;      // compound lines that end before their fields do: not loaded
+    std::vector<int> beyond_limit; // compound lines past the 300th compound: not loaded
+    bool empty() const { return not_numbers.empty() && skipped.empty() && beyond_limit.empty(); }
+};
+
 struct library_file {
     library_header header;
     std::vector<library_compound> compounds;
     QString problem; // empty when the file was read
+    line_notes notes;
 };
 
-// Reads a whole library file (its lines counted from 0). On a damaged file (a number field that is no
-// number, a line shorter than its counts, a count beyond the tables, no "Library" or "end" line,
-// more than 300 compounds) `problem` says what and where.
+// Reads a whole library file (its lines counted from 0). A number field that is no number takes the
+// value of the number read before it, and the reading goes on; a quoted text field loses its quotes;
+// of the temperatures the first two are read. Compound lines that end before their fields do, and
+// those past the 300th compound, are skipped; `notes` lists all such lines. The file is refused, and
+// `problem` says what and where, when its header cannot be read (a line shorter than its counts, a
+// count beyond the tables) or it has no "Library" or "end" line.
 library_file parse_library(const std::vector<std::string>& lines);
 
 // Reads the compounds of a merged library: lines up to "Library", one line skipped, compound lines
-// until "end", each with `conditions` conditions of `per_condition` values.
+// until "end", each with `conditions` conditions of `per_condition` values, as the compound lines of
+// a library are read.
 struct merged_file {
     std::vector<library_compound> compounds;
     QString problem;
+    line_notes notes;
 };
 merged_file parse_merged_library(const std::vector<std::string>& lines, int conditions, int per_condition);
 

@@ -226,6 +226,40 @@ void store_compound(int c, const library_compound& x, const std::string& source,
     }
 }
 
+// "line 3", "lines 3 and 20", "lines 3, 20 and 25"; past ten lines, the first ten and how many more.
+QString line_list(const std::vector<int>& lines) {
+    constexpr std::size_t shown = 10;
+    QStringList numbers;
+    for (std::size_t k = 0; k < lines.size() && k < shown; ++k)
+        numbers << QString::number(lines[k]);
+    QString text = (lines.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines "));
+    if (lines.size() > shown)
+        return text + numbers.join(QStringLiteral(", ")) +
+               QStringLiteral(" and %1 more").arg(lines.size() - shown);
+    const QString last = numbers.takeLast();
+    return text +
+           (numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+}
+
+// What the user is told about the lines of a library that were not read as written; empty when all were.
+QString notes_text(const line_notes& notes) {
+    QStringList parts;
+    const auto one = [](const std::vector<int>& v, const char* single, const char* several) {
+        return line_list(v) + QString::fromUtf8(v.size() == 1 ? single : several);
+    };
+    if (!notes.not_numbers.empty())
+        parts << one(notes.not_numbers,
+                     " holds a field that is not a number; the value read before it was used",
+                     " hold a field that is not a number; the value read before each was used");
+    if (!notes.skipped.empty())
+        parts << one(notes.skipped, " was skipped: it ends before its fields do",
+                     " were skipped: they end before their fields do");
+    if (!notes.beyond_limit.empty())
+        parts << one(notes.beyond_limit, " was not loaded", " were not loaded") +
+                     QStringLiteral(": a library holds at most %1 compounds").arg(max_library_compounds);
+    return parts.join(QStringLiteral("; "));
+}
+
 // Caption label shown, text from 80 pixels, when the text is narrower than 361 pixels.
 void place_by_width(toolkit::Label* text, toolkit::Label* caption) {
     const bool narrow = QFontMetrics(text->font()).horizontalAdvance(text->caption()) < 361;
@@ -460,6 +494,13 @@ void TForm1::cdesignChange(QObject* sender) {
         const int n = ++record.lib_compound_count;
         store_compound(n, c, source, h.conditions, cs.slv_b_runs[s], cs.slv_aa_runs[s]);
     }
+    const QString notes = notes_text(lib.notes);
+    if (!notes.isEmpty())
+        toolkit::showMessage(
+            QStringLiteral("The compound library \"%1\" was loaded, but not every line was read "
+                           "as written: %2.")
+                .arg(qtext(file), notes),
+            this);
     if (library_refresh_active)
         return;
 
@@ -498,6 +539,8 @@ void TForm1::get_merged_libraries() {
             problems << QStringLiteral("\"%1\" is damaged (%2)").arg(qtext(file), merged.problem);
             continue;
         }
+        if (const QString notes = notes_text(merged.notes); !notes.isEmpty())
+            problems << QStringLiteral("in \"%1\", %2").arg(qtext(file), notes);
         int skipped = 0;
         for (const library_compound& c : merged.compounds) {
             const int count = record.lib_compound_count;

@@ -48,48 +48,219 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 } // namespace
 
-TEST_F(FilesTest, ALibraryIsReadWholeOrRefusedWithTheLineAtFault) {
+// Lines of the library above, counted from 1: 3 the column, 8 the temperatures, 9 the phase type,
+// 17 "Library", 18 the condition count, 19 and 20 the compounds, 21 "end".
+TEST_F(FilesTest, ALibraryIsReadAsWrittenOrRefusedWithTheLineAtFault) {
     startInDataFolder();
     const std::string good = neutrals;
-    std::string many = replaced(good, "end\n", "");
+    std::string many = replaced(good, "end\n", ""); // compounds c0.. on lines 21..
     for (int c = 0; c < 300; ++c)
         many += "c" + std::to_string(c) + ",x,1,1,1\n";
     many += "end\n";
+    using check = std::function<void(const files::library_file&)>;
     struct row {
         const char* name;
         std::string text;
         const char* problem; // empty: read
-    } rows[] = {{"good", good, ""},
-                {"value out of bounds is kept", replaced(good, "0.1,0.5", "30000,0.5"), ""},
-                {"header ends early", "Vantor C18\nTitle\n150,4.6,5\n", "header"},
-                {"column not a number", replaced(good, "150,4.6,5", "150,4.6,five"), "line 3"},
-                {"five eluent parts", replaced(good, "1,1,water,100", "5,1,a,1,b,1,c,1,d,1,e,1"), "line 4"},
-                {"line shorter than its counts", replaced(good, "1,1,water,100", "2,1,water,100"), "line 4"},
-                {"three temperatures", replaced(good, "1,30\n", "3,30,40,50\n"), "line 8"},
-                {"compound value not a number", replaced(good, "2.5,8", "2.5,eight"), "line 20"},
-                {"compound line short", replaced(good, "2.5,8", "2.5"), "line 20"},
-                {"55 conditions", replaced(good, "Library\n1\n", "Library\n55\n"), "line 18"},
-                {"no Library line", replaced(good, "Library\n", ""), "Library"},
-                {"no end line", replaced(good, "end\n", ""), "end"},
-                {"end with blanks around it", replaced(good, "end\n", " end \n"), ""},
-                {"ends at Library", good.substr(0, good.find("Library\n") + 8), "condition count"},
-                {"301 compounds", many, "300"}};
+        std::size_t compounds;
+        std::vector<int> not_numbers, skipped, beyond_limit;
+        check more;
+    } rows[] = {
+        {"good", good, "", 2, {}, {}, {}, {}},
+        {"value out of bounds is kept",
+         replaced(good, "0.1,0.5", "30000,0.5"),
+         "",
+         2,
+         {},
+         {},
+         {},
+         [](const files::library_file& l) { EXPECT_DOUBLE_EQ(l.compounds[0].values[0], 30000); }},
+        {"column field not a number: the value before it",
+         replaced(good, "150,4.6,5", "150,4.6,five"),
+         "",
+         2,
+         {3},
+         {},
+         {},
+         [](const files::library_file& l) { EXPECT_DOUBLE_EQ(l.header.particle, 4.6); }},
+        {"two points",
+         replaced(good, "150,4.6,5", "150,4.6.1,5"),
+         "",
+         2,
+         {3},
+         {},
+         {},
+         [](const files::library_file& l) {
+             EXPECT_DOUBLE_EQ(l.header.diameter, 150);
+             EXPECT_DOUBLE_EQ(l.header.particle, 5);
+         }},
+        {"empty field",
+         replaced(good, "150,4.6,5", "150,,5"),
+         "",
+         2,
+         {3},
+         {},
+         {},
+         [](const files::library_file& l) { EXPECT_DOUBLE_EQ(l.header.diameter, 150); }},
+        {"blanks before the commas",
+         replaced(good, "150,4.6,5", "150 ,4.6  ,5"),
+         "",
+         2,
+         {},
+         {},
+         {},
+         [](const files::library_file& l) {
+             EXPECT_DOUBLE_EQ(l.header.diameter, 4.6);
+             EXPECT_DOUBLE_EQ(l.header.particle, 5);
+         }},
+        {"compound value not a number",
+         replaced(good, "2.5,8", "2.5,eight"),
+         "",
+         2,
+         {20},
+         {},
+         {},
+         [](const files::library_file& l) {
+             EXPECT_EQ(l.compounds[1].values, (std::vector<double>{2.5, 2.5}));
+         }},
+        {"first field of a line not a number takes the last of the line before",
+         replaced(good, "caffeine,58-08-2,2,", "caffeine,58-08-2,x,"),
+         "",
+         2,
+         {20},
+         {},
+         {},
+         [](const files::library_file& l) { EXPECT_DOUBLE_EQ(l.compounds[1].value, 0.5); }},
+        {"three temperatures: the first two are read",
+         replaced(good, "1,30\n", "3,30,40,50\n"),
+         "",
+         2,
+         {},
+         {},
+         {},
+         [](const files::library_file& l) {
+             EXPECT_EQ(l.header.temp_runs, 3);
+             EXPECT_DOUBLE_EQ(l.header.temp_1, 30);
+             EXPECT_DOUBLE_EQ(l.header.temp_2, 40);
+         }},
+        {"phase type in quotes",
+         replaced(good, "Reversed-Phase", "\"Normal-Phase\""),
+         "",
+         2,
+         {},
+         {},
+         {},
+         [](const files::library_file& l) { EXPECT_EQ(l.header.phase_type, "Normal-Phase"); }},
+        {"compound line short: skipped",
+         replaced(good, "2.5,8", "2.5"),
+         "",
+         1,
+         {},
+         {20},
+         {},
+         [](const files::library_file& l) { EXPECT_EQ(l.compounds[0].name, "uracil"); }},
+        {"blank line among the compounds", replaced(good, "end\n", "\n  \nend\n"), "", 2, {}, {}, {}, {}},
+        {"302 compounds: the first 300",
+         many,
+         "",
+         300,
+         {},
+         {},
+         {319, 320},
+         [](const files::library_file& l) { EXPECT_EQ(l.compounds.back().name, "c297"); }},
+        {"end with blanks around it", replaced(good, "end\n", " end \n"), "", 2, {}, {}, {}, {}},
+        {"header ends early", "Vantor C18\nTitle\n150,4.6,5\n", "header", 0, {}, {}, {}, {}},
+        {"five eluent parts",
+         replaced(good, "1,1,water,100", "5,1,a,1,b,1,c,1,d,1,e,1"),
+         "line 4",
+         0,
+         {},
+         {},
+         {},
+         {}},
+        {"header line shorter than its counts",
+         replaced(good, "1,1,water,100", "2,1,water,100"),
+         "line 4",
+         0,
+         {},
+         {},
+         {},
+         {}},
+        {"55 conditions", replaced(good, "Library\n1\n", "Library\n55\n"), "line 18", 0, {}, {}, {}, {}},
+        {"no Library line", replaced(good, "Library\n", ""), "Library", 0, {}, {}, {}, {}},
+        {"no end line", replaced(good, "end\n", ""), "end", 0, {}, {}, {}, {}},
+        {"ends at Library", good.substr(0, good.find("Library\n") + 8), "condition count", 0, {}, {}, {}, {}},
+    };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         const files::library_file lib = files::parse_library(lines_of(r.text));
-        if (*r.problem == 0) {
+        if (*r.problem == 0)
             EXPECT_TRUE(lib.problem.isEmpty()) << lib.problem.toStdString();
-            EXPECT_EQ(lib.compounds.size(), 2u);
-        } else {
+        else
             EXPECT_TRUE(lib.problem.contains(r.problem)) << lib.problem.toStdString();
-            EXPECT_TRUE(lib.compounds.empty());
-        }
+        EXPECT_EQ(lib.compounds.size(), r.compounds);
+        EXPECT_EQ(lib.notes.not_numbers, r.not_numbers);
+        EXPECT_EQ(lib.notes.skipped, r.skipped);
+        EXPECT_EQ(lib.notes.beyond_limit, r.beyond_limit);
+        if (r.more && lib.problem.isEmpty())
+            r.more(lib);
     }
-    const auto kept = files::parse_library(lines_of(replaced(good, "0.1,0.5", "30000,0.5")));
-    EXPECT_DOUBLE_EQ(kept.compounds[0].values[0], 30000);
     EXPECT_EQ(scan_text.rfind("<input", 0), 0u) << "the method text is put back";
     EXPECT_FALSE(files::parse_merged_library({"x", "Library"}, 1, 2).problem.isEmpty());
     EXPECT_FALSE(files::parse_merged_library({"Library", "1", "toluene,t,1,1,1"}, 1, 2).problem.isEmpty());
+}
+
+// The user refreshes the libraries of the phase; the library has a field that is no number, three
+// temperatures, the phase type in quotes and a compound line cut short.
+TEST_F(FilesTest, ALibraryWithUnreadableLinesLoadsWhatIsSoundAndNamesTheLinesOnce) {
+    std::string text = replaced(neutrals, "150,4.6,5", "150,4.6,five");
+    text = replaced(text, "1,30\n", "3,30,40,50\n");
+    text = replaced(text, "Reversed-Phase", "\"Normal-Phase\"");
+    text = replaced(text, "2.5,8", "2.5,eight");
+    text = replaced(text, "end\n", "toluene,108-88-3\nend\n");
+    writeDataFile("neutrals.mlc", text.c_str());
+    writeDataFile(files::phase_list_file, "Vantor C18\n");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+
+    EXPECT_EQ(f().cdesign->currentText(), "Test neutrals");
+    const common_stuff& cs = *engine_state;
+    EXPECT_DOUBLE_EQ(cs.lengths[1], 150);
+    EXPECT_DOUBLE_EQ(cs.u[1], 4.6);
+    EXPECT_DOUBLE_EQ(cs.df[1], 4.6) << "the particle size takes the number read before it";
+    EXPECT_EQ(cs.lc_temp_runs[1], 3);
+    EXPECT_EQ(f().ltemplc->caption(), "30 - 40 °C");
+    EXPECT_FALSE(reversed_phase_library) << "\"Normal-Phase\" in quotes is normal phase";
+    const library_record_block& lib = *library_record;
+    ASSERT_EQ(lib.lib_compound_count, 2) << "the short line is not a compound";
+    EXPECT_DOUBLE_EQ(lib.lib_lcw[1][2], 2.5);
+    EXPECT_DOUBLE_EQ(lib.lib_lcs[1][2], 2.5);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The compound library \"neutrals.mlc\" was loaded, but not every line was read as "
+                           "written: lines 3 and 20 hold a field that is not a number; the value read before "
+                           "each was used; line 21 was skipped: it ends before its fields do.");
+}
+
+// The same library saved by other desktops: UTF-8 with and without its mark, UTF-16 either way round,
+// and Windows-1252 (the micro sign is the byte 0xB5 there, the en dash 0x96).
+TEST_F(FilesTest, ALibraryIsReadInTheEncodingItWasSavedIn) {
+    for (const char* fixture : {"utf-8.mlc", "utf-8 with mark.mlc", "utf-16le with mark.mlc",
+                                "utf-16be with mark.mlc", "windows-1252.mlc"}) {
+        SCOPED_TRACE(fixture);
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::phase_list_file, "Vantor C18\n");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SOURCE_DIR "/tests/ui/files/encodings/") + fixture,
+                                folder() + "/data/" + fixture));
+        messages.clear();
+        startInDataFolder();
+        window->prefreshlibClick(f().prefreshlib);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(f().cdesign->currentText(), "Neutrals 5 \u00b5m \u2013 25 \u00b0C");
+        EXPECT_EQ(library_record->lib_compound_count, 2);
+        EXPECT_EQ(library_record->lib_name[2], "caf\u00e9ine");
+        EXPECT_EQ(f().ltemplc->caption(), "25 \u00b0C");
+    }
 }
 
 TEST_F(FilesTest, TheLibrariesOfThePhaseAreListedAndTheFirstIsLoaded) {
@@ -215,7 +386,7 @@ TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
 
 TEST_F(FilesTest, ADamagedLibraryIsReportedAndTheLoadedOneStays) {
     writeDataFile("a neutrals.mlc", neutrals);
-    writeDataFile("b broken.mlc", replaced(neutrals, "2.5,8", "2.5,eight").c_str());
+    writeDataFile("b broken.mlc", replaced(neutrals, "Library\n1\n", "Library\n55\n").c_str());
     startInDataFolder();
     window->get_lclibraries(window.get());
     engine_state->lengths[1] = 250;
@@ -223,7 +394,7 @@ TEST_F(FilesTest, ADamagedLibraryIsReportedAndTheLoadedOneStays) {
     window->cdesignChange(f().cdesign);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].contains("b broken.mlc"));
-    EXPECT_TRUE(messages[0].contains("line 20"));
+    EXPECT_TRUE(messages[0].contains("line 18"));
     EXPECT_EQ(library_record->lib_compound_count, 2);
     EXPECT_DOUBLE_EQ(library_record->lib_lcs[1][2], 8);
     EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250) << "the slot is untouched";
@@ -274,22 +445,29 @@ TEST_F(FilesTest, MergedLibrariesAddOnlyCompoundsNotYetPresent) {
     EXPECT_EQ(lib.lib_compound_count, 2);
 }
 
-TEST_F(FilesTest, ADamagedOrOverfullMergedLibraryIsReported) {
+TEST_F(FilesTest, DamagedOddOrOverfullMergedLibrariesAreReportedInOneMessage) {
     std::string full = "Library\n1\n";
     for (int c = 0; c < 299; ++c)
         full += "m" + std::to_string(c) + ",x,1,1,1\n";
     full += "end\n";
-    writeDataFile("neutrals.mlc", replaced(neutrals, "Library\n",
-                                           "Pointer/s to Library/ies\n<lib>Broken\\Full\\</lib>\nLibrary\n")
-                                      .c_str());
-    writeDataFile("Vantor C18 Broken.mlm", "Library\n1\ntoluene,108-88-3,3,x,9\nend\n");
+    writeDataFile(
+        "neutrals.mlc",
+        replaced(neutrals, "Library\n", "Pointer/s to Library/ies\n<lib>Broken\\Odd\\Full\\</lib>\nLibrary\n")
+            .c_str());
+    writeDataFile("Vantor C18 Broken.mlm", "Library\n1\nbenzene,71-43-2,3,4,9\n");
+    writeDataFile("Vantor C18 Odd.mlm", "Library\n1\ntoluene,108-88-3,3,x,9\nend\n");
     writeDataFile("Vantor C18 Full.mlm", full.c_str());
     startInDataFolder();
     window->get_lclibraries(window.get());
     EXPECT_EQ(library_record->lib_compound_count, 300);
+    EXPECT_EQ(library_record->lib_name[3], "toluene");
+    EXPECT_DOUBLE_EQ(library_record->lib_lcw[1][3], 3) << "the value read before the field";
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].contains("Broken.mlm\" is damaged"));
-    EXPECT_TRUE(messages[0].contains("1 compounds of \"Vantor C18 Full.mlm\" were not added"));
+    EXPECT_TRUE(
+        messages[0].contains("\"Vantor C18 Broken.mlm\" is damaged (its compound list has no closing line"))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("in \"Vantor C18 Odd.mlm\", line 3 holds a field that is not a number"));
+    EXPECT_TRUE(messages[0].contains("2 compounds of \"Vantor C18 Full.mlm\" were not added"));
 }
 
 TEST_F(FilesTest, RefreshLibrariesKeepsThePhaseAndTakesTheLibraryDataOfTheMethodsCompounds) {
