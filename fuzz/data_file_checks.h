@@ -1,0 +1,138 @@
+// What must hold for any bytes found in a data file: a compound library is read or refused with a
+// reason and never holds more than its tables can; a saved-translations or default-method file that
+// is read, written and read again gives back the same translations; the glossary always gives a page.
+// Shared by the fuzz targets and by the tests that replay their corpora. The engine must be started.
+#pragma once
+
+#include "state/display_statics.h"
+
+#include "files/compound_library.h"
+#include "files/data_files.h"
+#include "files/saved_solutions.h"
+#include "toolkit/rtf.h"
+#include "toolkit/text_encoding.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace data_file_checks {
+
+inline QByteArray bytes_of(const std::uint8_t* data, std::size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// Every line is valid UTF-8 and holds no line break.
+inline std::string check_lines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        if (!toolkit::isValidUtf8(line) || line.find_first_of("\r\n") != std::string::npos)
+            return "a line read is not valid UTF-8 or holds a line break";
+    return {};
+}
+
+inline std::string check_notes(const files::line_notes& notes, std::size_t lines) {
+    for (const auto* list : {&notes.not_numbers, &notes.skipped, &notes.beyond_limit})
+        for (const int line : *list)
+            if (line < 1 || static_cast<std::size_t>(line) > lines)
+                return "a noted line is outside the file";
+    return {};
+}
+
+// A library, and the same lines read as a merged library of 0..54 conditions of 2, 8 or 14 values.
+inline std::string check_library(const QByteArray& bytes) {
+    const std::vector<std::string> lines = files::lines_of_text(bytes);
+    if (std::string why = check_lines(lines); !why.empty())
+        return why;
+    const files::library_file lib = files::parse_library(lines);
+    if (!lib.problem.isEmpty()) {
+        if (!lib.compounds.empty() || !lib.notes.empty())
+            return "a refused library keeps compounds or notes";
+    } else {
+        const files::library_header& h = lib.header;
+        if (lib.compounds.size() > static_cast<std::size_t>(files::max_library_compounds))
+            return "more compounds than the library holds";
+        if (h.conditions < 0 || h.conditions > files::max_library_conditions)
+            return "a condition count beyond the tables";
+        if (h.a.size() > static_cast<std::size_t>(files::max_eluent_parts) ||
+            h.b.size() > static_cast<std::size_t>(files::max_eluent_parts) ||
+            h.aa.size() > static_cast<std::size_t>(files::max_additives) ||
+            h.ba.size() > static_cast<std::size_t>(files::max_additives) ||
+            h.gradient_1.size() > static_cast<std::size_t>(files::max_gradient_levels) ||
+            h.gradient_2.size() != h.gradient_1.size())
+            return "a header table beyond its bounds";
+        const std::size_t values =
+            static_cast<std::size_t>(h.conditions * files::values_per_condition(h.b_runs, h.aa_runs));
+        for (const files::library_compound& c : lib.compounds)
+            if (c.values.size() != values)
+                return "a compound without the values of every condition";
+        if (std::string why = check_notes(lib.notes, lines.size()); !why.empty())
+            return why;
+    }
+    const int conditions = bytes.isEmpty() ? 1 : static_cast<unsigned char>(bytes.back()) % 55;
+    for (const int per_condition : {2, 8, 14}) {
+        const files::merged_file merged = files::parse_merged_library(lines, conditions, per_condition);
+        if (!merged.problem.isEmpty() && !merged.compounds.empty())
+            return "a refused merged library keeps compounds";
+        for (const files::library_compound& c : merged.compounds)
+            if (c.values.size() != static_cast<std::size_t>(conditions * per_condition))
+                return "a merged compound without the values of every condition";
+        if (merged.compounds.size() > static_cast<std::size_t>(files::max_library_compounds))
+            return "more merged compounds than the library holds";
+        if (std::string why = check_notes(merged.notes, lines.size()); !why.empty())
+            return why;
+    }
+    return {};
+}
+
+inline bool same_entries(const std::vector<files::saved_entry>& a, const std::vector<files::saved_entry>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k].title != b[k].title || a[k].note != b[k].note || a[k].library != b[k].library ||
+            a[k].date != b[k].date || a[k].caption_1 != b[k].caption_1 || a[k].caption_2 != b[k].caption_2 ||
+            a[k].caption_3 != b[k].caption_3 || a[k].text != b[k].text)
+            return false;
+    return true;
+}
+
+// The bytes as a saved-translations file and as a default-method file: read, written, read again.
+inline std::string check_saved_files(const QByteArray& bytes) {
+    const std::vector<std::string> lines = files::lines_of_text(bytes);
+    if (std::string why = check_lines(lines); !why.empty())
+        return why;
+    const files::saved_parse first = files::parse_saved_solutions(lines);
+    if (first.problem.isEmpty()) {
+        if (first.entries.size() > static_cast<std::size_t>(engine::max_saved_solutions))
+            return "more saved translations than the list holds";
+        const QByteArray written = files::bytes_of_lines(files::saved_solutions_lines(first.entries));
+        const files::saved_parse again = files::parse_saved_solutions(files::lines_of_text(written));
+        if (!again.problem.isEmpty())
+            return "a written list is not read again";
+        if (!same_entries(first.entries, again.entries))
+            return "a written list reads back with other translations";
+    } else if (!first.entries.empty()) {
+        return "a refused list keeps translations";
+    }
+    if (lines.size() >= 9) {
+        const auto written = files::default_method_lines(lines[4], lines[5], lines[8]);
+        const auto again = files::lines_of_text(files::bytes_of_lines(written));
+        if (again.size() != 9 || again[8] != lines[8] || again[4] != files::trimmed_line(lines[4]) ||
+            again[5] != files::trimmed_line(lines[5]))
+            return "a written default method reads back otherwise";
+    }
+    return {};
+}
+
+// The glossary page: always a whole page, whatever the rich text holds.
+inline std::string check_rtf(const QByteArray& bytes) {
+    const QString html = toolkit::rtfToHtml(bytes);
+    if (!html.startsWith(QStringLiteral("<html><body><p>")) ||
+        !html.endsWith(QStringLiteral("</body></html>")))
+        return "the page is not whole";
+    return {};
+}
+
+} // namespace data_file_checks
