@@ -93,14 +93,13 @@ QByteArray folder_of(const QByteArray& path) {
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
-// Whether the data folder can take a new file: it exists, and neither its permissions nor the user
-// forbid writing in it. An empty text when it can.
+// Whether the data folder can take a new file: neither its permissions nor the user forbid writing in
+// it (a folder removed while the program runs is found when the new file cannot be made). An empty
+// text when it can.
 QString folder_refusal(const QByteArray& folder) {
     struct stat st {};
     if (::stat(folder.constData(), &st) != 0)
         return write_reason(errno, {});
-    if (st.st_nlink == 0) // removed while the program ran
-        return write_reason(ENOENT, {});
     if (read_only(st))
         return QStringLiteral("the data folder %1 is read-only").arg(quoted(data_folder()));
     if (::access(folder.constData(), W_OK | X_OK) != 0)

@@ -6,7 +6,7 @@
 #include "files/data_files.h"
 #include "files/saved_solutions.h"
 
-#include <QDirIterator>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <sched.h>
@@ -161,6 +161,8 @@ TEST_F(DiskFaultTest, AFailedSaveSaysWhyAndKeepsEveryEarlierTranslation) {
         const QByteArray saved = bytesOf(files::saved_solutions_file);
         const QByteArray method = bytesOf(files::default_method_file);
         const QStringList names = names_in(dataFolder());
+        const mode_t usual = mode_of(files::saved_solutions_file);
+        EXPECT_EQ(mode_of(files::default_method_file), usual) << "a new file gets the usual permissions";
         waits.clear();
         r.fault();
         const mode_t modes[] = {mode_of(files::saved_solutions_file), mode_of(files::default_method_file)};
@@ -192,6 +194,7 @@ TEST_F(DiskFaultTest, AFailedSaveSaysWhyAndKeepsEveryEarlierTranslation) {
         r.mend();
         saveAs(QStringLiteral("after"));
         EXPECT_EQ(newMessages(before), 3u);
+        EXPECT_EQ(mode_of(files::saved_solutions_file), usual) << "the new file keeps the old one's permissions";
         start();
         EXPECT_EQ(titles(), (std::vector<std::string>{"after", "t1", "t2", "t3"}));
     }
@@ -214,6 +217,23 @@ TEST_F(DiskFaultTest, ASaveIntoARemovedDataFolderNamesTheFolder) {
     EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2", "t3"}));
     EXPECT_TRUE(waits.empty());
     EXPECT_FALSE(QDir(data).exists()) << "nothing is written in its place";
+}
+
+// A list kept elsewhere through a link: the save writes where the link points and the link stays.
+TEST_F(DiskFaultTest, AListReachedThroughALinkIsWrittenWhereTheLinkPoints) {
+    QDir(folder()).mkpath(QStringLiteral("elsewhere"));
+    QFile list(folder() + "/elsewhere/list.ldr");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(savedFile(2));
+    list.close();
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    ASSERT_EQ(::symlink("../elsewhere/list.ldr", QFile::encodeName(dataFolder() + "/Tamrel_mt.ldr")), 0);
+    startInDataFolder();
+    ASSERT_EQ(saved_count, 2);
+    saveAs(QStringLiteral("new"));
+    EXPECT_TRUE(QFileInfo(files::saved_solutions_file).isSymLink());
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(list.readAll().startsWith("3\r\nnew\r\n"));
 }
 
 // A real full disk: the data folder on a small file system of its own, filled up before the save.
