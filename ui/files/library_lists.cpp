@@ -446,13 +446,16 @@ void TForm1::cdesignChange(QObject* sender) {
     const std::string file = trimmed_line(library_file_names[static_cast<std::size_t>(item)]);
     if (file == no_libraries_found)
         return;
-    const auto lines = read_lines(qtext(file));
-    if (!lines) {
+    const data_file text = load_data_file(qtext(file));
+    if (text.state != read_result::read) {
         toolkit::showMessage(
-            QStringLiteral("The compound library \"%1\" could not be read.").arg(qtext(file)), this);
+            QStringLiteral("The compound library \"%1\" could not be read%2. The library in "
+                           "use stays.")
+                .arg(qtext(file), text.reason.isEmpty() ? QString() : QStringLiteral(": ") + text.reason),
+            this);
         return;
     }
-    const library_file lib = parse_library(*lines);
+    const library_file lib = parse_library(text.lines);
     if (!lib.problem.isEmpty()) {
         toolkit::showMessage(
             QStringLiteral("The compound library \"%1\" is damaged (%2). It has not been loaded; "

@@ -264,8 +264,8 @@ void TForm1::save_all() {
         reset_save_screen(this);
         if (!again.message.isEmpty())
             toolkit::showMessage(again.message, this);
-        if (again.state == files::file_state::unreadable)
-            return;
+        if (files::saved_file_unread())
+            return; // still not read, or damaged and not set aside: the message said so
     }
     if (saved_count >= max_saved_solutions) {
         toolkit::showMessage(QStringLiteral("Maximum of 1000 saved files"), this);
