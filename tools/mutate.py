@@ -299,7 +299,7 @@ def build(build_dir, target, jobs):
     try:
         out, _ = p.communicate()
     except BaseException:
-        os.killpg(p.pid, signal.SIGKILL)
+        kill_group(p.pid)
         p.wait()
         raise
     return p.returncode == 0, out
@@ -348,6 +348,13 @@ def test_env():
     return _env
 
 
+def kill_group(pid):
+    try:
+        os.killpg(pid, signal.SIGKILL)
+    except ProcessLookupError:  # it has ended meanwhile
+        pass
+
+
 def run_tests(exe, tests, one_process_per_test, jobs, timeout):
     """'passed', or 'failed: <test>' / 'timeout: <test>' for the first test the mutant broke."""
     if not one_process_per_test:
@@ -389,9 +396,9 @@ def run_tests(exe, tests, one_process_per_test, jobs, timeout):
             stop.set()
             with lock:
                 for q in running:
-                    os.killpg(q.pid, signal.SIGKILL)
+                    kill_group(q.pid)
         if p.poll() is None:
-            os.killpg(p.pid, signal.SIGKILL)
+            kill_group(p.pid)
             p.wait()
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
@@ -401,7 +408,7 @@ def run_tests(exe, tests, one_process_per_test, jobs, timeout):
             stop.set()
             with lock:
                 for q in running:
-                    os.killpg(q.pid, signal.SIGKILL)
+                    kill_group(q.pid)
             raise
     return verdict[0]
 
