@@ -157,6 +157,7 @@ TEST_F(TranslationIndicators, OrderSafePeakWidensByMarginAndCount) {
         {30, 12, 0, 24},        // 12 + 8, + e (1), + 3e
         {240, 230, 2.187, 235}, // e = 18 → 3: 230 + 3 + round(3 / 1.5)
         {20, 12, 0, 20},        // never beyond the compound count
+        {30, 31, 0, 13},        // every peak moved: from peak 1, 1 + 8 + 1 + 3
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.compounds);
@@ -187,6 +188,19 @@ TEST_F(TranslationIndicators, IsocraticMethod) {
     EXPECT_DOUBLE_EQ(solvent_usage_translated, 50 * 0.5 / 10 * 100);
     EXPECT_DOUBLE_EQ(translated_isocratic_time, 5);
     EXPECT_DOUBLE_EQ(org_ret_time, 1000);
+}
+
+// Solvent used by 100 injections of a gradient method, each run to the end of its last ramp: the
+// method to be translated at 1 mL/min to 12 min uses 1200 mL, the translation at 0.5 mL/min to 6 min
+// uses 300 mL.
+TEST_F(TranslationIndicators, SolventUsageOfAGradientRunsToTheEndOfItsLastRamp) {
+    lc_test::set_gradient(54, {{5, 5}, {95, 6}, {95, 7.5}});
+    method_table->level_flow[54][1] = 0.5;
+    set_compounds(5, 1);
+    no_injections = 100;
+    calc_translation_indicators();
+    EXPECT_DOUBLE_EQ(solvent_usage_original, 100 * 1.0 * 12);
+    EXPECT_DOUBLE_EQ(solvent_usage_translated, 100 * 0.5 * 6);
 }
 
 TEST_F(TranslationIndicators, TranslatedTimeOfThePeakOfInterest) {
