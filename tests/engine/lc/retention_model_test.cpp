@@ -210,6 +210,41 @@ TEST_F(RetentionModel, FactorRunsPlaceTheRetentionTimeBetweenTheirLines) {
     }
 }
 
+// The additive's curvature model bends the weight between two runs but never on a run's own level:
+// a method at 10 or at 30 mM elutes on that run's line (1 − 2φ or 3 − 2φ), curvature or not.
+TEST_F(RetentionModel, AdditiveCurvatureLeavesTheRunsOwnLevelsAlone) {
+    const double t0 = std::numbers::pi * 2.3 * 2.3 * 150 * 0.6 / 1.0 / 1000;
+    struct row {
+        double mM, line;
+    } const rows[] = {{10, 1}, {30, 3}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.mM);
+        SetUp();
+        lc_test::set_column(1, 150, 4.6, 5, 1.0, 30, 0.74);
+        lc_test::set_isocratic(1, 50);
+        lc_test::set_compounds(1, {{1, 2}});
+        common_stuff& cs = *engine_state;
+        library_record->lib_condition_count = 2;
+        cs.lcw[1][2][1] = 3;
+        cs.lcs[1][2][1] = 2;
+        cs.slv_am_runs[1] = 2;
+        library_condition_values_2[1][1] = 10;
+        library_condition_values_2[1][2] = 30;
+        // ln k = 0.5 + 0.1 x − 0.001 x² between the levels 2 and 4 of the model.
+        for (int c = 1; c <= 2; ++c) {
+            cs.mma[1][c][1] = 0.5;
+            cs.mmb[1][c][1] = 0.1;
+            cs.mmc[1][c][1] = -0.001;
+            cs.mmlnk[1][c][1][1] = 4;
+            cs.mmlnk[1][c][2][1] = 2;
+        }
+        cs.paa_level[1][1] = r.mM;
+        simulate_lc_chromatogram();
+        const double k = 0.74 * std::exp(r.line - 1);
+        EXPECT_NEAR(cs.ret_comp[1][1], (1 + k) * t0 * 60, 1e-6);
+    }
+}
+
 TEST_F(RetentionModel, TemperatureGridFivePointsADegree) {
     library_temperatures[1][1] = 30;
     library_temperatures[1][2] = 40;
