@@ -158,6 +158,17 @@ TEST_F(TranslationIndicators, OrderSafePeakWidensByMarginAndCount) {
         {240, 230, 2.187, 235}, // e = 18 → 3: 230 + 3 + round(3 / 1.5)
         {20, 12, 0, 20},        // never beyond the compound count
         {30, 31, 0, 13},        // every peak moved: from peak 1, 1 + 8 + 1 + 3
+        // The brackets of the first kept peak, margin 1 (equal dwell volumes): the step, the margin
+        // rescaled by the bracket (halves to even), then the margin and the closing widening.
+        {250, 210, 0, 210}, // above 200: none, 1 / 6 → 0
+        {250, 190, 0, 189}, // above 180: −1, 1 / 5 → 0
+        {250, 170, 0, 170}, // above 160: none, 1 / 4 → 0
+        {250, 150, 0, 151}, // above 140: +1, 1 / 3 → 0
+        {250, 130, 0, 133}, // above 120: +3, 1 / 3 → 0
+        {250, 110, 0, 114}, // above 100: +4, 1 / 2 → 0
+        {250, 90, 0, 97},   // above 80: +5, + 1, above 75: + 1 / 1.5 → 1
+        {250, 70, 0, 78},   // above 60: +6, + 1, above 75: + 1
+        {250, 50, 0, 60},   // above 40: +7, + 1, above 50: + 1.5 → 2
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.compounds);
@@ -191,15 +202,16 @@ TEST_F(TranslationIndicators, IsocraticMethod) {
 }
 
 // Solvent used by 100 injections of a gradient method, each run to the end of its last ramp: the
-// method to be translated at 1 mL/min to 12 min uses 1200 mL, the translation at 0.5 mL/min to 6 min
+// method to be translated at 2 mL/min to 12 min uses 2400 mL, the translation at 0.5 mL/min to 6 min
 // uses 300 mL.
 TEST_F(TranslationIndicators, SolventUsageOfAGradientRunsToTheEndOfItsLastRamp) {
     lc_test::set_gradient(54, {{5, 5}, {95, 6}, {95, 7.5}});
+    method_table->level_flow[1][1] = 2.0;
     method_table->level_flow[54][1] = 0.5;
     set_compounds(5, 1);
     no_injections = 100;
     calc_translation_indicators();
-    EXPECT_DOUBLE_EQ(solvent_usage_original, 100 * 1.0 * 12);
+    EXPECT_DOUBLE_EQ(solvent_usage_original, 100 * 2.0 * 12);
     EXPECT_DOUBLE_EQ(solvent_usage_translated, 100 * 0.5 * 6);
 }
 
