@@ -105,6 +105,11 @@ class Site:
         self.path, self.line, self.start, self.end = path, line, start, end
         self.new, self.kind, self.old = new, kind, old
 
+    def column(self):
+        """The 1-based column of the fault on its line."""
+        text = self.path.read_text()
+        return self.start - (text.rfind("\n", 0, self.start) + 1) + 1
+
     def describe(self):
         return f"{self.path}:{self.line} {self.kind}: {self.old.strip()!r} -> {self.new.strip()!r}"
 
@@ -497,7 +502,7 @@ def main():
     return run_mutants(args, guard, files, chosen, len(sites))
 
 
-REPORT_LINE = re.compile(r"^\[\d+/\d+\] (?:caught|survived|not built)\s+(\S+):(\d+) (\w+): (.+?) -> (.+?)"
+REPORT_LINE = re.compile(r"^\[\d+/\d+\] (?:caught|survived|not built)\s+([^\s:]+):(\d+)(?::(\d+))? (\w+): (.+?) -> (.+?)"
                          r"(?: (?:failed|timeout)(?::.*)?)?\s*$")
 
 
@@ -510,8 +515,9 @@ def replayed_sites(report, old_root, sites):
         m = REPORT_LINE.match(line)
         if not m:
             continue
-        path, number, kind = m.group(1), int(m.group(2)), m.group(3)
-        old, new = ast.literal_eval(m.group(4)), ast.literal_eval(m.group(5))
+        path, number, kind = m.group(1), int(m.group(2)), m.group(4)
+        column = int(m.group(3)) if m.group(3) else None
+        old, new = ast.literal_eval(m.group(5)), ast.literal_eval(m.group(6))
         old = "" if old == "(start of statement)" else old
         old_lines = (old_root / path).read_text().splitlines()
         text = old_lines[number - 1].strip() if number <= len(old_lines) else None
@@ -519,6 +525,13 @@ def replayed_sites(report, old_root, sites):
         lines = current.read_text().splitlines() if current.exists() else []
         candidates = [s for s in sites if s.path == current and s.kind == kind and s.old.strip() == old
                       and s.new.strip() == new and lines[s.line - 1].strip() == text]
+        # The same fault at its column when the report gives it (a line may hold two equal faults;
+        # without a column the first of them is taken).
+        old_text = old_lines[number - 1] if number <= len(old_lines) else ""
+        if column is not None:
+            indent_shift = lambda s: len(lines[s.line - 1]) - len(lines[s.line - 1].lstrip()) - (
+                len(old_text) - len(old_text.lstrip()))
+            candidates = [s for s in candidates if s.column() - indent_shift(s) == column]
         if not candidates:
             gone.append(f"{path}:{number} {kind} {old!r} -> {new!r}")
             continue
@@ -557,6 +570,7 @@ def run_mutants(args, guard, files, chosen, site_count):
     try:
         for number, site in enumerate(chosen, start=1):
             text = site.path.read_text()
+            column = site.column()
             try:
                 guard.mutate(site, text)
                 built, _ = build(build_dir, target, args.jobs)
@@ -569,7 +583,7 @@ def run_mutants(args, guard, files, chosen, site_count):
             finally:
                 guard.restore(site, text)
             counts[outcome] += 1
-            line = f"[{number}/{len(chosen)}] {outcome:9} {site.path.relative_to(ROOT)}:{site.line} " \
+            line = f"[{number}/{len(chosen)}] {outcome:9} {site.path.relative_to(ROOT)}:{site.line}:{column} " \
                    f"{site.kind}: {site.old.strip() or '(start of statement)'!r} -> {site.new.strip()!r} {detail}"
             print(line, flush=True)
             if report:
