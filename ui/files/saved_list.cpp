@@ -33,7 +33,6 @@ constexpr int title_hover_text = 9257984;
 constexpr int title_text = 14655518;
 constexpr int max_title_length = 26; // characters; one more can still be typed
 constexpr int rows = 6;
-constexpr int row_pitch = 53; // pixels
 
 struct list_row {
     toolkit::Panel* panel;
@@ -80,7 +79,8 @@ void askDeleteRow(TForm1& w, int k) {
     if (i == 0)
         return;
     Ui::TForm1& f = *w.form();
-    f.pmySurmdelete->setTop(33 + row_pitch * (k - 1));
+    // The question covers the row it asks about, from one pixel above it.
+    f.pmySurmdelete->setTop(rowsOf(f)[static_cast<std::size_t>(k - 1)].panel->top() - 1);
     f.pmySurmdelete->setVisible(true);
     f.pmySurmdelete->bringToFront();
     delete_index = i;

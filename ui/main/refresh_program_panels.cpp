@@ -11,8 +11,11 @@
 #include "main/refresh_forms.h"
 #include "main/refresh_state.h"
 #include "main/refresh_stretches.h"
+#include "main/window_statics.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
+
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +23,26 @@
 using namespace refresh;
 
 namespace {
+
+// A longer gradient program pushes the results bar down: the page and the window's background grow
+// with it, down to the bar's foot, so that the results, the default-settings buttons and "Refresh
+// Libraries" stay in view; the window grows with them as far as its screen reaches.
+void keepResultsBarInView(Ui::TForm1& f) {
+    f.MTmain->setHeight(f.pmtmain->height());
+    const int foot = f.pmtmain->top() + f.MTbot->top() + f.MTbot->height();
+    f.pback->setHeight(std::max(window_state::page_height, foot));
+    // The client area fills the window (it is laid out only once the window shows).
+    QWidget* window = f.pback->window();
+    const int missing = f.pback->top() + f.pback->height() - window->height();
+    if (missing <= 0)
+        return;
+    int height = window->height() + missing;
+    if (const QScreen* screen = window->screen())
+        height = std::min(height, screen->availableGeometry().height() -
+                                      (window->frameGeometry().height() - window->height()));
+    if (height > window->height())
+        window->resize(window->width(), height);
+}
 
 void layOutPanels(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
@@ -51,6 +74,7 @@ void layOutPanels(Ui::TForm1& f) {
     f.MTbot->setTop(f.pflowpressureprogram->top() + f.pflowpressureprogram->height() - 18);
     f.pmtbot->setTop(engine::adv && n54 > 8 ? 175 : 181);
     f.pmtmain->setHeight(f.MTbot->top() + 257);
+    keepResultsBarInView(f);
 
     setText(f.elclevels, general(n));
     // Back pressure at 90 % of the system's maximum or more is a warning.

@@ -8,6 +8,7 @@
 #include "main/refresh_forms.h"
 #include "main/refresh_state.h"
 #include "main/refresh_stretches.h"
+#include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
@@ -55,6 +56,15 @@ void applyReadOnlyLook(Ui::TForm1& f, bool modeller) {
         time_cells[k]->setFontColor(f.pres21->fontColor());
 }
 
+// A translated step time rounded to the decimals given, or to fewer, down to two, where the cell
+// cannot show them all: a cut "10.666" would read as another time than 10.6667.
+std::string timeText(const toolkit::Edit* cell, double minutes, int decimals) {
+    std::string text = rounded(minutes, decimals);
+    while (decimals > 2 && !cell->showsWhole(QString::fromStdString(text)))
+        text = rounded(minutes, --decimals);
+    return text;
+}
+
 // The translated gradient. With one level more in the translation (an inserted initial hold) its
 // rows follow the first grid's rows one row earlier; with one level fewer, one row later.
 void fillTranslatedRows(Ui::TForm1& f) {
@@ -77,8 +87,8 @@ void fillTranslatedRows(Ui::TForm1& f) {
             write = (row_filled(7) && same) || (row_filled(6) && more);
         else
             write = (row_filled(k) && same) || (row_filled(k - 1) && more) || (row_filled(k + 1) && fewer);
-        writeOrEmpty(times[k - 1], write,
-                     rounded(levelValue(mt->level_time, translated_slot, k), k <= 3 ? 4 : 2));
+        writeOrEmpty(times[k - 1], write, timeText(times[k - 1], levelValue(mt->level_time, translated_slot, k),
+                                                   k <= 3 ? 4 : 2));
     }
 
     const std::array<toolkit::Edit*, 8> first_b{f.pres11, f.pres12, f.pres13, f.pres14,
@@ -120,7 +130,7 @@ void placeTranslatorGrid(Ui::TForm1& f) {
     f.lholdlc22->setLeft(413);
     f.lpresflow2a->setLeft(386);
     f.pplcflow->setLeft(456);
-    f.pinitialflow2->setLeft(418);
+    f.pinitialflow2->setLeft(414); // over the whole first flow cell of the grid
     f.ls2->hide();
 }
 

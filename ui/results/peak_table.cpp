@@ -83,8 +83,11 @@ void ResetGrid(TForm1& form) {
         // result chart shows; slot 2 is never simulated on that page and would show only zeros.
         const int s = cs.method_translate ? 54 : std::clamp(column_slot, 1, max_slots);
         const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+        // Wide enough for the widest text of each column in the table's font: a three-digit peak
+        // number, the time header, a resolution of 10.00, a peak width of four digits before the
+        // point; the name column gives way.
         for (toolkit::StringGrid* grid : {&rows, &header})
-            set_columns(*grid, {25, 155, 64, 41, 50});
+            set_columns(*grid, {36, 119, 64, 48, 74});
         rows.setRowCount(n + 1);
         header.setCell(0, 0, QStringLiteral("Pk #"));
         header.setCell(1, 0, QStringLiteral("   Name"));

@@ -175,18 +175,34 @@ void set_percent_b_axis(toolkit::Chart& chart) {
 }
 
 // The chart layer draws point labels inside the plot only: the side axes get room for one line of
-// label text above the highest label, which stands at the top of the range.
+// label text above the highest label, which stands at the top of the range, and for one line below
+// the lowest label that hangs under the upside-down original.
 void leave_room_for_labels(toolkit::Chart& chart) {
     const int line = QFontMetrics(chart.font()).height() + 4;
     // Plot height: the chart less its title and foot lines, the bottom axis and the margins.
     const int lines = static_cast<int>(chart.title().size() + chart.foot().size()) + 3;
     const int plot = chart.height() - line * lines;
-    if (plot < 2 * line)
+    if (plot < 3 * line)
         return;
+    const toolkit::ChartSeries& hanging = result_series(chart, 1);
+    double lowest = INFINITY;
+    if (hanging.marksBelow() && hanging.visible() && hanging.marksVisible())
+        for (int i = 0; i < hanging.count(); ++i)
+            if (!hanging.label(i).trimmed().isEmpty() && hanging.y(i) >= chart.rightAxis().minimum())
+                lowest = std::min(lowest, hanging.y(i));
     for (toolkit::ChartAxis* axis : {&chart.rightAxis(), &chart.leftAxis()}) {
-        const double span = axis->maximum() - axis->minimum();
-        if (span > 0 && std::isfinite(span))
-            axis->setMaximum(axis->maximum() + span * line / (plot - line));
+        const double high = axis->maximum();
+        const double low = axis->minimum();
+        if (!(high > low) || !std::isfinite(high - low))
+            continue;
+        // The range after the room is added, in axis units, and a line's height in them.
+        double span = (high - low) * plot / (plot - line);
+        double bottom = low;
+        if (std::isfinite(lowest) && lowest - span * line / plot < low) {
+            span = (high - lowest) * plot / (plot - 2 * line);
+            bottom = lowest - span * line / plot;
+        }
+        set_axis_range(*axis, bottom, high + span * line / plot);
     }
 }
 
@@ -401,6 +417,7 @@ void chromatogram(TForm1& form) {
     for (int k : {1, 3, 6})
         result_series(chart, k).setMarksVisible(true);
     result_series(chart, 1).setMarksFontColor(black);
+    result_series(chart, 1).setMarksBelow(translator_view); // the original hangs upside down
     result_series(chart, 3).setMarksFontColor(label_blue);
     result_series(chart, 6).setMarksFontColor(red);
     result_series(chart, 1).setTransparency(0);
@@ -413,7 +430,10 @@ void chromatogram(TForm1& form) {
         chart.addTitleLine(QStringLiteral("Since %B does not change, no plot is shown."));
         chart.leftAxis().setTitle(QString());
         chart.setTitleFontColor(black);
-        chart.setBounds(chart.left(), chart1_top + 1, chart.width(), 42);
+        // A strip of the three title lines, without an empty plot and its axes.
+        for (toolkit::ChartAxis* axis : {&chart.bottomAxis(), &chart.leftAxis(), &chart.rightAxis()})
+            axis->setVisible(false);
+        chart.setBounds(chart.left(), chart1_top + 1, chart.width(), std::max(42, chart.titleHeight()));
         return;
     }
     chart.setBounds(chart.left(), chart1_top - 10, chart.width(), 312);
@@ -486,6 +506,7 @@ void chromatogram(TForm1& form) {
     set_axis_range(left, chart.rightAxis().minimum(), chart.rightAxis().maximum());
     left.setLineVisible(false);
     left.setLabelDecimals(0);
+    left.setLabelsVisible(false); // stick heights are no quantity: the axis only names the traces
     left.setGridVisible(false);
     left.setVisible(true);
 

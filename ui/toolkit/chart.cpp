@@ -35,6 +35,29 @@ bool finite(double v) {
     return std::isfinite(v);
 }
 
+// A round step for the ticks of a range: 1, 2, 2.5 or 5 times a power of ten, the smallest of them
+// that divides the range into at most five parts; 0 when the range cannot be divided.
+double roundStep(double span) {
+    if (!(span > 0) || !finite(span))
+        return 0.0;
+    const double raw = span / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (m * power >= raw * (1 - 1e-9))
+            return m * power;
+    return 10 * power;
+}
+
+// Decimals that write every multiple of the step exactly: 25 needs none, 2.5 one, 0.25 two.
+int decimalsOf(double step) {
+    for (int d = 0; d < 12; ++d) {
+        const double scaled = step * std::pow(10.0, d);
+        if (std::abs(scaled - std::round(scaled)) <= 1e-6 * scaled)
+            return d;
+    }
+    return 12;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -101,8 +124,13 @@ void ChartAxis::setLineVisible(bool visible) {
     axis_->setLineVisible(visible);
 }
 
+void ChartAxis::setLabelsVisible(bool visible) {
+    axis_->setLabelsVisible(visible);
+}
+
 void ChartAxis::setLabelDecimals(int decimals) {
-    axis_->setLabelFormat(decimals < 0 ? QString() : QStringLiteral("%.%1f").arg(decimals));
+    label_decimals_ = decimals < 0 ? -1 : decimals;
+    apply();
 }
 
 void ChartAxis::takeDataRange(double low, double high) {
@@ -120,11 +148,21 @@ void ChartAxis::apply() {
         low -= pad;
         high += pad;
     }
+    // Ticks on round values from 0, whatever the ends of the range are. The range changes under
+    // fixed ticks: the step of the old range over a far wider new one would ask for millions.
+    axis_->setTickType(QValueAxis::TicksFixed);
     axis_->setRange(low, high);
+    tick_step_ = roundStep(high - low);
+    if (tick_step_ > 0) {
+        axis_->setTickAnchor(0.0);
+        axis_->setTickInterval(tick_step_);
+        axis_->setTickType(QValueAxis::TicksDynamic);
+    }
+    const int decimals = label_decimals_ >= 0 ? label_decimals_ : tick_step_ > 0 ? decimalsOf(tick_step_) : -1;
+    const QString format = decimals < 0 ? QString() : QStringLiteral("%.%1f").arg(decimals);
     // The labels of a new range can be wider than the old ones. Qt measures them again on a change
     // of the label format, not always on a change of range (not after the axis was laid out hidden),
     // and would cut them to the old width.
-    const QString format = axis_->labelFormat();
     axis_->setLabelFormat(format.isEmpty() ? QStringLiteral("%g") : QString());
     axis_->setLabelFormat(format);
     // Side axis titles are painted by the chart itself (Qt would cut a long, blank-spaced title).
@@ -227,6 +265,11 @@ void ChartSeries::setVisible(bool visible) {
 
 void ChartSeries::setMarksVisible(bool visible) {
     marks_visible_ = visible;
+    chart_->changed();
+}
+
+void ChartSeries::setMarksBelow(bool below) {
+    marks_below_ = below;
     chart_->changed();
 }
 
@@ -344,6 +387,10 @@ Chart::Chart(QWidget* parent) : Control<QChartView>(new QChart(), parent) {
     qc->legend()->hide();
     qc->setBackgroundRoundness(0);
     qc->setMargins(QMargins(4, 4, 4, 4));
+    // The view takes whatever height the window gives it: Qt would otherwise raise the view's
+    // minimum to the chart's layout minimum at every resize and never lower it again, so a chart
+    // once laid out with axes could not become a strip of title lines.
+    qc->setMinimumSize(0, 0);
     setRenderHint(QPainter::Antialiasing);
     const struct {
         AxisSide side;
@@ -438,6 +485,10 @@ void Chart::setFootFontColor(int color) {
 
 void Chart::setLegendVisible(bool visible) {
     chart()->legend()->setVisible(visible);
+}
+
+int Chart::titleHeight() const {
+    return 4 + QFontMetrics(font()).height() * static_cast<int>(title_.size());
 }
 
 void Chart::applyColors() {
@@ -581,8 +632,8 @@ void Chart::drawForeground(QPainter* painter, const QRectF& rect) {
             const QPointF at = qc->mapToScene(qc->mapToPosition(
                 QPointF(s->xs_[static_cast<std::size_t>(i)], s->ys_[static_cast<std::size_t>(i)]), mapped));
             const qreal w = metrics.horizontalAdvance(text) + 2;
-            painter->drawText(QRectF(at.x() - w / 2, at.y() - 3 - metrics.height(), w, metrics.height()),
-                              Qt::AlignCenter, text);
+            const qreal top = s->marks_below_ ? at.y() + 3 : at.y() - 3 - metrics.height();
+            painter->drawText(QRectF(at.x() - w / 2, top, w, metrics.height()), Qt::AlignCenter, text);
         }
     }
     painter->restore();

@@ -48,7 +48,11 @@ public:
     bool gridVisible() const { return grid_visible_; }
     void setGridVisible(bool visible);
     void setLineVisible(bool visible);   // the axis line and its ticks
-    void setLabelDecimals(int decimals); // -1: as many as the values need
+    void setLabelsVisible(bool visible); // the numbers at the ticks
+    void setLabelDecimals(int decimals); // -1: as many as the tick step needs
+    // Ticks stand on round values: multiples of a step of 1, 2, 2.5 or 5 times a power of ten that
+    // divides the range into about five parts. 0 for a range too small to divide.
+    double tickStep() const { return tick_step_; }
 
 private:
     friend class Chart;
@@ -66,6 +70,8 @@ private:
     int title_color_ = 0;
     bool visible_ = true;
     bool grid_visible_ = true;
+    int label_decimals_ = -1;
+    double tick_step_ = 0.0;
     bool shown_ = true; // drawn: visible and something to show
 };
 
@@ -90,9 +96,12 @@ public:
     void setColor(int color);
     bool visible() const { return visible_; }
     void setVisible(bool visible);
-    // Point labels ("marks") drawn above each point that has a non-empty text.
+    // Point labels ("marks") drawn above each point that has a non-empty text, or below it for a
+    // trace drawn upside down, so that a label never stands on its own peak line.
     bool marksVisible() const { return marks_visible_; }
     void setMarksVisible(bool visible);
+    bool marksBelow() const { return marks_below_; }
+    void setMarksBelow(bool below);
     int marksFontColor() const { return marks_color_; }
     void setMarksFontColor(int color);
     void setTransparency(int percent); // 0 opaque .. 100 invisible
@@ -118,6 +127,7 @@ private:
     int color_ = 0;
     bool visible_ = true;
     bool marks_visible_ = false;
+    bool marks_below_ = false;
     int marks_color_ = 0;
     int transparency_ = 0;
     int line_width_ = 1;
@@ -161,6 +171,8 @@ public:
     void clearFoot();
     void setFootFontColor(int color);
     void setLegendVisible(bool visible);
+    // Height in pixels that the title lines take at the top of the chart, with a gap above and below.
+    int titleHeight() const;
 
     // Brings the drawing up to date with the series and axes (done by itself when the event loop
     // runs; print, copy, image and repaintNow do it first).

@@ -10,6 +10,9 @@
 #include "toolkit/scrollbar.h"
 #include "toolkit/trackbar.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 namespace toolkit {
 
 Label::Label(QWidget* parent) : Control<QLabel>(parent) {}
@@ -19,6 +22,16 @@ Edit::Edit(QWidget* parent) : Control<QLineEdit>(parent) {
         if (onChange)
             onChange();
     });
+}
+
+bool Edit::showsWhole(const QString& text) const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    // The line edit keeps 2 pixels between its contents and the text on either side.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
+    return fontMetrics().horizontalAdvance(text) <= room;
 }
 
 CheckBox::CheckBox(QWidget* parent) : Control<QCheckBox>(parent) {

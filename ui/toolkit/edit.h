@@ -16,6 +16,9 @@ public:
     explicit Edit(QWidget* parent = nullptr);
 
     Handler onChange; // the text changed, by typing or from code
+
+    // Whether the field shows the text whole in its font, within the margins its style keeps.
+    bool showsWhole(const QString& text) const;
 };
 
 } // namespace toolkit

@@ -1,7 +1,11 @@
 // The main window's design: every control that the window's handlers reach by name exists with its
-// kind, the start shows the captions and visibility of the design, and the method translator seen
-// at start (column, volumes, gradient program, results, peak table and chart) is legible: no
-// visible control lies over a visible sibling and no visible control is cut by its panel.
+// kind, the start shows the captions and visibility of the design, and the method translator is
+// legible at start and in every state a chromatographer reaches from there (a saved translation,
+// the overwrite question, 5 and 8 gradient steps, isocratic elution, a new dwell volume, refreshed
+// libraries, three-digit peak numbers): every text fits its control, no visible control lies over
+// a visible sibling, is cut by its panel or is out of view, and the result chart reads cleanly.
+#include "main_window_fixture.h"
+
 #include "main/phase.h"
 
 #include "toolkit/chart.h"
@@ -20,13 +24,23 @@
 #include "toolkit/trackbar.h"
 #include "ui_phase.h"
 
+#include <QAbstractSeries>
 #include <QAction>
+#include <QChart>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 #include <QSet>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QValueAxis>
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -261,7 +275,7 @@ TEST(MainWindowDesign, CaptionsOfTheDesign) {
         {"lshrink", "title:"},
         {"pnonesaved", "You have yet to save\nany  Surm  translations."},
         {"pmySurmdeleteCaption", "Delete Translation"},
-        {"psaveCaption", "Overwrite  Existing  Translation"},
+        {"psaveCaption", "Overwrite Existing Translation"},
         {"ppdefaultCaption", "Overwirte  Current  Default  Settings"},
         {"pfcorg", "Save as Program  Default  Settings"},
         {"pfctra", "Restore Program Default Settings"},
@@ -436,22 +450,29 @@ TEST(MainWindowDesign, LayoutAgreesWithThePlacesCodeSets) {
 
 namespace {
 
-// Controls that the design deliberately lays over a sibling (front first).
-const char* const stacked[][2] = {
-    {"pfill", "pmtmain"},              // the header band over the empty top of the translator page
-    {"pgraph", "pback"},               // the result panel over the right part of the background
-    {"MTbot", "pflowpressureprogram"}, // the results bar over the foot of the program panel
-    {"StringGrid3", "StringGrid1"},    // the heading row of the peak table over its first row
-    {"C1trans", "Chart1"},             // the caption line of the result chart
-    {"einitialflow", "phold1"},        // the first flow standing in the place of row 1
-    {"pinitialflow2", "ppres2grid"},   // the translated first flow over the grid's row 1
-    {"lnegativestart", "pwarning2"},   // the quality text on the warning face, when it shows
-    {"llcmtb", "pwarning2"},
+// Controls that the design deliberately lays over a sibling (front first). A control that stands in
+// the place of cells or rows covers each of them wholly.
+struct Stacking {
+    const char* front;
+    const char* back;
+    bool stands_in_for_cells;
+};
+const Stacking stacked[] = {
+    {"pfill", "pmtmain", false},              // the header band over the empty top of the page
+    {"pgraph", "pback", false},               // the result panel over the right part of the background
+    {"MTbot", "pflowpressureprogram", false}, // the results bar over the foot of the program panel
+    {"StringGrid3", "StringGrid1", false},    // the heading row of the peak table over its first row
+    {"C1trans", "Chart1", false},             // the caption line of the result chart
+    {"einitialflow", "phold1", true},         // the first flow standing in the place of row 1
+    {"pinitialflow2", "ppres2grid", true},    // the translated first flow over the grid's row 1
+    {"lnegativestart", "pwarning2", false},   // the quality text on the warning face, when it shows
+    {"llcmtb", "pwarning2", false},
+    {"psave", "pmySurm", true}, // the overwrite question over the first row of the saved translations
 };
 
 bool stackedPair(const QString& a, const QString& b) {
-    for (const auto& pair : stacked)
-        if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0]))
+    for (const Stacking& pair : stacked)
+        if ((a == pair.front && b == pair.back) || (a == pair.back && b == pair.front))
             return true;
     return false;
 }
@@ -474,8 +495,116 @@ bool overlaps(const QRect& a, const QRect& b) {
     return common.width() > 2 && common.height() > 2;
 }
 
-void checkBranch(const QWidget* window, const QWidget* parent, const QRect& visibleArea,
-                 QStringList& overlapping, QStringList& cut, QStringList& crowded) {
+// Width in pixels that a control leaves for its text: its contents less the margins within which
+// its kind draws text (a panel's caption keeps 2 pixels from its frame on each side, an edit's text
+// 2 pixels from the contents its style gives it).
+int textRoom(QWidget* widget) {
+    if (qobject_cast<toolkit::Panel*>(widget))
+        return widget->contentsRect().width() - 4;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                          &option, edit)
+                                            : 0;
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        return contents.width() - margins.left() - margins.right() - 4;
+    }
+    return widget->width();
+}
+
+int widestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// What is wrong with the page as the user sees it, by kind of fault.
+struct Findings {
+    QStringList overlapping;   // two visible siblings over each other, not by design
+    QStringList cut;           // partly cut by a panel
+    QStringList out_of_view;   // shown, but wholly outside the window or its panel
+    QStringList crowded;       // a text wider than its control
+    QStringList partly_hidden; // a cell partly behind a control that stands in its place
+    QSet<QString> shown;       // controls shown (holding no controls of their own)
+    QSet<QString> in_view;     // of these, the ones with some of their area in view
+
+    void expectNone(const std::string& state) const {
+        const std::pair<const char*, const QStringList*> kinds[] = {
+            {"overlapping", &overlapping}, {"cut", &cut},         {"out of view", &out_of_view},
+            {"crowded", &crowded},         {"partly hidden", &partly_hidden}};
+        for (const auto& [kind, list] : kinds)
+            EXPECT_TRUE(list->isEmpty()) << state << ", " << kind << ": " << list->join(", ").toStdString();
+    }
+};
+
+// The text of every cell of a string grid fits its column, and the columns fit the grid's view.
+void checkGrid(const toolkit::StringGrid& grid, Findings& found) {
+    const int margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    const QFontMetrics metrics(grid.font());
+    int right = 0;
+    for (int c = 0; c < grid.colCount(); ++c) {
+        const int width = grid.colWidth(c);
+        right += width;
+        if (width <= 0)
+            continue;
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            const QString text = grid.cell(c, r);
+            // The grid line takes the last pixel of a column.
+            if (metrics.horizontalAdvance(text) > width - 1 - margin)
+                found.crowded << QStringLiteral("%1[%2,%3] \"%4\"").arg(grid.objectName()).arg(c).arg(r).arg(text);
+        }
+    }
+    if (right > grid.viewport()->width())
+        found.cut << grid.objectName() + " (columns)";
+}
+
+// The place of a control in the window, cut to what its panels leave in view.
+QRect seenPlace(const QWidget* window, const QWidget* widget) {
+    QRect seen(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget())
+        seen = seen.intersected(QRect(p->mapTo(window, QPoint(0, 0)), p->size()));
+    return seen.intersected(window->rect());
+}
+
+void visibleLeaves(const QWidget* window, const QWidget* parent, QList<QWidget*>& leaves) {
+    for (QWidget* child : designChildren(parent)) {
+        if (!child->isVisibleTo(window))
+            continue;
+        if (designChildren(child).isEmpty())
+            leaves.append(child);
+        else
+            visibleLeaves(window, child, leaves);
+    }
+}
+
+// A control laid in place of cells or rows covers each control beneath it wholly or not at all,
+// never with a strip of it showing beside.
+void checkStackings(const QWidget* window, Findings& found) {
+    for (const Stacking& pair : stacked) {
+        const auto* front = window->findChild<QWidget*>(pair.front);
+        const auto* back = window->findChild<QWidget*>(pair.back);
+        if (!pair.stands_in_for_cells || !front || !back || !front->isVisibleTo(window) || !back->isVisibleTo(window))
+            continue;
+        const QRect cover = seenPlace(window, front);
+        QList<QWidget*> beneath;
+        visibleLeaves(window, back, beneath);
+        for (const QWidget* leaf : beneath) {
+            const QRect seen = seenPlace(window, leaf);
+            const QRect covered = seen.intersected(cover);
+            if (overlaps(seen, cover) &&
+                (covered.width() < seen.width() - 2 || covered.height() < seen.height() - 2))
+                found.partly_hidden << leaf->objectName() + " behind " + front->objectName();
+        }
+    }
+}
+
+void checkBranch(const QWidget* window, const QWidget* parent, const QRect& visibleArea, Findings& found) {
     const QList<QWidget*> children = designChildren(parent);
     QList<QWidget*> shown;
     for (QWidget* child : children)
@@ -485,7 +614,7 @@ void checkBranch(const QWidget* window, const QWidget* parent, const QRect& visi
         for (int j = i + 1; j < shown.size(); ++j)
             if (overlaps(shown[i]->geometry(), shown[j]->geometry()) &&
                 !stackedPair(shown[i]->objectName(), shown[j]->objectName()))
-                overlapping << shown[i]->objectName() + " / " + shown[j]->objectName();
+                found.overlapping << shown[i]->objectName() + " / " + shown[j]->objectName();
     for (QWidget* child : shown) {
         const QRect place(child->mapTo(window, QPoint(0, 0)), child->size());
         const QRect seen = place.intersected(visibleArea);
@@ -494,21 +623,49 @@ void checkBranch(const QWidget* window, const QWidget* parent, const QRect& visi
         // edit that fills its panel.
         if (!holdsControls && seen.width() > 2 && seen.height() > 2 &&
             (seen.width() < place.width() - 2 || seen.height() < place.height() - 2))
-            cut << child->objectName();
+            found.cut << child->objectName();
+        if (!holdsControls) {
+            found.shown << child->objectName();
+            if (seen.width() > 2 && seen.height() > 2)
+                found.in_view << child->objectName();
+        }
         // A caption fits its control.
         const QString text = shownText(child);
         if (!text.isEmpty() && seen.width() > 2) {
-            const QFontMetrics metrics(child->font());
-            int needed = 0;
-            for (const QString& line : text.split('\n'))
-                needed = std::max(needed, metrics.horizontalAdvance(line));
-            if (qobject_cast<QAbstractButton*>(child))
-                needed = child->sizeHint().width();
-            if (needed > child->width() - (qobject_cast<QLineEdit*>(child) ? 6 : 0))
-                crowded << child->objectName();
+            const bool button = qobject_cast<QAbstractButton*>(child) != nullptr;
+            const int needed = button ? child->sizeHint().width() : widestLine(QFontMetrics(child->font()), text);
+            if (needed > (button ? child->width() : textRoom(child)))
+                found.crowded << QStringLiteral("%1 \"%2\"").arg(child->objectName(), text);
         }
-        checkBranch(window, child, seen, overlapping, cut, crowded);
+        if (auto* grid = qobject_cast<toolkit::StringGrid*>(child); grid && seen.width() > 2)
+            checkGrid(*grid, found);
+        checkBranch(window, child, seen, found);
     }
+}
+
+Findings findingsOf(const QWidget& window, const QWidget& client) {
+    Findings found;
+    checkBranch(&window, &client, QRect(QPoint(0, 0), client.size()), found);
+    checkStackings(&window, found);
+    return found;
+}
+
+// Controls the user had in view at start that still show but have gone out of view, cut away by the
+// page, the result panel or the window's edge. A program grid that shows fewer steps cuts its own
+// rows away by design.
+void compareWithStart(const QWidget& window, const Findings& at_start, Findings& found) {
+    const QSet<QString> page = {"MTmain", "pmtmain", "pback", "pgraph", "centralwidget"};
+    for (const QString& name : at_start.in_view) {
+        if (!found.shown.contains(name) || found.in_view.contains(name))
+            continue;
+        const auto* widget = window.findChild<QWidget*>(name);
+        QRect inner(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        for (const QWidget* p = widget->parentWidget(); p && !page.contains(p->objectName()); p = p->parentWidget())
+            inner = inner.intersected(QRect(p->mapTo(&window, QPoint(0, 0)), p->size()));
+        if (inner.width() > 2 && inner.height() > 2)
+            found.out_of_view << name;
+    }
+    found.out_of_view.sort();
 }
 
 } // namespace
@@ -523,11 +680,257 @@ TEST(MainWindowDesign, StartIsLegible) {
     EXPECT_TRUE(image.save(path));
     std::cout << "main window at start: " << path.toStdString() << '\n';
     EXPECT_EQ(image.width(), 1250);
-
-    QStringList overlapping, cut, crowded;
-    const QWidget* client = window.centralWidget();
-    checkBranch(&window, client, QRect(QPoint(0, 0), client->size()), overlapping, cut, crowded);
-    EXPECT_TRUE(overlapping.isEmpty()) << overlapping.join(", ").toStdString();
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
-    EXPECT_TRUE(crowded.isEmpty()) << crowded.join(", ").toStdString();
+    findingsOf(window, *window.centralWidget()).expectNone("design");
 }
+
+namespace {
+
+// The ticks of a drawn axis, in axis units.
+std::vector<double> ticksOf(const QValueAxis& axis) {
+    std::vector<double> ticks;
+    const double low = axis.min();
+    const double high = axis.max();
+    if (axis.tickType() == QValueAxis::TicksDynamic) {
+        const double step = axis.tickInterval();
+        for (double t = axis.tickAnchor() + std::ceil((low - axis.tickAnchor()) / step - 1e-9) * step;
+             t <= high + 1e-9 * step; t += step)
+            ticks.push_back(t);
+    } else {
+        for (int i = 0; i < axis.tickCount(); ++i)
+            ticks.push_back(low + i * (high - low) / (axis.tickCount() - 1));
+    }
+    return ticks;
+}
+
+// Ticks stand on round values when their step is 1, 2, 2.5 or 5 times a power of ten and every
+// tick is a whole multiple of it.
+bool onRoundValues(const std::vector<double>& ticks) {
+    if (ticks.size() < 2)
+        return false;
+    const double step = ticks[1] - ticks[0];
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    bool round_step = false;
+    for (double m : {1.0, 2.0, 2.5, 5.0})
+        round_step = round_step || std::abs(mantissa - m) < 1e-9;
+    if (!round_step)
+        return false;
+    for (double t : ticks)
+        if (std::abs(t / step - std::round(t / step)) > 1e-6)
+            return false;
+    return true;
+}
+
+QValueAxis* drawnAxis(toolkit::Chart& chart, Qt::Alignment side) {
+    for (QAbstractAxis* axis : chart.chart()->axes())
+        if (axis->alignment() == side && axis->isVisible())
+            return qobject_cast<QValueAxis*>(axis);
+    return nullptr;
+}
+
+// Peak labels of the result chart that stand on their own peak line or are cut by the edge of the
+// plot: each label drawn alone, the rows of its ink and the rows of the peak line under it (drawn
+// without any label) must not meet, and its ink stays clear of the plot's top and bottom rows.
+QStringList misplacedLabels(toolkit::Chart& chart) {
+    const char* const label_series[] = {"Series1", "Series3", "Series6"};
+    std::vector<bool> marks;
+    for (const char* name : label_series) {
+        marks.push_back(chart.series(name)->marksVisible());
+        chart.series(name)->setMarksVisible(false);
+    }
+    const QImage lines = chart.toImage();
+    const QRect whole_plot = chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea()))
+                                 .boundingRect()
+                                 .intersected(lines.rect());
+    const QRect plot = whole_plot.adjusted(0, 2, 0, -2); // not the axis line at its foot
+    QStringList struck;
+    for (std::size_t k = 0; k < std::size(label_series); ++k) {
+        toolkit::ChartSeries& series = *chart.series(label_series[k]);
+        if (!marks[k])
+            continue;
+        QAbstractSeries* drawn = nullptr;
+        for (QAbstractSeries* s : chart.chart()->series())
+            if (s->name() == series.name())
+                drawn = s;
+        QStringList texts;
+        for (int i = 0; i < series.count(); ++i)
+            texts << series.label(i);
+        series.setMarksVisible(true);
+        for (int i = 0; i < series.count(); ++i) {
+            const QPoint at = chart.mapFromScene(
+                chart.chart()->mapToScene(chart.chart()->mapToPosition(QPointF(series.x(i), series.y(i)), drawn)));
+            if (texts[i].trimmed().isEmpty() || !plot.contains(at))
+                continue;
+            series.clearLabels();
+            series.setLabel(i, texts[i]);
+            const QImage labelled = chart.toImage();
+            int ink_top = INT_MAX, ink_bottom = INT_MIN, line_top = INT_MAX, line_bottom = INT_MIN;
+            for (int x = std::max(at.x() - 2, plot.left()); x <= std::min(at.x() + 2, plot.right()); ++x)
+                for (int y = whole_plot.top(); y <= whole_plot.bottom(); ++y) {
+                    if (labelled.pixel(x, y) != lines.pixel(x, y)) {
+                        ink_top = std::min(ink_top, y);
+                        ink_bottom = std::max(ink_bottom, y);
+                    }
+                    if (plot.contains(x, y) && qGray(lines.pixel(x, y)) < 128) {
+                        line_top = std::min(line_top, y);
+                        line_bottom = std::max(line_bottom, y);
+                    }
+                }
+            if (ink_top <= ink_bottom && line_top <= line_bottom && ink_top <= line_bottom && line_top <= ink_bottom)
+                struck << series.name() + " \"" + texts[i] + "\" on its line";
+            if (ink_top <= ink_bottom && (ink_top <= whole_plot.top() || ink_bottom >= whole_plot.bottom()))
+                struck << series.name() + " \"" + texts[i] + "\" cut by the plot";
+        }
+        for (int i = 0; i < series.count(); ++i)
+            series.setLabel(i, texts[i]);
+        series.setMarksVisible(false);
+    }
+    for (std::size_t k = 0; k < std::size(label_series); ++k)
+        chart.series(label_series[k])->setMarksVisible(marks[k]);
+    return struck;
+}
+
+} // namespace
+
+// The translator page as a chromatographer drives it from the program's start: each state is
+// reached by the user's clicks and typing, grabbed to translator_<state>.png beside the test program
+// and read as the user reads it.
+class TranslatorPageStates : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The program started with the shipped data folder (phase list and demonstration library).
+    void startWithData() {
+        for (const char* name : {"lcphases.txt", "Vantor C18 demonstration.mlc"}) {
+            QFile file(QStringLiteral(SOURCE_DIR "/data/") + QString::fromLatin1(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+            writeDataFile(name, file.readAll());
+        }
+        start();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
+
+    // Clicks into the field, types over its text and leaves it with Tab.
+    void typeAndTab(QLineEdit* field, const QString& typed) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
+    // "Save as ..", the title typed into the empty name field, OK.
+    void saveAs(const QString& typed) {
+        click(f().psavebtn);
+        QTest::keyClicks(f().etitle, typed);
+        click(f().pok);
+    }
+
+    // The result chart with round ticks on its %B axis, no numbers on its height axis and every
+    // peak label whole and clear of its peak line.
+    void expectChartReads(const std::string& state) {
+        toolkit::Chart& chart = *f().Chart1;
+        chart.toImage();
+        ASSERT_EQ(chart.height(), 312) << state;
+        const QValueAxis* bottom = drawnAxis(chart, Qt::AlignBottom);
+        ASSERT_NE(bottom, nullptr) << state;
+        const std::vector<double> ticks = ticksOf(*bottom);
+        EXPECT_TRUE(onRoundValues(ticks)) << state << ": ticks from " << ticks.front() << " by "
+                                          << (ticks.size() > 1 ? ticks[1] - ticks[0] : 0);
+        for (Qt::Alignment side : {Qt::AlignLeft, Qt::AlignRight}) {
+            if (const QValueAxis* axis = drawnAxis(chart, side)) {
+                EXPECT_FALSE(axis->labelsVisible()) << state << ": numbers on the height axis";
+            }
+        }
+        const QStringList misplaced = misplacedLabels(chart);
+        EXPECT_TRUE(misplaced.isEmpty()) << state << ", peak labels: " << misplaced.join(", ").toStdString();
+    }
+
+    const QString title = QStringLiteral("Impurity profile C18 assay");
+};
+
+TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
+    const std::string state = GetParam();
+    startWithData();
+    const Findings at_start = findingsOf(*window, *window->centralWidget());
+    if (state == "start") {
+        expectChartReads(state);
+    } else if (state == "saved") {
+        saveAs(title);
+        EXPECT_TRUE(f().plib1->isVisibleTo(window.get()));
+        EXPECT_EQ(f().llib1->caption(), title);
+        EXPECT_TRUE(f().llib1a->caption().endsWith(QStringLiteral("150mm x 4.6mm, 5.0\u03bcm")))
+            << f().llib1a->caption().toStdString();
+        EXPECT_TRUE(f().llib1b->caption().endsWith(QStringLiteral("100mm x 3.0mm, 2.7\u03bcm")))
+            << f().llib1b->caption().toStdString();
+        // The program's own compounds until a library is read.
+        EXPECT_EQ(f().llib1d->caption(), QStringLiteral("Library : all compounds"));
+    } else if (state == "overwrite question") {
+        saveAs(title);
+        // "Save as .." again: the name field holds the title; OK.
+        click(f().psavebtn);
+        EXPECT_EQ(f().etitle->text(), title);
+        click(f().pok);
+        EXPECT_TRUE(f().psave->isVisibleTo(window.get()));
+        EXPECT_EQ(f().psaveCaption->caption(), QStringLiteral("Overwrite Existing Translation"));
+    } else if (state == "5 steps" || state == "8 steps") {
+        typeAndTab(f().elclevels, state.substr(0, 1).c_str());
+        EXPECT_EQ(engine::engine_state->max_pres_level2[1], std::stoi(state));
+        // The bottom of the left panel in view: speed gain, back pressure, the default-settings
+        // buttons, "Refresh Libraries" and, while it shows, "Product Web Page".
+        for (QWidget* control : std::initializer_list<QWidget*>{f().Pspeed2, f().snchange, f().pfcorg,
+                                                                f().pfctra, f().prefreshlib, f().Panel131})
+            if (control->isVisibleTo(window.get())) {
+                EXPECT_EQ(seenPlace(window.get(), control).size(), control->size())
+                    << state << ": " << control->objectName().toStdString();
+            }
+        expectChartReads(state);
+    } else if (state == "isocratic") {
+        click(f().risocratic);
+        ASSERT_TRUE(engine::engine_state->isocratic[1]);
+        // A strip of the three title lines: no empty plot, no axis.
+        toolkit::Chart& chart = *f().Chart1;
+        chart.toImage();
+        ASSERT_EQ(chart.title().size(), 3);
+        const QFontMetrics metrics(chart.font());
+        EXPECT_GE(chart.height(), 3 * metrics.height());
+        EXPECT_LT(chart.height(), 4 * metrics.height() + 8);
+        for (const QString& line : chart.title())
+            EXPECT_LE(metrics.horizontalAdvance(line), chart.width()) << line.toStdString();
+        for (QAbstractAxis* axis : chart.chart()->axes())
+            EXPECT_FALSE(axis->isVisible());
+    } else if (state == "new dwell volume") {
+        typeAndTab(f().edv2, QStringLiteral("1.5"));
+        EXPECT_EQ(engine::engine_state->dwell_volume[54], 1.5);
+        expectChartReads(state);
+    } else if (state == "refreshed libraries") {
+        click(f().prefreshlib);
+        EXPECT_EQ(f().cdesign->currentText(), QStringLiteral("Demonstration library - neutral test mix"));
+        expectChartReads(state);
+    } else if (state == "three-digit peaks") {
+        ASSERT_GE(f().StringGrid1->rowCount(), 101);
+        f().StringGrid1->scrollToBottom();
+    }
+    EXPECT_EQ(messages.size(), messages_at_start) << "no message in the way";
+
+    QCoreApplication::processEvents();
+    QString file = QString::fromStdString(state).replace(' ', '_');
+    const QString path = QCoreApplication::applicationDirPath() + "/translator_" + file + ".png";
+    EXPECT_TRUE(window->grab().toImage().save(path));
+    std::cout << state << ": " << path.toStdString() << '\n';
+    Findings found = findingsOf(*window, *window->centralWidget());
+    compareWithStart(*window, at_start, found);
+    found.expectNone(state);
+}
+
+INSTANTIATE_TEST_SUITE_P(UserStates, TranslatorPageStates,
+                         ::testing::Values("start", "saved", "overwrite question", "5 steps", "8 steps",
+                                           "isocratic", "new dwell volume", "refreshed libraries",
+                                           "three-digit peaks"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });

@@ -69,7 +69,7 @@ TEST_F(ResultTest, PeakTableListsTheCompoundsInTheTimeUnitShown) {
         EXPECT_EQ(f.StringGrid1->cell(2, 1), u.time);
         EXPECT_EQ(f.StringGrid1->cell(3, 1), " 10.00");
         EXPECT_EQ(f.StringGrid1->cell(4, 1), u.width);
-        EXPECT_EQ(f.StringGrid1->colWidth(1), 155);
+        EXPECT_EQ(f.StringGrid1->colWidth(1), 119);
         EXPECT_EQ(f.StringGrid1->rowHeight(1), 19);
     }
     EXPECT_TRUE(f.StringGrid3->visible());
