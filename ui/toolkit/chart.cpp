@@ -7,6 +7,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
@@ -548,6 +549,9 @@ void Chart::refresh() {
     for (const auto& s : series_)
         s->push();
     refresh_pending_ = false;
+    // Axes of new ticks measure their labels again in a layout pass that Qt posts; a picture or a
+    // print taken before the event loop runs must already show that layout.
+    QCoreApplication::sendPostedEvents(chart(), QEvent::LayoutRequest);
     viewport()->update();
 }
 

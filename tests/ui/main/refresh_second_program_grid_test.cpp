@@ -119,7 +119,8 @@ TEST_F(SecondGridTest, TranslatedValuesAreRounded) {
         EXPECT_EQ(text(f().ehold21), r.shown);
         EXPECT_EQ(text(f().einitialflow2), r.shown);
     }
-    EXPECT_EQ(text(f().pramp21), "2.0051");
+    // Four decimals of 2.0051 would not fit the 42-pixel cell in the window's font: three do.
+    EXPECT_EQ(text(f().pramp21), "2.005");
     EXPECT_EQ(text(f().pramp24), "2.01");
     EXPECT_EQ(text(f().pres22), "0.12");
     // The flow column is written in all nine rows whatever the level counts.

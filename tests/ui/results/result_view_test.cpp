@@ -13,6 +13,8 @@
 #include "toolkit/label.h"
 #include "toolkit/trackbar.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 
 using namespace engine;
@@ -103,7 +105,13 @@ TEST_F(ResultTest, IsocraticMethodShowsOnlyItsExplanation) {
     EXPECT_EQ(title_of(*f.Chart1), (QStringList{"Translation Validation",
                                                 "An excellent translation for Isocratic is always the case.",
                                                 "Since %B does not change, no plot is shown."}));
-    EXPECT_EQ(f.Chart1->height(), 42);
+    // A strip just tall enough for the three lines, without an empty plot and its axes.
+    const int line = QFontMetrics(f.Chart1->font()).height();
+    EXPECT_GE(f.Chart1->height(), std::max(42, 3 * line));
+    EXPECT_LE(f.Chart1->height(), std::max(42, 3 * line + 8));
+    for (toolkit::ChartAxis* axis :
+         {&f.Chart1->bottomAxis(), &f.Chart1->leftAxis(), &f.Chart1->rightAxis()})
+        EXPECT_FALSE(axis->visible());
     EXPECT_EQ(f.Chart1->y(), 353);
     EXPECT_EQ(f.Chart1->series(QStringLiteral("Series2"))->count(), 0);
 }
@@ -135,7 +143,7 @@ TEST_F(ResultTest, FlatGradientIsAGradientAgainAfterTheDrawing) {
         EXPECT_TRUE(engine_state->gradient[1]);
         EXPECT_FALSE(engine_state->isocratic[1]);
     }
-    EXPECT_EQ(f.Chart1->height(), 42);
+    EXPECT_LT(f.Chart1->height(), 312) << "the strip of the one-level method";
 }
 
 // The isocratic source trace is stretched by the ratio of the last peak's retention times; without a

@@ -1,11 +1,14 @@
 // Result charts: the axis-bound rule (one bound at a time, checked against the other), automatic
-// ranges, series by position and name, point labels, bars, title lines, print and copy.
+// ranges, ticks on round values, series by position and name, point labels above or below their
+// points, bars, title lines and a strip of title lines alone, print and copy.
 #include "toolkit/chart.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/printing.h"
 
+#include <QChart>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QValueAxis>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -115,6 +118,57 @@ TEST(ChartAxis, WiderLabelsOfANewRangeGetRoom) {
     EXPECT_NEAR(reused.chart()->plotArea().left(), fresh.chart()->plotArea().left(), 1);
 }
 
+// Ticks stand on multiples of 1, 2, 2.5 or 5 times a power of ten, about five to a range, and the
+// labels carry the decimals of that step: a %B axis moved to -5 by an early peak keeps 0, 25, 50.
+TEST(ChartAxis, TicksStandOnRoundValues) {
+    struct Row {
+        double min, max;
+        double step;
+        const char* format;
+    };
+    const Row rows[] = {
+        {-5, 100, 25, "%.0f"},      // range 105: a fifth is 21, the next round step 25
+        {0, 95, 20, "%.0f"},        // a fifth of 95 is 19
+        {30, 80, 10, "%.0f"},       // a fifth of 50 is 10 itself
+        {0, 12.3, 2.5, "%.1f"},     // minutes: a fifth is 2.46
+        {-239, 2752, 1000, "%.0f"}, // a fifth is 598: past 500, so 1000
+        {0, 0.056, 0.02, "%.2f"},   // a fifth is 0.0112
+        {0, 1e9, 2e8, "%.0f"},      // the large maximum set first on the way to a range
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.max);
+        toolkit::Chart chart;
+        ASSERT_TRUE(chart.bottomAxis().setMinMax(r.min, r.max));
+        EXPECT_NEAR(chart.bottomAxis().tickStep(), r.step, 1e-9 * r.step);
+        const auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(axis, nullptr);
+        EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(axis->tickAnchor(), 0.0);
+        EXPECT_NEAR(axis->tickInterval(), r.step, 1e-9 * r.step);
+        EXPECT_EQ(axis->labelFormat(), r.format);
+    }
+    // Decimals set by the caller hold.
+    toolkit::Chart chart;
+    chart.leftAxis().setLabelDecimals(4);
+    chart.leftAxis().setMinMax(0, 95);
+    EXPECT_EQ(qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0))->labelFormat(), "%.4f");
+}
+
+// A side axis without numbers takes no room for them: the plot reaches further left.
+TEST(ChartAxis, HiddenNumbersLeaveTheirRoomToThePlot) {
+    const auto plotLeft = [](bool numbers) {
+        toolkit::Chart chart;
+        chart.resize(400, 300);
+        chart.addSeries(toolkit::SeriesKind::Line, "Series2")->addXY(1, 2752);
+        chart.leftAxis().setAutomatic(false);
+        chart.leftAxis().setMinMax(-239, 2752);
+        chart.leftAxis().setLabelsVisible(numbers);
+        chart.toImage();
+        return chart.chart()->plotArea().left();
+    };
+    EXPECT_LT(plotLeft(false) + 15, plotLeft(true));
+}
+
 TEST(ChartSeries, AddressedByPositionAndNameWithTheirPointsAndLabels) {
     toolkit::Chart chart;
     const char* names[] = {"LineSeries4", "PointSeries4", "PointSeries5", "LineSeries5"};
@@ -182,6 +236,66 @@ TEST(ChartDrawing, PointLabelsTitleAndBarsAreDrawn) {
     EXPECT_GT(countColor(barred, Qt::blue), 500);
     bars->setVisible(false);
     EXPECT_EQ(countColor(chart.toImage(), Qt::blue), 0);
+}
+
+// A label drawn above its point stands wholly above it; one hanging below (the labels of a trace drawn
+// upside down) wholly below it, so that neither covers the peak line that ends at the point.
+TEST(ChartDrawing, LabelsStandAboveOrHangBelowTheirPoint) {
+    for (bool below : {false, true}) {
+        SCOPED_TRACE(below);
+        toolkit::Chart chart;
+        chart.resize(400, 300);
+        chart.bottomAxis().setMinMax(0, 10);
+        chart.leftAxis().setAutomatic(false);
+        chart.leftAxis().setMinMax(0, 100);
+        auto* marks = chart.addSeries(toolkit::SeriesKind::Point, "Series1");
+        marks->setPointerVisible(false);
+        marks->setMarksVisible(true);
+        marks->setMarksFontColor(255);
+        marks->setMarksBelow(below);
+        marks->addXY(5, 50, "10.6 min");
+        const QImage image = chart.toImage();
+        const QPointF point = chart.mapFromScene(
+            chart.chart()->mapToScene(chart.chart()->mapToPosition(QPointF(5, 50), chart.chart()->series().value(0))));
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.green() < 120 && c.blue() < 120) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, 0) << "the label is drawn";
+        if (below)
+            EXPECT_GT(top, point.y());
+        else
+            EXPECT_LT(bottom, point.y());
+    }
+}
+
+// A chart laid out with axes and a plot can become a strip of its title lines alone: the view takes
+// the height it is given instead of keeping the height that chart once needed.
+TEST(ChartDrawing, BecomesAStripOfItsTitleLines) {
+    toolkit::Chart chart;
+    chart.resize(736, 312);
+    chart.addSeries(toolkit::SeriesKind::Line, "Series2")->addXY(1, 1);
+    for (const char* line : {"Translation Validation", "An excellent translation gives peaks the same elution %B",
+                             "as in the Original which maintains peak order and spacing.",
+                             "Below are some selected peaks with their retention time.", " "})
+        chart.addTitleLine(line);
+    chart.toImage();
+    chart.clearTitle();
+    for (const char* line : {"Translation Validation", "An excellent translation for Isocratic is always the case.",
+                             "Since %B does not change, no plot is shown."})
+        chart.addTitleLine(line);
+    for (toolkit::ChartAxis* axis : {&chart.bottomAxis(), &chart.leftAxis(), &chart.rightAxis()})
+        axis->setVisible(false);
+    const int strip = chart.titleHeight();
+    EXPECT_GE(strip, 3 * QFontMetrics(chart.font()).height());
+    chart.resize(736, strip);
+    const QImage image = chart.toImage();
+    EXPECT_EQ(chart.height(), strip);
+    EXPECT_EQ(image.height(), strip);
+    EXPECT_EQ(chart.chart()->size().toSize(), QSize(736, strip)) << "the chart fills the view, not more";
 }
 
 TEST(ChartOutput, CopyPutsThePictureOnTheClipboardPrintGoesThroughTheDialog) {
