@@ -728,8 +728,8 @@ QValueAxis* drawnAxis(toolkit::Chart& chart, Qt::Alignment side) {
 }
 
 // Peak labels of the result chart that stand on their own peak line or are cut by the edge of the
-// plot: each label drawn alone, the rows of its ink and the rows of the peak line under it (drawn
-// without any label) must not meet, and its ink stays clear of the plot's top and bottom rows.
+// plot: each label drawn alone, no peak line (drawn without any label) passes through the box of its
+// ink at its point, and its ink is as tall as its glyphs and clear of the plot's top and bottom.
 QStringList misplacedLabels(toolkit::Chart& chart) {
     const char* const label_series[] = {"Series1", "Series3", "Series6"};
     std::vector<bool> marks;
@@ -763,21 +763,25 @@ QStringList misplacedLabels(toolkit::Chart& chart) {
             series.clearLabels();
             series.setLabel(i, texts[i]);
             const QImage labelled = chart.toImage();
-            int ink_top = INT_MAX, ink_bottom = INT_MIN, line_top = INT_MAX, line_bottom = INT_MIN;
-            for (int x = std::max(at.x() - 2, plot.left()); x <= std::min(at.x() + 2, plot.right()); ++x)
-                for (int y = whole_plot.top(); y <= whole_plot.bottom(); ++y) {
-                    if (labelled.pixel(x, y) != lines.pixel(x, y)) {
-                        ink_top = std::min(ink_top, y);
-                        ink_bottom = std::max(ink_bottom, y);
-                    }
-                    if (plot.contains(x, y) && qGray(lines.pixel(x, y)) < 128) {
-                        line_top = std::min(line_top, y);
-                        line_bottom = std::max(line_bottom, y);
-                    }
-                }
-            if (ink_top <= ink_bottom && line_top <= line_bottom && ink_top <= line_bottom && line_top <= ink_bottom)
+            // The label's ink: where the picture with this one label differs from the bare lines.
+            QRect ink;
+            for (int y = 0; y < labelled.height(); ++y)
+                for (int x = 0; x < labelled.width(); ++x)
+                    if (labelled.pixel(x, y) != lines.pixel(x, y))
+                        ink |= QRect(x, y, 1, 1);
+            if (ink.isEmpty())
+                continue;
+            // A peak line through the label: dark pixels of the bare picture inside its ink's box, in
+            // the columns of the label's point.
+            bool on_line = false;
+            for (int x = std::max(at.x() - 1, ink.left()); x <= std::min(at.x() + 1, ink.right()); ++x)
+                for (int y = std::max(ink.top(), plot.top()); y <= std::min(ink.bottom(), plot.bottom()); ++y)
+                    on_line = on_line || qGray(lines.pixel(x, y)) < 128;
+            if (on_line)
                 struck << series.name() + " \"" + texts[i] + "\" on its line";
-            if (ink_top <= ink_bottom && (ink_top <= whole_plot.top() || ink_bottom >= whole_plot.bottom()))
+            // Cut by the plot: less ink in height than the glyphs of the text have, or ink up to its edge.
+            const int glyphs = QFontMetrics(chart.font()).tightBoundingRect(texts[i]).height();
+            if (ink.height() < glyphs - 1 || ink.top() <= whole_plot.top() + 1 || ink.bottom() >= whole_plot.bottom() - 1)
                 struck << series.name() + " \"" + texts[i] + "\" cut by the plot";
         }
         for (int i = 0; i < series.count(); ++i)
@@ -858,21 +862,21 @@ TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
     } else if (state == "saved") {
         saveAs(title);
         EXPECT_TRUE(f().plib1->isVisibleTo(window.get()));
-        EXPECT_EQ(f().llib1->caption(), title);
+        EXPECT_EQ(f().llib1->caption().toStdString(), title.toStdString());
         EXPECT_TRUE(f().llib1a->caption().endsWith(QStringLiteral("150mm x 4.6mm, 5.0\u03bcm")))
             << f().llib1a->caption().toStdString();
         EXPECT_TRUE(f().llib1b->caption().endsWith(QStringLiteral("100mm x 3.0mm, 2.7\u03bcm")))
             << f().llib1b->caption().toStdString();
         // The program's own compounds until a library is read.
-        EXPECT_EQ(f().llib1d->caption(), QStringLiteral("Library : all compounds"));
+        EXPECT_EQ(f().llib1d->caption().toStdString(), "Library : all compounds");
     } else if (state == "overwrite question") {
         saveAs(title);
         // "Save as .." again: the name field holds the title; OK.
         click(f().psavebtn);
-        EXPECT_EQ(f().etitle->text(), title);
+        EXPECT_EQ(f().etitle->text().toStdString(), title.toStdString());
         click(f().pok);
         EXPECT_TRUE(f().psave->isVisibleTo(window.get()));
-        EXPECT_EQ(f().psaveCaption->caption(), QStringLiteral("Overwrite Existing Translation"));
+        EXPECT_EQ(f().psaveCaption->caption().toStdString(), "Overwrite Existing Translation");
     } else if (state == "5 steps" || state == "8 steps") {
         typeAndTab(f().elclevels, state.substr(0, 1).c_str());
         EXPECT_EQ(engine::engine_state->max_pres_level2[1], std::stoi(state));
@@ -885,18 +889,32 @@ TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
                     << state << ": " << control->objectName().toStdString();
             }
         expectChartReads(state);
+    } else if (state == "8 steps, larger original dwell volume") {
+        // The translation makes up for the original's larger dwell volume with an isocratic hold
+        // before its gradient: nine translated steps.
+        typeAndTab(f().elclevels, QStringLiteral("8"));
+        typeAndTab(f().edv1, QStringLiteral("2"));
+        EXPECT_EQ(engine::engine_state->max_pres_level2[54], 9);
+        EXPECT_TRUE(f().eflow29->isVisibleTo(window.get()));
+        expectChartReads(state);
     } else if (state == "isocratic") {
         click(f().risocratic);
         ASSERT_TRUE(engine::engine_state->isocratic[1]);
         // A strip of the three title lines: no empty plot, no axis.
         toolkit::Chart& chart = *f().Chart1;
-        chart.toImage();
+        const QImage strip = chart.toImage();
         ASSERT_EQ(chart.title().size(), 3);
         const QFontMetrics metrics(chart.font());
         EXPECT_GE(chart.height(), 3 * metrics.height());
         EXPECT_LT(chart.height(), 4 * metrics.height() + 8);
         for (const QString& line : chart.title())
             EXPECT_LE(metrics.horizontalAdvance(line), chart.width()) << line.toStdString();
+        // The third line whole: no ink of it on the strip's two bottom rows.
+        int ink = 0;
+        for (int y = strip.height() - 2; y < strip.height(); ++y)
+            for (int x = 0; x < strip.width(); ++x)
+                ink += qGray(strip.pixel(x, y)) < 160;
+        EXPECT_EQ(ink, 0) << "the last title line is cut";
         for (QAbstractAxis* axis : chart.chart()->axes())
             EXPECT_FALSE(axis->isVisible());
     } else if (state == "new dwell volume") {
@@ -905,7 +923,7 @@ TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
         expectChartReads(state);
     } else if (state == "refreshed libraries") {
         click(f().prefreshlib);
-        EXPECT_EQ(f().cdesign->currentText(), QStringLiteral("Demonstration library - neutral test mix"));
+        EXPECT_EQ(f().cdesign->currentText().toStdString(), "Demonstration library - neutral test mix");
         expectChartReads(state);
     } else if (state == "three-digit peaks") {
         ASSERT_GE(f().StringGrid1->rowCount(), 101);
@@ -914,7 +932,7 @@ TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
     EXPECT_EQ(messages.size(), messages_at_start) << "no message in the way";
 
     QCoreApplication::processEvents();
-    QString file = QString::fromStdString(state).replace(' ', '_');
+    QString file = QString::fromStdString(state).replace(QStringLiteral(", "), QStringLiteral("_")).replace(' ', '_');
     const QString path = QCoreApplication::applicationDirPath() + "/translator_" + file + ".png";
     EXPECT_TRUE(window->grab().toImage().save(path));
     std::cout << state << ": " << path.toStdString() << '\n';
@@ -925,8 +943,8 @@ TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
 
 INSTANTIATE_TEST_SUITE_P(UserStates, TranslatorPageStates,
                          ::testing::Values("start", "saved", "overwrite question", "5 steps", "8 steps",
-                                           "isocratic", "new dwell volume", "refreshed libraries",
-                                           "three-digit peaks"),
+                                           "8 steps, larger original dwell volume", "isocratic", "new dwell volume",
+                                           "refreshed libraries", "three-digit peaks"),
                          [](const ::testing::TestParamInfo<const char*>& param) {
                              std::string name = param.param;
                              for (char& c : name)
