@@ -11,6 +11,7 @@
 #include "state/typed_constants.h"
 
 #include "results/result_statics.h"
+#include "results/van_deemter_tables.h"
 #include "toolkit/edit.h"
 
 #include <cmath>
@@ -30,6 +31,7 @@ double unitFactor() {
 void storePlotCompound(int, double x) {
     const int compound = cs().porder[1][plotPosition(x)];
     results::van_deemter_compound_2 = compound;
+    results::van_deemter::fill_first_column(compound);
     const int gas = cs().gas[1];
     if (engine::plot_compound.contains(gas))
         engine::plot_compound[gas] = compound;

@@ -17,6 +17,7 @@
 
 #include "main/phase.h"
 #include "main/window_statics.h"
+#include "results/result_statics.h"
 #include "results/van_deemter_tables.h"
 #include "toolkit/dialogs.h"
 #include "ui_phase.h"
@@ -125,7 +126,7 @@ void TForm1::get_mt(QObject* sender) {
     cs.comp_no[54] = cs.comp_no[1];
 
     simulate_lc_chromatogram(); // slot 1
-    results::van_deemter::fill_first_column();
+    results::van_deemter::fill_first_column(results::van_deemter_compound_2);
     if (optimizer_mode)
         optimizer_run = true;
 

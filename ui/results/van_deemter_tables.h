@@ -29,11 +29,12 @@ void set_optimum(int run_slot, int gas, int compound, int step, double hmin_m);
 // Empties every table.
 void clear_tables();
 
-// The first column's curves (run slot 1, carrier-gas index 1) for compounds 1..comp_no of slot 1, from
-// the LC plate model of slot 1 (its particle size, first oven level temperature, column efficiency and
-// each compound's retention factor at elution) on the velocity grid of 5 / df[54] mm/s per 100 steps,
-// steps 1..800. The second column's (GC) curves stay empty: no plate-height model of a GC column is
-// given here.
-void fill_first_column();
+// The first column's curve (run slot 1, carrier-gas index 1) of one compound of slot 1 (1..comp_no),
+// from the LC plate model of slot 1 (its particle size, first oven level temperature, column
+// efficiency and the compound's retention factor at elution) on the velocity grid of 5 / df[54] mm/s
+// per 100 steps, steps 1..800. Only the compound the chart shows is worked out: a curve is 800 plate
+// numbers, and all compounds on every edit would cost more than the rest of the recalculation. The
+// second column's (GC) curves stay empty: no plate-height model of a GC column is given here.
+void fill_first_column(int compound);
 
 } // namespace results::van_deemter

@@ -5,6 +5,7 @@
 
 #include "results/result_statics.h"
 #include "results/van_deemter_chart.h"
+#include "results/van_deemter_tables.h"
 
 #include "base/number_format.h"
 #include "base/numeric.h"
@@ -68,6 +69,7 @@ void rvandeemClick(TForm1& form) {
     f.ScrollBar2->setMax(std::max(cs.comp_no[1], 1));
     van_deemter_compound_3 = 1;
     van_deemter_compound_2 = 1;
+    van_deemter::fill_first_column(van_deemter_compound_2);
     chrom_chart2(form);
 }
 
@@ -103,6 +105,7 @@ void ScrollBar2Change(TForm1& form) {
     if (compound == 0)
         return; // no compound elutes at that position
     van_deemter_compound_2 = compound;
+    van_deemter::fill_first_column(compound);
     f.ehplot->setText(QString::fromStdString(format_general(position)));
     chrom_chart2(form);
 }

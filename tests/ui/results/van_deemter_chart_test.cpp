@@ -173,7 +173,8 @@ TEST_F(VanDeemterTest, FirstColumnCurveComesFromTheLcPlateModel) {
     column_efficiency[1] = 95;
     cs.final_k_value[1][1] = 3;
     cs.final_k_value[1][2] = 0.5;
-    vd::fill_first_column();
+    vd::fill_first_column(1);
+    vd::fill_first_column(2);
     results::chrom_chart2(*window);
     toolkit::Chart& chart = *f.Chart2;
     const toolkit::ChartSeries& curve = series(chart, "LineSeries1");

@@ -3,6 +3,7 @@
 #include "../main/main_window_fixture.h"
 #include "result_fixture.h"
 
+#include "lc/van_deemter_curve.h"
 #include "results/result_statics.h"
 #include "results/van_deemter_view.h"
 #include "toolkit/chart.h"
@@ -132,6 +133,21 @@ TEST_F(MainWindowTest, VanDeemterViewShowsCompoundOneOfTheMethod) {
     // The first column's curve from the LC plate model, with its optimum line.
     EXPECT_EQ(f().Chart2->series(QStringLiteral("LineSeries1"))->count(), 800);
     EXPECT_EQ(f().Chart2->series(QStringLiteral("Series7"))->count(), 2);
+
+    // Moving the bar to the last compound to elute draws that compound's own curve: its optimum
+    // line stands at the optimum of the plate model for its retention factor at elution.
+    const int last = engine_state->comp_no[1];
+    f().ScrollBar2->setPosition(last);
+    const int c = results::van_deemter_compound_2;
+    ASSERT_NE(c, 1);
+    const double step = 5 / engine_state->df[54];
+    const engine::lc_van_deemter_curve model =
+        engine::lc_van_deemter(step, engine_state->df[1], engine::method_table->level_temp[1][1],
+                               engine::column_efficiency[1], engine_state->final_k_value[1][c]);
+    ASSERT_GT(model.optimum_step, 0);
+    EXPECT_EQ(f().Chart2->series(QStringLiteral("LineSeries1"))->count(), 800);
+    ASSERT_EQ(f().Chart2->series(QStringLiteral("Series7"))->count(), 2);
+    EXPECT_DOUBLE_EQ(f().Chart2->series(QStringLiteral("Series7"))->x(0), model.optimum_step * step / 100);
 
     // Entering again while the view is on does nothing.
     f().Lmethodname->setCaption(QStringLiteral("kept"));
