@@ -2,25 +2,11 @@
 // lookup table, and the resident memory right after the start (MB), which must stay under 150 MB.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <unistd.h>
-
 #include "init/engine_start.h"
 
-namespace {
+#include "resident_memory.h"
 
-// Resident memory of this process, MB (Linux: /proc/self/statm).
-double resident_MB() {
-    long pages = 0, resident = 0;
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return 0.0;
-    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
-    std::fclose(f);
-    if (read != 2)
-        return 0.0;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+namespace {
 
 void BM_EngineStart(benchmark::State& state) {
     // Resident memory of the process before its first engine start: the start's own share is measured

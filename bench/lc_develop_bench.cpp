@@ -22,16 +22,7 @@ using namespace engine;
 // blend 50 %, pH 3.5 and 10 mM.
 void start_with_design_range(bool four_factors) {
     bench_start::start_program();
-    library_percent_b_low = 0;
-    library_percent_b_high = 100;
-    gradient_time_fast[1] = 10;
-    gradient_time_slow[1] = 60;
-    design_ternary_low[1] = 0;
-    design_ternary_high[1] = 100;
-    design_temp_low[1] = 30;
-    design_temp_high[1] = 50;
-    design_ph_low[1] = 2.5;
-    design_ph_high[1] = 4.5;
+    develop_support::set_design_range();
     column_slot = 1;
     if (four_factors)
         develop_support::use_four_factor_model();

@@ -11,29 +11,17 @@
 #include "state/display_statics.h"
 #include "state/shared_statics.h"
 
+#include "../tests/ui/main/fresh_process_statics.h"
+
 #include "main/phase.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <unistd.h>
+#include "resident_memory.h"
 
 namespace bench_start {
-
-// Resident memory of this process, MB (Linux: /proc/self/statm).
-inline double resident_MB() {
-    long pages = 0, resident = 0;
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return 0.0;
-    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
-    std::fclose(f);
-    if (read != 2)
-        return 0.0;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // The application object, made on first use (offscreen unless QT_QPA_PLATFORM names a platform).
 inline void ensure_application() {
@@ -61,17 +49,7 @@ inline TForm1& start_program() {
     QDir::setCurrent(empty_folder.path());
     static TForm1* window = nullptr; // never deleted at the exit, like the application object
     delete window;
-    engine::shutdown_engine();
-    engine::startup_complete = false;
-    engine::results_ready = false;
-    engine::restoring_defaults = false;
-    engine::undo_replay = false;
-    engine::saved_count = 0;
-    engine::vi_translator_mode = false;
-    engine::simple_view = false;
-    engine::opt_level = 0;
-    window_state::technique_mode = 0;
-    window_state::glossary_used = false;
+    fresh_process::reset_statics();
     window = new TForm1;
     window->CreateForm(window);
     if (resident_after_first_start_MB() == 0)

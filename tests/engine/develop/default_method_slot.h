@@ -20,6 +20,21 @@ namespace develop_support {
 
 using namespace engine;
 
+// The design range searched over: 10 to 60 min gradients over 0 to 100 %B, blends of 0 to 100 % of
+// the first B solvent, 30 to 50 °C and pH 2.5 to 4.5.
+inline void set_design_range() {
+    library_percent_b_low = 0;
+    library_percent_b_high = 100;
+    gradient_time_fast[1] = 10;
+    gradient_time_slow[1] = 60;
+    design_ternary_low[1] = 0;
+    design_ternary_high[1] = 100;
+    design_temp_low[1] = 30;
+    design_temp_high[1] = 50;
+    design_ph_low[1] = 2.5;
+    design_ph_high[1] = 4.5;
+}
+
 // A fresh engine with the default method read into slot 1, the start-up's flags and a design range
 // of 10 to 60 min over the method's 0 to 100 %B. False when the method cannot be read.
 inline bool load_default_method() {
@@ -47,16 +62,7 @@ inline bool load_default_method() {
     results_ready = true;
     // The start-up's column factor of the method.
     engine_state->p_value[1] = 0.63;
-    library_percent_b_low = 0;
-    library_percent_b_high = 100;
-    gradient_time_fast[1] = 10;
-    gradient_time_slow[1] = 60;
-    design_ternary_low[1] = 0;
-    design_ternary_high[1] = 100;
-    design_temp_low[1] = 30;
-    design_temp_high[1] = 50;
-    design_ph_low[1] = 2.5;
-    design_ph_high[1] = 4.5;
+    set_design_range();
     return true;
 }
 

@@ -84,12 +84,7 @@ TEST_F(AlkaneSeries, FineSeriesInterpolatesRetentionFactorsBetweenNeighbours) {
 TEST_F(AlkaneSeries, CompoundsArePlacedByTheNAlkanesAroundThem) {
     // 30 m x 0.25 mm x 0.25 µm, helium at 100 kPa; 40 °C (1 min), 10 °C/min to 300 °C.
     gc_test::set_gc_column(1, 1, 30, 0.25, 0.25, 40, 100);
-    method_table_block& mt = *method_table;
-    cs().max_level2[1] = 2;
-    mt.level_temp[1][1] = 40;
-    mt.level_temp[1][2] = 300;
-    mt.level_hold[1][1] = 60;
-    mt.level_ramp[1][1] = 10;
+    gc_test::set_oven_program(1, 40, 60, 10, 300);
     column_slot = 1;
     calc_carrier_gas(1);
     const gc_run run = build_gc_run(1);

@@ -174,12 +174,7 @@ TEST_F(CalcMethod, MethodColumnsArePlacedOnTheNAlkaneScale) {
     // first compound has the parameters of n-dodecane, its second those of n-hexadecane.
     cs().flow_calculator = false;
     gc_test::set_gc_column(1, 1, 30, 0.25, 0.25, 40, 100);
-    method_table_block& mt = *method_table;
-    cs().max_level2[1] = 2;
-    mt.level_temp[1][1] = 40;
-    mt.level_temp[1][2] = 300;
-    mt.level_hold[1][1] = 60;
-    mt.level_ramp[1][1] = 10;
+    gc_test::set_oven_program(1, 40, 60, 10, 300);
     cs().comp_no[1] = 2;
     cs().ak[1][1] = 1.488549e-07;
     cs().bk[1][1] = 5908.91;

@@ -187,12 +187,8 @@ TEST_F(CarrierGas, GridStartsBelowTheOvenTemperature) {
 
 TEST_F(CarrierGas, FlowProgramGridFollowsTheBreakpoints) {
     gc_test::set_gc_column(1, 1, 30, 0.25, 0.25, 50, 100);
+    gc_test::set_oven_program(1, 50, 60, 10, 150); // 600 s of ramp
     method_table_block& mt = *method_table;
-    cs().max_level2[1] = 2;
-    mt.level_temp[1][1] = 50;
-    mt.level_hold[1][1] = 60;
-    mt.level_ramp[1][1] = 10;
-    mt.level_temp[1][2] = 150; // 600 s of ramp
     cs().max_pres_level2[1] = 2;
     mt.level_setpoint[1][1] = 1.0;
     mt.setpoint_hold[1][1] = 120;

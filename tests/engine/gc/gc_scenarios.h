@@ -56,6 +56,15 @@ inline void set_gc_column(int s, int gas, double length_m, double u_mm, double d
     method_table->regulation_mode[s] = 1;
 }
 
+// A two-level oven program on slot s: `first_C` held `hold_s`, then `rate_C_min` up to `last_C`.
+inline void set_oven_program(int s, double first_C, double hold_s, double rate_C_min, double last_C) {
+    engine_state->max_level2[s] = 2;
+    method_table->level_temp[s][1] = first_C;
+    method_table->level_hold[s][1] = hold_s;
+    method_table->level_ramp[s][1] = rate_C_min;
+    method_table->level_temp[s][2] = last_C;
+}
+
 // The open-tube flow in SI units, independent of the engine: η Pa·s, L m, d m, pressures Pa, T K.
 struct si_tube {
     double eta_Pa_s, length_m, diameter_m, pi_Pa, po_Pa;

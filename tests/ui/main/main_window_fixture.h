@@ -13,6 +13,8 @@
 #include "text/method_writer.h"
 #include "text/scan_text.h"
 
+#include "fresh_process_statics.h"
+
 #include "main/phase.h"
 #include "toolkit/busywait.h"
 #include "toolkit/dialogs.h"
@@ -58,17 +60,7 @@ protected:
 
     // The program's start: a fresh engine and window statics, then the window's start-up.
     void start() {
-        engine::shutdown_engine();
-        engine::startup_complete = false;
-        engine::results_ready = false;
-        engine::restoring_defaults = false;
-        engine::undo_replay = false;
-        engine::saved_count = 0;
-        engine::vi_translator_mode = false;
-        engine::simple_view = false;
-        engine::opt_level = 0;
-        window_state::technique_mode = 0;
-        window_state::glossary_used = false;
+        fresh_process::reset_statics();
         window = std::make_unique<TForm1>();
         window->CreateForm(window.get());
         messages_at_start = messages.size();
