@@ -3,6 +3,7 @@
 
 #include "gc/alkane_series.h"
 #include "init/initial_values.h"
+#include "lc/named_compounds.h"
 #include "state/common_stuff.h"
 #include "state/default_options.h"
 #include "state/developer_statics.h"
@@ -48,6 +49,7 @@ void shutdown_engine() {
     for (auto& name : lc_solvent_names)
         name.clear();
     lc_solvent_properties = {};
+    clear_named_compounds();
     // The start gives slot 1 its ruggedness tolerances; the optimisers copy them into scratch slots.
     ruggedness_additive_tol = {};
     ruggedness_temp_tol = {};

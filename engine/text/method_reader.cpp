@@ -3,6 +3,7 @@
 // Volumes in µL (injection) and mL (dwell), lengths in mm, times in min, flows in mL/min.
 #include "text/method_reader.h"
 
+#include "lc/named_compounds.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -132,6 +133,79 @@ void end_translator_gradient(int levels) {
     store_staged_levels(1);
 }
 
+// The values written after the translated flow (detector volumes in mL, the column temperature in
+// °C, the named compounds), each read only where the text has it: a text of the earlier notation ends
+// after the flow, and its method keeps these values as they are. The cursor stands on the '<' of the
+// flow's closing tag.
+void read_kept_values(reader_cursor& cursor) {
+    const std::string_view text = scan_text;
+    std::size_t at = static_cast<std::size_t>(cursor.position - 1); // 0-based, on the '<'
+    const auto next_is = [&](std::string_view tag) { return text.substr(std::min(at, text.size())).starts_with(tag); };
+    const auto pass = [&](std::string_view tag) {
+        if (!next_is(tag)) {
+            cursor.position = static_cast<int>(std::min(at, text.size())) + 1;
+            cursor.error_and_stop(text.substr(std::min(at, text.size()), tag.size()));
+        }
+        at += tag.size();
+    };
+    // A number up to the next '<', between low and high; `at` ends on that '<'.
+    const auto number = [&](double& value, double low, double high) {
+        cursor.position = static_cast<int>(at); // 1-based, on the '>' before the number
+        cursor.real(value, '<', '<', low, high);
+        cursor.stop_if_invalid();
+        at = static_cast<std::size_t>(cursor.position - 1);
+    };
+    if (!next_is("</flow_change>"))
+        return;
+    at += std::string_view("</flow_change>").size();
+    common_stuff& cs = *engine_state;
+    const struct {
+        std::string_view open, close;
+        double* value;
+        double low, high;
+    } values[] = {{"<detector>", "</detector>", &cs.detector_volume[1], 0, 1000},
+                  {"<detector_translated>", "</detector_translated>", &cs.detector_volume[54], 0, 1000},
+                  {"<temp>", "</temp>", &method_table->level_temp[1][1], 0, 200}};
+    for (const auto& v : values) {
+        if (!next_is(v.open))
+            continue;
+        at += v.open.size();
+        number(*v.value, v.low, v.high);
+        pass(v.close);
+    }
+    if (!next_is("<ti>"))
+        return;
+    at += std::string_view("<ti>").size();
+    named_compound_list read{};
+    while (next_is("<pk id=\"")) {
+        at += std::string_view("<pk id=\"").size();
+        if (read.count == max_compounds) { // a 301st compound: the list holds no more
+            cursor.position = static_cast<int>(at);
+            cursor.error_and_stop("pk");
+        }
+        const std::size_t end = text.find('"', at);
+        if (end == std::string_view::npos) {
+            cursor.position = static_cast<int>(text.size());
+            cursor.error_and_stop(text.substr(at));
+        }
+        const int k = ++read.count;
+        read.name[k] = text.substr(at, end - at);
+        at = end;
+        pass("\">");
+        pass("<ls>");
+        number(read.slope[k], -1e6, 1e6);
+        pass("</ls>");
+        pass("<lw>");
+        number(read.ln_k0[k], -1e6, 1e6);
+        pass("</lw>");
+        pass("</pk>");
+    }
+    pass("</ti>");
+    named_compounds = read;
+    named_peaks_original.count = named_peaks_original.eluted = 0;
+    named_peaks_translated.count = named_peaks_translated.eluted = 0;
+}
+
 // From the '<' of a closing tag to the '>' of the next element's opening tag.
 void to_next_value(reader_cursor& cursor) {
     cursor.skip_to('>');
@@ -196,6 +270,7 @@ void read_translator_notation(reader_cursor& cursor) {
             for (int l = 1; l <= max_gradient_levels; ++l)
                 method_table->level_flow[54][l] = flow;
             keep_translated_flow = true;
+            read_kept_values(cursor);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "text/method_writer.h"
 
 #include "base/number_format.h"
+#include "lc/named_compounds.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -51,6 +52,25 @@ void append_element(std::string& text, const char* open, double value, const cha
     text += close;
 }
 
+// After the translated flow, where a reader of the earlier notation stops: the detector volumes of both
+// methods (mL), the column temperature of the method to be translated (°C; the translation runs at
+// it) and the named compounds with their ln k lines. These values reproduce the page after a reload.
+void append_kept_values() {
+    const common_stuff& cs = *engine_state;
+    append_element(scan_text, "<detector>", cs.detector_volume[1], "</detector>");
+    append_element(scan_text, "<detector_translated>", cs.detector_volume[54], "</detector_translated>");
+    append_element(scan_text, "<temp>", method_table->level_temp[1][1], "</temp>");
+    scan_text += "<ti>";
+    const named_compound_list& named = named_compounds;
+    for (int i = 1; i <= std::clamp(named.count, 0, max_compounds); ++i) {
+        scan_text += "<pk id=\"" + attribute_text(named.name[i].view()) + "\">";
+        append_element(scan_text, "<ls>", named.slope[i], "</ls>");
+        append_element(scan_text, "<lw>", named.ln_k0[i], "</lw>");
+        scan_text += "</pk>";
+    }
+    scan_text += "</ti>";
+}
+
 } // namespace
 
 void append_gradient() {
@@ -90,6 +110,7 @@ void build_input_string() {
         append_element(scan_text, "<p_value>", cs.p_value[s], "</pvalue>");
         if (s == 54) {
             append_element(scan_text, "<flow_change>", method_table->level_flow[54][1], "</flow_change>");
+            append_kept_values();
         } else {
             append_element(scan_text, "<no_injections>", no_injections, "</no_injections>");
             append_element(scan_text, "<org_ret_time>", org_ret_time, "</org_ret_time>");

@@ -7,7 +7,9 @@
 namespace engine {
 
 // Replaces scan_text with the text of slots 1 and 54; leaves column_slot at 54 and optimizer_mode
-// set. The adv element is written only once the start-up is complete.
+// set. The adv element is written only once the start-up is complete. After the translated flow,
+// where readers of the earlier notation stop, come the detector volumes of both methods, the column
+// temperature and the named compounds with their ln k lines.
 void build_input_string();
 
 // Appends the gradient element of column_slot to scan_text (each level's %B, flow and time; an

@@ -9,11 +9,13 @@
 #include "main/phase.h"
 #include "main/window_statics.h"
 #include "toolkit/desktop.h"
+#include "toolkit/dialogs.h"
 #include "ui_glossary.h"
 #include "ui_phase.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -62,11 +64,11 @@ void TForm4::FormClose(QObject*) {
 void TForm4::FormResize(QObject*) {}
 
 void TForm4::Panel117Click(QObject*) {
-    toolkit::openUrl(files::product_page_address());
+    files::openProductPage(this);
 }
 
 void TForm1::Panel131Click(QObject*) {
-    toolkit::openUrl(files::product_page_address());
+    files::openProductPage(this);
 }
 
 void TForm1::set_richedit() {
@@ -89,6 +91,21 @@ QPoint glossary_place(const toolkit::Taskbar& bar) {
 
 QString product_page_address() {
     return QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("../README.md"))).toString();
+}
+
+void openProductPage(QWidget* parent) {
+    const QUrl page(product_page_address());
+    const QString shown = page.isLocalFile() ? QDir::cleanPath(page.toLocalFile()) : page.toString();
+    if (page.isLocalFile() && !QFile::exists(page.toLocalFile())) {
+        toolkit::showMessage(QStringLiteral("The product page cannot be opened: %1 is not there.").arg(shown),
+                             parent);
+        return;
+    }
+    if (!toolkit::openUrl(page.toString()))
+        toolkit::showMessage(
+            QStringLiteral("The product page cannot be opened: this desktop has no program set to open %1.")
+                .arg(shown),
+            parent);
 }
 
 TForm4* openGlossary(TForm1&) {

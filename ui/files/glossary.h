@@ -45,6 +45,10 @@ QPoint glossary_place(const toolkit::Taskbar& bar);
 // beside the data folder as a neutral page.
 QString product_page_address();
 
+// Opens the product web page; when it cannot be opened (the page is not there, or the desktop has no
+// program that opens it) a message says why.
+void openProductPage(QWidget* parent);
+
 // Makes the glossary window through the application's form factory (freeing a closed one first) and
 // shows it.
 TForm4* openGlossary(TForm1& window);

@@ -4,6 +4,7 @@
 // temperatures (°C), gradients (min, %B, mL/min) and design ranges.
 #include "base/number_format.h"
 #include "base/numeric.h"
+#include "lc/named_compounds.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -497,6 +498,8 @@ void TForm1::cdesignChange(QObject* sender) {
         const int n = ++record.lib_compound_count;
         store_compound(n, c, source, h.conditions, cs.slv_b_runs[s], cs.slv_aa_runs[s]);
     }
+    // The library's compounds are now the ones the chromatographer has (the peak table lists them).
+    take_library_compounds(s);
     const QString notes = notes_text(lib.notes);
     if (!notes.isEmpty())
         toolkit::showMessage(

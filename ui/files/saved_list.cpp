@@ -8,6 +8,7 @@
 #include "text/scan_text.h"
 
 #include "files/file_handlers.h"
+#include "inputs/edit_protocol.h"
 #include "files/saved_solutions.h"
 #include "main/phase.h"
 #include "main/window_statics.h"
@@ -17,6 +18,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 
 using namespace engine;
@@ -32,6 +34,15 @@ constexpr int button_face = 14590993;
 constexpr int title_hover_text = 9257984;
 constexpr int title_text = 14655518;
 constexpr int max_title_length = 26; // characters; one more can still be typed
+constexpr int longest_title = max_title_length + 1;
+const QString title_too_long = QStringLiteral("Name maximum length exceeded");
+
+// The characters a title may hold: letters A-Z and a-z, digits, blank, '+' and '-'.
+bool titleCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == ' ' ||
+           u == '+' || u == '-';
+}
 constexpr int rows = 6;
 
 struct list_row {
@@ -62,6 +73,31 @@ int entryOfRow(int k) {
 }
 
 } // namespace
+
+// An edit of the title that the key filter did not see (a paste, a cut, an undo): the title keeps only
+// the characters a typed title may hold, up to the length a typed title may reach; a longer one is cut
+// there, with the message the typing gets.
+void titleEdited(TForm1& w) {
+    toolkit::Edit& edit = *w.form()->etitle;
+    const QString text = edit.text();
+    QString kept;
+    int cursor = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!titleCharacter(text[i]))
+            continue;
+        kept += text[i];
+        if (i < edit.cursorPosition())
+            ++cursor;
+    }
+    const bool too_long = kept.size() > longest_title;
+    kept.truncate(longest_title);
+    if (kept != text) {
+        edit.setText(kept);
+        edit.setCursorPosition(std::min<int>(cursor, static_cast<int>(kept.size())));
+    }
+    if (too_long)
+        toolkit::showMessage(title_too_long, &w);
+}
 
 void loadSavedRow(TForm1& w, int k) {
     const int i = entryOfRow(k);
@@ -98,6 +134,7 @@ void wireSavedList(TForm1& w) {
     f.psavebtn->onClick = [&w, &f] { w.psavebtnClick(f.psavebtn); };
     f.ltitle->onClick = [&w, &f] { w.ltitleClick(f.ltitle); };
     f.etitle->onKeyPress = [&w, &f](int& key) { w.etitleKeyPress(f.etitle, key); };
+    QObject::connect(f.etitle, &QLineEdit::textEdited, &w, [&w] { titleEdited(w); });
     f.pok->onClick = [&w, &f] { w.btitleClick(f.pok); };
     f.btitle->onClick = [&w, &f] { w.btitleClick(f.btitle); };
     f.Panel273->onClick = [&w, &f] { w.Panel273Click(f.Panel273); };
@@ -190,13 +227,20 @@ void TForm1::ltitleClick(QObject*) {
     const QString title = f.ltitle->caption();
     f.etitle->setText(title == QStringLiteral("Untitled") ? QString() : title);
     f.etitle->setFocus();
+    f.etitle->selectAll(); // a new name typed replaces the old one
 }
 
 void TForm1::etitleKeyPress(QObject* sender, int& key) {
-    if (ui_->etitle->text().size() > files::max_title_length) {
+    // Select all, copy, paste, cut and undo work as on the desktop; what they bring into the title
+    // meets the title's rules after the edit (files::titleEdited).
+    if (inputs::isEditingShortcut(key))
+        return;
+    // A key typed over a selection replaces it: only the text that stays counts.
+    const toolkit::Edit& edit = *ui_->etitle;
+    if (edit.text().size() - edit.selectedText().size() > files::max_title_length) {
         if (key != 8) {
             key = 0;
-            toolkit::showMessage(QStringLiteral("Name maximuln length exceeded"), this);
+            toolkit::showMessage(files::title_too_long, this);
         }
         return;
     }

@@ -41,6 +41,10 @@ Outcome exitField(toolkit::Edit& edit, const Check& check, Range range, Store wh
     return changed ? Outcome::Changed : Outcome::Unchanged;
 }
 
+bool isEditingShortcut(int key) {
+    return key == 1 || key == 3 || key == 22 || key == 24 || key == 26;
+}
+
 void filterKey(KeyFilter filter, QWidget* sender, int& key) {
     if (filter == KeyFilter::DropAll) {
         key = 0;
@@ -52,7 +56,7 @@ void filterKey(KeyFilter filter, QWidget* sender, int& key) {
         return;
     }
     const bool digit = key >= '0' && key <= '9';
-    const bool passes = digit || key == 8 || key == '+' || key == '.' ||
+    const bool passes = digit || key == 8 || key == '+' || key == '.' || isEditingShortcut(key) ||
                         (key == '-' && filter != KeyFilter::Unsigned) ||
                         (key == ' ' && filter == KeyFilter::SignedBlank);
     if (!passes)

@@ -50,13 +50,19 @@ Outcome exitField(toolkit::Edit& edit, const Check& check, Range range, Store wh
 // check (three equal %B levels in a row...), then puts the kept text back.
 void refuseField(toolkit::Edit& edit, const Check& check);
 
+// The desktop's editing shortcuts as the key filters see them: Ctrl+A (select all, 1), Ctrl+C (copy,
+// 3), Ctrl+V (paste, 22), Ctrl+X (cut, 24) and Ctrl+Z (undo, 26). Text pasted into a field still
+// meets the field's check when the field is left.
+bool isEditingShortcut(int key);
+
 // The window's key filters. Enter (13) and Tab (9) move the focus to the next tab stop after the
-// sending control, wrapping after the last; passed characters stay, every other key becomes 0.
+// sending control, wrapping after the last; passed characters and the editing shortcuts stay,
+// every other key becomes 0.
 enum class KeyFilter {
     Unsigned,    // digits, '.', '+', Backspace: lengths, volumes, times, %B
     Signed,      // also '-': temperatures and pressures
     SignedBlank, // also '-' and blank: oven holds and the level flows
-    DropAll,     // every key, Enter and Tab too: the lists choose, typing does nothing
+    DropAll,     // every key, Enter, Tab and shortcuts too: the lists choose, typing does nothing
 };
 void filterKey(KeyFilter filter, QWidget* sender, int& key);
 

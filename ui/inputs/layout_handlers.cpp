@@ -8,6 +8,7 @@
 #include "state/shared_statics.h"
 
 #include "main/phase.h"
+#include "main/window_statics.h"
 #include "toolkit/chart.h"
 #include "toolkit/combobox.h"
 #include "toolkit/image.h"
@@ -127,13 +128,18 @@ void TForm1::lconditionsClick(QObject* sender) {
 
 void TForm1::pnewlibraryClick(QObject* sender) {
     Ui::TForm1& f = *ui_;
+    // Once the translator page is laid out, the tab shows the saved translations again and leaves the
+    // page as it is: laying it out anew would put the original column into the translation behind
+    // the figures on the screen (reset_column2), and check the Efficiency goal over the user's choice.
+    const bool translator_page = engine::startup_complete && window_state::technique_mode == 10;
     f.ProgramSelect->setItemIndex(3); // " Libraries"
     engine::engine_state->lib_active = true;
     engine::engine_state->exp_active = false;
     for (toolkit::Panel* tab : {f.Pconditions, f.pcompounds, f.pmysurmb})
         tab->setColor(tab_face);
     f.plibrary->setColor(title_bar_face);
-    ProgramSelectChange(sender);
+    if (!translator_page)
+        ProgramSelectChange(sender);
     reset_save_screen(sender);
 }
 

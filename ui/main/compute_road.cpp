@@ -6,6 +6,7 @@
 #include "gc/calc_method.h"
 #include "lc/lc_simulation.h"
 #include "lc/method_translation.h"
+#include "lc/named_compounds.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -71,7 +72,9 @@ void keep_method(state_keeper& k) {
         k.keep(cs.fast_run[s]);
         k.keep(cs.isocratic[s]);
         k.keep(cs.gradient[s]);
+        k.keep(cs.detector_volume[s]);
     }
+    k.keep(named_compounds);
     k.keep(*method_table);
     k.keep(measured_runs->peak_count);
     k.keep(measured_runs->measured_level_b[1]);
@@ -104,6 +107,18 @@ void keep_method(state_keeper& k) {
     k.keep(eluent_b_choice);
 }
 
+// A translation moves the method to another column and instrument, not to other chemistry: the
+// translated method runs at the column temperature of the method to be translated, in the same eluent
+// B (whose viscosity, with the temperature, sets the back pressure). The page has no field of its own
+// for either on the translated side.
+void keep_original_chemistry() {
+    common_stuff& cs = *engine_state;
+    method_table->level_temp[54][1] = method_table->level_temp[1][1];
+    cs.slv_b[54] = cs.slv_b[1];
+    cs.slv_b_pnt[54] = cs.slv_b_pnt[1];
+    cs.pb_Level[54] = cs.pb_Level[1];
+}
+
 } // namespace
 
 void TForm1::get_mt(QObject* sender) {
@@ -112,6 +127,7 @@ void TForm1::get_mt(QObject* sender) {
         return;
     column_slot = 1;
     translation_source_slot = 1;
+    keep_original_chemistry();
     translate_injection_volume();
 
     solve_settings->required_resolution = target_resolution[1];
@@ -139,6 +155,8 @@ void TForm1::get_mt(QObject* sender) {
 
     column_slot = 54;
     simulate_lc_chromatogram(); // the translation, on the model of slot 1
+    // The compounds the chromatographer has, under both methods (the peak table lists them).
+    simulate_named_compounds();
 
     // While the translation still has the library's conditions, its hold-up time is the library's.
     if (undo_count[active_slot] < 3 && cs.u[54] == library_diameter && cs.lengths[54] == library_length &&

@@ -103,7 +103,7 @@ void TForm1::ProgramSelectChange(QObject* sender) {
                   f.pcombogas2, f.ltranslate, f.Translate, f.Panel108, f.Custom},
                  true);
         show_all({f.cbvi, f.c2trans, f.c1org, f.preso, f.pvacgcip2}, false);
-        f.MTORGtoFC->setCaption(QStringLiteral("Use Orginal Values"));
+        f.MTORGtoFC->setCaption(QStringLiteral("Use Original Values"));
         f.lorg1->setCaption(QStringLiteral("Original"));
         f.ltrans1->setCaption(QStringLiteral("Translation"));
         f.pporgfc->setLeft(6);

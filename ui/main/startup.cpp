@@ -5,6 +5,7 @@
 #include "init/engine_start.h"
 #include "lc/dead_times.h"
 #include "lc/lc_simulation.h"
+#include "lc/named_compounds.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -105,6 +106,8 @@ void TForm1::CreateForm(QObject* sender) {
     column_slot = 1;
     parse_status->text_valid = false;
     parse_input_string(); // the built-in text: its valid flag is not examined
+    // The method's own compounds, before the probe series of the translation check takes the slots.
+    take_slot_compounds(1);
 
     cs.comp_no[1] = 220;
     cs.comp_no[54] = 220;

@@ -63,7 +63,8 @@ void TForm1::rchromClick(QObject* sender) {
     f.pcompounds->setColor(compounds_face);
     f.pmysurmb->setColor(compounds_face);
     f.pmysurmb->setEnabled(true);
-    f.SaveBtn->setEnabled(true);
+    // The top bar's "Save" has no action of its own ("Save as .." saves the translation): it stays
+    // disabled.
     unfreeze_results(sender);
     technique_mode = 1;
     ProgramSelectChange(sender);

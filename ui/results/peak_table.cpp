@@ -4,6 +4,7 @@
 #include "results/peak_table.h"
 
 #include "base/number_format.h"
+#include "lc/named_compounds.h"
 #include "state/common_stuff.h"
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
@@ -78,22 +79,48 @@ void ResetGrid(TForm1& form) {
     const double F = time_unit_factor;
     const QString unit = text_of(time_unit_text);
 
-    if (optimizer_mode || cs.method_translate) {
-        // The translator's table lists the translated method (slot 54), whose chromatogram the
-        // result chart shows; slot 2 is never simulated on that page and would show only zeros.
-        const int s = cs.method_translate ? 54 : std::clamp(column_slot, 1, max_slots);
-        const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+    const auto header_row = [&] {
         // Wide enough for the widest text of each column in the table's font: a three-digit peak
         // number, the time header, a resolution of 10.00, a peak width of four digits before the
         // point; the name column gives way.
         for (toolkit::StringGrid* grid : {&rows, &header})
             set_columns(*grid, {36, 119, 64, 48, 74});
-        rows.setRowCount(n + 1);
         header.setCell(0, 0, QStringLiteral("Pk #"));
         header.setCell(1, 0, QStringLiteral("   Name"));
         header.setCell(2, 0, QStringLiteral("    tR(") + unit + QStringLiteral(")"));
         header.setCell(3, 0, QStringLiteral("   Rs"));
         header.setCell(4, 0, QStringLiteral("  pw(") + unit + QStringLiteral(")"));
+    };
+    if (cs.method_translate) {
+        // The translator's table lists the compounds the chromatographer has (the method's named
+        // compounds or the loaded library's) under the translated method, whose chromatogram the result
+        // chart shows, in elution order; the probe series of the translation check is not listed. A
+        // compound the simulation keeps on the column is named last, as not eluted.
+        const named_peak_list& peaks = named_peaks_translated;
+        const int n = std::clamp(peaks.count, 0, max_compounds);
+        header_row();
+        rows.setRowCount(n + 1);
+        for (int p = 1; p <= n; ++p) {
+            const int i = peaks.order[p];
+            rows.setCell(1, p, text_of(named_compounds.name[i].str()));
+            if (p > peaks.eluted) {
+                for (int col : {0, 3, 4})
+                    rows.setCell(col, p, QString());
+                rows.setCell(2, p, QStringLiteral(" not eluted"));
+                continue;
+            }
+            rows.setCell(0, p, text_of(peak_number_cell(p)));
+            rows.setCell(2, p, text_of(retention_time_cell(peaks.ret_s[i] / F)));
+            // The last peak has no next one to be resolved from.
+            rows.setCell(3, p, p < peaks.eluted ? text_of(resolution_cell(peaks.resolution[i])) : QString());
+            rows.setCell(4, p, text_of(peak_width_cell(peaks.width_s[i] / F)));
+        }
+    } else if (optimizer_mode) {
+        // The modeller's table: the compounds of the current slot.
+        const int s = std::clamp(column_slot, 1, max_slots);
+        const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+        header_row();
+        rows.setRowCount(n + 1);
         for (int i = 1; i <= n; ++i) {
             rows.setCell(0, i, text_of(peak_number_cell(i)));
             rows.setCell(1, i, text_of(cs.comp_name[1][i].str()));

@@ -30,8 +30,8 @@ struct MouseArgs {
 
 using Handler = std::function<void()>;
 using MouseHandler = std::function<void(const MouseArgs&)>;
-// A key filter gets the typed character (Enter 13, Tab 9, Backspace 8, printable characters) and
-// may replace it, or set it to 0 to drop it.
+// A key filter gets the typed character (Enter 13, Tab 9, Backspace 8, Ctrl+A..Ctrl+Z 1..26,
+// printable characters) and may replace it, or set it to 0 to drop it.
 using KeyHandler = std::function<void(int& key)>;
 
 // Whether a focus change counts as moving between the controls of one window. Focus lost to
@@ -224,7 +224,7 @@ protected:
         }
         const int typed = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
                               ? 13
-                              : static_cast<int>(event->text().at(0).unicode());
+                              : controlCharacter(event).value_or(static_cast<int>(event->text().at(0).unicode()));
         int key = typed;
         onKeyPress(key);
         if (key == 0) {
@@ -258,6 +258,15 @@ protected:
     }
 
 private:
+    // Ctrl with a letter reaches the key filter as the control character the desktop types for it
+    // (Ctrl+A 1 ... Ctrl+Z 26), whichever text the event carries.
+    static std::optional<int> controlCharacter(const QKeyEvent* event) {
+        const Qt::KeyboardModifiers held = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (held != Qt::ControlModifier || event->key() < Qt::Key_A || event->key() > Qt::Key_Z)
+            return std::nullopt;
+        return event->key() - Qt::Key_A + 1;
+    }
+
     MouseArgs mouseArgs(const QMouseEvent* event) const {
         const QPoint at = event->position().toPoint();
         return MouseArgs{event->button(), event->modifiers(), at.x(), at.y()};

@@ -27,12 +27,10 @@ QImage grabRect(QWidget* widget, const QRect& area) {
     return image;
 }
 
-void openUrl(const QString& address) {
-    if (urlHook()) {
-        urlHook()(address);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl(address));
+bool openUrl(const QString& address) {
+    if (urlHook())
+        return urlHook()(address);
+    return QDesktopServices::openUrl(QUrl(address));
 }
 
 OpenUrlHook setOpenUrlHook(OpenUrlHook next) {

@@ -15,9 +15,10 @@ namespace toolkit {
 // the area outside the widget is left white.
 QImage grabRect(QWidget* widget, const QRect& area);
 
-// Asks the desktop to open a web address in its browser; the answer is not reported.
-void openUrl(const QString& address);
-using OpenUrlHook = std::function<void(const QString& address)>;
+// Asks the desktop to open a web address in its browser; false when the desktop has no program that
+// opens it (or said it could not).
+bool openUrl(const QString& address);
+using OpenUrlHook = std::function<bool(const QString& address)>; // the desktop's answer
 OpenUrlHook setOpenUrlHook(OpenUrlHook hook); // returns the hook that was in place
 
 enum class TaskbarEdge { None, Top, Left, Bottom, Right };

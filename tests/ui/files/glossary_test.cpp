@@ -76,8 +76,14 @@ TEST_F(FilesTest, AMissingGlossaryLeavesTheWindowEmpty) {
 
 TEST_F(FilesTest, BothLinkButtonsOpenTheProductPage) {
     startInDataFolder();
+    QFile page(folder() + "/README.md");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
     std::vector<QString> opened;
-    const auto previous = toolkit::setOpenUrlHook([&](const QString& address) { opened.push_back(address); });
+    const auto previous = toolkit::setOpenUrlHook([&](const QString& address) {
+        opened.push_back(address);
+        return true;
+    });
     window->Panel131Click(f().Panel131);
     window->helpbtnClick(f().helpbtn);
     TForm4* glossary = application_forms().last<TForm4>();

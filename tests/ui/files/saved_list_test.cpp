@@ -202,7 +202,7 @@ TEST_F(FilesTest, TitleFilterPassesLettersDigitsBlankPlusAndMinusUpTo27Character
         window->etitleKeyPress(f().etitle, key);
         EXPECT_EQ(key != 0, r.passes);
         EXPECT_EQ(messages,
-                  r.message ? std::vector<QString>{"Name maximuln length exceeded"} : std::vector<QString>{});
+                  r.message ? std::vector<QString>{"Name maximum length exceeded"} : std::vector<QString>{});
     }
 }
 

@@ -276,7 +276,7 @@ TEST(MainWindowDesign, CaptionsOfTheDesign) {
         {"pnonesaved", "You have yet to save\nany  Surm  translations."},
         {"pmySurmdeleteCaption", "Delete Translation"},
         {"psaveCaption", "Overwrite Existing Translation"},
-        {"ppdefaultCaption", "Overwirte  Current  Default  Settings"},
+        {"ppdefaultCaption", "Overwrite  Current  Default  Settings"},
         {"pfcorg", "Save as Program  Default  Settings"},
         {"pfctra", "Restore Program Default Settings"},
         {"prefreshlib", "Refresh Libraries"},
@@ -312,7 +312,7 @@ TEST(MainWindowDesign, CaptionsOfTheDesign) {
         {"lextralevels2", "(1-4)"},
         {"lfakepeaks", "Fake Peaks"},
         {"ltransramp", "Trans Ramp"},
-        {"MTORGtoFC", "Use Orginal Values"},
+        {"MTORGtoFC", "Use Original Values"},
         {"pdelete1", "X"},
     };
     TForm1 window;
@@ -331,7 +331,7 @@ TEST(MainWindowDesign, CaptionsOfTheDesign) {
         {"cavailablecolumns", 28, "250, 4.6, 5"}, {"combophase1", 2, "  L  , u  , df"},
         {"DisplayCombo", 7, " Peak #"},           {"ComboBox3", 7, " Peak #"},
         {"ProgramSelect", 14, " Compounds"},      {"VanDeemterVelocity", 2, "Linear Velocity (mm/sec)"},
-        {"ComboBox4", 2, "acritonitrile"},
+        {"ComboBox4", 2, "acetonitrile"},
     };
     for (const auto& row : lists) {
         SCOPED_TRACE(row.name);

@@ -27,7 +27,7 @@ TEST_F(ResultTest, LnkPlotWindowOpensPreparedAndEmpty) {
     EXPECT_NE(first, second); // every request opens one more window
     EXPECT_EQ(forms.count(), before + 2);
     EXPECT_EQ(forms.last<TForm3>(), second);
-    EXPECT_EQ(second->caption(), "Temperature Program ln k PLot");
+    EXPECT_EQ(second->caption(), "Temperature Program ln k Plot");
 
     toolkit::Chart& chart = *second->form()->Chart3;
     ASSERT_EQ(chart.seriesCount(), 8);

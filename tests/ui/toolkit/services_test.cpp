@@ -102,7 +102,10 @@ TEST(Printing, DialogChoosesPrinterOrCancelsOrientationIsSetFirst) {
 
 TEST(Browser, TheHookReceivesTheAddress) {
     QString opened;
-    auto previous = toolkit::setOpenUrlHook([&](const QString& address) { opened = address; });
+    auto previous = toolkit::setOpenUrlHook([&](const QString& address) {
+        opened = address;
+        return true;
+    });
     toolkit::openUrl("https://example.org/translator");
     EXPECT_EQ(opened, "https://example.org/translator");
     toolkit::setOpenUrlHook(previous);

@@ -1,0 +1,237 @@
+// The named compounds of the method and their peaks under the method to be translated and under its
+// translation: ln k lines at the method's conditions, simulated in a scratch slot that copies the
+// column (mm, µm), instrument volumes (µL, mL), program (min, %B, mL/min) and temperature (°C).
+#include "lc/named_compounds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lc/compound_loop.h"
+#include "lc/dead_times.h"
+#include "lc/lc_simulation.h"
+#include "lc/retention_model.h"
+#include "state/common_stuff.h"
+#include "state/developer_statics.h"
+#include "state/display_statics.h"
+#include "state/engine_blocks.h"
+#include "state/library_blocks.h"
+#include "state/shared_statics.h"
+
+namespace engine {
+namespace {
+
+constexpr double never_elutes_min = 1000; // the simulation stops a compound there
+
+struct line {
+    double ln_k0 = 0;
+    double slope = 0;
+};
+
+// A compound's line at the conditions of slot s: the model conditions of `lcw` and `lcs` (at the
+// compound `value_at`) weighted as the simulation weighs those of compound `weighed` of the slot.
+line line_at_conditions(int s, int weighed, const condition_table& lcw, const condition_table& lcs,
+                        int value_at) {
+    const int kept_slot = column_slot;
+    column_slot = s;
+    calc_model_weights(weighed);
+    column_slot = kept_slot;
+    line l;
+    const int n_cond = model_condition_count();
+    for (int c = 1; c <= n_cond; ++c) {
+        const double w = combined_weight(c);
+        if (w == 0)
+            continue;
+        l.ln_k0 += w * lcw[c][value_at];
+        l.slope += w * lcs[c][value_at];
+    }
+    return l;
+}
+
+void clear_peaks(named_peak_list& peaks) {
+    peaks.count = 0;
+    peaks.eluted = 0;
+}
+
+// The scratch slot as a copy of slot `from` (its column, instrument, program and temperature) with
+// the named compounds, each on its own line: one condition, no design factor.
+void prepare_scratch(int from) {
+    common_stuff& cs = *engine_state;
+    method_table_block& mt = *method_table;
+    const int s = named_peak_slot;
+    cs.lengths[s] = cs.lengths[from];
+    cs.u[s] = cs.u[from];
+    cs.df[s] = cs.df[from];
+    cs.p_value[s] = cs.p_value[from];
+    cs.dwell_volume[s] = cs.dwell_volume[from];
+    cs.detector_volume[s] = cs.detector_volume[from];
+    cs.extra_volume[s] = cs.extra_volume[from];
+    cs.lc_inj_vol[s] = cs.lc_inj_vol[from];
+    cs.gauge_pi[s] = 0;
+    extra_column_volume[s] = extra_column_volume[from];
+    column_efficiency[s] = column_efficiency[from];
+    refine_gradient[s] = refine_gradient[from];
+    cs.tune_grad[s] = cs.tune_grad[from];
+    cs.isocratic[s] = cs.isocratic[from];
+    cs.gradient[s] = cs.gradient[from];
+    cs.max_pres_level2[s] = cs.max_pres_level2[from];
+    cs.max_level2[s] = cs.max_level2[from];
+    mt.regulation_mode[s] = mt.regulation_mode[from];
+    for (int l = 1; l <= max_levels; ++l) {
+        mt.level_time[s][l] = mt.level_time[from][l];
+        mt.level_setpoint[s][l] = mt.level_setpoint[from][l];
+        mt.level_flow[s][l] = mt.level_flow[from][l];
+        mt.level_temp[s][l] = mt.level_temp[from][l];
+    }
+    // The eluent of the back pressure.
+    cs.slv_b[s] = cs.slv_b[from];
+    cs.slv_b_pnt[s] = cs.slv_b_pnt[from];
+    cs.pb_Level[s] = cs.pb_Level[from];
+    // The lines already stand for the method's conditions: no factor is weighed again.
+    cs.lc_temp_runs[s] = 1;
+    cs.slv_a_runs[s] = 1;
+    cs.slv_b_runs[s] = 1;
+    cs.slv_aa_runs[s] = 1;
+    cs.slv_am_runs[s] = 1;
+
+    const named_compound_list& named = named_compounds;
+    cs.comp_no[s] = named.count;
+    const int n_cond = model_condition_count();
+    for (int i = 1; i <= named.count; ++i) {
+        cs.comp_name[s][i] = named.name[i];
+        cs.select_seperation[s][i] = 1;
+        cs.lcw[s][1][i] = named.ln_k0[i];
+        cs.lcs[s][1][i] = named.slope[i];
+        for (int c = 2; c <= n_cond; ++c) {
+            cs.lcw[s][c][i] = 0;
+            cs.lcs[s][c][i] = 0;
+        }
+    }
+}
+
+void read_peaks(named_peak_list& peaks) {
+    const common_stuff& cs = *engine_state;
+    const int s = named_peak_slot;
+    const int n = named_compounds.count;
+    peaks.count = n;
+    peaks.eluted = 0;
+    // In the slot's elution order: the eluted peaks first, then the compounds kept on the column.
+    int k = 0;
+    for (int p = 1; p <= n; ++p) {
+        const int i = cs.porder[s][p];
+        if (elutes(cs.ret_comp[s][i]))
+            peaks.order[++k] = i;
+    }
+    peaks.eluted = k;
+    for (int p = 1; p <= n; ++p) {
+        const int i = cs.porder[s][p];
+        if (!elutes(cs.ret_comp[s][i]))
+            peaks.order[++k] = i;
+    }
+    for (int i = 1; i <= n; ++i) {
+        peaks.ret_s[i] = cs.ret_comp[s][i];
+        peaks.width_s[i] = cs.width_comp[s][i];
+        peaks.resolution[i] = 0;
+    }
+    // The simulation's resolution of a peak is to the next one in elution order: for every eluted peak
+    // but the last, that is the next eluted peak.
+    for (int p = 1; p < peaks.eluted; ++p)
+        peaks.resolution[peaks.order[p]] = cs.resolution[s][peaks.order[p]];
+}
+
+} // namespace
+
+bool elutes(double ret_s) {
+    return ret_s / 60 < never_elutes_min;
+}
+
+void take_slot_compounds(int s) {
+    const common_stuff& cs = *engine_state;
+    named_compound_list& named = named_compounds;
+    named.count = 0;
+    const int n = std::clamp(cs.comp_no[s], 0, max_compounds);
+    for (int i = 1; i <= n; ++i) {
+        if (cs.comp_name[s][i].view().find_first_not_of(' ') == std::string_view::npos)
+            continue; // a compound without a name is none a chromatographer has
+        const line l = line_at_conditions(s, i, cs.lcw[s], cs.lcs[s], i);
+        const int k = ++named.count;
+        named.name[k] = cs.comp_name[s][i];
+        named.ln_k0[k] = l.ln_k0;
+        named.slope[k] = l.slope;
+    }
+    clear_peaks(named_peaks_original);
+    clear_peaks(named_peaks_translated);
+}
+
+void take_library_compounds(int s) {
+    common_stuff& cs = *engine_state;
+    const library_record_block& lib = *library_record;
+    named_compound_list& named = named_compounds;
+    named.count = 0;
+    const int n = std::clamp(lib.lib_compound_count, 0, max_compounds);
+    const int n_cond = model_condition_count();
+    // The curvature of the eluent-B model is weighed per compound: the library compound's tables go in
+    // place of compound 1 of the slot while its weights are taken, and come back afterwards.
+    constexpr int at = 1;
+    per_condition<double> kept_mba{}, kept_mbb{}, kept_mbc{};
+    per_condition<per_factor_level<double>> kept_mlnk{};
+    for (int c = 1; c <= n_cond; ++c) {
+        kept_mba[c] = cs.mba[s][c][at];
+        kept_mbb[c] = cs.mbb[s][c][at];
+        kept_mbc[c] = cs.mbc[s][c][at];
+        for (int f = per_factor_level<double>::lo; f <= per_factor_level<double>::hi; ++f)
+            kept_mlnk[c][f] = cs.mlnk[s][c][f][at];
+    }
+    for (int j = 1; j <= n; ++j) {
+        for (int c = 1; c <= n_cond; ++c) {
+            cs.mba[s][c][at] = lib.lib_mba[c][j];
+            cs.mbb[s][c][at] = lib.lib_mbb[c][j];
+            cs.mbc[s][c][at] = lib.lib_mbc[c][j];
+            cs.mlnk[s][c][1][at] = lib.lib_mlnk_1[c][j];
+            cs.mlnk[s][c][2][at] = lib.lib_mlnk_2[c][j];
+            cs.mlnk[s][c][3][at] = lib.lib_mlnk_3[c][j];
+            cs.mlnk[s][c][4][at] = lib.lib_mlnk_3[c][j];
+        }
+        const line l = line_at_conditions(s, at, lib.lib_lcw, lib.lib_lcs, j);
+        const int k = ++named.count;
+        named.name[k] = lib.lib_name[j];
+        named.ln_k0[k] = l.ln_k0;
+        named.slope[k] = l.slope;
+    }
+    for (int c = 1; c <= n_cond; ++c) {
+        cs.mba[s][c][at] = kept_mba[c];
+        cs.mbb[s][c][at] = kept_mbb[c];
+        cs.mbc[s][c][at] = kept_mbc[c];
+        for (int f = per_factor_level<double>::lo; f <= per_factor_level<double>::hi; ++f)
+            cs.mlnk[s][c][f][at] = kept_mlnk[c][f];
+    }
+    clear_peaks(named_peaks_original);
+    clear_peaks(named_peaks_translated);
+}
+
+void simulate_named_compounds() {
+    common_stuff& cs = *engine_state;
+    // What a simulation writes beyond its own slot, kept for the method's own results.
+    const int kept_slot = column_slot;
+    const double kept_min_res = cs.min_res1;
+    const int kept_pairs = critical_pair_count;
+    const double kept_extra_column_term = extra_column_term;
+    for (const int from : {1, 54}) {
+        named_peak_list& peaks = from == 1 ? named_peaks_original : named_peaks_translated;
+        prepare_scratch(from);
+        column_slot = named_peak_slot;
+        simulate_lc_chromatogram();
+        read_peaks(peaks);
+    }
+    column_slot = kept_slot;
+    cs.min_res1 = kept_min_res;
+    critical_pair_count = kept_pairs;
+    extra_column_term = kept_extra_column_term;
+}
+
+void clear_named_compounds() {
+    named_compounds.count = 0;
+    clear_peaks(named_peaks_original);
+    clear_peaks(named_peaks_translated);
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+// The compounds a chromatographer names in the method: the method's own compound list or the loaded
+// compound library's, each with its ln k line at the method's conditions (ln k = ln k0 − S φ, φ the
+// eluent-B fraction). They are kept apart from the evenly spread probe series with which the window
+// checks a translation, and their peaks (retention time and width in s, resolution to the next peak)
+// are simulated under the method to be translated (slot 1) and under its translation (slot 54).
+#pragma once
+
+#include "base/indexed_array.h"
+#include "base/short_string.h"
+
+namespace engine {
+
+struct named_compound_list {
+    int count = 0;
+    per_compound<str55> name;
+    per_compound<double> ln_k0; // ln k at 0 %B
+    per_compound<double> slope; // S, the fall of ln k per unit eluent-B fraction
+};
+
+// The peaks of the named compounds under one method. `order` holds the compounds in elution order,
+// the `eluted` ones that leave the column first; a compound the simulation keeps on the column (its
+// retention time reaches the engine's 1000 min) comes after them. The resolution of a compound is to
+// the next eluted peak, 0 for the last one.
+struct named_peak_list {
+    int count = 0;
+    int eluted = 0;
+    per_compound<int> order;
+    per_compound<double> ret_s;
+    per_compound<double> width_s;
+    per_compound<double> resolution;
+};
+
+inline named_compound_list named_compounds;
+inline named_peak_list named_peaks_original;   // slot 1
+inline named_peak_list named_peaks_translated; // slot 54
+
+// The scratch slot the named compounds are simulated in; nothing else uses it.
+constexpr int named_peak_slot = 53;
+
+// A retention time (s) the simulation gives a compound that does not leave the column.
+bool elutes(double ret_s);
+
+// The named compounds become the compounds of slot s that carry a name, with their lines at the
+// slot's conditions (the reader of a method text with a compound list leaves them in the slot).
+void take_slot_compounds(int s);
+
+// The named compounds become the compounds of the library record, with their lines at the conditions
+// of slot s.
+void take_library_compounds(int s);
+
+// Simulates the named compounds under slot 1 and under slot 54 (both simulated before), in the
+// scratch slot; the state of every other slot and the critical-pair results stay as they were.
+void simulate_named_compounds();
+
+// Empties the list and both peak lists (a fresh engine).
+void clear_named_compounds();
+
+} // namespace engine
