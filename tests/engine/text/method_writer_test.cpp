@@ -2,6 +2,7 @@
 // field read back unchanged, also for values the general number form would write with an exponent.
 #include "method_text_fixture.h"
 
+#include "lc/named_compounds.h"
 #include "text/method_reader.h"
 #include "text/method_writer.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 class MethodWriter : public MethodText {
 protected:
-    // Slot 1: a two-level gradient on a 150 mm x 4.6 mm, 5 µm C18 column; slot 54 the same at 0.8 mL/min.
+    // Slot 1: a two-level gradient on a 150 mm x 4.6 mm, 5 µm C18 column at 30 °C with uracil; slot 54
+    // the same at 0.8 mL/min; detector volumes 0.005 and 0.002 mL.
     void set_example_method() {
         startup_complete = true;
         adv = false;
@@ -36,6 +38,13 @@ protected:
         method_table->level_flow[54][1] = 0.8;
         no_injections = 1;
         org_ret_time = 5.2;
+        cs().detector_volume[1] = 0.005;
+        cs().detector_volume[54] = 0.002;
+        method_table->level_temp[1][1] = 30;
+        named_compounds.count = 1;
+        named_compounds.name[1] = "uracil";
+        named_compounds.ln_k0[1] = 0.2;
+        named_compounds.slope[1] = 1;
     }
 
     void read_back() {
@@ -47,7 +56,11 @@ protected:
 TEST_F(MethodWriter, WritesTheExampleMethodExactly) {
     set_example_method();
     build_input_string();
-    EXPECT_EQ(scan_text, translator_example);
+    // The earlier notation, then after the translated flow the values it did not carry.
+    EXPECT_EQ(scan_text, replaced(translator_example, "</flow_change>",
+                                  "</flow_change><detector>0.005</detector><detector_translated>0.002"
+                                  "</detector_translated><temp>30</temp><ti><pk id=\"uracil\"><ls>1</ls>"
+                                  "<lw>0.2</lw></pk></ti>"));
     EXPECT_EQ(column_slot, 54);
     EXPECT_TRUE(optimizer_mode);
 }
@@ -108,6 +121,16 @@ TEST_F(MethodWriter, RoundTripRestoresEveryWrittenField) {
         method_table->level_flow[54][1] = 0.21;
         no_injections = 3;
         org_ret_time = 17.75;
+        cs().detector_volume[1] = 0.005;
+        cs().detector_volume[54] = 0.0125;
+        method_table->level_temp[1][1] = 26.5;
+        named_compounds.count = 2;
+        named_compounds.name[1] = "caffeine \"anhydrous\"";
+        named_compounds.ln_k0[1] = 3.125;
+        named_compounds.slope[1] = 8;
+        named_compounds.name[2] = "2,4-dinitrophenol";
+        named_compounds.ln_k0[2] = 0.000001;
+        named_compounds.slope[2] = -0.5;
         build_input_string();
         const std::string written = scan_text;
 
@@ -141,6 +164,16 @@ TEST_F(MethodWriter, RoundTripRestoresEveryWrittenField) {
         EXPECT_EQ(no_injections, 3);
         EXPECT_DOUBLE_EQ(org_ret_time, 17.75);
         EXPECT_TRUE(cs().gradient[1]);
+        EXPECT_DOUBLE_EQ(cs().detector_volume[1], 0.005);
+        EXPECT_DOUBLE_EQ(cs().detector_volume[54], 0.0125);
+        EXPECT_DOUBLE_EQ(method_table->level_temp[1][1], 26.5);
+        ASSERT_EQ(named_compounds.count, 2);
+        EXPECT_EQ(named_compounds.name[1], "caffeine anhydrous"); // a quote would end the name early
+        EXPECT_DOUBLE_EQ(named_compounds.ln_k0[1], 3.125);
+        EXPECT_DOUBLE_EQ(named_compounds.slope[1], 8);
+        EXPECT_EQ(named_compounds.name[2], "2,4-dinitrophenol");
+        EXPECT_DOUBLE_EQ(named_compounds.ln_k0[2], 0.000001);
+        EXPECT_DOUBLE_EQ(named_compounds.slope[2], -0.5);
     }
 }
 

@@ -1,7 +1,9 @@
 // Reading the translator notation: slots 1 and 54 as the writer writes them, the gradient levels,
-// value lists and bounds, and where a broken text stops the reading.
+// value lists and bounds, where a broken text stops the reading, and the values kept after the
+// translated flow (detector volumes, temperature, named compounds).
 #include "method_text_fixture.h"
 
+#include "lc/named_compounds.h"
 #include "text/method_reader.h"
 
 namespace engine {
@@ -191,6 +193,91 @@ TEST_F(TranslatorNotation, CutOffTextIsNeverRead) {
     }
     read(translator_example.substr(0, last_field_end));
     EXPECT_TRUE(parse_status->text_valid);
+}
+
+// The values the writer keeps after the translated flow: detector volumes (mL), the column
+// temperature (°C) and the named compounds with their ln k lines (a name may hold a comma).
+const std::string kept_values =
+    "<detector>0.005</detector><detector_translated>0.002</detector_translated><temp>30</temp><ti>"
+    "<pk id=\"uracil\"><ls>1</ls><lw>0.2</lw></pk><pk id=\"2,4-dinitrophenol\"><ls>9.5</ls><lw>6.1</lw></pk>"
+    "</ti>";
+
+std::string with_kept(const std::string& values = kept_values) {
+    return replaced(translator_example, "</flow_change>", "</flow_change>" + values);
+}
+
+TEST_F(TranslatorNotation, ValuesKeptAfterTheTranslatedFlowAreRead) {
+    read(with_kept());
+    ASSERT_TRUE(parse_status->text_valid);
+    EXPECT_DOUBLE_EQ(cs().lengths[1], 150);
+    EXPECT_DOUBLE_EQ(mt().level_flow[54][1], 0.8);
+    EXPECT_DOUBLE_EQ(cs().detector_volume[1], 0.005);
+    EXPECT_DOUBLE_EQ(cs().detector_volume[54], 0.002);
+    EXPECT_DOUBLE_EQ(mt().level_temp[1][1], 30);
+    ASSERT_EQ(named_compounds.count, 2);
+    EXPECT_EQ(named_compounds.name[1], "uracil");
+    EXPECT_DOUBLE_EQ(named_compounds.slope[1], 1);
+    EXPECT_DOUBLE_EQ(named_compounds.ln_k0[1], 0.2);
+    EXPECT_EQ(named_compounds.name[2], "2,4-dinitrophenol");
+    EXPECT_DOUBLE_EQ(named_compounds.slope[2], 9.5);
+    EXPECT_DOUBLE_EQ(named_compounds.ln_k0[2], 6.1);
+}
+
+// A text of the earlier notation ends after the translated flow: what it does not carry stays.
+TEST_F(TranslatorNotation, ValuesATextDoesNotCarryStayAsTheyWere) {
+    const struct {
+        const char* what;
+        std::string text;
+        double detector, detector54, temp;
+        int compounds;
+    } rows[] = {
+        {"earlier notation", translator_example, 0.01, 0.02, 40, 1},
+        {"temperature only", with_kept("<temp>35</temp>"), 0.01, 0.02, 35, 1},
+        {"an empty compound list", with_kept("<ti></ti>"), 0.01, 0.02, 40, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        restart();
+        cs().detector_volume[1] = 0.01;
+        cs().detector_volume[54] = 0.02;
+        mt().level_temp[1][1] = 40;
+        named_compounds.count = 1;
+        named_compounds.name[1] = "caffeine";
+        read(r.text);
+        ASSERT_TRUE(parse_status->text_valid);
+        EXPECT_DOUBLE_EQ(cs().detector_volume[1], r.detector);
+        EXPECT_DOUBLE_EQ(cs().detector_volume[54], r.detector54);
+        EXPECT_DOUBLE_EQ(mt().level_temp[1][1], r.temp);
+        EXPECT_EQ(named_compounds.count, r.compounds);
+    }
+}
+
+TEST_F(TranslatorNotation, BrokenKeptValuesMakeTheTextUnreadableAndKeepTheCompounds) {
+    std::string many = "<ti>";
+    for (int i = 1; i <= 301; ++i)
+        many += "<pk id=\"c" + std::to_string(i) + "\"><ls>1</ls><lw>1</lw></pk>";
+    many += "</ti>";
+    const struct {
+        const char* what;
+        std::string values;
+    } rows[] = {
+        {"a detector volume that is no number", "<detector>x</detector>"},
+        {"a temperature above 200", "<temp>250</temp>"},
+        {"a name without its closing quote", "<ti><pk id=\"uracil"},
+        {"a compound without its slope", "<ti><pk id=\"uracil\"><lw>0.2</lw></pk></ti>"},
+        {"a list without its end", "<ti><pk id=\"uracil\"><ls>1</ls><lw>0.2</lw></pk></col></input>"},
+        {"301 compounds", many},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        restart();
+        named_compounds.count = 1;
+        named_compounds.name[1] = "caffeine";
+        read(with_kept(r.values));
+        EXPECT_FALSE(parse_status->text_valid);
+        EXPECT_EQ(named_compounds.count, 1);
+        EXPECT_EQ(named_compounds.name[1], "caffeine");
+    }
 }
 
 } // namespace

@@ -141,11 +141,13 @@ struct KeyCase {
     const char* dropped;
 };
 
+// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z reach the filters as 1, 3, 22, 24 and 26; other control
+// characters (Ctrl+B 2, Ctrl+Y 25) are dropped like letters.
 const KeyCase key_cases[] = {
-    {inputs::KeyFilter::Unsigned, "0123456789.+\b", "- aeE,*/\x03\x16"},
-    {inputs::KeyFilter::Signed, "0123456789.+-\b", " aeE,\x03"},
-    {inputs::KeyFilter::SignedBlank, "0123456789.+- \b", "aeE,\x03"},
-    {inputs::KeyFilter::DropAll, "", "0123456789.+- \baZ"},
+    {inputs::KeyFilter::Unsigned, "0123456789.+\b\x01\x03\x16\x18\x1a", "- aeE,*/\x02\x19"},
+    {inputs::KeyFilter::Signed, "0123456789.+-\b\x01\x03\x16\x18\x1a", " aeE,\x02\x19"},
+    {inputs::KeyFilter::SignedBlank, "0123456789.+- \b\x01\x03\x16\x18\x1a", "aeE,\x02\x19"},
+    {inputs::KeyFilter::DropAll, "", "0123456789.+- \baZ\x01\x03\x16\x18\x1a"},
 };
 
 TEST(KeyFilters, PassTheirCharactersAndDropEveryOtherKey) {

@@ -65,10 +65,10 @@ TEST_F(InputWindowTest, ANewUserTranslatesTheDefaultMethodToAnotherColumn) {
     startShown();
     const Shown at_start = shown(*window);
     ASSERT_FALSE(at_start.translated_trace.empty());
-    // The peak table lists every compound of the translated method.
+    // The peak table lists the 32 named compounds of the built-in method under the translated method.
     EXPECT_TRUE(f().StringGrid1->visible());
     EXPECT_TRUE(f().StringGrid3->visible());
-    ASSERT_EQ(at_start.peak_table_times.size(), static_cast<std::size_t>(engine_state->comp_no[1]));
+    ASSERT_EQ(at_start.peak_table_times.size(), 32u);
 
     const struct {
         toolkit::Edit* field;

@@ -36,8 +36,17 @@ struct PageFigures {
     }
 };
 
+// Shown, and not wholly cut off by a parent: part of the widget lies inside every parent up to the page.
 inline bool shownOnPage(const QWidget* w, const QWidget* page) {
-    return w->isVisibleTo(page);
+    if (!w->isVisibleTo(page))
+        return false;
+    QRect seen = w->rect();
+    for (const QWidget* at = w; at != page && at->parentWidget(); at = at->parentWidget()) {
+        seen = seen.translated(at->pos()).intersected(at->parentWidget()->rect());
+        if (seen.isEmpty())
+            return false;
+    }
+    return true;
 }
 
 inline PageFigures pageFigures(TForm1& window) {

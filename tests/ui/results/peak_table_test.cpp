@@ -1,12 +1,15 @@
 // The peak table: cell formats (row numbers, retention times, resolutions, widths), the header in the
-// time unit shown, the translator's rows and the column widths of the measured-runs layout.
+// time unit shown, the translator's rows of the named compounds and the column widths of the
+// measured-runs layout.
 #include "result_fixture.h"
 
+#include "lc/named_compounds.h"
 #include "results/peak_table.h"
 #include "toolkit/stringgrid.h"
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace engine;
 
@@ -38,22 +41,37 @@ TEST(PeakTableCells, FormatsOfTheTranslationLayout) {
     EXPECT_EQ(results::measured_number_cell(10), " 10");
 }
 
-TEST_F(ResultTest, PeakTableListsTheCompoundsInTheTimeUnitShown) {
+// The translator's table lists the named compounds under the translated method in elution order;
+// a compound kept on the column has no peak number and is named last.
+TEST_F(ResultTest, PeakTableListsTheNamedCompoundsInElutionOrderInTheTimeUnitShown) {
     Ui::TForm1& f = make_window();
     common_stuff& cs = *engine_state;
     cs.method_translate = true;
-    cs.comp_no[1] = 2;
-    cs.comp_name[1][1] = "uracil";
-    cs.comp_name[1][2] = "phenol";
-    cs.ret_comp[54][1] = 90; // the translator's table lists the translated method
-    cs.resolution[54][1] = 10;
-    cs.width_comp[54][1] = 6;
+    cs.comp_no[1] = 220; // the probe series of the translation check is not listed
+    named_compounds.count = 3;
+    named_compounds.name[1] = "squalane";
+    named_compounds.name[2] = "phenol";
+    named_compounds.name[3] = "uracil";
+    named_peak_list& peaks = named_peaks_translated;
+    peaks.count = 3;
+    peaks.eluted = 2;
+    peaks.order[1] = 3;
+    peaks.order[2] = 2;
+    peaks.order[3] = 1;
+    peaks.ret_s[3] = 90;
+    peaks.resolution[3] = 10;
+    peaks.width_s[3] = 6;
+    peaks.ret_s[2] = 150;
+    peaks.width_s[2] = 7.5;
+    peaks.ret_s[1] = 60000;
     const struct {
         int factor;
         const char* unit;
-        const char* time;
+        const char* time1;
+        const char* time2;
         const char* width;
-    } units[] = {{60, "min", "      1.500", "  0.1000"}, {1, "sec", "    90.000", "  6.0000"}};
+    } units[] = {{60, "min", "      1.500", "      2.500", "  0.1000"},
+                 {1, "sec", "    90.000", "   150.000", "  6.0000"}};
     for (const auto& u : units) {
         SCOPED_TRACE(u.unit);
         time_unit_factor = u.factor;
@@ -64,17 +82,21 @@ TEST_F(ResultTest, PeakTableListsTheCompoundsInTheTimeUnitShown) {
         EXPECT_EQ(f.StringGrid3->cell(2, 0), QStringLiteral("    tR(%1)").arg(u.unit));
         EXPECT_EQ(f.StringGrid3->cell(4, 0), QStringLiteral("  pw(%1)").arg(u.unit));
         EXPECT_EQ(f.StringGrid3->cell(0, 0), "Pk #");
-        EXPECT_EQ(f.StringGrid1->rowCount(), 3);
-        EXPECT_EQ(f.StringGrid1->cell(1, 2), "phenol");
-        EXPECT_EQ(f.StringGrid1->cell(2, 1), u.time);
-        EXPECT_EQ(f.StringGrid1->cell(3, 1), " 10.00");
-        EXPECT_EQ(f.StringGrid1->cell(4, 1), u.width);
+        ASSERT_EQ(f.StringGrid1->rowCount(), 4);
+        const std::vector<std::vector<QString>> rows = {
+            {"    1", "uracil", u.time1, " 10.00", u.width},
+            {"    2", "phenol", u.time2, "", QStringLiteral("  ") + (u.factor == 60 ? "0.1250" : "7.5000")},
+            {"", "squalane", " not eluted", "", ""}};
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 0; c < 5; ++c)
+                EXPECT_EQ(f.StringGrid1->cell(c, r), rows[r - 1][c]) << "row " << r << " column " << c;
         EXPECT_EQ(f.StringGrid1->colWidth(1), 119);
         EXPECT_EQ(f.StringGrid1->rowHeight(1), 19);
     }
     EXPECT_TRUE(f.StringGrid3->visible());
 
-    cs.comp_no[1] = 0;
+    named_compounds.count = 0;
+    peaks.count = peaks.eluted = 0;
     results::ResetGrid(*window);
     EXPECT_EQ(f.StringGrid1->rowCount(), 1) << "the header row, no compounds";
     EXPECT_EQ(f.StringGrid3->cell(1, 0), "   Name");

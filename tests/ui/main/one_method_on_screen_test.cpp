@@ -1,0 +1,191 @@
+// The translator page as a chromatographer drives it: the Library tab, Refresh Libraries, a saved
+// translation loaded after a restart, and the peak table. After each sequence every figure on the
+// page describes one method: the one a direct calculation of the fields shown gives, and the peak
+// table lists the compounds the chromatographer has under the translated method.
+#include "../inputs/input_window_fixture.h"
+#include "page_figures.h"
+
+#include "results/peak_table.h"
+
+#include <algorithm>
+#include <numeric>
+
+using namespace engine;
+
+namespace {
+
+// The shipped demonstration library with one compound more that no eluent of the method moves
+// (ln k 30 at every %B).
+QByteArray libraryWithARetainedCompound() {
+    QFile shipped(QStringLiteral(SOURCE_DIR "/data/Vantor C18 demonstration.mlc"));
+    EXPECT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray text = shipped.readAll();
+    text.replace("butylbenzene,104-51-8,134.22,10.9,12.9\r\n",
+                 "butylbenzene,104-51-8,134.22,10.9,12.9\r\nsqualane,111-01-3,422.83,30,0\r\n");
+    EXPECT_TRUE(text.contains("squalane"));
+    return text;
+}
+
+class OneMethodTest : public InputWindowTest {
+protected:
+    // The data folder as the program ships it, with the library given.
+    void writeLibraries(const QByteArray& library) {
+        QFile phases(QStringLiteral(SOURCE_DIR "/data/lcphases.txt"));
+        ASSERT_TRUE(phases.open(QIODevice::ReadOnly));
+        writeDataFile("lcphases.txt", phases.readAll());
+        writeDataFile("Vantor C18 demonstration.mlc", library);
+    }
+    void writeShippedLibraries() {
+        QFile shipped(QStringLiteral(SOURCE_DIR "/data/Vantor C18 demonstration.mlc"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        writeLibraries(shipped.readAll());
+    }
+
+    // A start as the program's: from the folder that holds the data folder.
+    void restart() {
+        QDir::setCurrent(folder());
+        startShown();
+    }
+
+    struct Line {
+        std::string name;
+        double ln_k0, slope;
+    };
+    // The peak table a direct calculation gives for these compounds: they become the compounds of the
+    // method to be translated in place of the probe series, the window recomputes, and the translated
+    // method's peaks are read in elution order (a compound still on the column after 1000 min last).
+    std::vector<std::vector<QString>> directTable(const std::vector<Line>& lines) {
+        common_stuff& cs = *engine_state;
+        const int n = static_cast<int>(lines.size());
+        cs.comp_no[1] = n;
+        for (int i = 1; i <= n; ++i) {
+            cs.comp_name[1][i] = lines[static_cast<std::size_t>(i - 1)].name;
+            cs.lcw[1][1][i] = lines[static_cast<std::size_t>(i - 1)].ln_k0;
+            cs.lcs[1][1][i] = lines[static_cast<std::size_t>(i - 1)].slope;
+        }
+        window->get_mt(nullptr);
+        std::vector<int> order(static_cast<std::size_t>(n));
+        std::iota(order.begin(), order.end(), 1);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return cs.ret_comp[54][a] < cs.ret_comp[54][b]; });
+        const auto eluted = std::count_if(order.begin(), order.end(),
+                                          [&](int i) { return cs.ret_comp[54][i] / 60 < 1000; });
+        std::vector<std::vector<QString>> rows;
+        for (int p = 1; p <= n; ++p) {
+            const int i = order[static_cast<std::size_t>(p - 1)];
+            const QString name = QString::fromStdString(cs.comp_name[1][i].str());
+            if (p > eluted) {
+                rows.push_back({"", name, "not eluted", "", ""});
+                continue;
+            }
+            const auto cell = [](const std::string& s) { return QString::fromStdString(s).trimmed(); };
+            rows.push_back({cell(results::peak_number_cell(p)), name,
+                            cell(results::retention_time_cell(cs.ret_comp[54][i] / 60)),
+                            p < eluted ? cell(results::resolution_cell(cs.resolution[54][i])) : QString(),
+                            cell(results::peak_width_cell(cs.width_comp[54][i] / 60))});
+        }
+        return rows;
+    }
+};
+
+TEST_F(OneMethodTest, TheLibraryTabLeavesTheTranslationOnTheScreenAndInTheState) {
+    startShown();
+    const PageFigures at_start = pageFigures(*window);
+    ASSERT_EQ(at_start["peak table shown"], "yes");
+    ASSERT_EQ(at_start["combophase1"], "100, 3, 2.7");
+    // The comparison sees the result figures, the chart and the table.
+    for (const char* name : {"snchange", "reschange", "Speed2", "Runtime2", "esolventchange", "epb",
+                             "Chart1 Series4", "peak table row 1"})
+        ASSERT_NE(at_start[name], "(not shown)") << name;
+
+    QTest::mouseClick(f().pnewlibrary, Qt::LeftButton);
+    EXPECT_EQ(pageFigures(*window).differences(at_start), std::vector<std::string>{});
+
+    typeAndTab(f().eno_injections, "50");
+    const PageFigures typed = pageFigures(*window);
+    for (const auto& [field, shown] : {std::pair{"Length2", "100"}, std::pair{"Diameter2", "3"},
+                                       std::pair{"Film2", "2.7"}, std::pair{"einitialflow2", "0.58"},
+                                       std::pair{"combophase1", "100, 3, 2.7"}})
+        EXPECT_EQ(typed[field], shown) << field;
+
+    // The same figures from a window whose injections were set directly.
+    restart();
+    f().eno_injections->setText(QStringLiteral("50"));
+    no_injections = 50;
+    window->get_mt(nullptr);
+    EXPECT_EQ(typed.differences(pageFigures(*window)), std::vector<std::string>{});
+}
+
+TEST_F(OneMethodTest, RefreshLibrariesKeepsTheTranslationAtTheTemperatureAndEluentOfItsOriginal) {
+    writeShippedLibraries();
+    startShown();
+    QTest::mouseClick(f().prefreshlib, Qt::LeftButton);
+    ASSERT_EQ(f().edetectorvolume->text(), "0.005") << "the library's conditions are loaded";
+    EXPECT_DOUBLE_EQ(method_table->level_temp[1][1], 30);
+    EXPECT_DOUBLE_EQ(method_table->level_temp[54][1], 30);
+    // Same eluent at the same temperature: the viscosity cancels, and the pressure ratio is
+    // (100 / 150) × (0.58 / 1) × (4.6 / 3.0)² × (5 / 2.7)² = 3.118.
+    EXPECT_EQ(f().einitialflow2->text(), "0.58");
+    EXPECT_EQ(f().snchange->text().trimmed(), "3.12");
+
+    // The translation on the original's column: identical columns and conditions.
+    typeAndTab(f().Length2, "150");
+    typeAndTab(f().Diameter2, "4.6");
+    typeAndTab(f().Film2, "5");
+    EXPECT_EQ(f().einitialflow2->text(), "1");
+    EXPECT_EQ(f().snchange->text().trimmed(), "1.00");
+}
+
+TEST_F(OneMethodTest, ASavedTranslationReloadsAfterARestartToTheSameFigures) {
+    writeShippedLibraries();
+    startShown();
+    QTest::mouseClick(f().prefreshlib, Qt::LeftButton);
+    typeAndTab(f().edetectorvolume2, "0.002");
+    typeAndTab(f().Length2, "50");
+    QTest::mouseClick(f().psavebtn, Qt::LeftButton);
+    QTest::keyClicks(f().etitle, QStringLiteral("short column"));
+    QTest::mouseClick(f().pok, Qt::LeftButton);
+    ASSERT_EQ(saved_count, 1);
+    const PageFigures saved = pageFigures(*window);
+    EXPECT_EQ(saved["edetectorvolume"], "0.005");
+    EXPECT_EQ(saved["peak table row 1"].substr(0, 9), "1|uracil|");
+
+    restart();
+    ASSERT_EQ(saved_count, 1);
+    ASSERT_NE(pageFigures(*window)["edetectorvolume"], "0.005") << "a restart starts from the defaults";
+    QTest::mouseClick(f().llib1, Qt::LeftButton);
+    EXPECT_EQ(f().ltitle->caption(), "short column");
+    EXPECT_EQ(pageFigures(*window).differences(saved), std::vector<std::string>{});
+}
+
+TEST_F(OneMethodTest, ThePeakTableListsTheCompoundsOfTheMethodThenThoseOfTheLoadedLibrary) {
+    writeLibraries(libraryWithARetainedCompound());
+    startShown();
+    // The built-in method's 32 named compounds: ln k = x − 11 φ, x from 0.01 to 15.
+    const auto at_start = peakTableRows(*window);
+    std::vector<Line> method = {{"0a", 0.01, 11}, {"0b", 0.125, 11}};
+    for (int id = 1; id <= 30; ++id)
+        method.push_back({std::to_string(id), id / 2.0, 11});
+    ASSERT_EQ(at_start.size(), 32u);
+    EXPECT_EQ(at_start.front()[1], "0a");
+    EXPECT_EQ(at_start.back()[1], "30");
+
+    QTest::mouseClick(f().prefreshlib, Qt::LeftButton);
+    const auto with_library = peakTableRows(*window);
+    const std::vector<Line> library = {
+        {"uracil", 0.2, 1.0},         {"caffeine", 3.0, 8.0},        {"acetophenone", 5.3, 9.2},
+        {"nitrobenzene", 5.8, 9.5},   {"methyl benzoate", 6.4, 10.1}, {"toluene", 7.6, 10.8},
+        {"ethylbenzene", 8.7, 11.5},  {"propylbenzene", 9.8, 12.2},  {"butylbenzene", 10.9, 12.9},
+        {"squalane", 30, 0}};
+    ASSERT_EQ(with_library.size(), 10u);
+    EXPECT_EQ(with_library.back(), (std::vector<QString>{"", "squalane", "not eluted", "", ""}));
+    for (const auto& row : with_library)
+        EXPECT_NE(row[2], "1000.000") << row[1].toStdString();
+    EXPECT_EQ(with_library, directTable(library));
+
+    restart();
+    EXPECT_EQ(peakTableRows(*window), at_start);
+    EXPECT_EQ(at_start, directTable(method));
+}
+
+} // namespace
