@@ -140,7 +140,9 @@ void end_translator_gradient(int levels) {
 void read_kept_values(reader_cursor& cursor) {
     const std::string_view text = scan_text;
     std::size_t at = static_cast<std::size_t>(cursor.position - 1); // 0-based, on the '<'
-    const auto next_is = [&](std::string_view tag) { return text.substr(std::min(at, text.size())).starts_with(tag); };
+    const auto next_is = [&](std::string_view tag) {
+        return text.substr(std::min(at, text.size())).starts_with(tag);
+    };
     const auto pass = [&](std::string_view tag) {
         if (!next_is(tag)) {
             cursor.position = static_cast<int>(std::min(at, text.size())) + 1;

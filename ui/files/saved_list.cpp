@@ -8,8 +8,8 @@
 #include "text/scan_text.h"
 
 #include "files/file_handlers.h"
-#include "inputs/edit_protocol.h"
 #include "files/saved_solutions.h"
+#include "inputs/edit_protocol.h"
 #include "main/phase.h"
 #include "main/window_statics.h"
 #include "toolkit/dialogs.h"

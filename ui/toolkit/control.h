@@ -222,9 +222,10 @@ protected:
             Base::keyPressEvent(event);
             return;
         }
-        const int typed = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                              ? 13
-                              : controlCharacter(event).value_or(static_cast<int>(event->text().at(0).unicode()));
+        const int typed =
+            event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                ? 13
+                : controlCharacter(event).value_or(static_cast<int>(event->text().at(0).unicode()));
         int key = typed;
         onKeyPress(key);
         if (key == 0) {

@@ -19,7 +19,7 @@ QImage grabRect(QWidget* widget, const QRect& area);
 // opens it (or said it could not).
 bool openUrl(const QString& address);
 using OpenUrlHook = std::function<bool(const QString& address)>; // the desktop's answer
-OpenUrlHook setOpenUrlHook(OpenUrlHook hook); // returns the hook that was in place
+OpenUrlHook setOpenUrlHook(OpenUrlHook hook);                    // returns the hook that was in place
 
 enum class TaskbarEdge { None, Top, Left, Bottom, Right };
 struct Taskbar {

@@ -112,9 +112,9 @@ TEST_F(named_compounds_test, LinesAreTakenAtTheMethodsTemperatureFromTheSlotOrTh
         double temp_C;
         double phenol_k0, phenol_s, anisole_k0, anisole_s;
     } rows[] = {
-        {30, 3.0, 9.0, 5.5, 11.0},   // halfway
-        {25, 3.5, 9.5, 5.75, 11.0},  // three quarters of the 20 °C condition
-        {40, 2.0, 8.0, 5.0, 11.0},   // the 40 °C condition alone
+        {30, 3.0, 9.0, 5.5, 11.0},  // halfway
+        {25, 3.5, 9.5, 5.75, 11.0}, // three quarters of the 20 °C condition
+        {40, 2.0, 8.0, 5.0, 11.0},  // the 40 °C condition alone
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.temp_C);
@@ -125,7 +125,8 @@ TEST_F(named_compounds_test, LinesAreTakenAtTheMethodsTemperatureFromTheSlotOrTh
         // The library names every compound; the slot's unnamed one is none a chromatographer has.
         ASSERT_EQ(from_slot.count, 2);
         ASSERT_EQ(named_compounds.count, 3);
-        for (const named_compound_list* list : {&from_slot, static_cast<const named_compound_list*>(&named_compounds)}) {
+        for (const named_compound_list* list :
+             {&from_slot, static_cast<const named_compound_list*>(&named_compounds)}) {
             const int anisole = list->count;
             EXPECT_EQ(list->name[1], "phenol");
             EXPECT_EQ(list->name[anisole], "anisole");

@@ -68,8 +68,8 @@ protected:
         std::iota(order.begin(), order.end(), 1);
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return cs.ret_comp[54][a] < cs.ret_comp[54][b]; });
-        const auto eluted = std::count_if(order.begin(), order.end(),
-                                          [&](int i) { return cs.ret_comp[54][i] / 60 < 1000; });
+        const auto eluted =
+            std::count_if(order.begin(), order.end(), [&](int i) { return cs.ret_comp[54][i] / 60 < 1000; });
         std::vector<std::vector<QString>> rows;
         for (int p = 1; p <= n; ++p) {
             const int i = order[static_cast<std::size_t>(p - 1)];
@@ -103,9 +103,9 @@ TEST_F(OneMethodTest, TheLibraryTabLeavesTheTranslationOnTheScreenAndInTheState)
 
     typeAndTab(f().eno_injections, "50");
     const PageFigures typed = pageFigures(*window);
-    for (const auto& [field, shown] : {std::pair{"Length2", "100"}, std::pair{"Diameter2", "3"},
-                                       std::pair{"Film2", "2.7"}, std::pair{"einitialflow2", "0.58"},
-                                       std::pair{"combophase1", "100, 3, 2.7"}})
+    for (const auto& [field, shown] :
+         {std::pair{"Length2", "100"}, std::pair{"Diameter2", "3"}, std::pair{"Film2", "2.7"},
+          std::pair{"einitialflow2", "0.58"}, std::pair{"combophase1", "100, 3, 2.7"}})
         EXPECT_EQ(typed[field], shown) << field;
 
     // The same figures from a window whose injections were set directly.
@@ -172,11 +172,11 @@ TEST_F(OneMethodTest, ThePeakTableListsTheCompoundsOfTheMethodThenThoseOfTheLoad
 
     QTest::mouseClick(f().prefreshlib, Qt::LeftButton);
     const auto with_library = peakTableRows(*window);
-    const std::vector<Line> library = {
-        {"uracil", 0.2, 1.0},         {"caffeine", 3.0, 8.0},        {"acetophenone", 5.3, 9.2},
-        {"nitrobenzene", 5.8, 9.5},   {"methyl benzoate", 6.4, 10.1}, {"toluene", 7.6, 10.8},
-        {"ethylbenzene", 8.7, 11.5},  {"propylbenzene", 9.8, 12.2},  {"butylbenzene", 10.9, 12.9},
-        {"squalane", 30, 0}};
+    const std::vector<Line> library = {{"uracil", 0.2, 1.0},           {"caffeine", 3.0, 8.0},
+                                       {"acetophenone", 5.3, 9.2},     {"nitrobenzene", 5.8, 9.5},
+                                       {"methyl benzoate", 6.4, 10.1}, {"toluene", 7.6, 10.8},
+                                       {"ethylbenzene", 8.7, 11.5},    {"propylbenzene", 9.8, 12.2},
+                                       {"butylbenzene", 10.9, 12.9},   {"squalane", 30, 0}};
     ASSERT_EQ(with_library.size(), 10u);
     EXPECT_EQ(with_library.back(), (std::vector<QString>{"", "squalane", "not eluted", "", ""}));
     for (const auto& row : with_library)
