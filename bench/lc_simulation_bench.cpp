@@ -1,8 +1,9 @@
 // LC simulations as the translator runs them on every change, in the program's real start state: the
 // default method to be translated (slot 1: 150 × 4.6 mm, 5 µm, 1 mL/min, 50 °C, 0 to 100 %B in
 // 10 min, the 220 compounds the start-up seeds) and its translation to 100 × 3.0 mm, 2.7 µm (slot 54);
-// goal for the pair on one core: under 0.6 ms. And, from the same start, slot 1 on a large model of 300
-// compounds over 54 conditions (two temperatures, three eluent-B blends, nine pH runs).
+// goal for the pair on one core: under 0.6 ms. The peak table's named compounds under both. And, from the
+// same start, slot 1 on a large model of 300 compounds over 54 conditions (two temperatures, three
+// eluent-B blends, nine pH runs).
 #include "program_start.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "lc/lc_simulation.h"
 #include "lc/method_translation.h"
+#include "lc/named_compounds.h"
 #include "state/engine_blocks.h"
 
 using namespace engine;
@@ -51,6 +53,16 @@ void BM_DefaultMethodSlots1And54(benchmark::State& state) {
     state.counters["compounds"] = engine_state->comp_no[1];
 }
 BENCHMARK(BM_DefaultMethodSlots1And54)->Unit(benchmark::kMicrosecond);
+
+// The peak table's compounds on every change: the built-in method's 32 named compounds under the
+// method to be translated and under its translation.
+void BM_NamedCompoundsBothMethods(benchmark::State& state) {
+    bench_start::start_program();
+    for (auto _ : state)
+        simulate_named_compounds();
+    state.counters["compounds"] = named_compounds.count;
+}
+BENCHMARK(BM_NamedCompoundsBothMethods)->Unit(benchmark::kMicrosecond);
 
 // The start state's method (column, gradient, flow) on a model of 300 compounds: ln k = lcw − lcs φ
 // with lines that drift from condition to condition.
