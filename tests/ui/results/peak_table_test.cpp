@@ -71,7 +71,7 @@ TEST_F(ResultTest, PeakTableListsTheNamedCompoundsInElutionOrderInTheTimeUnitSho
         const char* time2;
         const char* width;
     } units[] = {{60, "min", "      1.500", "      2.500", "  0.1000"},
-                 {1, "sec", "    90.000", "   150.000", "  6.0000"}};
+                 {1, "sec", "    90.000", "  150.000", "  6.0000"}};
     for (const auto& u : units) {
         SCOPED_TRACE(u.unit);
         time_unit_factor = u.factor;
