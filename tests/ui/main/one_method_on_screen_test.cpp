@@ -117,23 +117,34 @@ TEST_F(OneMethodTest, TheLibraryTabLeavesTheTranslationOnTheScreenAndInTheState)
 }
 
 TEST_F(OneMethodTest, RefreshLibrariesKeepsTheTranslationAtTheTemperatureAndEluentOfItsOriginal) {
-    writeShippedLibraries();
-    startShown();
-    QTest::mouseClick(f().prefreshlib, Qt::LeftButton);
-    ASSERT_EQ(f().edetectorvolume->text(), "0.005") << "the library's conditions are loaded";
-    EXPECT_DOUBLE_EQ(method_table->level_temp[1][1], 30);
-    EXPECT_DOUBLE_EQ(method_table->level_temp[54][1], 30);
-    // Same eluent at the same temperature: the viscosity cancels, and the pressure ratio is
-    // (100 / 150) × (0.58 / 1) × (4.6 / 3.0)² × (5 / 2.7)² = 3.118.
-    EXPECT_EQ(f().einitialflow2->text(), "0.58");
-    EXPECT_EQ(f().snchange->text().trimmed(), "3.12");
+    // The shipped library (eluent B acetonitrile alone), and the same with eluent B a 60:40 blend of
+    // acetonitrile and methanol, whose viscosity differs from the start-up's eluent.
+    QFile shipped(QStringLiteral(SOURCE_DIR "/data/Vantor C18 demonstration.mlc"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray acetonitrile = shipped.readAll();
+    QByteArray blend = acetonitrile;
+    blend.replace("\r\n1,1,acetonitrile\r\n", "\r\n2,1,acetonitrile,60,methanol,40\r\n");
+    ASSERT_NE(blend, acetonitrile);
+    for (const QByteArray& library : {acetonitrile, blend}) {
+        SCOPED_TRACE(library == blend ? "blend" : "acetonitrile");
+        writeLibraries(library);
+        restart();
+        QTest::mouseClick(f().prefreshlib, Qt::LeftButton);
+        ASSERT_EQ(f().edetectorvolume->text(), "0.005") << "the library's conditions are loaded";
+        EXPECT_DOUBLE_EQ(method_table->level_temp[1][1], 30);
+        EXPECT_DOUBLE_EQ(method_table->level_temp[54][1], 30);
+        // Same eluent at the same temperature: the viscosity cancels, and the pressure ratio is
+        // (100 / 150) × (0.58 / 1) × (4.6 / 3.0)² × (5 / 2.7)² = 3.118.
+        EXPECT_EQ(f().einitialflow2->text(), "0.58");
+        EXPECT_EQ(f().snchange->text().trimmed(), "3.12");
 
-    // The translation on the original's column: identical columns and conditions.
-    typeAndTab(f().Length2, "150");
-    typeAndTab(f().Diameter2, "4.6");
-    typeAndTab(f().Film2, "5");
-    EXPECT_EQ(f().einitialflow2->text(), "1");
-    EXPECT_EQ(f().snchange->text().trimmed(), "1.00");
+        // The translation on the original's column: identical columns and conditions.
+        typeAndTab(f().Length2, "150");
+        typeAndTab(f().Diameter2, "4.6");
+        typeAndTab(f().Film2, "5");
+        EXPECT_EQ(f().einitialflow2->text(), "1");
+        EXPECT_EQ(f().snchange->text().trimmed(), "1.00");
+    }
 }
 
 TEST_F(OneMethodTest, ASavedTranslationReloadsAfterARestartToTheSameFigures) {
