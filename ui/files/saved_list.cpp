@@ -145,8 +145,12 @@ void wireSavedList(TForm1& w) {
     const auto rs = rowsOf(f);
     for (int k = 1; k <= rows; ++k) {
         const list_row& r = rs[static_cast<std::size_t>(k - 1)];
-        r.title->onClick = [&w, k, title = r.title] { (w.*row_loads[k - 1])(title); };
-        r.remove->onClick = [&w, k, remove = r.remove] { (w.*row_deletes[k - 1])(remove); };
+        // The row's handlers go into its clicks by value, as in the rest of the window's wiring (an index
+        // into the tables read inside the click trips the undefined-behaviour sanitizer).
+        const handler load = row_loads[k - 1];
+        const handler ask_delete = row_deletes[k - 1];
+        r.title->onClick = [&w, load, title = r.title] { (w.*load)(title); };
+        r.remove->onClick = [&w, ask_delete, remove = r.remove] { (w.*ask_delete)(remove); };
         toolkit::Label* title = r.title;
         title->onMouseEnter = [title] {
             title->setFontColor(title_hover_text);

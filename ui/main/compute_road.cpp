@@ -75,6 +75,8 @@ void keep_method(state_keeper& k) {
         k.keep(cs.detector_volume[s]);
     }
     k.keep(named_compounds);
+    k.keep(named_peaks_original);
+    k.keep(named_peaks_translated);
     k.keep(*method_table);
     k.keep(measured_runs->peak_count);
     k.keep(measured_runs->measured_level_b[1]);

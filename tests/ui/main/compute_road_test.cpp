@@ -3,6 +3,7 @@
 // names, and the undo and redo history of the modeller.
 #include "main_window_fixture.h"
 
+#include "lc/named_compounds.h"
 #include "state/engine_blocks.h"
 #include "text/method_writer.h"
 
@@ -86,6 +87,23 @@ TEST_F(MainWindowTest, ARefusedMethodTextIsShownAndLeavesTheMethodAsItWas) {
     EXPECT_EQ(cs().ret_comp[1][3], -5);
     EXPECT_EQ(undo_count[1], undo_entries);
     EXPECT_EQ(column_slot, 1);
+
+    // A text refused for a translated flow below its bound, read to its end all the same: its detector
+    // volume and compounds are not kept either, and the peak table keeps its rows.
+    const named_compound_list compounds = named_compounds;
+    const int peaks = named_peaks_translated.count;
+    ASSERT_GT(peaks, 0);
+    const std::string low_flow =
+        good.substr(0, good.find("<flow_change>")) + "<flow_change>0.00005</flow_change>" +
+        "<detector>0.004</detector><ti><pk id=\"phenol\"><ls>9</ls><lw>4</lw></pk></ti>";
+    scan_text = low_flow;
+    window->get_surm(window.get());
+    ASSERT_EQ(messages.size(), messages_at_start + 2);
+    EXPECT_EQ(cs().detector_volume[1], 0);
+    EXPECT_EQ(named_compounds.count, compounds.count);
+    EXPECT_EQ(named_compounds.name[1], compounds.name[1]);
+    EXPECT_EQ(named_peaks_translated.count, peaks);
+    messages.pop_back();
 
     // The same text whole loads.
     scan_text = good;
