@@ -275,6 +275,7 @@ TEST_F(TranslatorNotation, BrokenKeptValuesMakeTheTextUnreadableAndKeepTheCompou
         named_compounds.name[1] = "caffeine";
         read(with_kept(r.values));
         EXPECT_FALSE(parse_status->text_valid);
+        EXPECT_GT(parse_status->error_pos, 0) << "a refused text says where";
         EXPECT_EQ(named_compounds.count, 1);
         EXPECT_EQ(named_compounds.name[1], "caffeine");
     }
