@@ -81,10 +81,10 @@ void ResetGrid(TForm1& form) {
 
     const auto header_row = [&] {
         // Wide enough for the widest text of each column in the table's font: a three-digit peak
-        // number, the time header, a resolution of 10.00, a peak width of four digits before the
-        // point; the name column gives way.
+        // number, "not eluted" in the time column, a resolution of 10.00, a peak width of four digits
+        // before the point; the name column gives way.
         for (toolkit::StringGrid* grid : {&rows, &header})
-            set_columns(*grid, {36, 119, 64, 48, 74});
+            set_columns(*grid, {36, 111, 72, 48, 74});
         header.setCell(0, 0, QStringLiteral("Pk #"));
         header.setCell(1, 0, QStringLiteral("   Name"));
         header.setCell(2, 0, QStringLiteral("    tR(") + unit + QStringLiteral(")"));

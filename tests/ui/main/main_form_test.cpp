@@ -926,7 +926,22 @@ TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
         EXPECT_EQ(f().cdesign->currentText().toStdString(), "Demonstration library - neutral test mix");
         expectChartReads(state);
     } else if (state == "three-digit peaks") {
+        // A library of 120 compounds that all elute in its gradient, read by "Refresh Libraries".
+        QFile shipped(QStringLiteral(SOURCE_DIR "/data/Vantor C18 demonstration.mlc"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QByteArray library = shipped.readAll();
+        const qsizetype from = library.indexOf("uracil,");
+        const qsizetype to = library.indexOf("end\r\n");
+        ASSERT_TRUE(from > 0 && to > from);
+        QByteArray compounds;
+        for (int i = 1; i <= 120; ++i)
+            compounds += QStringLiteral("impurity %1,0-00-0,150,%2,%3\r\n").arg(i).arg(0.5 + i * 0.05).arg(1 + i * 0.07).toLatin1();
+        library.replace(from, to - from, compounds);
+        writeDataFile("Vantor C18 demonstration.mlc", library);
+        click(f().prefreshlib);
         ASSERT_GE(f().StringGrid1->rowCount(), 101);
+        EXPECT_EQ(f().StringGrid1->cell(1, 120).toStdString(), "impurity 120");
+        EXPECT_EQ(f().StringGrid1->cell(0, 120).trimmed().toStdString(), "120");
         f().StringGrid1->scrollToBottom();
     }
     EXPECT_EQ(messages.size(), messages_at_start) << "no message in the way";

@@ -90,7 +90,7 @@ TEST_F(ResultTest, PeakTableListsTheNamedCompoundsInElutionOrderInTheTimeUnitSho
         for (int r = 1; r <= 3; ++r)
             for (int c = 0; c < 5; ++c)
                 EXPECT_EQ(f.StringGrid1->cell(c, r), rows[r - 1][c]) << "row " << r << " column " << c;
-        EXPECT_EQ(f.StringGrid1->colWidth(1), 119);
+        EXPECT_EQ(f.StringGrid1->colWidth(1), 111);
         EXPECT_EQ(f.StringGrid1->rowHeight(1), 19);
     }
     EXPECT_TRUE(f.StringGrid3->visible());
