@@ -128,6 +128,33 @@ TEST_F(GradientElution, LinearGradientMeetsTheClosedFormForEveryDwell) {
     }
 }
 
+// Two ramps of different lengths: 5 → 50 %B in 2 min, then 50 → 95 %B in 10 min, held to 15 min; no
+// dwell, 150 × 4.6 mm at 1 mL/min (t0 = 1.4957123 min), column factor 0.74. Each ramp is crossed in
+// closed form: on a ramp of slope s (φ per min) ln k falls by β = b s per min and the compound
+// advances (e^{βσ} − 1) / (β k t0) in σ min. ln k 8 − 10 φ advances 0.019770 of the column in the
+// first ramp (k 1338 at its start) and leaves 5.2893 min into the second (k 14.863 at 50 %B):
+// tR = 2 + 5.2893 + t0 = 8.78488 min at 50 + 4.5 × 5.2893 = 73.801 %B. ln k 12 − 15 φ leaves
+// 6.2523 min into the second ramp at 78.135 %B; ln k 16 − 16 φ is still in the column when the ramp
+// ends and leaves on the 95 %B hold (k 1.6469) at 14.57094 min.
+TEST_F(GradientElution, TwoRampsOfDifferentLengthsEachTakeTheirOwnTime) {
+    struct row {
+        double intercept, slope;
+        double t_min, elution_pct;
+    };
+    const row rows[] = {{8, 10, 8.784882, 73.8013}, {12, 15, 9.747984, 78.1352}, {16, 16, 14.570942, 95}};
+    lc_test::set_column(1, 150, 4.6, 5, 1.0, 30, 0.74);
+    lc_test::set_gradient(1, {{5, 2}, {50, 12}, {95, 15}});
+    lc_test::set_compounds(1, {{8, 10}, {12, 15}, {16, 16}});
+    engine_state->dwell_volume[1] = 0;
+    simulate_lc_chromatogram();
+    for (int i = 1; i <= 3; ++i) {
+        const row& r = rows[i - 1];
+        SCOPED_TRACE(::testing::Message() << "ln k " << r.intercept << " − " << r.slope << " φ");
+        EXPECT_NEAR(engine_state->ret_comp[1][i] / 60, r.t_min, 1e-4 * r.t_min);
+        EXPECT_NEAR(engine_state->elution_b[1][i], r.elution_pct, 0.01);
+    }
+}
+
 // One gradient, 0 → 100 %B in 10 min, written as 2, 4 or 16 levels on the same line gives the same
 // chromatogram: each compound meets the same composition at the same time whatever the levels.
 // 150 × 4.6 mm, 5 µm, 1 mL/min, 40 °C, column factor 0.63, 2.3 mL dwell, no extra-column volume;
