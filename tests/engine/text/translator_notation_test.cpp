@@ -25,6 +25,10 @@ const std::string example_gradient = "<gradient><level><percent_b>5</percent_b><
                                      "<flow>1</flow><time>0</time></level></gradient>";
 
 TEST_F(TranslatorNotation, ReadsBothSlots) {
+    // A read text puts the slot's translation goal on "Custom", whatever goal was chosen before.
+    cs().custom[1] = false;
+    cs().best_eff[1] = true;
+    cs().fast_run[1] = true;
     read(translator_example);
     ASSERT_TRUE(parse_status->text_valid);
     EXPECT_EQ(cs().phase[1], "C18");
@@ -55,6 +59,9 @@ TEST_F(TranslatorNotation, ReadsBothSlots) {
     EXPECT_TRUE(keep_translated_flow);
     EXPECT_EQ(column_slot, 54);
     EXPECT_EQ(active_slot, 1);
+    EXPECT_TRUE(cs().custom[1]);
+    EXPECT_FALSE(cs().best_eff[1]);
+    EXPECT_FALSE(cs().fast_run[1]);
 }
 
 struct gradient_row {
