@@ -170,6 +170,27 @@ TEST_F(TranslatorNotation, BrokenFieldsMakeTheTextUnreadable) {
     }
 }
 
+// A text without a gradient element keeps slot 1's level count, and its levels take again the
+// values the last gradient read left staged: 5 and 95 %B at 1 mL/min, times 10 and 0 min.
+TEST_F(TranslatorNotation, TextWithoutAGradientRestoresTheLastReadLevels) {
+    read(translator_example);
+    ASSERT_TRUE(parse_status->text_valid);
+    for (int l = 1; l <= 2; ++l) {
+        mt().level_setpoint[1][l] = 40;
+        mt().level_flow[1][l] = 2;
+        mt().level_time[1][l] = 7;
+    }
+    read(replaced(translator_example, example_gradient, ""));
+    ASSERT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(cs().max_pres_level2[1], 2);
+    EXPECT_DOUBLE_EQ(mt().level_setpoint[1][1], 5);
+    EXPECT_DOUBLE_EQ(mt().level_setpoint[1][2], 95);
+    EXPECT_DOUBLE_EQ(mt().level_flow[1][1], 1);
+    EXPECT_DOUBLE_EQ(mt().level_time[1][1], 10);
+    EXPECT_DOUBLE_EQ(mt().level_time[1][2], 0);
+    EXPECT_DOUBLE_EQ(isocratic_time, 10);
+}
+
 TEST_F(TranslatorNotation, LengthZeroLeavesTheGradientAndSlot54Unread) {
     read(replaced(translator_example, "<le>150</le>", "<le>0</le>"));
     EXPECT_FALSE(parse_status->text_valid);
