@@ -285,6 +285,45 @@ TEST_F(GeneralNotation, ReferenceListBeforeTheLibrary) {
     EXPECT_EQ(cs().comp_no[1], 34);
 }
 
+// A reference compound's retention index is read from 1 to 12, its a from 0 to 20 and its b from 0 to
+// 1,000,000 K. A value beyond either end is stored all the same and recorded as the text's error,
+// which does not stop the general notation: the text is still read whole.
+TEST_F(GeneralNotation, ReferenceListValuesTakeTheirRange) {
+    struct row {
+        const char *ri, *a, *b;
+        const char* error; // the token recorded as the error, none when every value is in range
+    };
+    const row rows[] = {
+        {"1", "0", "0", nullptr},
+        {"12", "20", "1000000", nullptr},
+        {"2", "0.5", "0.5", nullptr},
+        {"0.99", "1", "300", "0.99"},
+        {"12.01", "1", "300", "12.01"},
+        {"2", "-0.01", "300", "-0.01"},
+        {"2", "20.01", "300", "20.01"},
+        {"2", "1", "-0.5", "-0.5"},
+        {"2", "1", "1000000.5", "1000000.5"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "ri " << r.ri << ", a " << r.a << ", b " << r.b);
+        restart();
+        read(replaced(default_text, "<ti><lib_total>",
+                      std::string("<ak><pk><ri>") + r.ri + "</ri><a>" + r.a + "</a><b>" + r.b +
+                          "</b></pk></ak><ti><lib_total>"));
+        EXPECT_TRUE(parse_status->text_valid);
+        if (r.error) {
+            EXPECT_EQ(parse_status->error_token, r.error);
+        } else {
+            EXPECT_EQ(parse_status->error_pos, 0);
+        }
+        EXPECT_EQ(cs().ri_no[1], 1);
+        EXPECT_EQ(cs().comp_no[1], 33); // the reference compound and the library's 32
+        EXPECT_DOUBLE_EQ(cs().ret_index[1][1], std::stod(r.ri));
+        EXPECT_DOUBLE_EQ(cs().ak[1][1], std::stod(r.a));
+        EXPECT_DOUBLE_EQ(cs().bk[1][1], std::stod(r.b));
+    }
+}
+
 TEST_F(GeneralNotation, MoreThan300CompoundsAreRefused) {
     std::string compounds;
     for (int id = 1; id <= 301; ++id)
