@@ -70,30 +70,34 @@ TEST(DesignGrid, RangeEndsRoundedAsTheEditsShowThem) {
 }
 
 // Every pass of a search with no factor to vary costs one simulation per point, all passes score
-// alike and each point comes from the first pass.
+// alike and each point comes from the first pass. The slot's own gradient (20.33 and 30.4 min) is
+// rounded onto the grid: to whole minutes for a step of 1 (20, 30), to 1/5 min for a step of 5
+// (101.65 → 102 fifths = 20.4, 30.4) and to 1/10 min for a step of 10 (203.3 → 203 tenths = 20.3).
 TEST_F(StandInTest, GridOverTheDesignRange) {
     struct row {
         double fast, slow;
         int step, points;
-        double spacing_min, run_end_min;
+        double spacing_min, run_start_min, run_end_min;
     };
     const row rows[] = {
-        {10, 20, 1, 101, 0.1, 30},      // a step of 1 rounds the level times to whole minutes
-        {10, 60, 5, 101, 0.5, 30.4},    // 1/5 min
-        {5, 65, 10, 61, 1.0, 30.4},     // 1/10 min
-        {12, 12.05, 1, 1, 0, 30},       // narrower than a step: one point at the fast end
-        {10, 1010, 10, 500, 1.0, 30.4}, // a library range wider than the store: 500 points, no more
-        {30, 10, 1, 1, 0, 30},          // reversed: one point, never a zero step
+        {10, 20, 1, 101, 0.1, 20, 30},        // a step of 1 rounds the level times to whole minutes
+        {10, 60, 5, 101, 0.5, 20.4, 30.4},    // 1/5 min
+        {5, 65, 10, 61, 1.0, 20.3, 30.4},     // 1/10 min
+        {12, 12.05, 1, 1, 0, 20, 30},         // narrower than a step: one point at the fast end
+        {10, 1010, 10, 500, 1.0, 20.3, 30.4}, // a library range wider than the store: 500 points, no more
+        {30, 10, 1, 1, 0, 20, 30},            // reversed: one point, never a zero step
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.slow - r.fast);
         set_design_slot(r.fast, r.slow);
+        method_table->level_time[1][1] = 20.33;
         developer_trial_count = 0;
         calc_design_points();
         EXPECT_EQ(column_slot, 1);
         EXPECT_EQ(gradient_step[1], r.step);
         ASSERT_EQ(design_point_count[1], r.points);
         EXPECT_EQ(developer_trial_count, 9LL * r.points);
+        EXPECT_DOUBLE_EQ(method_table->level_time[1][1], r.run_start_min);
         EXPECT_DOUBLE_EQ(method_table->level_time[1][2], r.run_end_min);
         const int last = r.points;
         EXPECT_DOUBLE_EQ(point_level_time(1, 1, 1, 1), r.fast);
