@@ -337,6 +337,35 @@ TEST_F(GeneralNotation, MoreThan300CompoundsAreRefused) {
     EXPECT_EQ(cs().comp_name[1][300], "c300");
 }
 
+// A measured-runs text (type lb) carries, in an element of its own before the columns, the number of
+// runs (1 to 12) and two yes/no words: a verification run, and the check of the measured peaks (the
+// fit's second phase). Each reading sets the two flags anew from its words.
+TEST_F(GeneralNotation, MeasuredRunsHeaderGivesTheRunCountAndTheTwoYesNoWords) {
+    struct row {
+        const char *runs, *verification, *check;
+        int run_count;
+        bool verification_run, checked;
+    };
+    const row rows[] = {{"3", "yes", "no", 3, true, false},
+                        {"12", "no", "yes", 12, false, true},
+                        {"1", "no", "no", 1, false, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.runs << " runs, " << r.verification << ", " << r.check);
+        restart();
+        verification_run = !r.verification_run;
+        second_fit_phase = !r.checked;
+        const std::string header = std::string("<exp><runs>") + r.runs + "</runs><ver>" + r.verification +
+                                   "</ver><chk>" + r.check + "</chk></exp>";
+        read(replaced(replaced(default_text, "type=\"pe\"", "type=\"lb\""),
+                      "<sols><sol><mres>1.5</mres></sol></sols>", header));
+        EXPECT_TRUE(cs().exp_active);
+        EXPECT_EQ(measured_runs->run_count, r.run_count);
+        EXPECT_EQ(verification_run, r.verification_run);
+        EXPECT_EQ(second_fit_phase, r.checked);
+        EXPECT_EQ(cs().comp_no[1], 32); // the first column is read after the header
+    }
+}
+
 TEST_F(GeneralNotation, MeasuredRetentionTimesInSeconds) {
     std::string text = default_text;
     const auto start = text.find("<ti>");
