@@ -2,8 +2,10 @@
 // LC method there after a question, "Restore Program Default Settings" (also the start-up's last step)
 // loads it again and recomputes.
 #include "lc/column_captions.h"
+#include "state/engine_blocks.h"
 #include "state/shared_statics.h"
 #include "text/method_writer.h"
+#include "text/parse_status.h"
 #include "text/scan_text.h"
 
 #include "files/file_handlers.h"
@@ -20,6 +22,9 @@ void TForm1::SpeedButton3Click(QObject* sender) {
     if (method.state == files::file_state::read) {
         scan_text = method.line;
         get_surm(sender);
+        // The default method's compounds are the program's own or its text's: no library is named.
+        if (parse_status->text_valid)
+            compounds_library.clear();
         ui_->cadvanced->setChecked(false);
         ui_->ltitle->setCaption(QStringLiteral("Untitled"));
     } else if (method.state != files::file_state::absent) {

@@ -500,6 +500,7 @@ void TForm1::cdesignChange(QObject* sender) {
     }
     // The library's compounds are now the ones the chromatographer has (the peak table lists them).
     take_library_compounds(s);
+    compounds_library = source;
     const QString notes = notes_text(lib.notes);
     if (!notes.isEmpty())
         toolkit::showMessage(

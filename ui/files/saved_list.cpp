@@ -3,8 +3,10 @@
 // loading an entry by its title and deleting one after a question.
 #include "lc/column_captions.h"
 #include "state/display_statics.h"
+#include "state/engine_blocks.h"
 #include "state/shared_statics.h"
 #include "text/method_writer.h"
+#include "text/parse_status.h"
 #include "text/scan_text.h"
 
 #include "files/file_handlers.h"
@@ -108,6 +110,9 @@ void loadSavedRow(TForm1& w, int k) {
     w.form()->ltitle->setCaption(qtext(saved_solutions[saved_field_title][i]));
     loaded_solution_index = i;
     w.get_surm(&w);
+    // The loaded translation's compounds are the ones its entry names the library of.
+    if (parse_status->text_valid)
+        w.compounds_library = saved_solutions[saved_field_library][i];
 }
 
 void askDeleteRow(TForm1& w, int k) {
@@ -347,7 +352,7 @@ void TForm1::save_all() {
     if (e.title.empty())
         e.title = "Untitled";
     e.note.clear();
-    e.library = files::utf8(f.cdesign->currentText());
+    e.library = compounds_library.empty() ? files::utf8(f.cdesign->currentText()) : compounds_library;
     e.caption_1 = trimmed_line(original_caption[54]);
     e.caption_2 = trimmed_line(translation_caption[54]);
     e.caption_3.clear();

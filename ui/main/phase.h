@@ -7,6 +7,7 @@
 #include "toolkit/form.h"
 
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TForm1;
@@ -850,6 +851,11 @@ public:
 
     // True while reset_screena runs: a control that the refresh changes does not start another one.
     bool refreshing() const { return refresh_depth_ > 0; }
+
+    // The library whose compounds the page holds, as a saved translation names it: the one last read
+    // from the library list, or the one a loaded saved translation names. Empty while the page holds
+    // the program's own compounds; a save then names the library list's choice.
+    std::string compounds_library;
 
 private:
     void wireHandlers();

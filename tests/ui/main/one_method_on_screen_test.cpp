@@ -169,6 +169,44 @@ TEST_F(OneMethodTest, ASavedTranslationReloadsAfterARestartToTheSameFigures) {
     EXPECT_EQ(pageFigures(*window).differences(saved), std::vector<std::string>{});
 }
 
+// The saved row names the library of the translation's compounds, also when a translation loaded after
+// a restart (the library list then offers only the program's own compounds) is saved again.
+TEST_F(OneMethodTest, AReloadedTranslationSavedAgainNamesTheLibraryOfItsCompounds) {
+    writeShippedLibraries();
+    startShown();
+    const std::string library = "Library : Demonstration library - neutral test mix";
+    const auto saveAs = [this](const QString& title) {
+        QTest::mouseClick(f().psavebtn, Qt::LeftButton);
+        QTest::keyClicks(f().etitle, title);
+        QTest::mouseClick(f().pok, Qt::LeftButton);
+    };
+    QTest::mouseClick(f().prefreshlib, Qt::LeftButton);
+    saveAs(QStringLiteral("demonstration mix"));
+    ASSERT_EQ(f().llib1d->caption().toStdString(), library);
+
+    restart();
+    QTest::mouseClick(f().llib1, Qt::LeftButton);
+    ASSERT_EQ(peakTableRows(*window).front()[1], "uracil");
+    saveAs(QStringLiteral("mix again"));
+    ASSERT_EQ(saved_count, 2);
+    EXPECT_EQ(f().llib1->caption(), "mix again");
+    EXPECT_EQ(f().llib1d->caption().toStdString(), library);
+    EXPECT_EQ(f().llib2d->caption().toStdString(), library);
+
+    // A library read after the load names the compounds from then on.
+    QFile shipped(QStringLiteral(SOURCE_DIR "/data/Vantor C18 demonstration.mlc"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeLibraries(shipped.readAll().replace("Demonstration library - neutral test mix", "Second test mix"));
+    QTest::mouseClick(f().prefreshlib, Qt::LeftButton);
+    saveAs(QStringLiteral("second mix"));
+    EXPECT_EQ(f().llib1d->caption().toStdString(), "Library : Second test mix");
+
+    // Restarted again without loading: the program's own compounds.
+    restart();
+    saveAs(QStringLiteral("own compounds"));
+    EXPECT_EQ(f().llib1d->caption().toStdString(), "Library : all compounds");
+}
+
 TEST_F(OneMethodTest, ThePeakTableListsTheCompoundsOfTheMethodThenThoseOfTheLoadedLibrary) {
     writeLibraries(libraryWithARetainedCompound());
     startShown();
