@@ -324,6 +324,20 @@ TEST_F(GeneralNotation, ReferenceListValuesTakeTheirRange) {
     }
 }
 
+// An empty phase attribute leaves the slot's stationary phase as it was, and the column is read on
+// from its first element.
+TEST_F(GeneralNotation, EmptyPhaseAttributeKeepsThePhase) {
+    cs().phase[1] = "C8";
+    read(replaced(default_text, "phase=\"Vantor C18\"", "phase=\"\""));
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(parse_status->error_pos, 0);
+    EXPECT_EQ(cs().phase[1], "C8");
+    EXPECT_DOUBLE_EQ(cs().lengths[1], 150);
+    EXPECT_EQ(cs().comp_no[1], 32);
+    read(default_text);
+    EXPECT_EQ(cs().phase[1], "Vantor C18");
+}
+
 TEST_F(GeneralNotation, MoreThan300CompoundsAreRefused) {
     std::string compounds;
     for (int id = 1; id <= 301; ++id)
