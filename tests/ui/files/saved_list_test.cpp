@@ -5,6 +5,9 @@
 #include "files/saved_solutions.h"
 #include "lc/column_captions.h"
 
+#include <QDate>
+#include <QLocale>
+
 using namespace engine;
 
 TEST(SavedSolutionsFile, CountLineAndLengthDecideWhetherTheFileIsRead) {
@@ -80,6 +83,7 @@ TEST_F(FilesTest, DataFilesAreReadWithTheirByteOrderMarkAndEitherLineEnd) {
 
 TEST_F(FilesTest, SaveOverwriteAndDeleteRoundTripThroughTheFile) {
     startInDataFolder();
+    const QDate day_before_saving = QDate::currentDate();
     saveAs(QStringLiteral("  Gradient A  "));
     EXPECT_EQ(column_slot, 1) << "the method writer's slot 54 is not left behind";
     auto lines = linesOf(files::saved_solutions_file);
@@ -88,6 +92,10 @@ TEST_F(FilesTest, SaveOverwriteAndDeleteRoundTripThroughTheFile) {
     EXPECT_EQ(lines[1], "Gradient A") << "saved without the blanks typed around it";
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3].toStdString(), files::utf8(f().cdesign->currentText()));
+    // The saving day in the desktop's short date format (the save may run past midnight).
+    const auto shortDate = [](QDate d) { return QLocale::system().toString(d, QLocale::ShortFormat); };
+    EXPECT_TRUE(lines[4] == shortDate(day_before_saving) || lines[4] == shortDate(QDate::currentDate()))
+        << lines[4].toStdString();
     EXPECT_EQ(lines[5].toStdString(), files::trimmed_line(original_caption[54]));
     EXPECT_TRUE(lines[5].startsWith("Original       "));
     EXPECT_TRUE(lines[6].startsWith("Translation  "));
