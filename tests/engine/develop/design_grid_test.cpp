@@ -248,6 +248,28 @@ TEST_F(StandInTest, TemperatureWalkClimbsToTheBestTemperatureOfItsBand) {
     }
 }
 
+// The first point of a search over blend and temperature opens with a scan of its band in 5 °C steps
+// that stops at the first step with a lower resolution, then walks from 10 °C below that step. With
+// Rs = 1 + 2 exp(−((T − 35) / 15)²) over the 20 to 40 °C band: 25 °C (2.283), 30 °C (2.789),
+// 35 °C (3) and 40 °C (2.789, lower): the walk starts at 30 °C.
+TEST_F(StandInTest, OpeningScanStepsBackTenDegreesFromWhereItStopped) {
+    set_design_slot(10, 20);
+    common_stuff& cs = *engine_state;
+    cs.slv_b_runs[1] = 3;
+    refine_eluents[1] = true;
+    cs.lc_temp_runs[1] = 2;
+    refine_temp[1] = true;
+    model.score = [](int s) {
+        const double x = (method_table->level_temp[s][1] - 35) / 15;
+        return 1 + 2 * std::exp(-x * x);
+    };
+    calc_design_points();
+    ASSERT_GE(model.trials.size(), 5U);
+    const double expected[] = {25, 30, 35, 40, 30};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(model.trials[static_cast<std::size_t>(i)].temp, expected[i]) << "trial " << i + 1;
+}
+
 // A temperature range without finite ends (a damaged library range) is not walked: with a resolution
 // that rises without end the walk would never stop.
 TEST_F(StandInTest, RangeWithoutFiniteEndsIsNotWalked) {
