@@ -41,6 +41,15 @@ void set_design_slot(double fast_min, double slow_min) {
     design_ternary_high[1] = 100;
 }
 
+// The design slot of 10 to 20 min gradients searched over three blend runs and two temperature runs.
+void set_blend_and_temperature_search() {
+    set_design_slot(10, 20);
+    engine_state->slv_b_runs[1] = 3;
+    refine_eluents[1] = true;
+    engine_state->lc_temp_runs[1] = 2;
+    refine_temp[1] = true;
+}
+
 } // namespace
 
 TEST(DesignGrid, GridStepOfTheDesignRange) {
@@ -218,12 +227,7 @@ TEST_F(StandInTest, SearchFindsTheBestFactorValues) {
 // (Rs 2.79).
 TEST_F(StandInTest, TemperatureWalkClimbsToTheBestTemperatureOfItsBand) {
     auto search = [](double best_temp) {
-        set_design_slot(10, 20);
-        common_stuff& cs = *engine_state;
-        cs.slv_b_runs[1] = 3;
-        refine_eluents[1] = true;
-        cs.lc_temp_runs[1] = 2;
-        refine_temp[1] = true;
+        set_blend_and_temperature_search();
         model.best_blend = 60;
         model.best_temp = best_temp;
         calc_design_points();
@@ -253,12 +257,7 @@ TEST_F(StandInTest, TemperatureWalkClimbsToTheBestTemperatureOfItsBand) {
 // Rs = 1 + 2 exp(−((T − 35) / 15)²) over the 20 to 40 °C band: 25 °C (2.283), 30 °C (2.789),
 // 35 °C (3) and 40 °C (2.789, lower): the walk starts at 30 °C.
 TEST_F(StandInTest, OpeningScanStepsBackTenDegreesFromWhereItStopped) {
-    set_design_slot(10, 20);
-    common_stuff& cs = *engine_state;
-    cs.slv_b_runs[1] = 3;
-    refine_eluents[1] = true;
-    cs.lc_temp_runs[1] = 2;
-    refine_temp[1] = true;
+    set_blend_and_temperature_search();
     model.score = [](int s) {
         const double x = (method_table->level_temp[s][1] - 35) / 15;
         return 1 + 2 * std::exp(-x * x);
