@@ -106,10 +106,12 @@ void raiseLevelsToStart(int) {
             b(54, l) = start;
         }
 }
+// A third equal %B in a row is refused; the %B the level already holds is not, since leaving it
+// changes nothing (added steps start level with the program's highest %B).
 bool threeEqualLevels(int level, double v) {
     int flag = 0;
     check_flat_level(flag, level, v);
-    return flag == 1;
+    return flag == 1 && v != b(slot(), level);
 }
 
 // Right grid, time column: levels 4 to 7 of the current slot, or the first four times of slot 2

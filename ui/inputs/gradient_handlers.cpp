@@ -380,12 +380,18 @@ void TForm1::elclevelsExit(QObject* sender) {
     if (engine::trimmed(f.elclevels->text().toStdString()) != engine::trimmed(engine::saved_edit_text)) {
         const gradient::LevelCountChange change = gradient::setLevelCount(steps);
         if (change.new_count > change.old_count) {
-            // The added rows are blank until the refresh writes the new levels into them.
+            // The added rows hold a blank, which the refresh replaces with the time and %B of their
+            // new levels (one minute apart, at the program's highest %B): the grid shows the program
+            // that every figure of the page is worked out for. The rows beyond stay empty.
             toolkit::Edit* const times[] = {f.pramp12, f.pramp13, f.pramp14, f.pramp15, f.pramp16, f.pramp17};
             toolkit::Edit* const percent_b[] = {f.pres13, f.pres14, f.pres15, f.pres16, f.pres17, f.pres18};
+            toolkit::Edit* const flows[] = {f.ehold13, f.ehold14, f.ehold15, f.ehold16, f.ehold17, f.ehold18};
             for (int row = std::max(change.old_count + 1, 3); row <= 8; ++row) {
-                times[row - 3]->setText(QString());
-                percent_b[row - 3]->setText(QString());
+                const QString cell = row <= change.new_count ? QStringLiteral(" ") : QString();
+                times[row - 3]->setText(cell);
+                percent_b[row - 3]->setText(cell);
+                if (row <= change.new_count && flows[row - 3]->text().isEmpty())
+                    flows[row - 3]->setText(cell);
             }
         }
         get_mt(sender);

@@ -90,6 +90,45 @@ TEST_F(InputWindowTest, TheStepCountGoesOnToTheStartPercentB) {
     EXPECT_NE(focused(), f().pres11);
 }
 
+// Steps raised from 2 to 4 on the start-up's 0 → 100 %B in 10 min: the added rows show the levels
+// the figures are worked out for, 11 and 12 min at 100 %B, in both grids (the translated times at
+// 0.49 of the original's, as its 10 min ramp takes 4.9 min: 5.39 and 5.88, shown to 0.1 min), and
+// the method's run takes 12 min. Tabbing through the added rows leaves them as they are, no "ERR".
+TEST_F(InputWindowTest, AddedStepsShowTheLevelsTheFiguresAreWorkedOutFor) {
+    startShown();
+    typeAndTab(f().elclevels, "4");
+    EXPECT_EQ(f().pramp12->text().trimmed(), "11");
+    EXPECT_EQ(f().pres13->text().trimmed(), "100");
+    EXPECT_EQ(f().pramp13->text().trimmed(), "12");
+    EXPECT_EQ(f().pres14->text().trimmed(), "100");
+    EXPECT_EQ(f().ehold13->text().trimmed(), "1") << "the flow of a constant-flow program";
+    EXPECT_EQ(f().ehold14->text().trimmed(), "1");
+    EXPECT_TRUE(f().pramp14->text().isEmpty());
+    EXPECT_TRUE(f().pres15->text().isEmpty());
+    EXPECT_EQ(f().pramp22->text().trimmed(), "5.4");
+    EXPECT_EQ(f().pres23->text().trimmed(), "100");
+    EXPECT_EQ(f().pramp23->text().trimmed(), "5.9");
+    EXPECT_EQ(f().pres24->text().trimmed(), "100");
+    EXPECT_EQ(f().Runtime1->text().trimmed(), "1200.00") << "100 injections of 12 min";
+
+    for (toolkit::Edit* cell : {f().pramp12, f().pres13, f().pramp13, f().pres14}) {
+        SCOPED_TRACE(cell->objectName().toStdString());
+        typeAndTab(cell, cell->text().trimmed());
+        EXPECT_TRUE(waits.empty()) << "no ERR";
+    }
+    EXPECT_EQ(f().pres14->text().trimmed(), "100");
+    EXPECT_EQ(f().Runtime1->text().trimmed(), "1200.00");
+
+    // A third equal level the user types is still refused: 50 %B at 12 min after 100 and 100 % is
+    // taken, then 100 % again is not, and 50 comes back.
+    typeAndTab(f().pres14, "50");
+    EXPECT_TRUE(waits.empty());
+    EXPECT_EQ(method_table->level_setpoint[1][4], 50);
+    typeAndTab(f().pres14, "100");
+    EXPECT_FALSE(waits.empty()) << "ERR";
+    EXPECT_EQ(method_table->level_setpoint[1][4], 50);
+}
+
 TEST_F(InputWindowTest, TheDwellVolumeRunsOnlyAfterItsOwnEnter) {
     start();
     const double dwell = engine_state->dwell_volume[1];
