@@ -88,6 +88,11 @@ void showGridHeader(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
     f.ppres11->show();
     f.lpresflow1a->show();
+    // An isocratic method has no level time for the gradient-time arrows beside its one row (and the
+    // empty row below it) to step: they go with the gradient and come back with it.
+    for (QWidget* arrows : {static_cast<QWidget*>(f.ptgarrows2), static_cast<QWidget*>(f.ptgarrows5),
+                            static_cast<QWidget*>(f.ptgarrows6)})
+        arrows->setVisible(!cs.isocratic[refresh_slot]);
     if (cs.isocratic[refresh_slot]) {
         f.lstep2->hide();
         f.lpresramp1->hide();

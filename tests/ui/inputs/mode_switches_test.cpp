@@ -58,6 +58,21 @@ TEST_F(ModeSwitches, AGradientMadeIsocraticRunsUntilItReachedItsLastLevel) {
     EXPECT_EQ(isocratic_time, 7);
 }
 
+// An isocratic method has no level time for the gradient-time arrows to step (a press changed
+// nothing): they are not shown beside it, and come back with the gradient.
+TEST_F(ModeSwitches, TheGradientTimeArrowsGoWithTheGradient) {
+    startShown();
+    ASSERT_TRUE(f().ptgarrows2->isVisible());
+    f().risocratic->setChecked(true);
+    for (QWidget* arrows : {static_cast<QWidget*>(f().ptgarrows2), static_cast<QWidget*>(f().ptgarrows5),
+                            static_cast<QWidget*>(f().ptgarrows6)})
+        EXPECT_FALSE(arrows->isVisible()) << arrows->objectName().toStdString();
+    f().rgradient->setChecked(true);
+    for (QWidget* arrows : {static_cast<QWidget*>(f().ptgarrows2), static_cast<QWidget*>(f().ptgarrows5),
+                            static_cast<QWidget*>(f().ptgarrows6)})
+        EXPECT_TRUE(arrows->isVisible()) << arrows->objectName().toStdString();
+}
+
 TEST_F(ModeSwitches, TheFocusMovesOnceTheMethodIsIsocraticBeforeItsLevelsGo) {
     // The extra-column edit takes the focus while the method is isocratic but still has its three
     // gradient levels; the levels go after.
