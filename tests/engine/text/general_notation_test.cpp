@@ -380,6 +380,44 @@ TEST_F(GeneralNotation, MeasuredRunsHeaderGivesTheRunCountAndTheTwoYesNoWords) {
     }
 }
 
+// A second column element (measured runs, or a translation) starts from the first column's regulation:
+// its slot 2 takes slot 1's regulation mode, held quantity and flow before anything of its own is read.
+TEST_F(GeneralNotation, SecondColumnStartsFromTheFirstColumnsRegulation) {
+    struct row {
+        const char *type, *header;
+    } const rows[] = {{"lb", "<exp><runs>2</runs><ver>no</ver><chk>no</chk></exp>"},
+                      {"mt", "<sols><sol><mres>1.5</mres></sol></sols>"}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.type);
+        restart();
+        // Column 1 holds the flow (of) under a programmed flow at 0.7 mL/min; slot 2 starts at its
+        // start-up values (inlet pressure held, constant pressure, 1 mL/min).
+        // Column 2 holds the inlet pressure, as the start-up text does.
+        const auto first = default_text.find("<col ");
+        const auto end = default_text.find("</col>") + std::string("</col>").size();
+        const std::string second = replaced(default_text.substr(first, end - first), "id=\"1\"", "id=\"2\"");
+        std::string text = default_text;
+        text.insert(end, second);
+        text = replaced(text, "<of>1</of><dv>2.3</dv>", "<dv>2.3</dv><of>0.7</of>");
+        text = replaced(replaced(text, "type=\"pe\"", std::string("type=\"") + r.type + "\""),
+                        "<sols><sol><mres>1.5</mres></sol></sols>", r.header);
+        method_table->regulation_mode[1] = 2;
+        cs().flow_initial[1] = 0.7;
+        ASSERT_EQ(cs().type_regulation[2], 1);
+        ASSERT_EQ(method_table->regulation_mode[2], 1);
+        ASSERT_DOUBLE_EQ(cs().flow_initial[2], 1);
+        read(text);
+        EXPECT_TRUE(parse_status->text_valid);
+        EXPECT_EQ(cs().type_regulation[1], 2);
+        if (std::string(r.type) == "mt") { // a measured text's second run has no column description
+            EXPECT_EQ(cs().type_regulation[54], 1);
+        }
+        EXPECT_EQ(cs().type_regulation[2], 2);
+        EXPECT_EQ(method_table->regulation_mode[2], 2);
+        EXPECT_DOUBLE_EQ(cs().flow_initial[2], 0.7);
+    }
+}
+
 TEST_F(GeneralNotation, MeasuredRetentionTimesInSeconds) {
     std::string text = default_text;
     const auto start = text.find("<ti>");
