@@ -432,6 +432,39 @@ TEST_F(GeneralNotation, MeasuredRetentionTimesInSeconds) {
     EXPECT_EQ(measured_runs->peak_count, 2);
 }
 
+// While the fit's second phase checks the measured peaks, a measured compound marked mld enters the
+// list of peaks to check: a check word "yes" marks it checked, "no" or no check element leaves it
+// unchecked. Its measured time is read after the mark.
+TEST_F(GeneralNotation, MeasuredPeaksToCheckCarryTheirCheckWord) {
+    std::string text = replaced(replaced(default_text, "type=\"pe\"", "type=\"lb\""),
+                                "<sols><sol><mres>1.5</mres></sol></sols>",
+                                "<exp><runs>2</runs><ver>no</ver><chk>yes</chk></exp>");
+    const auto start = text.find("<ti>");
+    text.replace(start, text.find("</col>") - start,
+                 "<lib><pk id=\"A\"><mld><check>yes</check><a></a><b></b><c><rt>2.5</rt><u></u></pk>"
+                 "<pk id=\"B\"><rt>3</rt><u></u></pk>"
+                 "<pk id=\"C\"><mld><check>no</check><a></a><b></b><c><rt>4</rt><u></u></pk>"
+                 "<pk id=\"D\"><mld><a></a><b></b><c><rt>5.5</rt><u></u></pk></lib>");
+    read(text);
+    EXPECT_TRUE(second_fit_phase);
+    EXPECT_EQ(cs().comp_no[1], 4);
+    EXPECT_EQ(cs().comp_name[1][4], "D");
+    ASSERT_EQ(measured_peaks->measured_peak_count, 3);
+    EXPECT_EQ(measured_peaks->unchecked_count, 2);
+    const int compound[] = {1, 3, 4};
+    const int checked[] = {1, 0, 0};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(measured_peaks->peak_compound[k], compound[k - 1]);
+        EXPECT_EQ(measured_peaks->peak_order[k], k);
+        EXPECT_EQ(measured_peaks->match_quality[k], checked[k - 1]);
+    }
+    EXPECT_DOUBLE_EQ(cs().ret_comp[1][1], 150);
+    EXPECT_DOUBLE_EQ(cs().ret_comp[1][2], 180);
+    EXPECT_DOUBLE_EQ(cs().ret_comp[1][3], 240);
+    EXPECT_DOUBLE_EQ(cs().ret_comp[1][4], 330);
+}
+
 TEST_F(GeneralNotation, CutOffTextIsNeverRead) {
     const auto last_field_end = default_text.find("</col>") + std::string("</col>").size();
     for (std::size_t n = 0; n < last_field_end; ++n) {
