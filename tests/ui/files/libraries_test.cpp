@@ -362,6 +362,24 @@ TEST_F(FilesTest, ALoadedLibrarySetsTheSlotsConditionsAndCompounds) {
     EXPECT_EQ(f().pternarycover->left(), 10);
 }
 
+// An additive whose pH and concentration are both fixed varies no factor: the additive text shows its
+// one condition, and the factor's range and unit labels stay blank (no pH range of 2.7 appears).
+TEST_F(FilesTest, AnAdditiveVaryingNeitherPhNorConcentrationShowsNoFactorRange) {
+    writeDataFile(
+        "neutrals.mlc",
+        replaced(neutrals, "1,1,formic acid,10,0,2.7,off,on", "1,1,formic acid,10,0,2.7,off,off").c_str());
+    startInDataFolder();
+    EXPECT_EQ(f().lphrange->caption(), "");
+    EXPECT_EQ(f().lphmm->caption(), "");
+    window->get_lclibraries(window.get());
+    EXPECT_FALSE(library_ph_on);
+    EXPECT_FALSE(library_mm_on);
+    EXPECT_EQ(f().ladditivea->caption(), "formic acid  10 mM, pH 2.7");
+    EXPECT_EQ(f().lphrange->caption(), "");
+    EXPECT_EQ(f().lphmm->caption(), "");
+    EXPECT_EQ(f().lrophmm->caption(), "pH") << "the start caption";
+}
+
 TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
     // Header only: "end" right after the condition count gives an empty library.
     std::string text = replaced(neutrals, "1,1,acetonitrile", "2,2,acetonitrile,60,40,methanol,40,60");
