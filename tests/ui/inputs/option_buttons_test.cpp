@@ -245,6 +245,32 @@ TEST_F(OptionButtons, ThePlotCompoundMovesItsScrollBarAndTheFirstVanDeemterChart
     EXPECT_EQ(results::van_deemter_compound_2, fourth);
 }
 
+// With two columns (GCxGC or a dual-column set-up) a new plot compound also redraws the second
+// column's van Deemter chart: in GCxGC it names the peak at the first chart's new elution position, with
+// two columns the one its own scroll bar shows. A single column leaves the second chart as it was.
+TEST_F(OptionButtons, ThePlotCompoundRedrawsTheSecondVanDeemterChartWithTwoColumns) {
+    struct row {
+        bool gcxgc, dual;
+        const char* named;
+    } const rows[] = {{false, false, "before"}, {true, false, "Peak # 4   "}, {false, true, "Peak # 2   "}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "GCxGC " << r.gcxgc << ", dual column " << r.dual);
+        start();
+        ASSERT_GE(engine_state->comp_no[1], 4);
+        engine_state->gcxgc = r.gcxgc;
+        engine_state->dual_column = r.dual;
+        f().ScrollBar2->setMax(300);
+        f().ScrollBar2->setPosition(1);
+        f().ScrollBar3->setMax(300);
+        f().ScrollBar3->setPosition(2);
+        f().lnumbername2->setCaption(QStringLiteral("before"));
+        leaveWith(f().ehplot, "1", "3.4");
+        EXPECT_EQ(f().ScrollBar2->position(), 4);
+        EXPECT_TRUE(f().lnumbername2->caption().startsWith(QString::fromLatin1(r.named)))
+            << f().lnumbername2->caption().toStdString();
+    }
+}
+
 TEST_F(OptionButtons, ExtraLevelsAndCycleTimeShowTheStoredValue) {
     start();
     engine_state->max_extra_levels = 4;
