@@ -271,6 +271,66 @@ TEST_F(StandInTest, OpeningScanStepsBackTenDegreesFromWhereItStopped) {
 
 // A temperature range without finite ends (a damaged library range) is not walked: with a resolution
 // that rises without end the walk would never stop.
+// Every pass after the first starts its temperature 2 °C, and its pH 0.1, below what the first point of
+// the pass before it found, so that a pass whose walk (which only climbs) would start at the low end of
+// the range is not caught by a small local optimum there. Two B-solvent runs are enough for the
+// temperature start; the pH start needs only the blend runs beside it.
+// The stand-in: Rs = (1 + 2 exp(−((x − best) / width)²) + a bump of 0.5 near the low end) × (1 − |blend
+// − 85| / 100). The blend peaks at 85 % inside the second pass (79 to 89 %: its walk goes 89, 87, 85
+// and turns back at 83), so the second pass gives every point. The first pass (90 to 100 %) gets past
+// the bump (the opening temperature scan in 5 °C steps; for pH, the bump lies only below 89 % blend) and
+// reaches 35 °C or pH 5.0; started 2 °C or 0.1 below, the second pass reaches them too, with Rs at least
+// 1 + 2 exp(−(1.5 / 15)²) = 2.980 within 1.5 °C of 35 °C (2.991 within 0.1 of pH 5.0). Started at the
+// low end it would stop on the bump (Rs at most 1 + 2 exp(−0.64) + 0.5 = 2.55 at 23 °C, or
+// 1 + 2 exp(−(2.6 / 1.5)²) + 0.5 = 1.60 at pH 2.4), and the first pass's point at 90 % (Rs about
+// 3 × 0.95 = 2.85) would win.
+TEST_F(StandInTest, LaterPassesStartNearTheFirstPointOfThePassBefore) {
+    struct row {
+        const char* factor;
+        bool temp;
+    } const rows[] = {{"temperature", true}, {"pH", false}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.factor);
+        set_design_slot(10, 20);
+        common_stuff& cs = *engine_state;
+        cs.slv_b_runs[1] = 2;
+        refine_eluents[1] = true;
+        if (r.temp) {
+            cs.lc_temp_runs[1] = 2;
+            refine_temp[1] = true;
+            model.score = [](int s) {
+                const double t = method_table->level_temp[s][1];
+                const double x = (t - 35) / 15;
+                const double blend = 1 - std::fabs(engine_state->pb_Level[s][1] - 85) / 100;
+                return (1 + 2 * std::exp(-x * x) + (std::fabs(t - 23) < 1.5 ? 0.5 : 0.0)) * blend;
+            };
+        } else {
+            cs.slv_aa_runs[1] = 3;
+            refine_ph[1] = true;
+            model.score = [](int s) {
+                const double ph = engine_state->ph_level[s][1];
+                const double b = engine_state->pb_Level[s][1];
+                const double x = (ph - 5) / 1.5;
+                const double bump = b < 89.5 && ph < 2.45 && ph > 2.15 ? 0.5 : 0.0;
+                return (1 + 2 * std::exp(-x * x) + bump) * (1 - std::fabs(b - 85) / 100);
+            };
+        }
+        calc_design_points();
+        ASSERT_EQ(design_point_count[1], 101);
+        for (int n : {1, 50, 101}) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(point_source_slot(1, 1, n), 33);
+            EXPECT_EQ(point_blend(1, 1, n), 85);
+            if (r.temp)
+                EXPECT_NEAR(point_temp(1, 1, n), 35, 1.5);
+            else
+                EXPECT_NEAR(point_ph(1, 1, n), 5.0, 0.1 + 1e-9);
+            EXPECT_GE(design_results[1][1][n], 2.980);
+        }
+        model.score = nullptr;
+    }
+}
+
 TEST_F(StandInTest, RangeWithoutFiniteEndsIsNotWalked) {
     set_design_slot(10, 11);
     engine_state->lc_temp_runs[1] = 2;
