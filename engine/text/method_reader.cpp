@@ -13,6 +13,7 @@
 #include "text/scan_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -174,6 +175,23 @@ void read_kept_values(reader_cursor& cursor) {
         at += v.open.size();
         number(*v.value, v.low, v.high);
         pass(v.close);
+    }
+    // The arrow nudges of the translation's dwell compensation: the start %B raised by whole percent,
+    // the level times cut by tenths of a minute.
+    const struct {
+        std::string_view open, close;
+        int* steps;
+        double high;
+    } nudges[] = {{"<dwell_nudge_b>", "</dwell_nudge_b>", &dwell_shift_1, 100},
+                  {"<dwell_nudge_time>", "</dwell_nudge_time>", &dwell_shift_2, 201}};
+    for (const auto& n : nudges) {
+        if (!next_is(n.open))
+            continue;
+        at += n.open.size();
+        double steps = *n.steps;
+        number(steps, 0, n.high);
+        *n.steps = static_cast<int>(std::lround(steps));
+        pass(n.close);
     }
     if (!next_is("<ti>"))
         return;

@@ -60,6 +60,8 @@ void append_kept_values() {
     append_element(scan_text, "<detector>", cs.detector_volume[1], "</detector>");
     append_element(scan_text, "<detector_translated>", cs.detector_volume[54], "</detector_translated>");
     append_element(scan_text, "<temp>", method_table->level_temp[1][1], "</temp>");
+    append_element(scan_text, "<dwell_nudge_b>", dwell_shift_1, "</dwell_nudge_b>");
+    append_element(scan_text, "<dwell_nudge_time>", dwell_shift_2, "</dwell_nudge_time>");
     scan_text += "<ti>";
     const named_compound_list& named = named_compounds;
     for (int i = 1; i <= std::clamp(named.count, 0, max_compounds); ++i) {

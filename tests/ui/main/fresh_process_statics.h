@@ -23,6 +23,8 @@ inline void reset_statics() {
     engine::vi_translator_mode = false;
     engine::simple_view = false;
     engine::opt_level = 0;
+    engine::dwell_shift_1 = 0;
+    engine::dwell_shift_2 = 0;
     window_state::technique_mode = 0;
     window_state::glossary_used = false;
 }

@@ -169,6 +169,32 @@ TEST_F(OneMethodTest, ASavedTranslationReloadsAfterARestartToTheSameFigures) {
     EXPECT_EQ(pageFigures(*window).differences(saved), std::vector<std::string>{});
 }
 
+// A translation to 100 × 2.1 mm, 1.8 µm whose dwell compensation the user nudged with the arrows of
+// the translated gradient's first two rows (start %B raised by 1 %, times cut by 0.1 min) reloads
+// after a restart to the same program and figures.
+TEST_F(OneMethodTest, ANudgedTranslationReloadsAfterARestartToTheSameFigures) {
+    startShown();
+    const int index = f().combophase1->findText(QStringLiteral("100, 2.1, 1.8"));
+    ASSERT_GE(index, 0);
+    f().combophase1->setItemIndex(index);
+    Q_EMIT f().combophase1->activated(index);
+    QTest::mouseClick(f().itgup5, Qt::LeftButton);
+    QTest::mouseClick(f().itgup6, Qt::LeftButton);
+    ASSERT_EQ(dwell_shift_1, 1);
+    ASSERT_EQ(dwell_shift_2, 1);
+    QTest::mouseClick(f().psavebtn, Qt::LeftButton);
+    QTest::keyClicks(f().etitle, QStringLiteral("nudged"));
+    QTest::mouseClick(f().pok, Qt::LeftButton);
+    ASSERT_EQ(saved_count, 1);
+    const PageFigures saved = pageFigures(*window);
+    EXPECT_EQ(saved["pres21"], "1") << "the raised start";
+
+    restart();
+    ASSERT_EQ(dwell_shift_1, 0) << "a restart starts without nudges";
+    QTest::mouseClick(f().llib1, Qt::LeftButton);
+    EXPECT_EQ(pageFigures(*window).differences(saved), std::vector<std::string>{});
+}
+
 // The saved row names the library of the translation's compounds, also when a translation loaded after
 // a restart (the library list then offers only the program's own compounds) is saved again.
 TEST_F(OneMethodTest, AReloadedTranslationSavedAgainNamesTheLibraryOfItsCompounds) {
