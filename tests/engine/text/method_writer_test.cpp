@@ -59,7 +59,8 @@ TEST_F(MethodWriter, WritesTheExampleMethodExactly) {
     // The earlier notation, then after the translated flow the values it did not carry.
     EXPECT_EQ(scan_text, replaced(translator_example, "</flow_change>",
                                   "</flow_change><detector>0.005</detector><detector_translated>0.002"
-                                  "</detector_translated><temp>30</temp><ti><pk id=\"uracil\"><ls>1</ls>"
+                                  "</detector_translated><temp>30</temp><dwell_nudge_b>0</dwell_nudge_b>"
+                                  "<dwell_nudge_time>0</dwell_nudge_time><ti><pk id=\"uracil\"><ls>1</ls>"
                                   "<lw>0.2</lw></pk></ti>"));
     EXPECT_EQ(column_slot, 54);
     EXPECT_TRUE(optimizer_mode);
