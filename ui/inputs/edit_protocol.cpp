@@ -55,6 +55,10 @@ void filterKey(KeyFilter filter, QWidget* sender, int& key) {
         key = 0;
         return;
     }
+    // A decimal comma, as many desktops type it, is the decimal point: dropping it would turn a
+    // 2,1 mm bore into 21 mm.
+    if (key == ',')
+        key = '.';
     const bool digit = key >= '0' && key <= '9';
     const bool passes = digit || key == 8 || key == '+' || key == '.' || isEditingShortcut(key) ||
                         (key == '-' && filter != KeyFilter::Unsigned) ||

@@ -56,8 +56,8 @@ void refuseField(toolkit::Edit& edit, const Check& check);
 bool isEditingShortcut(int key);
 
 // The window's key filters. Enter (13) and Tab (9) move the focus to the next tab stop after the
-// sending control, wrapping after the last; passed characters and the editing shortcuts stay,
-// every other key becomes 0.
+// sending control, wrapping after the last; a typed ',' becomes the decimal point '.'; passed
+// characters and the editing shortcuts stay, every other key becomes 0.
 enum class KeyFilter {
     Unsigned,    // digits, '.', '+', Backspace: lengths, volumes, times, %B
     Signed,      // also '-': temperatures and pressures

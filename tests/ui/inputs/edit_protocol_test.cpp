@@ -144,9 +144,9 @@ struct KeyCase {
 // Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z reach the filters as 1, 3, 22, 24 and 26; other control
 // characters (Ctrl+B 2, Ctrl+Y 25) are dropped like letters.
 const KeyCase key_cases[] = {
-    {inputs::KeyFilter::Unsigned, "0123456789.+\b\x01\x03\x16\x18\x1a", "- aeE,*/\x02\x19"},
-    {inputs::KeyFilter::Signed, "0123456789.+-\b\x01\x03\x16\x18\x1a", " aeE,\x02\x19"},
-    {inputs::KeyFilter::SignedBlank, "0123456789.+- \b\x01\x03\x16\x18\x1a", "aeE,\x02\x19"},
+    {inputs::KeyFilter::Unsigned, "0123456789.+\b\x01\x03\x16\x18\x1a", "- aeE;*/\x02\x19"},
+    {inputs::KeyFilter::Signed, "0123456789.+-\b\x01\x03\x16\x18\x1a", " aeE;\x02\x19"},
+    {inputs::KeyFilter::SignedBlank, "0123456789.+- \b\x01\x03\x16\x18\x1a", "aeE;\x02\x19"},
     {inputs::KeyFilter::DropAll, "", "0123456789.+- \baZ\x01\x03\x16\x18\x1a"},
 };
 
@@ -164,6 +164,10 @@ TEST(KeyFilters, PassTheirCharactersAndDropEveryOtherKey) {
             inputs::filterKey(c.filter, &edit, key);
             EXPECT_EQ(key, 0) << "key " << int(*k);
         }
+        // A decimal comma is the decimal point in every numeric field; a list drops it.
+        int comma = ',';
+        inputs::filterKey(c.filter, &edit, comma);
+        EXPECT_EQ(comma, c.filter == inputs::KeyFilter::DropAll ? 0 : '.');
     }
 }
 

@@ -1,0 +1,51 @@
+// A decimal comma typed into the number fields of the window started as the program starts it: each
+// family of fields (lengths and volumes, %B and pressures, level flows) reads it as the decimal point,
+// never as a digit separator that multiplies the value by ten.
+#include "input_window_fixture.h"
+
+#include "inputs/gradient_grid.h"
+
+#include <QTest>
+
+namespace {
+
+class DecimalCommaWindow : public InputWindowTest {};
+
+// "2,1" typed into the translated internal diameter is 2.1 mm: the translated flow scales with the
+// bore's square from the start-up's 0.58 mL/min at 3 mm, 0.58 × (2.1 / 3)² = 0.284 mL/min, where a
+// 21 mm bore would give a hundred times that.
+TEST_F(DecimalCommaWindow, ACommaInTheTranslatedBoreIsTheDecimalPoint) {
+    startShown();
+    typeAndTab(f().Diameter2, QStringLiteral("2,1"));
+    EXPECT_EQ(f().Diameter2->text(), "2.1");
+    EXPECT_DOUBLE_EQ(engine::engine_state->u[54], 2.1);
+    EXPECT_NEAR(inputs::gradient::levelFlow(54, 1), 0.284, 0.005);
+    EXPECT_EQ(f().einitialflow2->text(), "0.28");
+    EXPECT_EQ(messages.size(), messages_at_start) << "no warning needed: the entry is what was meant";
+}
+
+// One field of each key filter: the value stored is the decimal the user meant.
+TEST_F(DecimalCommaWindow, EveryFamilyOfNumberFieldsReadsTheCommaAsThePoint) {
+    struct Case {
+        const char* family;
+        toolkit::Edit* Ui::TForm1::*field;
+        const char* typed;
+        double expect;
+        double (*stored)();
+    };
+    const Case cases[] = {
+        {"length in mm", &Ui::TForm1::Length1, "12,5", 12.5, [] { return engine::engine_state->lengths[1]; }},
+        {"volume in mL", &Ui::TForm1::edv2, "0,5", 0.5, [] { return engine::engine_state->dwell_volume[54]; }},
+        {"%B (signed)", &Ui::TForm1::pres11, "2,5", 2.5, [] { return inputs::gradient::percentB(1, 1); }},
+        {"level flow (signed, blank)", &Ui::TForm1::einitialflow, "0,8", 0.8,
+         [] { return inputs::gradient::levelFlow(1, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        startShown();
+        typeAndTab(f().*c.field, QString::fromLatin1(c.typed));
+        EXPECT_DOUBLE_EQ(c.stored(), c.expect);
+    }
+}
+
+} // namespace
