@@ -149,8 +149,13 @@ void simulate_gc_slot_run(int s, const gc_run& run) {
     const int n = std::clamp(cs.comp_no[s], 0, max_compounds);
     const double ln_phi = std::log(phase_ratio_factor(s));
     cs.ret_comp[s][0] = run.start_hold_up_s;
+    // Runs 1 and 2 elute only the compounds that take part in them: a compound whose fit failed has no
+    // parameters that place it in run 2.
+    const bool gated = s == 1 || s == 2;
     for (int i = 1; i <= n; ++i) {
         cs.ret_comp[s][i] = 0.0;
+        if (gated && cs.select_comp_to_use[s][i] <= 0)
+            continue;
         if (!(cs.bk[s][i] > 0.0) || !(cs.ak[s][i] > 0.0))
             continue;
         const gc_elution e = elute_compound(run, std::log(cs.ak[s][i]) + ln_phi, cs.bk[s][i]);
@@ -223,8 +228,10 @@ void solve_indices() {
                                          t2, a, b, b_start)) {
                 cs.ak[1][i] = a;
                 cs.bk[1][i] = b;
+                cs.select_comp_to_use[2][i] = 1;
             } else {
                 cs.calc_error = 200;
+                cs.select_comp_to_use[2][i] = -1;
             }
         }
         for (int r = 2; r <= last_run; ++r)

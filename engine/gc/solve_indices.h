@@ -18,9 +18,10 @@ namespace engine {
 bool fit_retention_parameters(const gc_run& run1, double phi1, const gc_run& run2, double phi2, double t1_s,
                               double t2_s, double& ak, double& bk, double b_start_K = 0.0);
 
-// Simulates the compounds 1..comp_no of `slot` in `run`: ret_comp (s; 0 for a compound not eluted or
-// with bk not above 0), final_temp (K), final_tmf (s), initial_k and final_k_value of each eluted
-// compound, and ret_comp[slot][0], the hold-up time at the start of the run.
+// Simulates the compounds 1..comp_no of `slot` in `run`: ret_comp (s; 0 for a compound not eluted, with
+// bk not above 0 or, in runs 1 and 2, with select_comp_to_use not above 0), final_temp (K), final_tmf
+// (s), initial_k and final_k_value of each eluted compound, and ret_comp[slot][0], the hold-up time at
+// the start of the run.
 void simulate_gc_slot_run(int slot, const gc_run& run);
 
 // The index solve over the measured runs (measured_runs: peak_count compounds, peak_time [run][compound]
@@ -32,7 +33,8 @@ void simulate_gc_slot_run(int slot, const gc_run& run);
 // and 2: it restores run 1's saved set-up (pi[1] = the saved gauge pressure + atmosphere_kpa, 101.325
 // kPa whatever atm_pres holds), lays down the fit's n-alkane series and its fine series with their
 // times in runs 1 and 2, and starts each compound's search from the fine entry nearest to its two
-// times (calc_error 200 for a compound without a solution, whose parameters stay); it copies the
+// times; select_comp_to_use [2][compound] becomes 1 for a compound fitted, −1 for one without a
+// solution (calc_error 200; its parameters stay, and run 2 no longer elutes it); it copies the
 // parameters to the other runs and simulates again. fit_run_copy [1..2][compound] receives the
 // simulated times of runs 1 and 2. With a measured peak list (measured_peak_count above 0) each
 // peak's match_quality is scored against run 1: 2 within 30 s of its measured time, 1 further off

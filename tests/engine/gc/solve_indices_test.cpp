@@ -251,6 +251,41 @@ TEST_F(GcRuns, CompoundWithoutASolutionIsCode200AndKeepsItsParameters) {
     EXPECT_EQ(cs().bk[1][1], 5000);
 }
 
+// A compound whose fit fails is marked −1 for run 2 and left out of run 2, while run 1 still elutes
+// it; once a fit succeeds it takes part again. The verification run elutes every compound.
+TEST_F(GcRuns, RunTwoLeavesOutACompoundWhoseFitFailed) {
+    measure({{2e-6, 5000}, {5e-5, 3500}});
+    const double t2_measured = measured_runs->peak_time[2][2];
+    measured_runs->peak_time[2][2] = 1e6; // far beyond the end of run 2: no (a, b) gives it
+    second_fit_phase = true;
+    verification_run = true;
+    solve_indices();
+    EXPECT_EQ(cs().calc_error, 200);
+    EXPECT_EQ(cs().select_comp_to_use[2][1], 1);
+    EXPECT_EQ(cs().select_comp_to_use[2][2], -1);
+    EXPECT_EQ(cs().select_comp_to_use[1][2], 1); // run 1's entries are not the fit's
+    // The table's exponentials leave the refitted run-2 times within a fraction of a second.
+    EXPECT_NEAR(fit_run_copy[2][1], measured_runs->peak_time[2][1], 0.5);
+    EXPECT_EQ(fit_run_copy[2][2], 0.0);
+    EXPECT_EQ(cs().ret_comp[2][2], 0.0);
+    EXPECT_NEAR(fit_run_copy[1][2], measured_runs->peak_time[1][2], 1e-5);
+    EXPECT_GT(cs().ret_comp[3][2], 0.0);
+
+    // A later simulation without the fit still leaves it out of run 2.
+    second_fit_phase = false;
+    solve_indices();
+    EXPECT_EQ(fit_run_copy[2][2], 0.0);
+    EXPECT_GT(fit_run_copy[1][2], 0.0);
+
+    // Fitted again from a time run 2 can give, it takes part once more.
+    measured_runs->peak_time[2][2] = t2_measured;
+    second_fit_phase = true;
+    solve_indices();
+    EXPECT_EQ(cs().calc_error, 0);
+    EXPECT_EQ(cs().select_comp_to_use[2][2], 1);
+    EXPECT_NEAR(fit_run_copy[2][2], t2_measured, 0.5);
+}
+
 TEST_F(GcRuns, EmptyOrOverfullMeasuredRunsEndQuietly) {
     measured_runs->peak_count = 0;
     cs().comp_no[1] = 0;
