@@ -175,10 +175,10 @@ void calc_carrier_gas(int calc_type) {
         set = point_at_hold_up(c, set_K, cs.tdf_initial[s] * 60.0);
         break;
     default: {
-        double pi = cs.gauge_pi[s] == 0.0 ? c.atm_kPa + 0.001 : cs.gauge_pi[s] + c.atm_kPa;
-        if (pi < c.po_kPa)
-            pi = c.po_kPa + 1.0;
-        set = point_at_pressure(c, set_K, pi);
+        // The held inlet becomes pi as it is; an inlet below the outlet is computed with the outlet
+        // + 1 kPa, which only gauge_pi carries back.
+        cs.pi[s] = cs.gauge_pi[s] == 0.0 ? c.atm_kPa + 0.001 : cs.gauge_pi[s] + c.atm_kPa;
+        set = point_at_pressure(c, set_K, cs.pi[s] < c.po_kPa ? c.po_kPa + 1.0 : cs.pi[s]);
         break;
     }
     }
@@ -223,8 +223,19 @@ void calc_carrier_gas(int calc_type) {
         cs.linear_initial[s] = linear_velocity_cm_s(c.length_m, set.hold_up_s);
     if (regulation != 4)
         cs.tdf_initial[s] = set.hold_up_s / 60.0;
-    cs.pi[s] = set.pi_kPa;
+    // A constant-pressure run of a held flow, velocity or hold-up time keeps the solved inlet in pi;
+    // every other calculation leaves pi as it came. gauge_pi always carries the solved inlet.
+    const bool held_inlet = regulation < 2 || regulation > 4;
+    if (calc_type == 1 && !held_inlet)
+        cs.pi[s] = set.pi_kPa;
     cs.gauge_pi[s] = set.pi_kPa - c.atm_kPa;
+}
+
+double solved_inlet_kPa(int s) {
+    const common_stuff& cs = *engine_state;
+    if (s < 1 || s > max_slots)
+        return 0.0;
+    return column_of_slot(s).inlet_for_flow(cs.flow_initial[s], cs.temp_set[s] + kelvin_offset);
 }
 
 void calc_injector_flow() {

@@ -45,11 +45,19 @@ gc_column column_of_slot(int slot);
 // breakpoints of the oven and flow programs); 0 and 4 are computed as 1. A type outside 0..5 stores 155
 // in calc_error and computes nothing.
 // On return: flow_initial, linear_initial, tdf_initial (those not held) at temp_set, gauge_pi = solved
-// inlet − atm_pres, pi = the solved absolute inlet pressure, po unchanged, the grid tables dead_temp,
-// dead_time, dead_flow, dead_pi (gauge) and the hold-up-time lines dead_a, dead_b, dead_tmp (lines
-// joining neighbouring grid points, tM(T) in s over T in K). Regulation 1 with gauge_pi 0 computes with
-// atm_pres + 0.001 kPa; an inlet pressure below po computes with po + 1 kPa.
+// inlet − atm_pres, po unchanged, the grid tables dead_temp, dead_time, dead_flow, dead_pi (gauge) and
+// the hold-up-time lines dead_a, dead_b, dead_tmp (lines joining neighbouring grid points, tM(T) in s
+// over T in K). pi holds the solved absolute inlet only after calculation type 1 with a held flow,
+// velocity or hold-up time; a held inlet pressure sets pi to gauge_pi + atm_pres (atm_pres + 0.001 kPa
+// for a gauge_pi of 0) and is computed with it, or with po + 1 kPa when it is below po; every other
+// calculation leaves pi as it was.
 void calc_carrier_gas(int calc_type);
+
+// The column's absolute inlet pressure, kPa, at its set-point oven temperature as the flow model last
+// solved it: the inlet that carries the slot's flow_initial at temp_set. pi may hold the held or an
+// earlier pressure, and behind a restrictor liner gauge_pi is the head of the liner; what works with
+// or shows the column's own inlet takes this one. 0 for a slot outside 1..54.
+double solved_inlet_kPa(int s);
 
 // Injector values of column_slot from its column flow: the liner flow at injector temperature and inlet
 // pressure, (injector_temp + 273)·F/(room_temp + 273)·atm_pres/(gauge_pi + atm_pres) (with vacuum_inlet

@@ -51,12 +51,14 @@ void calc_vacuum_column(int calc_type) {
     if (s < 1 || s > max_slots)
         return;
     cs.column_number = s;
+    // The column's inlet as its flow model has just solved it (pi may keep the held or an earlier value).
+    const double column_inlet = cs.gauge_pi[s] + cs.atm_pres[s];
     if (!(cs.vacgclen[s] > 0.0) && !std::isnan(cs.vacgclen[s])) {
-        cs.VACGCIP[s] = cs.pi[s];
+        cs.VACGCIP[s] = column_inlet;
         return;
     }
     const int liner = vacuum_liner_slot;
-    cs.po[liner] = cs.pi[s];
+    cs.po[liner] = column_inlet;
     cs.atm_pres[liner] = cs.atm_pres[s];
     cs.temp_set[liner] = cs.temp_set[s];
     cs.flow_initial[liner] = cs.flow_initial[s];
@@ -90,7 +92,7 @@ void calc_vacuum_inlet_column(int calc_type) {
     }
     calc_carrier_gas(calc_type);
     calc_vacuum_column(calc_type);
-    cs.pim = cs.pi[s];
+    cs.pim = cs.gauge_pi[s] + cs.atm_pres[s];
     if (head_held) {
         // The liner solved behind the column gives the head back to rounding; the held value stays as given.
         cs.VACGCIP[s] = head;

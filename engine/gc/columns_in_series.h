@@ -6,20 +6,21 @@
 namespace engine {
 
 // The restrictor liner in front of the column of column_slot (vacgclen m, vacgcdia mm, vacgcdf µm of the
-// slot): the scratch slot 10 takes the liner, with the column's inlet pressure pi as its outlet, the
-// column's gas, oven temperature and flow (held, regulation 2); the flow model runs on it with the
-// calculation type `calc_type`, VACGCIP of the column becomes the liner's absolute inlet pressure at the
-// oven temperature, and the flow model runs on the column again. A liner of no length has no pressure
-// drop: VACGCIP is then the column's inlet pressure and slot 10 is left alone.
+// slot), right after the flow model has run on the column: the scratch slot 10 takes the liner, with the
+// column's solved inlet pressure (gauge_pi + atm_pres) as its outlet, the column's gas, oven temperature
+// and flow (held, regulation 2); the flow model runs on it with the calculation type `calc_type`, VACGCIP
+// of the column becomes the liner's absolute inlet pressure at the oven temperature, and the flow model
+// runs on the column again. A liner of no length has no pressure drop: VACGCIP is then the column's
+// solved inlet pressure and slot 10 is left alone.
 void calc_vacuum_column(int calc_type);
 
 // The column of column_slot behind its restrictor liner, with the quantity of type_regulation held: the
 // inlet pressure (1) is the pressure at the head of the liner, gauge_pi + atm_pres; then the junction
 // of liner and column is solved first (pim, the column's inlet) and the column computed from it; a held
 // flow, velocity or hold-up time (2 to 4) belongs to the column, which is computed first, and the liner
-// is solved behind it. On return pi = pim is the column's inlet pressure, VACGCIP the head of the liner
-// and gauge_pi = VACGCIP − atm_pres, the pressure the inlet holds, so that a new calculation with the
-// same inputs gives the same results.
+// is solved behind it. On return pim is the column's solved inlet pressure (pi follows the flow model's
+// rule), VACGCIP the head of the liner and gauge_pi = VACGCIP − atm_pres, the pressure the inlet holds,
+// so that a new calculation with the same inputs gives the same results.
 void calc_vacuum_inlet_column(int calc_type);
 
 // Slots 1 (front) and 2 (back) coupled in series in one oven (temp_set, gas of slot 1; slot 2 takes

@@ -157,6 +157,8 @@ gc_run build_gc_run(int s) {
         run.oven.push_back({program_end, end_s, T_end, T_end});
     }
 
+    // A constant inlet pressure is the one the flow model solved, whatever pi has kept.
+    const double inlet_kPa = solved_inlet_kPa(s);
     const auto hold_up_at = [&](double t_s, double T_K) {
         switch (calc_type) {
         case 2:
@@ -172,7 +174,7 @@ gc_run build_gc_run(int s) {
         case 5:
             return column.hold_up_s(T_K, column.inlet_for_flow(second.value_at(t_s), T_K));
         default:
-            return column.hold_up_s(T_K, cs.pi[s]);
+            return column.hold_up_s(T_K, inlet_kPa);
         }
     };
     run.start_hold_up_s = hold_up_at(0.0, oven.value_at(0.0) + kelvin_offset);

@@ -1,6 +1,7 @@
 // Refresh of the critical-pair labels, the oven-grid headers, the page widths, the verification-run
 // layout, the "Atm"/"Vacuum" outlet toggles, the GC oven-translation options, the vacuum-outlet fields
 // (gauge pressures in the chosen unit, liner length in mm and diameter in µm) and the unit labels.
+#include "gc/carrier_gas.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
@@ -47,6 +48,8 @@ void showOutlet(toolkit::Panel* atm, toolkit::Panel* vac, double outlet, double 
         vac->setColor(toggle_selected);
 }
 
+// The column inlets behind their liners, as the flow model solved them: pi itself may keep a held or
+// an earlier pressure.
 void showVacuumOutlet(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
     const int mt = cs.pres_select_mt;
@@ -54,13 +57,19 @@ void showVacuumOutlet(Ui::TForm1& f) {
     f.Pphaseratio1->setEnabled(true);
     f.PhaseRatio1->setEnabled(true);
     f.PhaseRatio->hide();
-    setText(f.VAcGCIP1, fixedTrimmed(engine::pressure_to_display(cs.pi[1] - cs.atm_pres[1], mt), 10, 2));
+    setText(
+        f.VAcGCIP1,
+        fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(1) - cs.atm_pres[1], mt), 10, 2));
     setText(f.vacgclinerlen1, general(cs.vacgclen[1] * 1000));
     setText(f.vacgclinerdia1, general(cs.vacgcdia[1] * 1000));
-    setText(f.VacGCIP2, fixedTrimmed(engine::pressure_to_display(cs.pi[2] - cs.atm_pres[2], mt), 10, 2));
+    setText(
+        f.VacGCIP2,
+        fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(2) - cs.atm_pres[2], mt), 10, 2));
     setText(f.vacgclinerlen2, general(cs.vacgclen[2] * 1000));
     setText(f.vacgclinerdia2, general(cs.vacgcdia[2] * 1000));
-    setText(f.VacGCIP5, fixedTrimmed(engine::pressure_to_display(cs.pi[5] - cs.atm_pres[5], fc), 10, 2));
+    setText(
+        f.VacGCIP5,
+        fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(5) - cs.atm_pres[5], fc), 10, 2));
     for (QWidget* w : std::initializer_list<QWidget*>{f.pvacgcip1, f.pvacgcip2, f.pvacgcip5,
                                                       f.vacgcinletliner, f.pvacgclinerdia1, f.Panel29})
         w->show();

@@ -122,16 +122,50 @@ TEST_F(CarrierGas, EntryRulesOfAHeldInletPressure) {
     run(1, 1);
     EXPECT_DOUBLE_EQ(cs().pi[1], 101.326);
     EXPECT_NEAR(cs().gauge_pi[1], 0.001, 1e-12);
-    // An inlet below the outlet is computed with the outlet + 1 kPa.
+    // An inlet below the outlet is computed with the outlet + 1 kPa: gauge_pi carries that back, pi keeps
+    // the inlet as it was typed.
     gc_test::set_gc_column(5, 1, 30, 0.25, 0.25, 100, -20);
     run(5, 1);
-    EXPECT_DOUBLE_EQ(cs().pi[5], 102.325);
+    EXPECT_DOUBLE_EQ(cs().pi[5], 81.325);
+    EXPECT_NEAR(cs().gauge_pi[5], 1.0, 1e-12);
     EXPECT_GT(cs().flow_initial[5], 0.0);
     // An inlet equal to the outlet carries no flow and has no finite hold-up time.
     gc_test::set_gc_column(5, 1, 30, 0.25, 0.25, 100, 50, 151.325);
     run(5, 1);
     EXPECT_EQ(cs().flow_initial[5], 0.0);
     EXPECT_TRUE(std::isinf(cs().tdf_initial[5]));
+}
+
+// pi keeps the pressure it came with unless a constant-pressure calculation (type 1) solves the inlet
+// of a held flow, velocity or hold-up time; a held inlet always becomes pi; gauge_pi always carries the
+// solved inlet. He 30 m x 0.25 mm x 0.25 µm at 100 °C into 101.325 kPa: 1.0 mL/min takes 203.529 kPa,
+// a hold-up time of 110.905 s (27.050 cm/s) takes 201.325 kPa.
+TEST_F(CarrierGas, PiKeepsItsValueUnlessAConstantPressureRunSolvesIt) {
+    struct row {
+        int regulation, calc_type;
+        double solved_kPa, expect_pi;
+    };
+    constexpr double kept = 555;
+    const row rows[] = {
+        {2, 1, 203.529, 203.529}, {2, 0, 203.529, kept},    {2, 2, 203.529, kept},
+        {2, 3, 203.529, kept},    {2, 4, 203.529, kept},    {3, 1, 201.325, 201.325},
+        {3, 2, 201.325, kept},    {4, 1, 201.325, 201.325}, {4, 3, 201.325, kept},
+        {1, 1, 151.325, 151.325}, {1, 2, 151.325, 151.325},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.calc_type);
+        SCOPED_TRACE(r.regulation);
+        gc_test::set_gc_column(5, 1, 30, 0.25, 0.25, 100, 50);
+        cs().type_regulation[5] = r.regulation;
+        cs().flow_initial[5] = 1.0;
+        cs().linear_initial[5] = 27.0502000844518;
+        cs().tdf_initial[5] = 110.904909783805 / 60;
+        cs().pi[5] = kept;
+        run(5, r.calc_type);
+        EXPECT_NEAR(cs().pi[5], r.expect_pi, 1e-3);
+        EXPECT_NEAR(cs().gauge_pi[5], r.solved_kPa - 101.325, 1e-3);
+        EXPECT_NEAR(solved_inlet_kPa(5), r.solved_kPa, 1e-3);
+    }
 }
 
 TEST_F(CarrierGas, GridHoldsTheQuantityOfTheCalculationType) {

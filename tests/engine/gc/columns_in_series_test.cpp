@@ -79,6 +79,25 @@ TEST_F(ColumnsInSeries, HeldColumnQuantitySolvesTheLinerBehindIt) {
     }
 }
 
+// Under a held flow the calculation types other than constant pressure leave pi as it was; the liner
+// still sits on the column's solved inlet. He at 100 °C, 2.0 mL/min: the 10 m x 0.53 mm x 1.0 µm column
+// into vacuum takes 32.1815 kPa at its inlet, the 3 m x 0.1 mm liner in front of it 492.452 kPa.
+TEST_F(ColumnsInSeries, LinerSitsOnTheSolvedColumnInletWhateverPiKept) {
+    for (const int calc_type : {1, 2, 3}) {
+        SCOPED_TRACE(calc_type);
+        cs().type_regulation[5] = 2;
+        cs().flow_initial[5] = 2.0;
+        cs().pi[5] = 999;
+        calc_vacuum_inlet_column(calc_type);
+        EXPECT_NEAR(cs().pim, 32.1815, 1e-4);
+        EXPECT_NEAR(cs().po[vacuum_liner_slot], 32.1815, 1e-4);
+        EXPECT_NEAR(cs().VACGCIP[5], 492.452, 1e-3);
+        EXPECT_NEAR(cs().gauge_pi[5], 492.452 - 101.325, 1e-3);
+        EXPECT_NEAR(solved_inlet_kPa(5), 32.1815, 1e-4);
+        EXPECT_NEAR(cs().pi[5], calc_type == 1 ? 32.1815 : 999, 1e-4);
+    }
+}
+
 TEST_F(ColumnsInSeries, LinerOnTheScratchSlot) {
     column_slot = 5;
     calc_carrier_gas(1);

@@ -54,6 +54,36 @@ void expect_table_value(double value, double b, double T) {
     EXPECT_NEAR(value, expect, 1e-14 * expect) << "b " << b << " T " << T;
 }
 
+// A run at constant inlet pressure works with the inlet the flow model solved, whatever pi kept: a held
+// flow under calculation type 0 leaves pi alone, a held inlet below the outlet is computed with the
+// outlet + 1 kPa. He 30 m x 0.25 mm x 0.25 µm at 100 °C into 101.325 kPa: 0.971368 mL/min takes
+// 201.325 kPa and a hold-up time of 110.905 s; 102.325 kPa gives 10701.15 s.
+TEST_F(GcElution, ConstantInletRunsUseTheSolvedInlet) {
+    struct row {
+        const char* what;
+        int regulation, calc_type;
+        double gauge_kPa, expect_hold_up_s;
+    };
+    const row rows[] = {
+        {"held flow, type 0", 2, 0, 0, 110.904909783805},
+        {"held inlet below the outlet", 1, 1, -20, 10701.1514651898},
+    };
+    set_oven({100}, {600}, {});
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        gc_test::set_gc_column(1, 1, 30, 0.25, 0.25, 100, r.gauge_kPa);
+        cs().type_regulation[1] = r.regulation;
+        method_table->regulation_mode[1] = r.calc_type;
+        cs().flow_initial[1] = 0.971367838531639;
+        cs().pi[1] = 400;
+        column_slot = 1;
+        calc_carrier_gas(r.calc_type);
+        const gc_run run = build_gc_run(1);
+        EXPECT_NEAR(run.start_hold_up_s, r.expect_hold_up_s, 1e-6 * r.expect_hold_up_s);
+        EXPECT_NEAR(run.hold_up_at(300), r.expect_hold_up_s, 1e-6 * r.expect_hold_up_s);
+    }
+}
+
 TEST_F(GcElution, RisingRampStepsByTheStepFractions) {
     // b = 20000 K from 278 K (reduced temperature 5): full steps of 5 K, the first evaluated at
     // θ = 0.4445, the second at 0.4464; the ramp of 10 °C/min from 5 °C to 22.5 °C ends with 2.5 K.

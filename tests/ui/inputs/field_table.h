@@ -129,7 +129,7 @@ protected:
         // the exit itself raises.
         engine::keep_column2_setpoints = false;
         state().ret_comp[1][1] = marker;
-        state().pi[5] = marker;
+        state().injector_flow[5] = marker;
         f().epb->setText(QStringLiteral("road"));
         Seen seen;
         bool refreshed = false;
@@ -148,7 +148,7 @@ protected:
 
         if (state().ret_comp[1][1] != marker)
             seen.road = Road::translation;
-        else if (state().pi[5] != marker)
+        else if (state().injector_flow[5] != marker)
             seen.road = Road::flow_calculator;
         else if (f().epb->text() != QStringLiteral("road"))
             seen.road = Road::screen;

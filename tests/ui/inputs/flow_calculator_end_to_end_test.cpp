@@ -1,7 +1,8 @@
 // The GC flow calculator as a user goes: its page (outside the method translator, where the flow
 // calculator computes, with its panel in view), an oven temperature, a column length, a diameter and
 // an inlet pressure typed and left with Tab. The flow, average linear velocity and hold-up time shown
-// are the GC engine's for that column and inlet pressure.
+// are the GC engine's for that column and inlet pressure; with the vacuum outlet, the inlet pressure
+// shown is the one a held flow takes.
 #include "input_window_fixture.h"
 
 #include "base/number_format.h"
@@ -50,6 +51,32 @@ TEST_F(InputWindowTest, TheFlowCalculatorShowsTheEnginesFlowVelocityAndHoldUpTim
     EXPECT_EQ(f().Flow5->text(), shown(column.flow_mL_min(oven_K, inlet_kPa)));
     EXPECT_EQ(f().Linear5->text(), shown(linear_velocity_cm_s(30, hold_up_s)));
     EXPECT_EQ(f().Dead5->text(), shown(hold_up_s / 60));
+}
+
+// With the vacuum outlet ticked, a flow typed into the flow calculator is held; the column's inlet shown
+// is the one that carries it, though pi keeps what an earlier calculation left. Helium (no gas chosen)
+// through 30 m x 0.25 mm, no film, at 100 °C into vacuum: 1 mL/min takes 175.808 kPa, 74.48 kPa gauge.
+TEST_F(InputWindowTest, TheVacuumOutletInletShowsThePressureAHeldFlowTakes) {
+    startShown();
+    engine_state->method_translate = false;
+    f().pfcmain->show();
+    f().pfcmain->raise();
+    f().cvo->setChecked(true);
+    window->cvoClick(f().cvo);
+    typeAndTab(f().tempset5, "100");
+    typeAndTab(f().length5, "30");
+    typeAndTab(f().Diameter5, "0.25");
+    markRecompute();
+    typeAndTab(f().Flow5, "1");
+    EXPECT_TRUE(recomputed());
+
+    const common_stuff& cs = *engine_state;
+    ASSERT_EQ(cs.po[5], 0) << "the outlet is in vacuum";
+    ASSERT_EQ(cs.pres_select_fc, 0) << "pressures in kPa";
+    EXPECT_EQ(cs.type_regulation[5], 2) << "the flow is held";
+    EXPECT_FALSE(f().pvacgcip5->isHidden());
+    EXPECT_EQ(f().VacGCIP5->text(), QStringLiteral("74.48"));
+    EXPECT_EQ(f().Inlet5->text(), QStringLiteral("74.48")); // no liner: its head is the column's inlet
 }
 
 } // namespace

@@ -98,11 +98,21 @@ struct UnitRow {
 constexpr UnitRow unit_rows[] = {
     {0, "2.00", "Atm"}, {1, "29.01", "psi"}, {2, "2.03", "bar"}, {3, "2.00", "Atm"}};
 
+// The fields show each column's inlet as its flow solved it, not what pi kept: He 30 m x 0.25 mm x
+// 0.25 µm at 100 °C into vacuum carries 0.342652 mL/min at 103.325 kPa and 0.323044 mL/min at
+// 100.325 kPa.
 TEST_F(RefreshTest, VacuumOutletFieldsInTheChosenPressureUnit) {
     cs().vacuum_inlet = true;
     for (int s : {1, 2, 5}) {
+        cs().gas[s] = 1;
+        cs().lengths[s] = 30;
+        cs().u[s] = 0.25;
+        cs().df[s] = 0.25;
+        cs().temp_set[s] = 100;
+        cs().po[s] = 0;
         cs().atm_pres[s] = 101.325;
-        cs().pi[s] = 103.325;
+        cs().flow_initial[s] = 0.342652472377327;
+        cs().pi[s] = 150; // a pressure pi kept from an earlier calculation
     }
     cs().vacgclen[1] = 0.5;
     cs().vacgcdia[1] = 0.25;
@@ -124,7 +134,7 @@ TEST_F(RefreshTest, VacuumOutletFieldsInTheChosenPressureUnit) {
 
     // Below the atmosphere the gauge pressure is negative; without the vacuum outlet the fields hide.
     cs().pres_select_mt = 0;
-    cs().pi[1] = 100.325;
+    cs().flow_initial[1] = 0.323043776492612;
     refresh_result_labels(*window);
     EXPECT_EQ(text(f().VAcGCIP1), "-1.00");
     cs().vacuum_inlet = false;
