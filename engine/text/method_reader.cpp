@@ -9,6 +9,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "text/kept_value_ranges.h"
 #include "text/reader_steps.h"
 #include "text/scan_text.h"
 
@@ -158,41 +159,51 @@ void read_kept_values(reader_cursor& cursor) {
         cursor.stop_if_invalid();
         at = static_cast<std::size_t>(cursor.position - 1);
     };
+    // Each kept value in its element, where the text has it, read within the range of the field (or
+    // arrows) that set it. The detector volumes and the column temperature were read within ranges of
+    // their own before, which a library's values may need (a library sets both beyond their fields):
+    // those are still read.
+    struct kept_element {
+        std::string_view open, close;
+        double* value;
+        int* count; // a count kept as a whole number, where `value` is null
+        value_range (*range)();
+        value_range earlier;
+    };
+    const auto read_element = [&](const kept_element& e) {
+        if (!next_is(e.open))
+            return;
+        at += e.open.size();
+        value_range r = e.range();
+        r.low = std::min(r.low, e.earlier.low);
+        r.high = std::max(r.high, e.earlier.high);
+        if (e.value) {
+            number(*e.value, r.low, r.high);
+        } else {
+            double read = *e.count;
+            number(read, r.low, r.high);
+            *e.count = static_cast<int>(std::lround(read));
+        }
+        pass(e.close);
+    };
     if (!next_is("</flow_change>"))
         return;
     at += std::string_view("</flow_change>").size();
     common_stuff& cs = *engine_state;
-    const struct {
-        std::string_view open, close;
-        double* value;
-        double low, high;
-    } values[] = {{"<detector>", "</detector>", &cs.detector_volume[1], 0, 1000},
-                  {"<detector_translated>", "</detector_translated>", &cs.detector_volume[54], 0, 1000},
-                  {"<temp>", "</temp>", &method_table->level_temp[1][1], 0, 200}};
-    for (const auto& v : values) {
-        if (!next_is(v.open))
-            continue;
-        at += v.open.size();
-        number(*v.value, v.low, v.high);
-        pass(v.close);
-    }
-    // The arrow nudges of the translation's dwell compensation: the start %B raised by whole percent,
-    // the level times cut by tenths of a minute.
-    const struct {
-        std::string_view open, close;
-        int* steps;
-        double high;
-    } nudges[] = {{"<dwell_nudge_b>", "</dwell_nudge_b>", &dwell_shift_1, 100},
-                  {"<dwell_nudge_time>", "</dwell_nudge_time>", &dwell_shift_2, 201}};
-    for (const auto& n : nudges) {
-        if (!next_is(n.open))
-            continue;
-        at += n.open.size();
-        double steps = *n.steps;
-        number(steps, 0, n.high);
-        *n.steps = static_cast<int>(std::lround(steps));
-        pass(n.close);
-    }
+    constexpr value_range none{1e300, -1e300};
+    const kept_element before_compounds[] = {
+        {"<detector>", "</detector>", &cs.detector_volume[1], nullptr, detector_volume_range, {0, 1000}},
+        {"<detector_translated>",
+         "</detector_translated>",
+         &cs.detector_volume[54],
+         nullptr,
+         detector_volume_range,
+         {0, 1000}},
+        {"<temp>", "</temp>", &method_table->level_temp[1][1], nullptr, column_temperature_range, {0, 200}},
+        {"<dwell_nudge_b>", "</dwell_nudge_b>", nullptr, &dwell_shift_1, dwell_nudge_b_range, none},
+        {"<dwell_nudge_time>", "</dwell_nudge_time>", nullptr, &dwell_shift_2, dwell_nudge_time_range, none}};
+    for (const auto& e : before_compounds)
+        read_element(e);
     if (!next_is("<ti>"))
         return;
     at += std::string_view("<ti>").size();
@@ -221,6 +232,14 @@ void read_kept_values(reader_cursor& cursor) {
         pass("</pk>");
     }
     pass("</ti>");
+    // After the compounds, where a reader that knows no more stops: the column rinses and the
+    // resolution wanted for the critical pair.
+    const kept_element after_compounds[] = {
+        {"<column_rinses>", "</column_rinses>", nullptr, &cs.column_rinses[1], column_rinses_range, none},
+        {"<critical_pair_rs>", "</critical_pair_rs>", &critical_pair_rs_shown, nullptr,
+         critical_pair_rs_range, none}};
+    for (const auto& e : after_compounds)
+        read_element(e);
     named_compounds = read;
     named_peaks_original.count = named_peaks_original.eluted = 0;
     named_peaks_translated.count = named_peaks_translated.eluted = 0;

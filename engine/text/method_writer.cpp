@@ -54,7 +54,9 @@ void append_element(std::string& text, const char* open, double value, const cha
 
 // After the translated flow, where a reader of the earlier notation stops: the detector volumes of both
 // methods (mL), the column temperature of the method to be translated (°C; the translation runs at
-// it) and the named compounds with their ln k lines. These values reproduce the page after a reload.
+// it), the arrow nudges of the dwell compensation, the named compounds with their ln k lines, and
+// after them the column rinses and the resolution wanted for the critical pair. These values
+// reproduce the page after a reload.
 void append_kept_values() {
     const common_stuff& cs = *engine_state;
     append_element(scan_text, "<detector>", cs.detector_volume[1], "</detector>");
@@ -71,6 +73,8 @@ void append_kept_values() {
         scan_text += "</pk>";
     }
     scan_text += "</ti>";
+    append_element(scan_text, "<column_rinses>", cs.column_rinses[1], "</column_rinses>");
+    append_element(scan_text, "<critical_pair_rs>", critical_pair_rs_shown, "</critical_pair_rs>");
 }
 
 } // namespace

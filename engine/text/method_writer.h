@@ -9,7 +9,8 @@ namespace engine {
 // Replaces scan_text with the text of slots 1 and 54; leaves column_slot at 54 and optimizer_mode
 // set. The adv element is written only once the start-up is complete. After the translated flow,
 // where readers of the earlier notation stop, come the detector volumes of both methods, the column
-// temperature and the named compounds with their ln k lines.
+// temperature, the dwell nudges, the named compounds with their ln k lines, the column rinses and
+// the resolution wanted for the critical pair.
 void build_input_string();
 
 // Appends the gradient element of column_slot to scan_text (each level's %B, flow and time; an

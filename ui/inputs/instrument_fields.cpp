@@ -9,6 +9,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/typed_constants.h"
+#include "text/kept_value_ranges.h"
 
 #include "main/window_statics.h"
 
@@ -22,6 +23,11 @@ engine::common_stuff& cs() {
 }
 template <int Low, int High> Range fixed(int) {
     return {Low, High};
+}
+// A field whose value a saved translation keeps: its range is the one the method text is read with.
+template <engine::value_range (*Kept)()> Range kept(int) {
+    const engine::value_range r = Kept();
+    return {r.low, r.high};
 }
 
 // A changed dwell or extra-column volume of the edited method puts the slot's design points and
@@ -49,13 +55,8 @@ constexpr int cur = current_slot;
 } // namespace
 
 Range columnTemperatureRange() {
-    double low = engine::library_temp_low - 30;
-    if (low < 0 && engine::library_temp_low > 0)
-        low = 0;
-    double high = engine::library_temp_high + 40;
-    if (high > 100 && engine::library_temp_high < 100)
-        high = 100;
-    return {low, high};
+    const engine::value_range r = engine::column_temperature_range();
+    return {r.low, r.high};
 }
 
 const FieldRow einjvol1{"einjvol1",
@@ -79,15 +80,21 @@ const FieldRow eecv1{"eecv1",
 const FieldRow eecv2{
     "eecv2",    54, fixed<0, 2000>, every, [](int s, double v) { engine::extra_column_volume[s] = v; },
     R::KeepFlow};
-const FieldRow edetectorvolume{
-    "edetectorvolume", cur, fixed<0, 5>, every, [](int s, double v) { cs().detector_volume[slotOf(s)] = v; },
-    R::Translation};
-const FieldRow edetectorvolume2{
-    "edetectorvolume2", 54, fixed<0, 5>, every, [](int s, double v) { cs().detector_volume[s] = v; },
-    R::Translation};
+const FieldRow edetectorvolume{"edetectorvolume",
+                               cur,
+                               kept<engine::detector_volume_range>,
+                               every,
+                               [](int s, double v) { cs().detector_volume[slotOf(s)] = v; },
+                               R::Translation};
+const FieldRow edetectorvolume2{"edetectorvolume2",
+                                54,
+                                kept<engine::detector_volume_range>,
+                                every,
+                                [](int s, double v) { cs().detector_volume[s] = v; },
+                                R::Translation};
 const FieldRow ecolumnrinses{"ecolumnrinses",
                              cur,
-                             fixed<0, 25>,
+                             kept<engine::column_rinses_range>,
                              every,
                              [](int s, double v) { cs().column_rinses[slotOf(s)] = engine::round_int(v); },
                              R::Translation};

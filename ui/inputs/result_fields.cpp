@@ -9,6 +9,7 @@
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
 #include "state/typed_constants.h"
+#include "text/kept_value_ranges.h"
 
 #include "results/result_statics.h"
 #include "results/van_deemter_tables.h"
@@ -59,7 +60,8 @@ int plotPosition(double x) {
 const FieldRow ecriticalpairrs{"ecriticalpairrs",
                                current_slot,
                                [](int) {
-                                   return Range{0.1, 100};
+                                   const engine::value_range r = engine::critical_pair_rs_range();
+                                   return Range{r.low, r.high};
                                },
                                Store::OnChange,
                                [](int, double x) { engine::critical_pair_rs_shown = x; },

@@ -9,6 +9,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "text/kept_value_ranges.h"
 
 #include "inputs/gradient_grid.h"
 #include "inputs/instrument_fields.h"
@@ -30,8 +31,6 @@ double tenth(double x) {
 double stepMin(int s) {
     return 0.1 * std::max(engine::gradient_step[s], 1);
 }
-constexpr int max_dwell_time_offset = 201;
-
 } // namespace
 
 // The comparisons are written so that a time that is no number lets the step happen. Their limits
@@ -66,7 +65,7 @@ bool nudgeStartPercentB(int direction) {
     int& offset = engine::dwell_shift_1;
     if (direction > 0) {
         const double first_step = engine::as_shown(gradient::percentB(54, 2) - gradient::percentB(54, 1));
-        if (first_step <= offset)
+        if (first_step <= offset || offset >= engine::dwell_nudge_b_range().high)
             return false;
         ++offset;
         return true;
@@ -79,7 +78,7 @@ bool nudgeStartPercentB(int direction) {
 
 bool nudgeLevelTimes(int direction) {
     int& offset = engine::dwell_shift_2;
-    if (direction > 0 ? offset >= max_dwell_time_offset : offset <= 0)
+    if (direction > 0 ? offset >= engine::dwell_nudge_time_range().high : offset <= 0)
         return false;
     offset += direction > 0 ? 1 : -1;
     return true;

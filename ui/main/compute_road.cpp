@@ -74,6 +74,10 @@ void keep_method(state_keeper& k) {
         k.keep(cs.gradient[s]);
         k.keep(cs.detector_volume[s]);
     }
+    k.keep(cs.column_rinses[1]);
+    k.keep(critical_pair_rs_shown);
+    k.keep(dwell_shift_1);
+    k.keep(dwell_shift_2);
     k.keep(named_compounds);
     k.keep(named_peaks_original);
     k.keep(named_peaks_translated);
@@ -246,17 +250,21 @@ void TForm1::get_surm(QObject* sender) {
     cs.best_eff[1] = false;
     cs.fast_run[1] = false;
 
-    // Program-level edits of levels 2 to 7: a blank where the method has a later level, else empty.
+    // Program-level edits of levels 2 to 7 and the %B and flow of the rows after them: a blank where the
+    // method has a later level (the refresh shows its values there), else empty.
     const struct {
         toolkit::Edit* ramp;
         toolkit::Edit* pres;
-    } level_edits[] = {{ui_->pramp12, ui_->pres13}, {ui_->pramp13, ui_->pres14}, {ui_->pramp14, ui_->pres15},
-                       {ui_->pramp15, ui_->pres16}, {ui_->pramp16, ui_->pres17}, {ui_->pramp17, ui_->pres18}};
+        toolkit::Edit* flow;
+    } level_edits[] = {{ui_->pramp12, ui_->pres13, ui_->ehold13}, {ui_->pramp13, ui_->pres14, ui_->ehold14},
+                       {ui_->pramp14, ui_->pres15, ui_->ehold15}, {ui_->pramp15, ui_->pres16, ui_->ehold16},
+                       {ui_->pramp16, ui_->pres17, ui_->ehold17}, {ui_->pramp17, ui_->pres18, ui_->ehold18}};
     for (int k = 2; k <= 7; ++k) {
         const auto& e = level_edits[k - 2];
         const bool later_level = cs.max_pres_level2[1] > k;
         e.ramp->setText(later_level ? QStringLiteral(" ") : QString());
         e.pres->setText(later_level ? (k == 2 ? QStringLiteral("  ") : QStringLiteral(" ")) : QString());
+        e.flow->setText(later_level ? QStringLiteral(" ") : QString());
     }
 
     saved_title = ui_->ltitle->caption().toStdString();

@@ -12,7 +12,8 @@ namespace {
 class MethodWriter : public MethodText {
 protected:
     // Slot 1: a two-level gradient on a 150 mm x 4.6 mm, 5 µm C18 column at 30 °C with uracil; slot 54
-    // the same at 0.8 mL/min; detector volumes 0.005 and 0.002 mL.
+    // the same at 0.8 mL/min; detector volumes 0.005 and 0.002 mL; 10 column rinses and a critical
+    // pair to be resolved to 2, as the program starts.
     void set_example_method() {
         startup_complete = true;
         adv = false;
@@ -45,6 +46,8 @@ protected:
         named_compounds.name[1] = "uracil";
         named_compounds.ln_k0[1] = 0.2;
         named_compounds.slope[1] = 1;
+        cs().column_rinses[1] = 10;
+        critical_pair_rs_shown = 2;
     }
 
     void read_back() {
@@ -61,7 +64,8 @@ TEST_F(MethodWriter, WritesTheExampleMethodExactly) {
                                   "</flow_change><detector>0.005</detector><detector_translated>0.002"
                                   "</detector_translated><temp>30</temp><dwell_nudge_b>0</dwell_nudge_b>"
                                   "<dwell_nudge_time>0</dwell_nudge_time><ti><pk id=\"uracil\"><ls>1</ls>"
-                                  "<lw>0.2</lw></pk></ti>"));
+                                  "<lw>0.2</lw></pk></ti><column_rinses>10</column_rinses>"
+                                  "<critical_pair_rs>2</critical_pair_rs>"));
     EXPECT_EQ(column_slot, 54);
     EXPECT_TRUE(optimizer_mode);
 }
@@ -132,6 +136,8 @@ TEST_F(MethodWriter, RoundTripRestoresEveryWrittenField) {
         named_compounds.name[2] = "2,4-dinitrophenol";
         named_compounds.ln_k0[2] = 0.000001;
         named_compounds.slope[2] = -0.5;
+        cs().column_rinses[1] = 3;
+        critical_pair_rs_shown = 1.75;
         build_input_string();
         const std::string written = scan_text;
 
@@ -175,7 +181,60 @@ TEST_F(MethodWriter, RoundTripRestoresEveryWrittenField) {
         EXPECT_EQ(named_compounds.name[2], "2,4-dinitrophenol");
         EXPECT_DOUBLE_EQ(named_compounds.ln_k0[2], 0.000001);
         EXPECT_DOUBLE_EQ(named_compounds.slope[2], -0.5);
+        EXPECT_EQ(cs().column_rinses[1], 3);
+        EXPECT_DOUBLE_EQ(critical_pair_rs_shown, 1.75);
     }
+}
+
+// Each value kept after the translated flow, at the low and the high end of the field (or arrows)
+// that set it, is written and read back: mL of detector volume 0 to 5, °C of column temperature 30
+// below the library's lowest (not below 0 for a library above 0) to 40 above its highest (not above
+// 100 for a library below 100; −30 to 40 with no library), 0 to 25 rinses, a critical-pair
+// resolution of 0.1 to 100, the dwell nudges 0 to 100 %B and 0 to 201 tenths of a minute.
+TEST_F(MethodWriter, EveryKeptValueTheFieldsAcceptIsReadBack) {
+    const struct {
+        const char* what;
+        double library_low, library_high; // °C; 0 and 0 with no library
+        double low, high;
+        void (*set)(double);
+        double (*get)();
+    } rows[] = {
+        {"detector volume", 0, 0, 0, 5, [](double v) { engine_state->detector_volume[1] = v; },
+         [] { return engine_state->detector_volume[1]; }},
+        {"translated detector volume", 0, 0, 0, 5, [](double v) { engine_state->detector_volume[54] = v; },
+         [] { return engine_state->detector_volume[54]; }},
+        {"temperature, no library", 0, 0, -30, 40, [](double v) { method_table->level_temp[1][1] = v; },
+         [] { return method_table->level_temp[1][1]; }},
+        {"temperature, library 30 to 60", 30, 60, 0, 100,
+         [](double v) { method_table->level_temp[1][1] = v; }, [] { return method_table->level_temp[1][1]; }},
+        {"temperature, library -10 to 20", -10, 20, -40, 60,
+         [](double v) { method_table->level_temp[1][1] = v; }, [] { return method_table->level_temp[1][1]; }},
+        {"temperature, library 110 to 170", 110, 170, 80, 210,
+         [](double v) { method_table->level_temp[1][1] = v; }, [] { return method_table->level_temp[1][1]; }},
+        {"column rinses", 0, 0, 0, 25, [](double v) { engine_state->column_rinses[1] = static_cast<int>(v); },
+         [] { return static_cast<double>(engine_state->column_rinses[1]); }},
+        {"critical pair resolution", 0, 0, 0.1, 100, [](double v) { critical_pair_rs_shown = v; },
+         [] { return critical_pair_rs_shown; }},
+        {"dwell nudge of the start %B", 0, 0, 0, 100, [](double v) { dwell_shift_1 = static_cast<int>(v); },
+         [] { return static_cast<double>(dwell_shift_1); }},
+        {"dwell nudge of the times", 0, 0, 0, 201, [](double v) { dwell_shift_2 = static_cast<int>(v); },
+         [] { return static_cast<double>(dwell_shift_2); }},
+    };
+    for (const auto& r : rows)
+        for (const double value : {r.low, r.high}) {
+            SCOPED_TRACE(std::string(r.what) + " " + std::to_string(value));
+            restart();
+            library_temp_low = r.library_low;
+            library_temp_high = r.library_high;
+            set_example_method();
+            r.set(value);
+            build_input_string();
+            const std::string written = scan_text;
+            r.set(r.low == value ? r.high : r.low);
+            read_back();
+            ASSERT_TRUE(parse_status->text_valid) << written;
+            EXPECT_DOUBLE_EQ(r.get(), value);
+        }
 }
 
 TEST_F(MethodWriter, QuoteInAPhaseNameIsNotWritten) {

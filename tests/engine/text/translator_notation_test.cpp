@@ -291,6 +291,8 @@ TEST_F(TranslatorNotation, BrokenKeptValuesMakeTheTextUnreadableAndKeepTheCompou
     } rows[] = {
         {"a detector volume that is no number", "<detector>x</detector>"},
         {"a temperature above 200", "<temp>250</temp>"},
+        {"26 column rinses", "<ti></ti><column_rinses>26</column_rinses>"},
+        {"a critical-pair resolution of 0", "<ti></ti><critical_pair_rs>0</critical_pair_rs>"},
         {"a name without its closing quote", "<ti><pk id=\"uracil"},
         {"a compound without its slope", "<ti><pk id=\"uracil\"><lw>0.2</lw></pk></ti>"},
         {"a list without its end", "<ti><pk id=\"uracil\"><ls>1</ls><lw>0.2</lw></pk></col></input>"},

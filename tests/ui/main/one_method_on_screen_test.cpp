@@ -195,6 +195,29 @@ TEST_F(OneMethodTest, ANudgedTranslationReloadsAfterARestartToTheSameFigures) {
     EXPECT_EQ(pageFigures(*window).differences(saved), std::vector<std::string>{});
 }
 
+// A translation with the user's own settings (five program steps, a critical-pair resolution of 1.8,
+// two column rinses) reloads after a restart with every field and figure of the page as saved.
+TEST_F(OneMethodTest, ATranslationWithTheUsersSettingsReloadsAfterARestartToTheSameFigures) {
+    startShown();
+    typeAndTab(f().elclevels, "5");
+    typeAndTab(f().ecriticalpairrs, "1.8");
+    typeAndTab(f().ecolumnrinses, "2");
+    QTest::mouseClick(f().psavebtn, Qt::LeftButton);
+    QTest::keyClicks(f().etitle, QStringLiteral("own settings"));
+    QTest::mouseClick(f().pok, Qt::LeftButton);
+    ASSERT_EQ(saved_count, 1);
+    const PageFigures saved = pageFigures(*window);
+    ASSERT_EQ(saved["elclevels"], "5");
+    ASSERT_EQ(saved["ecriticalpairrs"], "  1.80");
+    ASSERT_EQ(saved["ecolumnrinses"], "2");
+    ASSERT_NE(saved["ehold14"], "") << "the original flow of row 4 is shown";
+
+    restart();
+    ASSERT_EQ(pageFigures(*window)["ecolumnrinses"], "10") << "a restart starts from the defaults";
+    QTest::mouseClick(f().llib1, Qt::LeftButton);
+    EXPECT_EQ(pageFigures(*window).differences(saved), std::vector<std::string>{});
+}
+
 // The saved row names the library of the translation's compounds, also when a translation loaded after
 // a restart (the library list then offers only the program's own compounds) is saved again.
 TEST_F(OneMethodTest, AReloadedTranslationSavedAgainNamesTheLibraryOfItsCompounds) {

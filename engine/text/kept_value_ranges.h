@@ -1,0 +1,33 @@
+// The ranges of the values a saved translation keeps after the translated flow, in one place: the
+// fields and arrows of the page check against them, and the reader of the method text reads each
+// kept value within the range of the field that sets it, so that every value the page accepts saves
+// and reads back.
+#pragma once
+
+namespace engine {
+
+struct value_range {
+    double low;
+    double high;
+};
+
+// Detector volume of either method, mL.
+value_range detector_volume_range();
+
+// Column temperature of the method to be translated, °C: from 30 below the library's lowest
+// temperature (not below 0 when the library's is above 0) to 40 above its highest (not above 100
+// when the library's is below 100); with no library, from −30 to 40.
+value_range column_temperature_range();
+
+// Number of column rinses.
+value_range column_rinses_range();
+
+// Resolution wanted for the critical pair.
+value_range critical_pair_rs_range();
+
+// Arrow nudges of the translation's dwell compensation: the start %B raised by whole percent, and
+// the level times cut by tenths of a minute.
+value_range dwell_nudge_b_range();
+value_range dwell_nudge_time_range();
+
+} // namespace engine
