@@ -27,7 +27,7 @@ int gc_exp_table_entry(double x);
 // GC retention factor factor * exp(x) from exp_table_large; 1e-14 for x <= 2.
 double retention_factor_from_table(double x, double factor);
 
-// Which table and entry the LC gradient elution reads for exp(x).
+// Which table and entry the LC exponential lookup reads for exp(x).
 enum class exp_table_kind { small, negative, large };
 struct exp_table_read {
     exp_table_kind table;
@@ -36,8 +36,9 @@ struct exp_table_read {
 // x > 2: exp_table_large one grid step above the nearest entry (entry 40000 from x = 49.99 on);
 // 0 < x <= 2: exp_table_small; otherwise exp_table_negative (arguments below -9.9995 take its
 // last entry, and an argument that is not a number its first). Every index is kept inside its
-// table. Nearest means halves to even. Inline and branch-light: the LC gradient elution reads it at
-// every time step.
+// table. Nearest means halves to even. Inline and branch-light, for a reader at every time step; the
+// gradient elution integrates each ramp in closed form with exact exponentials and does not read it,
+// and no other routine does.
 inline exp_table_read lc_exp_table_entry(double x) {
     constexpr double large_grid_factor = 2500.0 / 3.0; // reciprocal of the 0.0012 grid step
     constexpr double lc_large_last_from = 49.99;       // from here on the last entry, exp(50)
@@ -64,7 +65,7 @@ inline exp_table_read lc_exp_table_entry(double x) {
 }
 
 // LC: p_value * exp(x) from the three exponential tables (p_value: the column factor of the slot
-// being integrated).
+// being integrated). exp_table_small and exp_table_negative have no other reader.
 inline double lookup_exp_table(double x, double p_value) {
     const exp_table_read read = lc_exp_table_entry(x);
     switch (read.table) {
