@@ -4,7 +4,10 @@
 #include "lc/method_translation.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "base/numeric.h"
 #include "lc/dead_times.h"
@@ -18,6 +21,8 @@ namespace engine {
 
 double translated_flow_ratio = 0.0;
 double translated_initial_hold = 0.0;
+int dwell_raise_limit = 0;
+int dwell_cut_limit = 0;
 
 namespace {
 
@@ -34,6 +39,34 @@ double time_at(int slot, int L) {
 
 int level_count(int slot) {
     return std::clamp(engine_state->max_pres_level2[slot], 0, max_levels);
+}
+
+// The translation the dwell nudges were set on: the translated program before its compensation and
+// the dwell-time difference, bit for bit. The nudges belong to it alone.
+struct nudge_base {
+    int levels = -1;
+    std::array<std::uint64_t, max_levels> b{}, t{};
+    std::uint64_t dt = 0;
+    bool operator==(const nudge_base&) const = default;
+};
+nudge_base nudged_translation;
+bool adopt_nudges = false;
+
+// A change of the method to be translated, of either column, flow or dwell volume makes another
+// translation: it starts without the nudges of the one before. The arrows and the reader of a saved
+// translation adopt the translation that follows them.
+void forget_nudges_of_another_translation(double dt) {
+    nudge_base now;
+    now.levels = level_count(translated);
+    for (int L = 1; L <= std::min(now.levels + 1, max_levels); ++L) {
+        now.b[L - 1] = std::bit_cast<std::uint64_t>(method_table->level_setpoint[translated][L]);
+        now.t[L - 1] = std::bit_cast<std::uint64_t>(method_table->level_time[translated][L]);
+    }
+    now.dt = std::bit_cast<std::uint64_t>(dt);
+    if (!adopt_nudges && !(now == nudged_translation))
+        dwell_shift_1 = dwell_shift_2 = 0;
+    adopt_nudges = false;
+    nudged_translation = now;
 }
 
 } // namespace
@@ -89,10 +122,18 @@ void translate_gradient_times() {
     translated_initial_hold = b[translated][1] == b[translated][2] ? t[translated][1] : 0.0;
 }
 
+void adopt_dwell_nudges() {
+    adopt_nudges = true;
+}
+
 void compensate_dwell_volume() {
     common_stuff& cs = *engine_state;
-    if (cs.isocratic[column_slot])
+    dwell_raise_limit = dwell_cut_limit = 0;
+    if (cs.isocratic[column_slot]) {
+        // An isocratic method has no gradient to nudge.
+        dwell_shift_1 = dwell_shift_2 = 0;
         return;
+    }
     const int src = translation_source_slot;
     const int saved = column_slot;
     column_slot = src;
@@ -109,8 +150,11 @@ void compensate_dwell_volume() {
     const double a = cs.dwell_volume[src] / flow[src][1] / dead[src][1];
     const double bb = cs.dwell_volume[translated] / flow[translated][1] / dead[translated][1];
     const double dt = (a - bb) * dead[translated][1];
-    if (!(dt <= -0.01 || dt >= 0.01))
+    forget_nudges_of_another_translation(dt);
+    if (!(dt <= -0.01 || dt >= 0.01)) {
+        dwell_shift_1 = dwell_shift_2 = 0;
         return;
+    }
 
     int& count = cs.max_pres_level2[translated];
     const double hold = translated_initial_hold;
@@ -143,35 +187,43 @@ void compensate_dwell_volume() {
     translated_initial_hold = hold + dt;
 
     // A translated system that delays the gradient more than the source: the user may raise the start
-    // %B and cut time instead (needs room for one more level).
+    // %B and cut time from the first segment instead (needs room for one more level).
     const int n = level_count(translated);
-    if (translated_initial_hold <= -0.05 && dt <= -0.05 && (dwell_shift_1 > 0 || dwell_shift_2 > 0) &&
-        n >= 2 && n < max_levels) {
-        // The first ramp is split at a share of the time of the level that follows it. In a two-level
-        // program that is the run end, which a method may leave at 0 (the simulation ends with the
-        // last ramp) and which a removed hold can push below 0: a run end before the ramp's end
-        // counts as that end, else the share would be 0/0 and every %B and time after it no number.
-        if (n == 2 && !(t[2] >= t[1]))
-            t[2] = t[1];
-        b[1] += dwell_shift_1;
-        for (int L = n; L >= 2; --L) {
-            b[L + 1] = b[L];
-            t[L + 1] = t[L];
-        }
-        t[1] = round_half_even(10 * (-translated_initial_hold / 2)) / 10;
-        if (t[1] > 0.5 * t[2])
-            t[1] = 0.5 * t[2];
-        const double share = t[2] > 0 ? t[1] / t[2] : 0.0; // a program without length: no split
-        b[2] = round_half_even((b[3] - b[1]) * share);
-        count = n + 1;
-        const int n2 = count;
-        for (int L = 1; L <= n2 - 1; ++L) {
-            const double span = (b[L + 1] - b[L]) * (b[n2] - b[1]);
-            // A segment without a %B change keeps its time scale.
-            const double scale = span == 0 ? 1.0 : 1 - dwell_shift_1 / span;
-            t[L] = scale * t[L] - 0.1 * dwell_shift_2;
-        }
+    if (!(translated_initial_hold <= -0.05 && dt <= -0.05 && n >= 2 && n < max_levels)) {
+        dwell_shift_1 = dwell_shift_2 = 0;
+        return;
     }
+    // The raise ends at the %B the first ramp reaches (the ramp then becomes a hold there); a falling
+    // first segment takes none. The cut leaves the first ramp at least 0.1 min.
+    const double rise = b[2] - b[1];
+    dwell_raise_limit = rise >= 0 ? static_cast<int>(std::floor(std::min(rise, 100.0) + 1e-9)) : 0;
+    dwell_cut_limit = t[1] >= 0.1 ? static_cast<int>(std::floor(std::min(10 * t[1], 202.0) - 1 + 1e-9)) : 0;
+    dwell_shift_1 = std::clamp(dwell_shift_1, 0, dwell_raise_limit);
+    dwell_shift_2 = std::clamp(dwell_shift_2, 0, dwell_cut_limit);
+    if (dwell_shift_1 == 0 && dwell_shift_2 == 0)
+        return;
+
+    // The cut shortens the first ramp; every later level moves with its end, so that the program
+    // keeps its shape (the run end stays).
+    for (int L = 1; L <= n - 1; ++L)
+        t[L] -= 0.1 * dwell_shift_2;
+    // In a two-level program the level after the ramp is the run end, which a method may leave at 0
+    // (the simulation ends with the last ramp) and which a removed hold can push below 0: a run end
+    // before the ramp's end counts as that end.
+    if (n == 2 && !(t[2] >= t[1]))
+        t[2] = t[1];
+    // Every level moves up one place: the first ramp now ends at level 2, and level 1 runs from the
+    // raised start to a split at half the extra delay, at most half the ramp.
+    for (int L = n; L >= 1; --L) {
+        b[L + 1] = b[L];
+        t[L + 1] = t[L];
+    }
+    b[1] += dwell_shift_1;
+    t[1] = std::min(round_half_even(10 * (-translated_initial_hold / 2)) / 10, 0.5 * t[2]);
+    // The new level lies on the ramp from the raised start to the ramp's end, to the whole %B.
+    const double share = t[2] > 0 ? t[1] / t[2] : 0.0; // a ramp without length: no split
+    b[2] = b[1] + round_half_even((b[3] - b[1]) * share);
+    count = n + 1;
 }
 
 void drop_duplicate_level() {

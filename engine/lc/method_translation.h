@@ -8,6 +8,10 @@ namespace engine {
 // Working values of the translation, recomputed by every run of the chain.
 extern double translated_flow_ratio;   // level-1 flow of slot 54 over that of the source
 extern double translated_initial_hold; // length of the translated initial isocratic hold, min
+// Room for the user's nudges of a translation into a system with the longer dwell time, left by the
+// last compensation: whole %B points of start raise and tenths of a minute of cut (0: none).
+extern int dwell_raise_limit;
+extern int dwell_cut_limit;
 
 // Injection volume of slot 54 from column_slot's, scaled by the column volumes; at least 0.01 µL.
 void translate_injection_volume();
@@ -16,8 +20,14 @@ void translate_injection_volume();
 void translate_flow();
 // Gradient of slot 54: the source's %B with its level times scaled by the ratio of the dead times.
 void translate_gradient_times();
-// Shifts the translated gradient for the difference of the dwell times (in column dead times).
+// Shifts the translated gradient for the difference of the dwell times (in column dead times). Where
+// the translated system delays the gradient more, applies the nudges dwell_shift_1 (start %B raised by
+// whole points, at most up to the %B the first ramp reaches) and dwell_shift_2 (the first segment cut
+// by tenths of a minute, leaving it a length); nudges set on another translation, or that the
+// translation has no room for, are cleared.
 void compensate_dwell_volume();
+// The nudges now set belong to the translation that the next compensation computes.
+void adopt_dwell_nudges();
 // Rounds the translated level times by the steepness of their segments and repairs their order.
 void round_translated_gradient();
 // Drops an initial hold of slot 54 that rounds to zero length.

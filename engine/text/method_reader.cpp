@@ -3,6 +3,7 @@
 // Volumes in µL (injection) and mL (dwell), lengths in mm, times in min, flows in mL/min.
 #include "text/method_reader.h"
 
+#include "lc/method_translation.h"
 #include "lc/named_compounds.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
@@ -185,6 +186,8 @@ void read_kept_values(reader_cursor& cursor) {
             *e.count = static_cast<int>(std::lround(read));
         }
         pass(e.close);
+        if (e.count == &dwell_shift_1 || e.count == &dwell_shift_2)
+            adopt_dwell_nudges(); // they belong to the translation read
     };
     if (!next_is("</flow_change>"))
         return;

@@ -4,6 +4,7 @@
 
 #include "base/number_format.h"
 #include "base/numeric.h"
+#include "lc/method_translation.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -31,6 +32,14 @@ double tenth(double x) {
 double stepMin(int s) {
     return 0.1 * std::max(engine::gradient_step[s], 1);
 }
+bool nudge(int& steps, int limit, int direction) {
+    if (direction > 0 ? steps >= limit : steps <= 0)
+        return false;
+    steps += direction > 0 ? 1 : -1;
+    engine::adopt_dwell_nudges();
+    return true;
+}
+
 } // namespace
 
 // The comparisons are written so that a time that is no number lets the step happen. Their limits
@@ -61,27 +70,16 @@ void stepLevelTimeDown(int level) {
         t = tenth(t) - d;
 }
 
+// The nudges of a translation into a system with the longer dwell time go as far as the translation
+// leaves room (engine::dwell_raise_limit, engine::dwell_cut_limit) and belong to it.
 bool nudgeStartPercentB(int direction) {
-    int& offset = engine::dwell_shift_1;
-    if (direction > 0) {
-        const double first_step = engine::as_shown(gradient::percentB(54, 2) - gradient::percentB(54, 1));
-        if (first_step <= offset || offset >= engine::dwell_nudge_b_range().high)
-            return false;
-        ++offset;
-        return true;
-    }
-    if (offset <= 0)
-        return false;
-    --offset;
-    return true;
+    const int most = static_cast<int>(engine::dwell_nudge_b_range().high); // as a saved text reads back
+    return nudge(engine::dwell_shift_1, std::min(engine::dwell_raise_limit, most), direction);
 }
 
 bool nudgeLevelTimes(int direction) {
-    int& offset = engine::dwell_shift_2;
-    if (direction > 0 ? offset >= engine::dwell_nudge_time_range().high : offset <= 0)
-        return false;
-    offset += direction > 0 ? 1 : -1;
-    return true;
+    const int most = static_cast<int>(engine::dwell_nudge_time_range().high);
+    return nudge(engine::dwell_shift_2, std::min(engine::dwell_cut_limit, most), direction);
 }
 
 bool stepPercentB(int direction) {

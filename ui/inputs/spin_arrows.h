@@ -13,8 +13,9 @@ void stepLevelTimeUp(int level);
 void stepLevelTimeDown(int level);
 
 // Translation nudges of the dwell-volume compensation: whole %B points on the translated start %B
-// (not beyond the translated program's first %B step) and tenths of a minute off the translated
-// level times (0 to 201). True when the offset moved and the translation is to run again.
+// and tenths of a minute off the translated first segment, each within the room the last translation
+// left (none where the translated system does not delay the gradient more). True when the offset
+// moved and the translation is to run again.
 bool nudgeStartPercentB(int direction);
 bool nudgeLevelTimes(int direction);
 

@@ -16,6 +16,8 @@
 #include "main/window_statics.h"
 #include "ui_phase.h"
 
+#include <QStringList>
+
 using namespace engine;
 using namespace window_state;
 
@@ -32,6 +34,18 @@ constexpr int disabled_tab = 16101125;
 // What the translation risks, by severity 1..4, shown under "Peak order  may  change".
 const char* const order_risk_texts[] = {"for very early peaks", "for early peaks",
                                         "in first half of gradient", "throughout gradient"};
+
+// The nudges in force of the translation's dwell compensation: "Start +1 %B", "First ramp -0.3 min"
+// or "Start +1 %B, -0.3 min".
+QString nudge_caption(int raise_b, int cut_tenths) {
+    QStringList parts;
+    if (raise_b > 0)
+        parts << QStringLiteral("Start +%1 %B").arg(raise_b);
+    if (cut_tenths > 0)
+        parts << (parts.isEmpty() ? QStringLiteral("First ramp ") : QString()) + QStringLiteral("-") +
+                     QString::number(cut_tenths / 10.0, 'f', 1) + QStringLiteral(" min");
+    return parts.join(QStringLiteral(", "));
+}
 
 // Caption lines of the slot on screen and, in the translator, of the translation.
 void make_captions(bool translator) {
@@ -75,8 +89,14 @@ void TForm1::reset_screen(QObject* sender) {
         column_slot = active_slot;
     }
 
-    // An initial isocratic hold inserted by the dwell-volume compensation adds a level.
-    if (cs.max_pres_level2[54] == cs.max_pres_level2[1]) {
+    // An initial isocratic hold inserted by the dwell-volume compensation adds a level; so does the
+    // split of the first ramp that the nudges of a longer translated dwell time make, which the label
+    // then names.
+    if (cs.method_translate && (dwell_shift_1 > 0 || dwell_shift_2 > 0)) {
+        f.lmethodtimea->setVisible(true);
+        f.lmethodtimea->setTop(7);
+        f.lmethodtimea->setCaption(nudge_caption(dwell_shift_1, dwell_shift_2));
+    } else if (cs.max_pres_level2[54] == cs.max_pres_level2[1]) {
         f.pwarning3->setVisible(false);
         f.lmethodtimea->setVisible(false);
         f.lmethodtimeb->setVisible(false);

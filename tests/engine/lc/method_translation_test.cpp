@@ -254,24 +254,21 @@ TEST_F(MethodTranslation, SixteenLevelsGainNoLevel) {
     EXPECT_EQ(engine_state->max_pres_level2[54], 16);
 }
 
+// A raised start on a program with a final hold: the first ramp (10 → 90 %B, ending at 10 min) is split
+// at half the extra delay of 1 min; every later level keeps its %B and time.
 TEST_F(MethodTranslation, RaisedStartKeepsHoldsFinite) {
     dwell_shift_1 = 5;
+    adopt_dwell_nudges();
     translate_gradient_with_dwell({{10, 10}, {90, 12}, {90, 15}}, -1);
-    const levels got = gradient_of(54);
-    ASSERT_EQ(got.size(), 4u);
-    EXPECT_DOUBLE_EQ(got[0].first, 15);
-    EXPECT_DOUBLE_EQ(got[1].first, 3); // round((90 − 15) × 0.5 / 12)
-    EXPECT_NEAR(got[0].second, (1 + 5.0 / 900) * 0.5, 1e-12);
-    EXPECT_NEAR(got[1].second, (1 - 5.0 / 6525) * 12, 1e-12);
-    EXPECT_DOUBLE_EQ(got[2].second, 12); // the 90 → 90 hold: no %B change to divide by
-    for (const auto& [b, t] : got)
-        EXPECT_TRUE(std::isfinite(b) && std::isfinite(t));
+    // 15 + round((90 − 15) × 0.5 / 10) = 15 + 4 at the split.
+    expect_levels(gradient_of(54), {{15, 0.5}, {19, 10}, {90, 12}, {90, 15}});
+    EXPECT_EQ(dwell_shift_1, 5);
 }
 
-// The nudges of a translation into a system with the longer dwell time split the first ramp at a share
-// of the time of the level after it. In a two-level program that time is the run end, which a method
-// may leave at 0 (the default method does: 0 → 100 %B in 10 min, run end 0): the split is then made
-// on the end of the ramp itself, so that no %B or time becomes 0/0. Expected values worked by hand,
+// The nudges of a translation into a system with the longer dwell time split the first ramp at half the
+// extra delay, the split level on the ramp from the raised start to the ramp's end. In a two-level program
+// the time after the ramp is the run end, which a method may leave at 0 (the default method does:
+// 0 → 100 %B in 10 min, run end 0): it then counts as the ramp's end. Expected values worked by hand,
 // same columns and flows, dt = translated dwell time − source dwell time in min.
 TEST_F(MethodTranslation, NudgesOfATwoLevelProgramWithoutRunEndStayFinite) {
     struct row {
@@ -282,34 +279,144 @@ TEST_F(MethodTranslation, NudgesOfATwoLevelProgramWithoutRunEndStayFinite) {
         levels expect;
     };
     const row rows[] = {
-        // hold −1 → first level 0.5 min; %B at its end round(99 × 0.5 / 10) = 5; then each time is
-        // scaled by 1 − 1 / (its %B step × 99): 1 − 1/396 and 1 − 1/9405.
-        {"start raised by 1 %B",
-         {{0, 10}, {100, 0}},
-         -1,
-         1,
-         0,
-         {{1, 0.5 * 395 / 396}, {5, 10.0 * 9404 / 9405}, {100, 10}}},
-        // No raise: %B at 0.5 min round(100 × 0.5 / 10) = 5, every time 0.1 min shorter.
-        {"times cut by 0.1 min", {{0, 10}, {100, 0}}, -1, 0, 1, {{0, 0.4}, {5, 9.9}, {100, 10}}},
+        // hold −1 → split at 0.5 min; %B there 1 + round(99 × 0.5 / 10) = 6.
+        {"start raised by 1 %B", {{0, 10}, {100, 0}}, -1, 1, 0, {{1, 0.5}, {6, 10}, {100, 10}}},
+        // The ramp ends 0.1 min earlier; %B at 0.5 min round(100 × 0.5 / 9.9) = 5.
+        {"times cut by 0.1 min", {{0, 10}, {100, 0}}, -1, 0, 1, {{0, 0.5}, {5, 9.9}, {100, 9.9}}},
         // The 2-min hold goes (2 − 2.5 < 0.01): the ramp ends at 12 − 2 = 10 min and the run end
-        // 0 − 2 = −2 min; hold −0.5 → first level round(2.5) / 10 = 0.2 min (halves to even);
-        // %B at its end round(89 × 0.2 / 10) = 2; scales 1 + 1/356 and 1 − 1/8277.
+        // 0 − 2 = −2 min counts as 10; hold −0.5 → split at round(2.5) / 10 = 0.2 min (halves to
+        // even); %B there 6 + round(89 × 0.2 / 10) = 8.
         {"initial hold removed, start raised by 1 %B",
          {{5, 2}, {5, 12}, {95, 0}},
          -2.5,
          1,
          0,
-         {{6, 0.2 * 357 / 356}, {2, 10.0 * 8276 / 8277}, {95, 10}}},
-        // A ramp of no length (a method text may carry one): nothing to split, every time stays 0.
-        {"ramp of no length", {{0, 0}, {100, 0}}, -1, 1, 0, {{1, 0}, {0, 0}, {100, 0}}},
+         {{6, 0.2}, {8, 10}, {95, 10}}},
+        // A ramp of no length (a method text may carry one): nothing to split or cut, every time stays 0.
+        {"ramp of no length", {{0, 0}, {100, 0}}, -1, 1, 0, {{1, 0}, {1, 0}, {100, 0}}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         dwell_shift_1 = r.raise_b;
         dwell_shift_2 = r.cut_tenths;
+        adopt_dwell_nudges();
         translate_gradient_with_dwell(r.source, r.dt_min);
         expect_levels(gradient_of(54), r.expect);
+    }
+}
+
+// The room the nudges have: the start %B up to the %B the first ramp reaches, the first ramp cut to no
+// less than 0.1 min (at most 201 tenths); none where the translated system does not delay the gradient
+// more. Nudges beyond the room are brought back to it.
+TEST_F(MethodTranslation, NudgesStayWithinTheRoomOfTheTranslation) {
+    struct row {
+        const char* what;
+        levels source;
+        double dt_min;
+        int raise_limit, cut_limit;
+    };
+    const row rows[] = {
+        {"5 → 95 %B in 30 min", {{5, 30}, {95, 0}}, -1, 90, 201},
+        {"first ramp 20 → 30 %B in 0.3 min", {{20, 0.3}, {30, 10}, {95, 0}}, -1, 10, 2},
+        {"first step 2.2 − 1.2 %B: one point, not two", {{1.2, 10}, {2.2, 0}}, -1, 1, 99},
+        {"falling first ramp: no raise", {{95, 10}, {5, 0}}, -1, 0, 99},
+        {"2-min hold removed: ramp 5 → 95 %B ends at 10 min", {{5, 2}, {5, 12}, {95, 0}}, -2.5, 90, 99},
+        {"2-min hold shortened to 1 min", {{5, 2}, {5, 12}, {95, 0}}, -1, 0, 0},
+        {"shorter dwell time: a hold is inserted", {{5, 10}, {95, 0}}, 1, 0, 0},
+        {"extra delay of 0.03 min", {{5, 10}, {95, 0}}, -0.03, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        dwell_shift_1 = dwell_shift_2 = 1000;
+        adopt_dwell_nudges();
+        translate_gradient_with_dwell(r.source, r.dt_min);
+        EXPECT_EQ(dwell_raise_limit, r.raise_limit);
+        EXPECT_EQ(dwell_cut_limit, r.cut_limit);
+        EXPECT_EQ(dwell_shift_1, r.raise_limit);
+        EXPECT_EQ(dwell_shift_2, r.cut_limit);
+    }
+}
+
+// Whatever the nudges, the translated program of a rising method rises: it starts at the source's start
+// raised by the nudge in force, never falls, ends at the source's top, and its level times are positive
+// and rise; without an initial hold its gradient ends earlier by the cut alone.
+TEST_F(MethodTranslation, NudgedProgramsRiseToTheirTop) {
+    const levels programs[] = {
+        {{5, 30}, {95, 0}},
+        {{0, 10}, {100, 0}},
+        {{5, 10}, {60, 30}, {95, 0}},
+        {{5, 2}, {5, 12}, {95, 0}},
+        {{10, 5}, {40, 15}, {40, 20}, {90, 25}, {90, 0}},
+        {{5, 1}, {95, 1.5}, {95, 0}},
+        {{20, 0.3}, {30, 10}, {95, 0}},
+    };
+    const int raises[] = {0, 1, 2, 7, 9, 10, 11, 50, 89, 90, 91, 100};
+    const int cuts[] = {0, 1, 2, 3, 5, 10, 48, 49, 50, 100, 201};
+    for (const levels& source : programs) {
+        const int n_src = static_cast<int>(source.size());
+        const bool initial_hold = source[0].first == source[1].first;
+        for (const double dt : {-0.3, -1.0, -3.0}) {
+            for (const int raise : raises) {
+                for (const int cut : cuts) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "program of " << n_src << " levels from " << source[0].first << " %B, dt "
+                                 << dt << ", raise " << raise << ", cut " << cut);
+                    dwell_shift_1 = raise;
+                    dwell_shift_2 = cut;
+                    adopt_dwell_nudges();
+                    translate_gradient_with_dwell(source, dt);
+                    round_translated_gradient();
+                    const levels got = gradient_of(54);
+                    const int n = static_cast<int>(got.size());
+                    ASSERT_GE(n, 2);
+                    EXPECT_EQ(got[0].first, source[0].first + dwell_shift_1);
+                    EXPECT_EQ(got[n - 1].first, source[n_src - 1].first);
+                    for (int L = 1; L < n; ++L)
+                        EXPECT_GE(got[L].first, got[L - 1].first) << "level " << L + 1;
+                    EXPECT_GT(got[0].second, 0);
+                    for (int L = 1; L < n - 1; ++L)
+                        EXPECT_GT(got[L].second, got[L - 1].second) << "level " << L + 1;
+                    if (!initial_hold) {
+                        EXPECT_NEAR(got[n - 2].second, source[n_src - 2].second - 0.1 * dwell_shift_2, 1e-9);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The nudges belong to the translation they were set on: a redraw keeps them; another dwell volume,
+// another method to be translated or an isocratic method clears them, and they stay cleared when the
+// translation returns to the one they were set on.
+TEST_F(MethodTranslation, NudgesDoNotCarryIntoAnotherTranslation) {
+    const levels method = {{5, 30}, {95, 0}};
+    struct row {
+        const char* what;
+        levels source;
+        double dt_min;
+        int raise_after, cut_after;
+    };
+    const row rows[] = {
+        {"the same translation again", method, -1, 2, 3},
+        {"a larger translated dwell volume", method, -1.5, 0, 0},
+        {"another gradient time", {{5, 20}, {95, 0}}, -1, 0, 0},
+        {"another start %B", {{10, 30}, {95, 0}}, -1, 0, 0},
+        {"an isocratic method", {{5, 0}}, -1, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        dwell_shift_1 = 2;
+        dwell_shift_2 = 3;
+        adopt_dwell_nudges();
+        translate_gradient_with_dwell(method, -1);
+        ASSERT_EQ(dwell_shift_1, 2);
+        ASSERT_EQ(dwell_shift_2, 3);
+        translate_gradient_with_dwell(r.source, r.dt_min);
+        EXPECT_EQ(dwell_shift_1, r.raise_after);
+        EXPECT_EQ(dwell_shift_2, r.cut_after);
+        translate_gradient_with_dwell(method, -1);
+        EXPECT_EQ(dwell_shift_1, r.raise_after) << "back to the nudged translation";
+        EXPECT_EQ(dwell_shift_2, r.cut_after);
     }
 }
 

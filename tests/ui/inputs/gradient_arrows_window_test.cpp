@@ -12,6 +12,9 @@
 
 #include <QTest>
 
+#include <random>
+#include <vector>
+
 using namespace engine;
 using inputs::gradient::levelTime;
 using inputs::gradient::percentB;
@@ -79,6 +82,177 @@ TEST_F(GradientArrowsWindow, NudgingATranslationWithTheLongerDwellKeepsThePageIn
         click(f().pfctra);
         EXPECT_TRUE(nonNumbers().isEmpty())
             << "after the next restore: " << nonNumbers().join('\n').toStdString();
+    }
+}
+
+// Two columns of 250 × 4.6 mm, 5 µm and a translated system whose dwell volume (1.1 mL against 0.1 mL,
+// at 1 mL/min) delays the gradient 1 min more. The arrows beside the translated rows 1 and 2 raise the
+// start by whole %B and cut the first ramp by 0.1 min: the first ramp is split at half the extra delay
+// (0.5 min) on the line from the raised start to the ramp's end, and the rest of the program keeps its
+// %B, its shape and its top. The nudges in force are named above the grid; every peak still elutes.
+class DwellNudgesWindow : public GradientArrowsWindow {
+protected:
+    struct Row {
+        double time_min, b;
+        bool operator==(const Row&) const = default;
+    };
+
+    // The translated program as the page shows it: time and %B of each filled row.
+    std::vector<Row> translatedRows() {
+        const toolkit::Edit* times[] = {f().pramp20, f().pramp21, f().pramp22, f().pramp23, f().pramp24,
+                                        f().pramp25, f().pramp26, f().pramp27, f().eramp28};
+        const toolkit::Edit* b[] = {f().pres21, f().pres22, f().pres23, f().pres24, f().pres25,
+                                    f().pres26, f().pres27, f().pres28, f().epres29};
+        std::vector<Row> rows;
+        for (int k = 0; k < 9 && b[k]->isVisibleTo(window.get()) && !b[k]->text().trimmed().isEmpty(); ++k)
+            rows.push_back({times[k]->text().toDouble(), b[k]->text().toDouble()});
+        return rows;
+    }
+
+    // The two columns and dwell volumes above, and the original program typed row by row (time of the
+    // row's start, %B) after its number of steps.
+    void enterMethod(const std::vector<Row>& program) {
+        typeAndTab(f().Length1, QStringLiteral("250"));
+        typeAndTab(f().Length2, QStringLiteral("250"));
+        typeAndTab(f().Diameter2, QStringLiteral("4.6"));
+        typeAndTab(f().Film2, QStringLiteral("5"));
+        typeAndTab(f().edv1, QStringLiteral("0.1"));
+        typeAndTab(f().edv2, QStringLiteral("1.1"));
+        typeAndTab(f().elclevels, QString::number(program.size()));
+        toolkit::Edit* times[] = {f().pramp11, f().pramp12, f().pramp13};
+        toolkit::Edit* b[] = {f().pres11, f().pres12, f().pres13, f().pres14};
+        for (std::size_t k = 0; k < program.size(); ++k) {
+            if (k > 0)
+                typeAndTab(times[k - 1], QString::number(program[k].time_min));
+            typeAndTab(b[k], QString::number(program[k].b));
+        }
+    }
+
+    QStringList peaksNotEluted() {
+        QStringList names;
+        for (int r = 1; r < f().StringGrid1->rowCount(); ++r)
+            if (f().StringGrid1->cell(2, r).contains(QStringLiteral("not eluted")))
+                names << f().StringGrid1->cell(1, r);
+        return names;
+    }
+
+    toolkit::Image* arrow(int row, int direction) {
+        if (row == 1)
+            return direction > 0 ? f().itgup5 : f().itgdown5;
+        return direction > 0 ? f().itgup6 : f().itgdown6;
+    }
+};
+
+TEST_F(DwellNudgesWindow, TheArrowsRaiseTheStartAndCutTheFirstRampOfARisingProgram) {
+    struct Click {
+        int row, direction, times;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Row> program;
+        std::vector<Click> clicks;
+        std::vector<Row> expect;
+        const char* caption;
+    };
+    const Case cases[] = {
+        // 6 + round(94 × 0.5 / 10) = 11 at the split.
+        {"5 → 100 %B in 10 min, start raised",
+         {{0, 5}, {10, 100}},
+         {{1, +1, 1}},
+         {{0, 6}, {0.5, 11}, {10, 100}},
+         "Start +1 %B"},
+        // 6 + round(89 × 0.5 / 30) = 7.
+        {"5 → 95 %B in 30 min, start raised",
+         {{0, 5}, {30, 95}},
+         {{1, +1, 1}},
+         {{0, 6}, {0.5, 7}, {30, 95}},
+         "Start +1 %B"},
+        // 5 + round(90 × 0.5 / 29.9) = 7; the ramp ends 0.1 min earlier.
+        {"5 → 95 %B in 30 min, first ramp cut",
+         {{0, 5}, {30, 95}},
+         {{2, +1, 1}},
+         {{0, 5}, {0.5, 7}, {29.9, 95}},
+         "First ramp -0.1 min"},
+        // 8 + round(52 × 0.5 / 10) = 11; the second ramp keeps its %B and times.
+        {"5 → 60 → 95 %B, start raised 3 %B and 0.2 min cut",
+         {{0, 5}, {10, 60}, {30, 95}},
+         {{1, +1, 4}, {1, -1, 1}, {2, +1, 2}},
+         {{0, 8}, {0.5, 11}, {9.8, 60}, {29.8, 95}},
+         "Start +3 %B, -0.2 min"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dwell_shift_1 = dwell_shift_2 = 0;
+        startShown();
+        enterMethod(c.program);
+        ASSERT_EQ(translatedRows(), c.program);
+        EXPECT_FALSE(f().lmethodtimea->isVisibleTo(window.get()));
+        for (const Click& k : c.clicks)
+            for (int i = 0; i < k.times; ++i)
+                click(arrow(k.row, k.direction));
+        EXPECT_EQ(translatedRows(), c.expect);
+        EXPECT_TRUE(f().lmethodtimea->isVisibleTo(window.get()));
+        EXPECT_EQ(f().lmethodtimea->caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(peaksNotEluted(), QStringList{});
+        EXPECT_TRUE(nonNumbers().isEmpty()) << nonNumbers().join('\n').toStdString();
+    }
+}
+
+// The nudges belong to the translation they were made on: after another gradient time of the original
+// they are gone from the program and from the page, and they stay gone when the time is typed back.
+TEST_F(DwellNudgesWindow, NudgesDoNotCarryIntoAnotherTranslation) {
+    dwell_shift_1 = dwell_shift_2 = 0;
+    startShown();
+    enterMethod({{0, 5}, {30, 95}});
+    click(f().itgup5);
+    click(f().itgup6);
+    ASSERT_EQ(translatedRows(), (std::vector<Row>{{0, 6}, {0.5, 7}, {29.9, 95}}));
+    ASSERT_EQ(f().lmethodtimea->caption(), QStringLiteral("Start +1 %B, -0.1 min"));
+
+    typeAndTab(f().pramp11, QStringLiteral("20"));
+    EXPECT_EQ(translatedRows(), (std::vector<Row>{{0, 5}, {20, 95}}));
+    EXPECT_FALSE(f().lmethodtimea->isVisibleTo(window.get()));
+    typeAndTab(f().pramp11, QStringLiteral("30"));
+    EXPECT_EQ(translatedRows(), (std::vector<Row>{{0, 5}, {30, 95}}));
+    EXPECT_FALSE(f().lmethodtimea->isVisibleTo(window.get()));
+    EXPECT_EQ(dwell_shift_1, 0);
+    EXPECT_EQ(dwell_shift_2, 0);
+}
+
+// Any number of clicks on the four arrows, in a seeded random order: the translated program of a rising
+// method never falls, starts no lower than the original, reaches the original's top, and its times
+// are never negative and rise.
+TEST_F(DwellNudgesWindow, AnySequenceOfClicksKeepsTheProgramRising) {
+    const std::vector<Row> programs[] = {
+        {{0, 5}, {30, 95}},
+        {{0, 20}, {0.8, 24}, {10, 95}},
+        {{0, 5}, {10, 60}, {30, 95}},
+    };
+    std::mt19937 random(23);
+    for (const auto& program : programs) {
+        SCOPED_TRACE(testing::Message() << program.size() << "-row program from " << program[0].b << " %B");
+        dwell_shift_1 = dwell_shift_2 = 0;
+        startShown();
+        enterMethod(program);
+        for (int i = 0; i < 12; ++i) {
+            const int row = 1 + static_cast<int>(random() % 2);
+            const int direction = random() % 3 == 0 ? -1 : +1;
+            // Runs of clicks go past the room the nudges have.
+            const int times = 1 + static_cast<int>(random() % 6);
+            for (int k = 0; k < times; ++k)
+                click(arrow(row, direction));
+            SCOPED_TRACE(testing::Message()
+                         << "after click " << i << ": raise " << dwell_shift_1 << ", cut " << dwell_shift_2);
+            const std::vector<Row> rows = translatedRows();
+            ASSERT_GE(rows.size(), program.size());
+            EXPECT_GE(rows.front().b, program.front().b);
+            EXPECT_EQ(rows.back().b, program.back().b);
+            for (std::size_t r = 1; r < rows.size(); ++r) {
+                EXPECT_GE(rows[r].b, rows[r - 1].b) << "row " << r + 1;
+                EXPECT_GT(rows[r].time_min, rows[r - 1].time_min) << "row " << r + 1;
+            }
+            EXPECT_EQ(rows.front().time_min, 0);
+        }
     }
 }
 

@@ -19,7 +19,6 @@
 
 using namespace engine;
 using inputs::gradient::levelTime;
-using inputs::gradient::percentB;
 
 namespace {
 
@@ -181,9 +180,9 @@ TEST_F(LimitBoundaries, ArrowsStepOntoTheirLimits) {
     }
 }
 
-// The pH arrows stop 0.2 beyond the library's pH runs and the start-%B nudge at the translation's
-// first %B step, limits included and not passed.
-TEST_F(LimitBoundaries, PhArrowsAndStartNudgeStopOnTheirLimits) {
+// The pH arrows stop 0.2 beyond the library's pH runs, limits included and not passed. (The room of the
+// start-%B nudge, 1 point on a first step of 2.2 − 1.2 %B, is the translation's: see its engine test.)
+TEST_F(LimitBoundaries, PhArrowsStopOnTheirLimits) {
     struct Case {
         double low_run, high_run, ph;
         int direction;
@@ -204,15 +203,6 @@ TEST_F(LimitBoundaries, PhArrowsAndStartNudgeStopOnTheirLimits) {
         inputs::arrows::stepPh(c.direction);
         EXPECT_NEAR(cs().ph_level[1][1], c.expect, 1e-12);
     }
-
-    // A first step of 2.2 - 1.2 = 1 %B takes one nudge of 1 %B, not two.
-    percentB(54, 1) = 1.2;
-    percentB(54, 2) = 2.2;
-    dwell_shift_1 = 0;
-    EXPECT_TRUE(inputs::arrows::nudgeStartPercentB(+1));
-    EXPECT_FALSE(inputs::arrows::nudgeStartPercentB(+1));
-    EXPECT_EQ(dwell_shift_1, 1);
-    dwell_shift_1 = 0;
 }
 
 class LimitBoundariesWindow : public InputWindowTest {

@@ -5,6 +5,7 @@
 
 #include "inputs/gradient_grid.h"
 #include "inputs/spin_arrows.h"
+#include "lc/method_translation.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
 
@@ -70,25 +71,32 @@ TEST_F(SpinArrows, LevelTimesStepByTheGradientStepKeepingTwoStepsFromTheirNeighb
     }
 }
 
+// The nudges go as far as the room the last translation left, and not below 0.
 TEST_F(SpinArrows, TheDwellNudgesStayWithinTheirLimits) {
-    percentB(54, 1) = 5;
-    percentB(54, 2) = 7;
+    dwell_raise_limit = 2;
     dwell_shift_1 = 0;
     EXPECT_TRUE(a::nudgeStartPercentB(+1));
     EXPECT_TRUE(a::nudgeStartPercentB(+1));
-    EXPECT_FALSE(a::nudgeStartPercentB(+1)) << "not beyond the first %B step of the translation";
+    EXPECT_FALSE(a::nudgeStartPercentB(+1)) << "not beyond the room of the translation";
     EXPECT_EQ(dwell_shift_1, 2);
     EXPECT_TRUE(a::nudgeStartPercentB(-1));
     dwell_shift_1 = 0;
     EXPECT_FALSE(a::nudgeStartPercentB(-1));
     EXPECT_EQ(dwell_shift_1, 0);
 
+    dwell_cut_limit = 201;
     dwell_shift_2 = 200;
     EXPECT_TRUE(a::nudgeLevelTimes(+1));
     EXPECT_FALSE(a::nudgeLevelTimes(+1));
     EXPECT_EQ(dwell_shift_2, 201);
     dwell_shift_2 = 0;
     EXPECT_FALSE(a::nudgeLevelTimes(-1));
+
+    dwell_raise_limit = dwell_cut_limit = 0; // a translation without the longer dwell time
+    EXPECT_FALSE(a::nudgeStartPercentB(+1));
+    EXPECT_FALSE(a::nudgeLevelTimes(+1));
+    EXPECT_EQ(dwell_shift_1, 0);
+    EXPECT_EQ(dwell_shift_2, 0);
 }
 
 struct ValueCase {
