@@ -10,6 +10,7 @@
 #include "develop/design_store.h"
 #include "develop/trial_simulation.h"
 #include "lc/retention_model.h"
+#include "lc/slot_inputs.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -43,38 +44,17 @@ int design_grid_point_count(double fast_min, double slow_min, int step_tenths) {
 namespace {
 
 void copy_slot(common_stuff& cs, int c, int s) {
-    method_table_block& mt = *method_table;
-    // Column.
-    cs.lengths[s] = cs.lengths[c];
-    cs.u[s] = cs.u[c];
-    cs.df[s] = cs.df[c];
-    cs.p_value[s] = cs.p_value[c];
-    cs.dwell_volume[s] = cs.dwell_volume[c];
-    cs.detector_volume[s] = cs.detector_volume[c];
+    // Column, instrument volumes, program and the conditions the simulation reads.
+    copy_lc_inputs(c, s);
+    // The level after the gradient.
+    if (const int after = cs.max_pres_level2[c] + 1; after >= 1 && after <= max_levels) {
+        method_table->level_setpoint[s][after] = method_table->level_setpoint[c][after];
+        method_table->level_time[s][after] = method_table->level_time[c][after];
+    }
     cs.column_rinses[s] = cs.column_rinses[c];
     cs.final_time[s] = cs.final_time[c];
     cs.phase[s] = cs.phase[c];
-    extra_column_volume[s] = extra_column_volume[c];
-    column_efficiency[s] = column_efficiency[c];
-    // Further values the simulation reads: the injection volume (extra-column band broadening), the
-    // volume of an isocratic start hold and the model's gradient-run count and tuning.
-    cs.lc_inj_vol[s] = cs.lc_inj_vol[c];
-    cs.extra_volume[s] = cs.extra_volume[c];
-    cs.lc_grad_runs[s] = cs.lc_grad_runs[c];
-    cs.tune_grad[s] = cs.tune_grad[c];
-    // Program: the gradient and the level after it.
-    cs.max_pres_level2[s] = cs.max_pres_level2[c];
     cs.max_level2[s] = cs.max_level2[c];
-    mt.level_temp[s][1] = mt.level_temp[c][1];
-    const int levels = std::clamp(cs.max_pres_level2[c] + 1, 1, max_levels);
-    for (int l = 1; l <= levels; ++l) {
-        mt.level_time[s][l] = mt.level_time[c][l];
-        mt.level_setpoint[s][l] = mt.level_setpoint[c][l];
-        mt.level_flow[s][l] = mt.level_flow[c][l];
-    }
-    mt.regulation_mode[s] = mt.regulation_mode[c];
-    cs.gradient[s] = cs.gradient[c];
-    cs.isocratic[s] = cs.isocratic[c];
     // Compounds and their retention model.
     cs.comp_no[s] = cs.comp_no[c];
     cs.comp_name[s] = cs.comp_name[c];

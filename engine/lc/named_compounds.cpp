@@ -10,6 +10,7 @@
 #include "lc/dead_times.h"
 #include "lc/lc_simulation.h"
 #include "lc/retention_model.h"
+#include "lc/slot_inputs.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -58,35 +59,12 @@ void prepare_scratch(int from) {
     common_stuff& cs = *engine_state;
     method_table_block& mt = *method_table;
     const int s = named_peak_slot;
-    cs.lengths[s] = cs.lengths[from];
-    cs.u[s] = cs.u[from];
-    cs.df[s] = cs.df[from];
-    cs.p_value[s] = cs.p_value[from];
-    cs.dwell_volume[s] = cs.dwell_volume[from];
-    cs.detector_volume[s] = cs.detector_volume[from];
-    cs.extra_volume[s] = cs.extra_volume[from];
-    cs.lc_inj_vol[s] = cs.lc_inj_vol[from];
+    copy_lc_inputs(from, s);
     cs.gauge_pi[s] = 0;
-    extra_column_volume[s] = extra_column_volume[from];
-    column_efficiency[s] = column_efficiency[from];
-    refine_gradient[s] = refine_gradient[from];
-    cs.tune_grad[s] = cs.tune_grad[from];
-    cs.isocratic[s] = cs.isocratic[from];
-    cs.gradient[s] = cs.gradient[from];
-    cs.max_pres_level2[s] = cs.max_pres_level2[from];
     cs.max_level2[s] = cs.max_level2[from];
-    mt.regulation_mode[s] = mt.regulation_mode[from];
-    for (int l = 1; l <= max_levels; ++l) {
-        mt.level_time[s][l] = mt.level_time[from][l];
-        mt.level_setpoint[s][l] = mt.level_setpoint[from][l];
-        mt.level_flow[s][l] = mt.level_flow[from][l];
-        mt.level_temp[s][l] = mt.level_temp[from][l];
-    }
-    // The eluent of the back pressure.
-    cs.slv_b[s] = cs.slv_b[from];
-    cs.slv_b_pnt[s] = cs.slv_b_pnt[from];
-    cs.pb_Level[s] = cs.pb_Level[from];
-    // The lines already stand for the method's conditions: no factor is weighed again.
+    mt.level_temp[s] = mt.level_temp[from];
+    // The lines already stand for the method's conditions: no factor is weighed again (the gradient
+    // runs are no factor: one run elutes at the start composition).
     cs.lc_temp_runs[s] = 1;
     cs.slv_a_runs[s] = 1;
     cs.slv_b_runs[s] = 1;

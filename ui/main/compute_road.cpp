@@ -7,6 +7,7 @@
 #include "lc/lc_simulation.h"
 #include "lc/method_translation.h"
 #include "lc/named_compounds.h"
+#include "lc/slot_inputs.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -115,14 +116,11 @@ void keep_method(state_keeper& k) {
 
 // A translation moves the method to another column and instrument, not to other chemistry: the
 // translated method runs at the column temperature of the method to be translated, in the same eluent
-// B (whose viscosity, with the temperature, sets the back pressure). The page has no field of its own
-// for either on the translated side.
+// B (whose viscosity, with the temperature, sets the back pressure), with the same program type, flow
+// regulation, efficiency and retention model. The page has no field of its own for any of them on the
+// translated side.
 void keep_original_chemistry() {
-    common_stuff& cs = *engine_state;
-    method_table->level_temp[54][1] = method_table->level_temp[1][1];
-    cs.slv_b[54] = cs.slv_b[1];
-    cs.slv_b_pnt[54] = cs.slv_b_pnt[1];
-    cs.pb_Level[54] = cs.pb_Level[1];
+    copy_lc_conditions(1, 54);
 }
 
 } // namespace
@@ -290,47 +288,22 @@ void TForm1::reset_column2() {
     method_table_block& mt = *method_table;
     const int s = column_slot;
     translation_source_slot = s;
-    cs.slv_b[54] = cs.slv_b[1];
-    // The parts of eluent B go with their count: the back pressure of the translated column weighs
-    // each part's viscosity by its percentage, and without them slot 54 showed a pressure of 0.
-    cs.slv_b_pnt[54] = cs.slv_b_pnt[1];
-    cs.pb_Level[54] = cs.pb_Level[1];
+    // The translation starts as its original: column, instrument, program and every condition the
+    // simulation reads (among them the eluent B, whose parts weigh the translated back pressure).
+    copy_lc_inputs(s, 54);
     cs.gas[2] = cs.gas[1];
-
     cs.comp_no[54] = cs.comp_no[s];
-    extra_column_volume[54] = extra_column_volume[s];
-    column_efficiency[54] = column_efficiency[s];
-    for (int l = 1; l <= max_levels; ++l)
-        mt.level_flow[54][l] = mt.level_flow[s][l];
-    cs.lengths[54] = cs.lengths[s];
-    cs.u[54] = cs.u[s];
-    cs.df[54] = cs.df[s];
-    cs.dwell_volume[54] = cs.dwell_volume[s];
-    cs.detector_volume[54] = cs.detector_volume[s];
-    cs.extra_volume[54] = cs.extra_volume[s];
-    mt.regulation_mode[54] = mt.regulation_mode[s];
-    mt.level_temp[54][1] = mt.level_temp[s][1];
-
-    if (cs.method_translate) {
-        cs.comp_no[54] = cs.comp_no[s];
+    if (cs.method_translate)
         for (int i = 1; i <= std::clamp(cs.comp_no[s], 0, max_compounds); ++i)
             cs.comp_name[54][i] = cs.comp_name[s][i];
-    }
 
-    // Levels beyond the copied counts keep what slot 54 had.
+    // The levels of the oven program.
     cs.max_level2[54] = cs.max_level2[s];
     for (int l = 1; l <= std::clamp(cs.max_level2[s], 0, max_levels); ++l) {
         mt.level_temp[54][l] = mt.level_temp[s][l];
         mt.level_hold[54][l] = mt.level_hold[s][l];
         mt.level_ramp[54][l] = mt.level_ramp[s][l];
     }
-    cs.max_pres_level2[54] = cs.max_pres_level2[s];
-    for (int l = 1; l <= std::clamp(cs.max_pres_level2[s], 0, max_levels); ++l) {
-        mt.level_setpoint[54][l] = mt.level_setpoint[s][l];
-        mt.level_time[54][l] = mt.level_time[s][l];
-        mt.level_flow[54][l] = mt.level_flow[s][l];
-    }
-    cs.gradient[54] = cs.gradient[s];
     column_slot = translation_source_slot;
 }
 

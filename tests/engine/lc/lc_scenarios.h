@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "init/engine_start.h"
+#include "lc/slot_inputs.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -116,28 +117,9 @@ inline void set_compounds(int s, std::initializer_list<std::pair<double, double>
 
 // The window's copy of the current slot into the translated slot 54.
 inline void copy_slot_to_translated(int s) {
-    common_stuff& cs = *engine_state;
     translation_source_slot = s;
-    cs.slv_b[54] = cs.slv_b[1];
-    cs.comp_no[54] = cs.comp_no[s];
-    extra_column_volume[54] = extra_column_volume[s];
-    column_efficiency[54] = column_efficiency[s];
-    for (int L = 1; L <= 16; ++L)
-        method_table->level_flow[54][L] = method_table->level_flow[s][L];
-    cs.lengths[54] = cs.lengths[s];
-    cs.u[54] = cs.u[s];
-    cs.df[54] = cs.df[s];
-    cs.dwell_volume[54] = cs.dwell_volume[s];
-    cs.detector_volume[54] = cs.detector_volume[s];
-    cs.extra_volume[54] = cs.extra_volume[s];
-    method_table->regulation_mode[54] = method_table->regulation_mode[s];
-    method_table->level_temp[54][1] = method_table->level_temp[s][1];
-    cs.max_pres_level2[54] = cs.max_pres_level2[s];
-    for (int L = 1; L <= cs.max_pres_level2[s]; ++L) {
-        method_table->level_setpoint[54][L] = method_table->level_setpoint[s][L];
-        method_table->level_time[54][L] = method_table->level_time[s][L];
-    }
-    cs.gradient[54] = cs.gradient[s];
+    copy_lc_inputs(s, 54);
+    engine_state->comp_no[54] = engine_state->comp_no[s];
     column_slot = s;
 }
 

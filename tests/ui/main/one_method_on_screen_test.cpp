@@ -5,6 +5,7 @@
 #include "../inputs/input_window_fixture.h"
 #include "page_figures.h"
 
+#include "lc/named_compounds.h"
 #include "results/peak_table.h"
 
 #include <algorithm>
@@ -216,6 +217,64 @@ TEST_F(OneMethodTest, ATranslationWithTheUsersSettingsReloadsAfterARestartToTheS
     ASSERT_EQ(pageFigures(*window)["ecolumnrinses"], "10") << "a restart starts from the defaults";
     QTest::mouseClick(f().llib1, Qt::LeftButton);
     EXPECT_EQ(pageFigures(*window).differences(saved), std::vector<std::string>{});
+}
+
+// A translation onto the original's own column and instrument is the original method: every compound
+// elutes at the same time with the same width and resolution, in the shipped library's gradient, in
+// the same library with a one-run retention model (the whole column at the start composition), and
+// isocratic.
+TEST_F(OneMethodTest, AnIdentityTranslationGivesTheOriginalsTimesWidthsAndResolutions) {
+    QFile shipped(QStringLiteral(SOURCE_DIR "/data/Vantor C18 demonstration.mlc"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray two_runs = shipped.readAll();
+    QByteArray one_run = two_runs;
+    one_run.replace("\r\n2,2,1.0,0.005\r\n", "\r\n1,2,1.0,0.005\r\n");
+    ASSERT_NE(one_run, two_runs);
+    // At the start composition (5 %B) uracil (ln k = 0.2 − φ) elutes at t0 (1 + k): t0 = π × 2.3² ×
+    // 150 × 0.6 / 1 / 1000 = 1.4957 min, k = 0.63 e^0.15 = 0.7320, 2.591 min.
+    const struct {
+        const char* what;
+        QByteArray library;
+        bool isocratic;
+        const char* uracil_min; // as the peak table shows it, where worked out by hand
+    } rows[] = {{"two gradient runs", two_runs, false, nullptr},
+                {"one gradient run", one_run, false, "2.591"},
+                {"isocratic", two_runs, true, nullptr}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeLibraries(r.library);
+        restart();
+        QTest::mouseClick(f().prefreshlib, Qt::LeftButton);
+        if (r.isocratic)
+            QTest::mouseClick(f().risocratic, Qt::LeftButton);
+        for (const auto& [original, translated] :
+             {std::pair{f().Length1, f().Length2}, std::pair{f().Diameter1, f().Diameter2},
+              std::pair{f().Film1, f().Film2}, std::pair{f().edv1, f().edv2}, std::pair{f().eecv1, f().eecv2},
+              std::pair{f().edetectorvolume, f().edetectorvolume2}})
+            typeAndTab(translated, original->text());
+        ASSERT_EQ(f().einitialflow2->text(), "1");
+        const common_stuff& cs = *engine_state;
+        ASSERT_EQ(cs.comp_no[54], cs.comp_no[1]);
+        ASSERT_GT(cs.comp_no[1], 5);
+        for (int i = 1; i <= cs.comp_no[1]; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_DOUBLE_EQ(cs.ret_comp[54][i], cs.ret_comp[1][i]);
+            EXPECT_DOUBLE_EQ(cs.width_comp[54][i], cs.width_comp[1][i]);
+            EXPECT_DOUBLE_EQ(cs.resolution[54][i], cs.resolution[1][i]);
+        }
+        for (int i = 1; i <= named_compounds.count; ++i) {
+            SCOPED_TRACE(named_compounds.name[i].str());
+            EXPECT_DOUBLE_EQ(named_peaks_translated.ret_s[i], named_peaks_original.ret_s[i]);
+            EXPECT_DOUBLE_EQ(named_peaks_translated.width_s[i], named_peaks_original.width_s[i]);
+            EXPECT_DOUBLE_EQ(named_peaks_translated.resolution[i], named_peaks_original.resolution[i]);
+        }
+        if (r.uracil_min) {
+            const auto table = peakTableRows(*window);
+            ASSERT_FALSE(table.empty());
+            EXPECT_EQ(table.front()[1].toStdString(), "uracil");
+            EXPECT_EQ(table.front()[2].toStdString(), r.uracil_min);
+        }
+    }
 }
 
 // The saved row names the library of the translation's compounds, also when a translation loaded after
