@@ -1,9 +1,33 @@
-// The ranges of the kept values of a saved translation (mL, °C, counts, resolution).
+// The ranges of the values a saved translation keeps (mm, µm, µL, mL, °C, counts, resolution).
 #include "text/kept_value_ranges.h"
 
 #include "state/developer_statics.h"
 
 namespace engine {
+
+value_range column_length_range() {
+    return {0.001, 100000};
+}
+
+value_range column_diameter_range() {
+    return {0.1, 10000};
+}
+
+value_range particle_size_range(double diameter_mm) {
+    return {0.01, 490 * diameter_mm};
+}
+
+value_range injection_volume_range() {
+    return {0.01, 200};
+}
+
+value_range dwell_volume_range() {
+    return {0, 1000};
+}
+
+value_range extra_column_volume_range() {
+    return {0, 2000};
+}
 
 value_range detector_volume_range() {
     return {0, 5};

@@ -1,7 +1,6 @@
-// The ranges of the values a saved translation keeps after the translated flow, in one place: the
-// fields and arrows of the page check against them, and the reader of the method text reads each
-// kept value within the range of the field that sets it, so that every value the page accepts saves
-// and reads back.
+// The ranges of the values a saved translation keeps, in one place: the fields and arrows of the page
+// check against them, and the reader of the method text reads each value within the range of the
+// field that sets it, so that every value the page accepts saves and reads back.
 #pragma once
 
 namespace engine {
@@ -10,6 +9,16 @@ struct value_range {
     double low;
     double high;
 };
+
+// The column and instrument of either method: length (mm), internal diameter (mm), particle size
+// (µm; at most 490 times the internal diameter), injection volume (µL), dwell volume (mL) and
+// extra-column volume (µL).
+value_range column_length_range();
+value_range column_diameter_range();
+value_range particle_size_range(double diameter_mm);
+value_range injection_volume_range();
+value_range dwell_volume_range();
+value_range extra_column_volume_range();
 
 // Detector volume of either method, mL.
 value_range detector_volume_range();

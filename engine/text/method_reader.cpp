@@ -248,6 +248,13 @@ void read_kept_values(reader_cursor& cursor) {
     named_peaks_translated.count = named_peaks_translated.eluted = 0;
 }
 
+// A number up to '<' (or `delimiter`) within the field's range widened to the range `earlier` it was
+// read with before, so that a text the program wrote then reads as it did.
+void read_within(reader_cursor& cursor, double& value, char delimiter, value_range field,
+                 value_range earlier) {
+    cursor.real(value, delimiter, '<', std::min(field.low, earlier.low), std::max(field.high, earlier.high));
+}
+
 // From the '<' of a closing tag to the '>' of the next element's opening tag.
 void to_next_value(reader_cursor& cursor) {
     cursor.skip_to('>');
@@ -272,23 +279,24 @@ void read_translator_notation(reader_cursor& cursor) {
             cs.phase[s] = cursor.name_to('"');
         }
         cursor.skip_to('>'); // onto the '>' of the first element
+        // Each within the range of its field, and within the range it was read with before.
         if (s == 1) {
-            cursor.real(cs.lc_inj_vol[s], '<', '<', 0.001, 1000);
+            read_within(cursor, cs.lc_inj_vol[s], '<', injection_volume_range(), {0.001, 1000});
             if (startup_complete) {
                 to_next_value(cursor);
                 adv = cursor.name_to('<') == "on";
             }
             to_next_value(cursor);
         }
-        cursor.real(cs.dwell_volume[s], '<', '<', 0, 1000);
+        read_within(cursor, cs.dwell_volume[s], '<', dwell_volume_range(), {0, 1000});
         to_next_value(cursor);
-        cursor.real(extra_column_volume[s], '<', '<', 0, 1000);
+        read_within(cursor, extra_column_volume[s], '<', extra_column_volume_range(), {0, 1000});
         to_next_value(cursor);
-        cursor.real(cs.lengths[s], '<', '<', 0.001, 100000);
+        read_within(cursor, cs.lengths[s], '<', column_length_range(), {0.001, 100000});
         to_next_value(cursor);
-        cursor.real(cs.u[s], ',', '<', 0.001, 1000);
+        read_within(cursor, cs.u[s], ',', column_diameter_range(), {0.001, 1000});
         to_next_value(cursor);
-        cursor.real(cs.df[s], ',', '<', 0.001, 100000);
+        read_within(cursor, cs.df[s], ',', particle_size_range(cs.u[s]), {0.001, 100000});
         to_next_value(cursor);
         cursor.real(cs.p_value[s], ',', '<', 0.01, 10);
 

@@ -3,23 +3,28 @@
 #include "inputs/column_fields.h"
 
 #include "state/common_stuff.h"
+#include "text/kept_value_ranges.h"
 
 namespace inputs::column {
 namespace {
 engine::common_stuff& cs() {
     return *engine::engine_state;
 }
+Range of(engine::value_range r) {
+    return {r.low, r.high};
+}
+// The LC column fields: the ranges a saved translation is read with.
 Range lcLength(int) {
-    return {0.001, 100000};
+    return of(engine::column_length_range());
 }
 Range lcDiameter(int) {
-    return {0.1, 10000};
+    return of(engine::column_diameter_range());
 }
 // The particle size (film thickness) of a column is at most 490 times its internal diameter, read
 // when the field is left, so that a diameter typed just before moves the bound. The packed LC
 // columns refuse 0; an open GC column of the flow calculator may have no film.
 Range particleSize(int slot) {
-    return {0.01, 490.0 * cs().u[slot]};
+    return of(engine::particle_size_range(cs().u[slot]));
 }
 Range filmThickness(int slot) {
     return {0.0, 490.0 * cs().u[slot]};

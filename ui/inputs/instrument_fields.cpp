@@ -61,25 +61,34 @@ Range columnTemperatureRange() {
 
 const FieldRow einjvol1{"einjvol1",
                         cur,
-                        [](int) {
-                            return Range{0.01, 200};
-                        },
+                        kept<engine::injection_volume_range>,
                         every,
                         [](int s, double v) { cs().lc_inj_vol[slotOf(s)] = v; },
                         R::InjectionKeepFlow};
-const FieldRow edv1{"edv1",     1, fixed<0, 1000>, change, [](int s, double v) { cs().dwell_volume[s] = v; },
+const FieldRow edv1{"edv1",
+                    1,
+                    kept<engine::dwell_volume_range>,
+                    change,
+                    [](int s, double v) { cs().dwell_volume[s] = v; },
                     R::KeepFlow};
-const FieldRow edv2{"edv2",     54, fixed<0, 1000>, every, [](int s, double v) { cs().dwell_volume[s] = v; },
+const FieldRow edv2{"edv2",
+                    54,
+                    kept<engine::dwell_volume_range>,
+                    every,
+                    [](int s, double v) { cs().dwell_volume[s] = v; },
                     R::KeepFlow};
 const FieldRow eecv1{"eecv1",
                      cur,
-                     fixed<0, 2000>,
+                     kept<engine::extra_column_volume_range>,
                      every,
                      [](int s, double v) { engine::extra_column_volume[slotOf(s)] = v; },
                      R::KeepFlow};
-const FieldRow eecv2{
-    "eecv2",    54, fixed<0, 2000>, every, [](int s, double v) { engine::extra_column_volume[s] = v; },
-    R::KeepFlow};
+const FieldRow eecv2{"eecv2",
+                     54,
+                     kept<engine::extra_column_volume_range>,
+                     every,
+                     [](int s, double v) { engine::extra_column_volume[s] = v; },
+                     R::KeepFlow};
 const FieldRow edetectorvolume{"edetectorvolume",
                                cur,
                                kept<engine::detector_volume_range>,

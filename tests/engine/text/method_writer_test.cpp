@@ -186,8 +186,11 @@ TEST_F(MethodWriter, RoundTripRestoresEveryWrittenField) {
     }
 }
 
-// Each value kept after the translated flow, at the low and the high end of the field (or arrows)
-// that set it, is written and read back: mL of detector volume 0 to 5, °C of column temperature 30
+// Each value a saved translation keeps, at the low and the high end of the field (or arrows) that set
+// it, is written and read back: the column's length 0.001 to 100 000 mm, internal diameter 0.1 to
+// 10 000 mm and particle size 0.01 µm to 490 times the diameter, injection volume 0.01 to 200 µL,
+// dwell volume 0 to 1000 mL, extra-column volume 0 to 2000 µL, mL of detector volume 0 to 5, °C of
+// column temperature 30
 // below the library's lowest (not below 0 for a library above 0) to 40 above its highest (not above
 // 100 for a library below 100; −30 to 40 with no library), 0 to 25 rinses, a critical-pair
 // resolution of 0.1 to 100, the dwell nudges 0 to 100 %B and 0 to 201 tenths of a minute.
@@ -199,6 +202,24 @@ TEST_F(MethodWriter, EveryKeptValueTheFieldsAcceptIsReadBack) {
         void (*set)(double);
         double (*get)();
     } rows[] = {
+        {"length", 0, 0, 0.001, 100000, [](double v) { engine_state->lengths[1] = v; },
+         [] { return engine_state->lengths[1]; }},
+        {"internal diameter", 0, 0, 0.1, 10000, [](double v) { engine_state->u[1] = v; },
+         [] { return engine_state->u[1]; }},
+        {"particle size in a 10 000 mm column", 0, 0, 0.01, 4900000,
+         [](double v) {
+             engine_state->u[1] = 10000;
+             engine_state->df[1] = v;
+         },
+         [] { return engine_state->df[1]; }},
+        {"injection volume", 0, 0, 0.01, 200, [](double v) { engine_state->lc_inj_vol[1] = v; },
+         [] { return engine_state->lc_inj_vol[1]; }},
+        {"dwell volume", 0, 0, 0, 1000, [](double v) { engine_state->dwell_volume[1] = v; },
+         [] { return engine_state->dwell_volume[1]; }},
+        {"extra-column volume", 0, 0, 0, 2000, [](double v) { extra_column_volume[1] = v; },
+         [] { return extra_column_volume[1]; }},
+        {"translated extra-column volume", 0, 0, 0, 2000, [](double v) { extra_column_volume[54] = v; },
+         [] { return extra_column_volume[54]; }},
         {"detector volume", 0, 0, 0, 5, [](double v) { engine_state->detector_volume[1] = v; },
          [] { return engine_state->detector_volume[1]; }},
         {"translated detector volume", 0, 0, 0, 5, [](double v) { engine_state->detector_volume[54] = v; },
