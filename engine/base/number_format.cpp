@@ -9,7 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -43,7 +43,10 @@ decimal_digits to_15_digits(double x) {
     for (; *p && *p != 'e'; ++p)
         if (*p != '.')
             d.digits.push_back(*p);
-    d.exponent = std::atoi(p + 1);
+    ++p; // the 'e'
+    if (*p == '+')
+        ++p; // from_chars takes a minus sign only
+    std::from_chars(p, buf + sizeof buf, d.exponent);
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -115,33 +118,51 @@ std::string fixed_digits(double x, int decimals) {
     return body;
 }
 
-} // namespace
-
-double as_shown(double x) {
-    if (!std::isfinite(x)) return x;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", x);
-    return std::strtod(buf, nullptr);
+// A well-formed number text too large or too small for a Double: infinity or zero with its sign.
+// Which of the two follows from the power of ten of its first non-zero digit: far above zero for
+// an overflow, far below it for an underflow (a mantissa of zeros is never out of range).
+double out_of_range_value(std::string_view t) {
+    const bool negative = t.front() == '-';
+    std::size_t i = (t.front() == '+' || t.front() == '-') ? 1 : 0;
+    long integer_digits = 0; // before the point
+    long first_nonzero = 0;  // index of the first non-zero digit among all digits
+    long index = 0;
+    bool point = false;
+    bool found = false;
+    for (; i < t.size() && t[i] != 'e' && t[i] != 'E'; ++i) {
+        if (t[i] == '.') {
+            point = true;
+            continue;
+        }
+        if (!point)
+            ++integer_digits;
+        if (!found && t[i] != '0') {
+            found = true;
+            first_nonzero = index;
+        }
+        ++index;
+    }
+    long exponent = 0;
+    if (i < t.size()) {
+        ++i; // the 'e'
+        const bool exponent_negative = t[i] == '-';
+        if (t[i] == '+' || t[i] == '-')
+            ++i;
+        for (; i < t.size(); ++i)
+            exponent = std::min(exponent * 10 + (t[i] - '0'), 100'000'000L); // far beyond any Double
+        if (exponent_negative)
+            exponent = -exponent;
+    }
+    const long power = integer_digits - 1 - first_nonzero + exponent;
+    const double magnitude = power >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
 }
 
-std::string format_general(double x) {
-    if (!std::isfinite(x))
-        return non_finite_text(x);
-    if (x == 0)
-        return "0";
-    const decimal_digits d = to_15_digits(x);
+// The digits in plain decimals: leading zeros behind the point for a magnitude below 1, zeros
+// before the point for digits that end above the units.
+std::string plain_text(const decimal_digits& d) {
     std::string out = d.negative ? "-" : "";
     const int n = static_cast<int>(d.digits.size());
-    if (d.exponent < -5 || d.exponent >= 15) {
-        out += d.digits[0];
-        if (n > 1) {
-            out += '.';
-            out.append(d.digits, 1, std::string::npos);
-        }
-        out += 'E';
-        out += std::to_string(d.exponent);
-        return out;
-    }
     if (d.exponent < 0) {
         out += "0.";
         out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
@@ -158,6 +179,45 @@ std::string format_general(double x) {
         out.append(d.digits, static_cast<std::size_t>(int_digits), std::string::npos);
     }
     return out;
+}
+
+} // namespace
+
+double as_shown(double x) {
+    if (!std::isfinite(x))
+        return x;
+    char buf[64];
+    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    double back = x;
+    std::from_chars(buf, written.ptr, back);
+    return back;
+}
+
+std::string format_general(double x) {
+    if (!std::isfinite(x))
+        return non_finite_text(x);
+    if (x == 0)
+        return "0";
+    const decimal_digits d = to_15_digits(x);
+    if (d.exponent >= -5 && d.exponent < 15)
+        return plain_text(d);
+    std::string out = d.negative ? "-" : "";
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+        out += '.';
+        out.append(d.digits, 1, std::string::npos);
+    }
+    out += 'E';
+    out += std::to_string(d.exponent);
+    return out;
+}
+
+std::string format_plain(double x) {
+    if (!std::isfinite(x))
+        return non_finite_text(x);
+    if (x == 0)
+        return "0";
+    return plain_text(to_15_digits(x));
 }
 
 std::string format_rounded(double x, int n) {
@@ -223,11 +283,8 @@ std::optional<double> parse_number(std::string_view text) {
     const auto [end, ec] = std::from_chars(begin, t.data() + t.size(), value);
     if (end != t.data() + t.size())
         return std::nullopt;
-    if (ec == std::errc::result_out_of_range) {
-        // Too large or too small for a Double: infinity or zero, keeping the sign.
-        const double magnitude = std::strtod(begin, nullptr);
-        return magnitude;
-    }
+    if (ec == std::errc::result_out_of_range) // too large or too small for a Double
+        return out_of_range_value(t);
     if (ec != std::errc())
         return std::nullopt;
     return value;

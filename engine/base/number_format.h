@@ -13,6 +13,10 @@ namespace engine {
 // ("1E-6", "1.5E20") only when the magnitude is below 0.00001 or it has more than 15 integer digits.
 std::string format_general(double x);
 
+// The general form's digits (at most 15 significant) in plain decimals at every magnitude:
+// "0.000001", "1000000000000000000000". Infinities and not-a-number as the general form writes them.
+std::string format_plain(double x);
+
 // x as the general form writes it, read back: 15 significant digits. Limits built by adding constants
 // in floating point (0.2 + 0.01 = 0.21000000000000002) compare through it as the figure a
 // chromatographer reads and types (0.21). Not-a-number and infinities come back as they are.

@@ -3,6 +3,7 @@
 #include "text/method_writer.h"
 
 #include "base/number_format.h"
+#include "base/short_string.h"
 #include "lc/named_compounds.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
@@ -13,27 +14,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace engine {
 
 std::string method_text_number(double x) {
-    std::string text = format_general(x);
-    if (text.find('E') == std::string::npos)
+    std::string text = format_plain(x);
+    constexpr std::size_t longest = str80::capacity; // the reader keeps no more of a field
+    if (text.size() <= longest || !std::isfinite(x))
         return text;
-    if (!std::isfinite(x) || std::fabs(x) >= 1)
-        return text; // beyond 15 integer digits: left as it is
-    // Below 0.00001: plain decimals, at most 15 after the point, trailing zeros dropped.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15f", x);
-    text = buf;
+    if (std::fabs(x) >= 1)
+        return format_general(x); // beyond 10^79: no plain text fits, and the reader refuses this one
+    // Far below 0.00001: as many decimals as fit, rounded; trailing zeros dropped.
+    text = format_fixed(x, 0, static_cast<int>(longest) - (x < 0 ? 3 : 2));
     while (text.back() == '0')
         text.pop_back();
     if (text.back() == '.')
         text.pop_back();
-    if (text == "-0")
-        text = "0";
     return text;
 }
 

@@ -17,9 +17,10 @@ void build_input_string();
 // isocratic slot 1 writes isocratic_time as every level's time).
 void append_gradient();
 
-// A number as the method text writes it: the general form (up to 15 significant digits, '.'),
-// but never in exponent form, which the reader does not accept: magnitudes below 0.00001 are
-// written in plain decimals (rounded to 15 decimals, so the tiniest become 0).
+// A number as the method text writes it: the general form's digits (up to 15 significant, '.'),
+// but never in exponent form, which the reader does not accept: plain decimals at every magnitude
+// ("0.000001", "1000000000000000"). A plain text longer than the reader's 80 characters is rounded
+// to the decimals that fit below 1 (the tiniest become 0); beyond 10^79 it is left in exponent form.
 std::string method_text_number(double x);
 
 } // namespace engine

@@ -1,6 +1,8 @@
 // Number texts of the screen and the method texts: general, rounded and fixed forms.
 #include "base/number_format.h"
 
+#include "comma_locale.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -303,6 +305,42 @@ TEST(NumberForms, ParseWithPointWhateverTheLocale) {
         }
     }
     EXPECT_EQ(parse_number("1e999"), inf);
+}
+
+// Texts beyond a Double's range read as infinity or zero with their sign, and every text reads and
+// writes with the point on a desktop whose decimal separator is the comma as well.
+TEST(NumberForms, ReadAndWrittenWithThePointUnderACommaLocale) {
+    struct row {
+        const char* text;
+        double value;
+    };
+    const row rows[] = {
+        {"1.5", 1.5},          {"-0.25e2", -25},     {"1.5e999", inf},      {"-1.5E999", -inf},
+        {"1797.7e305", inf},   {"1.5e-999", 0},      {"-2.5e-400", -0.0},   {"0.00001e-319", 0},
+        {"0.000e999", 0},      {"12e99999999999999999", inf}, {"+9.9e-99999999999999999", 0},
+    };
+    comma_locale german;
+    if (!german.active())
+        GTEST_SKIP() << german.why_not();
+    for (const bool comma : {true, false}) {
+        SCOPED_TRACE(comma ? "comma locale" : "C locale");
+        if (comma)
+            ASSERT_TRUE(comma_locale::use_comma());
+        else
+            comma_locale::use_c();
+        for (const row& r : rows) {
+            SCOPED_TRACE(r.text);
+            const auto v = parse_number(r.text);
+            ASSERT_TRUE(v.has_value());
+            EXPECT_EQ(*v, r.value);
+            EXPECT_EQ(std::signbit(*v), std::signbit(r.value));
+        }
+        EXPECT_EQ(format_general(-1.234e-6), "-1.234E-6");
+        EXPECT_EQ(format_general(2.5), "2.5");
+        EXPECT_EQ(format_fixed(1.005, 7, 2), "   1.00"); // stored as 1.00499999999999989...
+        EXPECT_EQ(format_fixed(0.125, 0, 2), "0.13");
+        EXPECT_EQ(as_shown(0.2 + 0.01), 0.21);
+    }
 }
 
 TEST(NumberForms, GeneralTextReadsBackToTheSameValue) {

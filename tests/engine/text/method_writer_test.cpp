@@ -2,6 +2,8 @@
 // field read back unchanged, also for values the general number form would write with an exponent.
 #include "method_text_fixture.h"
 
+#include "comma_locale.h"
+
 #include "lc/named_compounds.h"
 #include "text/method_reader.h"
 #include "text/method_writer.h"
@@ -273,10 +275,24 @@ struct number_row {
     const char* text;
 };
 
-constexpr number_row number_rows[] = {
-    {0.000001, "0.000001"}, {0.0000012345, "0.0000012345"}, {-0.000003, "-0.000003"},
-    {1e-16, "0"},           {0.00001, "0.00001"},           {4.6, "4.6"},
+// Plain decimals keep the general form's 15 significant digits at every magnitude the reader's 80
+// characters hold; far below that the decimals that fit are kept, rounded.
+const number_row number_rows[] = {
+    {0.000001, "0.000001"},
+    {0.0000012345, "0.0000012345"},
+    {-0.000003, "-0.000003"},
+    {1e-16, "0.0000000000000001"},
+    {0.00001, "0.00001"},
+    {4.6, "4.6"},
     {250, "250"},
+    {1.23456789012345e-6, "0.00000123456789012345"},
+    {1.234567890123456e-6, "0.00000123456789012346"},
+    {1e15, "1000000000000000"},
+    {-2.5e20, "-250000000000000000000"},
+    {1.5e-70, "0.00000000000000000000000000000000000000000000000000000000000000000000015"},
+    {1.25e-78, "0.000000000000000000000000000000000000000000000000000000000000000000000000000001"},
+    {-1.25e-78, "0"},
+    {1e80, "1E80"}, // no plain text fits: left for the reader to refuse
 };
 
 TEST_F(MethodWriter, NumbersAreNeverWrittenInExponentForm) {
@@ -294,6 +310,54 @@ TEST_F(MethodWriter, TinyDwellVolumeIsReadBack) {
     read_back();
     EXPECT_TRUE(parse_status->text_valid);
     EXPECT_DOUBLE_EQ(cs().dwell_volume[1], 0.000001);
+}
+
+// On a desktop with the decimal comma the text is the same, byte for byte, and it reads back to the
+// same values there and under the C locale.
+TEST_F(MethodWriter, TextIsTheSameAndReadsBackUnderACommaLocale) {
+    comma_locale german;
+    if (!german.active())
+        GTEST_SKIP() << german.why_not();
+    set_example_method();
+    cs().dwell_volume[1] = 0.000001234;
+    cs().u[54] = 2.1;
+    method_table->level_flow[54][1] = 0.21;
+    method_table->level_temp[1][1] = 32.5;
+    named_compounds.ln_k0[1] = -0.35;
+    build_input_string();
+    const std::string comma_text = scan_text;
+    comma_locale::use_c();
+    build_input_string();
+    EXPECT_EQ(comma_text, scan_text);
+    EXPECT_EQ(comma_text.find(','), std::string::npos);
+    for (const char* written : {"<dv>0.000001234</dv>", "<di>2.1</di>", "<flow_change>0.21</flow_change>",
+                                "<temp>32.5</temp>", "<lw>-0.35</lw>"})
+        EXPECT_NE(comma_text.find(written), std::string::npos) << written;
+
+    for (const bool comma : {true, false}) {
+        SCOPED_TRACE(comma ? "read under the comma locale" : "read under the C locale");
+        restart();
+        startup_complete = true;
+        if (comma)
+            ASSERT_TRUE(comma_locale::use_comma());
+        else
+            comma_locale::use_c();
+        scan_text = comma_text;
+        read_back();
+        EXPECT_TRUE(parse_status->text_valid);
+        EXPECT_EQ(cs().dwell_volume[1], 0.000001234);
+        EXPECT_EQ(cs().u[1], 4.6);
+        EXPECT_EQ(cs().u[54], 2.1);
+        EXPECT_EQ(cs().p_value[1], 0.63);
+        EXPECT_EQ(method_table->level_flow[54][1], 0.21);
+        EXPECT_EQ(org_ret_time, 5.2);
+        EXPECT_EQ(cs().detector_volume[1], 0.005);
+        EXPECT_EQ(method_table->level_temp[1][1], 32.5);
+        ASSERT_EQ(named_compounds.count, 1);
+        EXPECT_EQ(named_compounds.ln_k0[1], -0.35);
+        build_input_string();
+        EXPECT_EQ(scan_text, comma_text) << "written again as read";
+    }
 }
 
 } // namespace
