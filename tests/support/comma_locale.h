@@ -84,7 +84,8 @@ private:
             failure = "the folder " + scratch.string() + " cannot be made: " + ec.message();
             return false;
         }
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + (scratch / name).string() + "' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + (scratch / name).string() + "' >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         if (!fs::exists(scratch / name / "LC_NUMERIC", ec)) {
             fs::remove_all(scratch, ec);

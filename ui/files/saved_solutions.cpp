@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <charconv>
 
 using namespace engine;
 
@@ -87,7 +88,8 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
                           .arg(qtext(first.substr(0, 40)));
         return out;
     }
-    const int count = std::stoi(first);
+    int count = 0;
+    std::from_chars(first.data(), first.data() + first.size(), count); // at most 9 digits: always fits
     if (count > max_saved_solutions) {
         out.problem = QStringLiteral("it announces %1 saved translations, more than the %2 that can be kept")
                           .arg(count)

@@ -179,7 +179,7 @@ std::string fixed_from_whole_expansion(double x, int width, int decimals) {
     std::vector<char> buf(1100 + 340);
     std::snprintf(buf.data(), buf.size(), "%.1100f", std::fabs(x));
     const std::string s(buf.data());
-    const std::size_t point = s.find('.');
+    const std::size_t point = s.find_first_not_of("0123456789"); // '.' or a desktop's ','
     std::string kept = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
     if (s[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
         int i = static_cast<int>(kept.size()) - 1;

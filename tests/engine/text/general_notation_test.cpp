@@ -1,5 +1,6 @@
 // Reading the general notation: the built-in default method, the input types, the solution block,
 // set points, efficiency block, eluents, gradient and the compound lists, and the texts it refuses.
+#include "decimal_text.h"
 #include "method_text_fixture.h"
 
 #include "text/default_method.h"
@@ -318,9 +319,9 @@ TEST_F(GeneralNotation, ReferenceListValuesTakeTheirRange) {
         }
         EXPECT_EQ(cs().ri_no[1], 1);
         EXPECT_EQ(cs().comp_no[1], 33); // the reference compound and the library's 32
-        EXPECT_DOUBLE_EQ(cs().ret_index[1][1], std::stod(r.ri));
-        EXPECT_DOUBLE_EQ(cs().ak[1][1], std::stod(r.a));
-        EXPECT_DOUBLE_EQ(cs().bk[1][1], std::stod(r.b));
+        EXPECT_DOUBLE_EQ(cs().ret_index[1][1], decimal_text(r.ri));
+        EXPECT_DOUBLE_EQ(cs().ak[1][1], decimal_text(r.a));
+        EXPECT_DOUBLE_EQ(cs().bk[1][1], decimal_text(r.b));
     }
 }
 

@@ -2,6 +2,7 @@
 // start %B, three equal levels refused, the right grid's stores by mode, the pressure program, the
 // level flows, the number of steps, and the translation goals.
 
+#include "decimal_text.h"
 #include "inputs/gradient_flow.h"
 #include "inputs/gradient_grid.h"
 #include "inputs/translation_goals.h"
@@ -43,7 +44,7 @@ TEST_F(GradientRules, AnEarlierLevelTimePushesLaterOnesUp) {
         SCOPED_TRACE(c.typed);
         program({0, 20, 60, 95}, {1, 5, 9});
         typeInto(g::left_times[1], "1", c.typed);
-        EXPECT_EQ(levelTime(1, 1), std::stod(c.typed));
+        EXPECT_EQ(levelTime(1, 1), decimal_text(c.typed));
         EXPECT_EQ(levelTime(1, 2), c.level2);
         EXPECT_EQ(levelTime(1, 3), c.level3);
     }

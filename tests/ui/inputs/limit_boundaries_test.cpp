@@ -2,6 +2,7 @@
 // adding a step in floating point (the level time before + 0.01 min, the low pH + 0.1, the next
 // level time - 2 arrow steps) takes the value a chromatographer reads and types on it. Tables of
 // boundary values for the field check and the arrows, and the user's sequences in the window.
+#include "decimal_text.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
 
@@ -30,7 +31,7 @@ QString tenths(int k) {
     return QString::number(k / 10.0, 'f', 1);
 }
 double typed(const QString& text) {
-    return std::stod(text.toStdString());
+    return decimal_text(text.toStdString());
 }
 
 class LimitBoundaries : public input_test::InputTest {

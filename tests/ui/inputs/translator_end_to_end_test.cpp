@@ -4,6 +4,7 @@
 // result texts, the chromatogram and its peak labels change as a direct calculation of the engine
 // with the same inputs gives them, and so does the peak table of the translated method; a refused entry shows
 // "ERR", gets its text back and recomputes nothing.
+#include "decimal_text.h"
 #include "input_window_fixture.h"
 
 #include "inputs/gradient_grid.h"
@@ -85,7 +86,7 @@ TEST_F(InputWindowTest, ANewUserTranslatesTheDefaultMethodToAnotherColumn) {
         SCOPED_TRACE(e.field->objectName().toStdString());
         markRecompute();
         typeAndTab(e.field, e.typed);
-        EXPECT_DOUBLE_EQ(*e.stored, std::stod(e.typed));
+        EXPECT_DOUBLE_EQ(*e.stored, decimal_text(e.typed));
         EXPECT_TRUE(recomputed());
     }
     EXPECT_TRUE(waits.empty()) << "no entry was refused";
