@@ -105,6 +105,20 @@ TEST_F(MainWindowTest, ARefusedMethodTextIsShownAndLeavesTheMethodAsItWas) {
     EXPECT_EQ(named_peaks_translated.count, peaks);
     messages.pop_back();
 
+    // A text refused for a critical-pair resolution of 0 after its column rinses: the rinses read before
+    // the refusal are not kept either.
+    ASSERT_EQ(cs().column_rinses[1], 10);
+    const std::string kept_end = "<column_rinses>10</column_rinses><critical_pair_rs>2</critical_pair_rs>";
+    ASSERT_NE(good.find(kept_end), std::string::npos);
+    scan_text = good;
+    scan_text.replace(good.find(kept_end), kept_end.size(),
+                      "<column_rinses>3</column_rinses><critical_pair_rs>0</critical_pair_rs>");
+    window->get_surm(window.get());
+    ASSERT_EQ(messages.size(), messages_at_start + 2);
+    EXPECT_EQ(cs().column_rinses[1], 10);
+    EXPECT_EQ(cs().lengths[1], length);
+    messages.pop_back();
+
     // The same text whole loads.
     scan_text = good;
     window->get_surm(window.get());
