@@ -212,15 +212,22 @@ void calc_translation_indicators() {
         }
     }
     const double beyond_t0 = (org_ret_time - t0_1) * 60;
-    if (n == 0) {
-        translated_ret_time = t0_54 + beyond_t0 / 60 * t0_54 / t0_1;
+    // The method's own scale: the dead time changes by t0_54 / t0_1 and the retention factor by the
+    // ratio of the columns' p values. An isocratic peak moves exactly so, and so does a peak that no
+    // compound follows: extrapolating from the last two compounds would hang the peak on their small
+    // (or no) difference in retention.
+    double p_ratio = cs.p_value[54] / cs.p_value[1];
+    if (!(p_ratio > 0 && std::isfinite(p_ratio)))
+        p_ratio = 1; // columns without a p value: the dead times alone
+    const double retention_scale = t0_54 / t0_1 * p_ratio;
+    if (n == 0 || cs.isocratic[1] || i > n) {
+        translated_ret_time = t0_54 + beyond_t0 / 60 * retention_scale;
     } else if (i == 1 || n == 1) {
         translated_ret_time = t0_54 + beyond_t0 / (r1[1] - 60 * t0_1) * (r54[1] - 60 * t0_54) / 60;
     } else {
-        // Past the last compound the last two compounds are extrapolated.
-        const int hi = std::min(i, n);
-        translated_ret_time = r54[hi - 1] / 60 + (60 * org_ret_time - r1[hi - 1]) / (r1[hi] - r1[hi - 1]) *
-                                                     (r54[hi] - r54[hi - 1]) / 60;
+        // Between the two compounds that bracket the peak.
+        translated_ret_time = r54[i - 1] / 60 + (60 * org_ret_time - r1[i - 1]) / (r1[i] - r1[i - 1]) *
+                                                    (r54[i] - r54[i - 1]) / 60;
     }
 
     if (org_ret_time == 999) {

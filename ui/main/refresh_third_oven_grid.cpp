@@ -127,8 +127,10 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     // Columns of 2 mm and wider are not injected with less than 0.1 µL.
     if (cs.u[translated_slot] >= 2.0 && cs.lc_inj_vol[translated_slot] < 0.1)
         cs.lc_inj_vol[translated_slot] = 0.1;
+    // Whole µL from 10 µL on; below, to 0.1 µL (a volume of 1.39 µL read as 1 would be 28 % short),
+    // and to 0.01 µL from 0.1 µL down.
     const double x = cs.lc_inj_vol[translated_slot];
-    setText(f.einjvol2, rounded(x, x >= 0.95 ? 0 : (x > 0.1 ? 1 : 2)));
+    setText(f.einjvol2, rounded(x, x >= 9.95 ? 0 : (x > 0.1 ? 1 : 2)));
 
     setText(f.snchange, fixed(cs.gauge_pi[translated_slot] / cs.gauge_pi[s], 6, 2));
     setText(f.ecp2, fixed(engine::solvent_usage_original, 6, 2));

@@ -238,6 +238,49 @@ TEST_F(TranslationIndicators, TranslatedTimeOfThePeakOfInterest) {
     }
 }
 
+// A peak of interest that no compound follows, and any peak of an isocratic method, moves with the
+// method: the dead time 1 → 0.5 min, the retention factor by the ratio of the p values. Compounds 1 to 5
+// at 2 … 6 min; compound 5 elutes with compound 4 where told.
+TEST_F(TranslationIndicators, APeakNoCompoundFollowsMovesWithTheMethod) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        const char* what;
+        bool isocratic, last_two_together;
+        double p54, pick, expect;
+    };
+    const row rows[] = {
+        {"last two compounds co-elute", false, true, 0.63, 7, 0.5 + 6 * 0.5},
+        {"last two compounds move apart", false, false, 0.63, 7, 0.5 + 6 * 0.5},
+        {"isocratic, a column of twice the p value", true, false, 1.26, 3.5, 0.5 + 2.5 * 0.5 * 2},
+        {"isocratic beyond the compounds", true, false, 0.63, 7, 0.5 + 6 * 0.5},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        set_compounds(5, 1);
+        method_table->level_dead_time[54][1] = 0.5;
+        // The translated compounds move apart at the end (4 → 2.5 min, 5 → 3.5 min): extrapolating
+        // them would put the pick at 4.5 min.
+        for (int i = 1; i <= 5; ++i)
+            cs.ret_comp[54][i] = cs.ret_comp[1][i] / 2 + (i == 5 ? 30 : 0);
+        if (r.last_two_together) {
+            cs.ret_comp[1][5] = cs.ret_comp[1][4];
+            cs.ret_comp[54][5] = cs.ret_comp[54][4];
+        }
+        for (int s : {1, 54}) {
+            if (r.isocratic)
+                lc_test::set_isocratic(s, 50);
+            else
+                lc_test::set_gradient(s, {{5, 10}, {95, 12}, {95, 15}});
+        }
+        cs.p_value[1] = 0.63;
+        cs.p_value[54] = r.p54;
+        cs.ret_comp[1][6] = cs.ret_comp[54][6] = std::numeric_limits<double>::quiet_NaN(); // not a compound
+        org_ret_time = r.pick;
+        calc_translation_indicators();
+        EXPECT_NEAR(translated_ret_time, r.expect, 1e-12);
+    }
+}
+
 // The straight continuation of late compounds rewrote three compounds from the first one after the
 // peak of interest, beyond the compound list when there was none; it now stops at the last compound.
 TEST_F(TranslationIndicators, LateCompoundContinuationStaysInsideTheCompoundList) {
