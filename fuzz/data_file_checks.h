@@ -107,6 +107,10 @@ inline std::string check_saved_files(const QByteArray& bytes) {
     if (first.problem.isEmpty()) {
         if (first.entries.size() > static_cast<std::size_t>(engine::max_saved_solutions))
             return "more saved translations than the list holds";
+        // Every line that is not blank belongs to the count or to an announced entry.
+        for (std::size_t i = 1 + 8 * first.entries.size(); i < lines.size(); ++i)
+            if (!files::trimmed_line(lines[i]).empty())
+                return "a list is read with lines its count does not announce";
         const QByteArray written = files::bytes_of_lines(files::saved_solutions_lines(first.entries));
         const files::saved_parse again = files::parse_saved_solutions(files::lines_of_text(written));
         if (!again.problem.isEmpty())

@@ -218,6 +218,41 @@ QString read_compounds(const std::vector<std::string>& lines, std::size_t start,
     return {};
 }
 
+// The reference runs the retention values were measured in: a packed column of some length, bore and
+// particle size, and gradients that run for some time at some flow. Values no column or run can have
+// (a column of 0 mm, a gradient of 0 min or at 0 mL/min) would turn every time computed from the
+// library into no number; the line that holds them is named. Lines counted from 1.
+QString reference_run_problem(const library_header& h) {
+    const auto positive = [](double x) { return x > 0 && std::isfinite(x); };
+    if (!positive(h.length) || !positive(h.diameter) || !positive(h.particle))
+        return QStringLiteral("line 3: a reference column of %1 mm \u00d7 %2 mm with %3 \u00b5m particles "
+                              "cannot be: each must be above 0")
+            .arg(h.length)
+            .arg(h.diameter)
+            .arg(h.particle);
+    const std::size_t n = h.gradient_1.size();
+    for (std::size_t g = 0; g < 2; ++g) {
+        const auto& gradient = g == 0 ? h.gradient_1 : h.gradient_2;
+        for (std::size_t l = 0; l < gradient.size(); ++l) {
+            const int line = static_cast<int>(12 + g * (n + 1) + l);
+            if (!positive(gradient[l].flow))
+                return QStringLiteral("line %1: reference gradient %2 runs at %3 mL/min; its flow must be "
+                                      "above 0")
+                    .arg(line)
+                    .arg(g + 1)
+                    .arg(gradient[l].flow);
+            // The first level's time is the gradient's length.
+            if (l == 0 && n >= 2 && !positive(gradient[l].time))
+                return QStringLiteral("line %1: reference gradient %2 lasts %3 min; it must last more "
+                                      "than 0 min")
+                    .arg(line)
+                    .arg(g + 1)
+                    .arg(gradient[l].time);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 int values_per_condition(int b_runs, int aa_runs) {
@@ -308,6 +343,9 @@ library_file parse_library(const std::vector<std::string>& lines) {
             gradient.push_back(level);
         }
     }
+
+    if (const QString why = reference_run_problem(h); !why.isEmpty())
+        return fail(why);
 
     // Further header lines up to "Library"; the line after a pointer line names merged libraries.
     std::size_t i = 12 + 2 * n;

@@ -12,9 +12,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace files {
 namespace {
@@ -81,6 +85,14 @@ QString write_reason(int error, const QString& name) {
     }
 }
 
+// A file size for the user: bytes, or MB (of 1 048 576 bytes) with one decimal.
+QString size_words(qint64 bytes) {
+    if (bytes < 1024 * 1024)
+        return QStringLiteral("%1 bytes").arg(bytes);
+    return QStringLiteral("%1 MB").arg(
+        QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1));
+}
+
 bool read_only(const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
@@ -130,6 +142,48 @@ QByteArray write_target(const QString& name) {
     return QFile::encodeName(name);
 }
 
+// The temporary file of a save: the file's own name, a dot and six letters or digits chosen by the
+// system (mkstemp).
+constexpr const char* temporary_suffix = ".XXXXXX";
+
+bool is_temporary_name(const QByteArray& entry, const QByteArray& base) {
+    if (entry.size() != base.size() + 7 || !entry.startsWith(base) || entry[base.size()] != '.')
+        return false;
+    for (qsizetype i = base.size() + 1; i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Deletes the temporary files that saves of `path` left behind when they were stopped before their
+// rename (the program killed, the machine off): plain files of this user whose name is the file's
+// own followed by the temporary suffix, and which no running save holds. Anything else is left.
+void remove_leftovers(const QByteArray& path) {
+    const QByteArray folder = folder_of(path);
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray base = slash < 0 ? path : path.mid(slash + 1);
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        return;
+    std::vector<QByteArray> found;
+    while (const dirent* entry = ::readdir(dir))
+        if (is_temporary_name(QByteArray(entry->d_name), base))
+            found.push_back(folder + '/' + entry->d_name);
+    ::closedir(dir);
+    for (const QByteArray& leftover : found) {
+        const int fd = ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(leftover.constData());
+        ::close(fd);
+    }
+}
+
 QString write_bytes(const QString& name, const QByteArray& bytes) {
     const QByteArray path = write_target(name);
     const QByteArray folder = folder_of(path);
@@ -143,10 +197,13 @@ QString write_bytes(const QString& name, const QByteArray& bytes) {
         if (QString why = file_refusal(path, old, name); !why.isEmpty())
             return why;
 
-    QByteArray temporary = path + ".XXXXXX";
+    remove_leftovers(path);
+    QByteArray temporary = path + temporary_suffix;
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return write_reason(errno, name);
+    // Held while the new content is written, so that no other start or save takes it for a leftover.
+    ::flock(fd, LOCK_EX);
     // The new file keeps the permissions of the one it replaces; a new one gets the usual ones.
     mode_t mode = 0;
     if (exists) {
@@ -252,6 +309,57 @@ data_file load_data_file(const QString& name) {
     return out;
 }
 
+data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
+    data_folder(); // remembered while the folder is there
+    data_bytes out;
+    const auto unreadable = [&out](QString reason) {
+        out.state = read_result::unreadable;
+        out.reason = std::move(reason);
+        return out;
+    };
+    // Opened without waiting, so that a pipe of that name cannot hold the window; only then is it
+    // known what was opened.
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? out : unreadable(read_reason(errno));
+    struct stat st {};
+    QString why;
+    if (::fstat(fd, &st) != 0)
+        why = read_reason(errno);
+    else if (S_ISDIR(st.st_mode))
+        why = read_reason(EISDIR);
+    else if (!S_ISREG(st.st_mode))
+        why = QStringLiteral("it is not an ordinary file");
+    else if (st.st_size > max_bytes)
+        why = QStringLiteral("it holds %1, more than the %2 that are read")
+                  .arg(size_words(st.st_size), size_words(max_bytes));
+    if (!why.isEmpty()) {
+        ::close(fd);
+        return unreadable(why);
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            out.bytes.append(buffer, n);
+            if (out.bytes.size() > max_bytes) { // grown while it was read
+                ::close(fd);
+                return unreadable(
+                    QStringLiteral("it holds more than the %1 that are read").arg(size_words(max_bytes)));
+            }
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            const int error = errno;
+            ::close(fd);
+            return unreadable(read_reason(error));
+        }
+    }
+    ::close(fd);
+    out.state = read_result::read;
+    return out;
+}
+
 std::optional<std::vector<std::string>> read_lines(const QString& name) {
     data_file file = load_data_file(name);
     if (file.state != read_result::read)
@@ -297,6 +405,10 @@ QByteArray bytes_of_lines(const std::vector<std::string>& lines) {
 
 QString write_lines(const QString& name, const std::vector<std::string>& lines) {
     return write_bytes(name, bytes_of_lines(lines));
+}
+
+void remove_save_leftovers(const QString& name) {
+    remove_leftovers(write_target(name));
 }
 
 QString remove_file(const QString& name) {

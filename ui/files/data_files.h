@@ -37,6 +37,16 @@ struct data_file {
 };
 data_file load_data_file(const QString& name);
 
+// A data file's bytes, read whole, whatever its size down to 0 bytes. Only a plain file is opened (a
+// folder, a pipe or a device never is), and one of more than `max_bytes` is not read: both are
+// `unreadable`, with the reason.
+struct data_bytes {
+    read_result state = read_result::absent;
+    QByteArray bytes;
+    QString reason;
+};
+data_bytes load_data_bytes(const QString& name, qint64 max_bytes);
+
 // The file's lines, or nothing when it is absent or cannot be read.
 std::optional<std::vector<std::string>> read_lines(const QString& name);
 
@@ -59,6 +69,11 @@ QByteArray bytes_of_lines(const std::vector<std::string>& lines);
 // written, whoever runs the program. Returns an empty text on success, otherwise why not, in words
 // for the user ("the disk is full").
 QString write_lines(const QString& name, const std::vector<std::string>& lines);
+
+// Deletes what saves of the file left behind when they were stopped between writing their temporary
+// file and putting it in place: the file's name followed by a dot and six letters or digits, a plain
+// file of this user that no running save holds. Every save does this first.
+void remove_save_leftovers(const QString& name);
 
 // Deletes the file; an empty text when it is gone (or was never there), otherwise why not. A
 // read-only file is not deleted.

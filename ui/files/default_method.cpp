@@ -21,6 +21,8 @@ void TForm1::SpeedButton3Click(QObject* sender) {
     const files::default_method_read method = files::read_default_method_line();
     if (method.state == files::file_state::read) {
         scan_text = method.line;
+        files::method_text_origin = QStringLiteral("The default method in \"%1\" (line 9)")
+                                        .arg(QString::fromLatin1(files::default_method_file));
         get_surm(sender);
         // The default method's compounds are the program's own or its text's: no library is named.
         if (parse_status->text_valid)

@@ -1,7 +1,23 @@
 // The main window's file, library, print and glossary controls hooked to their handlers.
 #include "files/file_handlers.h"
 
+#include "text/parse_status.h"
+#include "text/scan_text.h"
+
+#include "files/data_files.h"
+
 namespace files {
+
+QString method_text_fault() {
+    using namespace engine;
+    if (trimmed_line(scan_text).empty())
+        return QStringLiteral("it is empty");
+    if (parse_status->error_pos > 0)
+        return QStringLiteral("\"%1\" at character %2 is not accepted")
+            .arg(qtext(parse_status->error_token.view()))
+            .arg(parse_status->error_pos);
+    return QStringLiteral("it ends before the method does");
+}
 
 void wireFileHandlers(TForm1& window) {
     wireSavedList(window);

@@ -2,6 +2,8 @@
 // copying, and the glossary and product-page buttons of the main window to their handlers.
 #pragma once
 
+#include <QString>
+
 class TForm1;
 
 namespace files {
@@ -22,5 +24,15 @@ void askDeleteRow(TForm1& window, int k);
 
 // The entry that the last save filled (1 for a new entry).
 extern int saved_current;
+
+// Where the method text read next comes from, named when the text is refused ("The default method
+// file ..."); empty for the method text of the window's own history. With `method_text_quiet` the
+// caller reports a refusal itself. Both are cleared by the reading.
+inline QString method_text_origin;
+inline bool method_text_quiet = false;
+
+// What is wrong with the method text the reader has just refused, in words for the user: the first
+// token it could not accept and where, or that the text ended too soon.
+QString method_text_fault();
 
 } // namespace files

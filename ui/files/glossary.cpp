@@ -51,10 +51,26 @@ void TForm4::FormCreate(QObject*) {
             .arg(QDate::currentDate().year()));
     move(files::glossary_place(toolkit::taskbar()));
     const QString glossary = QString::fromLatin1(files::glossary_file);
-    if (QFile::exists(glossary)) {
-        f.RichEdit1->loadFromFile(glossary);
-        f.RichEdit1->setWrapWidth(wrap_width);
+    const files::data_bytes file = files::load_data_bytes(glossary, files::largest_glossary);
+    const QString where =
+        QStringLiteral("The glossary \"%1\" in the data folder \"%2\"").arg(glossary, files::data_folder());
+    load_problem_.clear();
+    if (file.state == files::read_result::absent) {
+        load_problem_ =
+            QStringLiteral("The glossary \"%1\" is not in the data folder \"%2\": there are no terms "
+                           "to show.")
+                .arg(glossary, files::data_folder());
+        return;
     }
+    if (file.state == files::read_result::unreadable) {
+        load_problem_ =
+            QStringLiteral("%1 could not be read: %2. There are no terms to show.").arg(where, file.reason);
+        return;
+    }
+    f.RichEdit1->loadBytes(file.bytes);
+    f.RichEdit1->setWrapWidth(wrap_width);
+    if (f.RichEdit1->toPlainText().trimmed().isEmpty())
+        load_problem_ = QStringLiteral("%1 holds no text: there are no terms to show.").arg(where);
 }
 
 void TForm4::FormClose(QObject*) {
@@ -115,6 +131,8 @@ TForm4* openGlossary(TForm1&) {
         forms.destroy(closed);
     TForm4* glossary = forms.create<TForm4>();
     glossary->show();
+    if (!glossary->loadProblem().isEmpty())
+        toolkit::showMessage(glossary->loadProblem(), glossary);
     return glossary;
 }
 

@@ -31,11 +31,20 @@ public:
     void FormResize(QObject* sender);
     void Panel117Click(QObject* sender);
 
+    // Why the glossary shows no terms (no file, a file that cannot be read or is too large, no text);
+    // empty when it shows them.
+    const QString& loadProblem() const { return load_problem_; }
+
 private:
     std::unique_ptr<Ui::TForm4> ui_;
+    QString load_problem_;
 };
 
 namespace files {
+
+// The largest glossary that is read: a glossary of terms is a few hundred kilobytes at most, and a
+// larger file would take the window more than a moment to lay out.
+inline constexpr qint64 largest_glossary = 4 * 1024 * 1024;
 
 // Where the glossary window opens: top 0, left 300, or just below a task bar along the top of the
 // screen (less than 100 pixels high).

@@ -261,6 +261,17 @@ QString notes_text(const line_notes& notes) {
     return parts.join(QStringLiteral("; "));
 }
 
+// The largest phase list that is read: one phase name a line, a few kilobytes.
+constexpr qint64 largest_phase_list = 1024 * 1024;
+
+// Whether a line is text: no control characters but the tab (a binary file read as text has them).
+bool is_text_line(const std::string& line) {
+    return std::none_of(line.begin(), line.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\t') || u == 0x7f;
+    });
+}
+
 // Caption label shown, text from 80 pixels, when the text is narrower than 361 pixels.
 void place_by_width(toolkit::Label* text, toolkit::Label* caption) {
     const bool narrow = QFontMetrics(text->font()).horizontalAdvance(text->caption()) < 361;
@@ -386,13 +397,38 @@ using namespace files;
 
 void TForm1::get_lcphases(QObject* sender) {
     toolkit::ComboBox& box = *ui_->cphase3;
-    const auto lines = read_lines(QString::fromLatin1(phase_list_file));
-    if (!lines)
+    const QString name = QString::fromLatin1(phase_list_file);
+    const data_bytes file = load_data_bytes(name, largest_phase_list);
+    QStringList phases;
+    QString problem;
+    if (file.state == read_result::absent) {
+        problem = QStringLiteral("is not in the data folder \"%1\"").arg(data_folder());
+    } else if (file.state == read_result::unreadable) {
+        problem =
+            QStringLiteral("in the data folder \"%1\" could not be read: %2").arg(data_folder(), file.reason);
+    } else {
+        const std::vector<std::string> lines = lines_of_text(file.bytes);
+        for (std::size_t i = 0; i < lines.size() && problem.isEmpty(); ++i) {
+            if (trimmed_line(lines[i]).empty())
+                continue;
+            if (!is_text_line(lines[i]))
+                problem =
+                    QStringLiteral("is no list of phase names: line %1 holds characters that are not text")
+                        .arg(i + 1);
+            phases << qtext(lines[i]);
+        }
+        if (problem.isEmpty() && phases.isEmpty())
+            problem = QStringLiteral("holds no phase name");
+    }
+    if (!problem.isEmpty()) {
+        toolkit::showMessage(QStringLiteral("The phase list \"%1\" %2. The phases listed stay as they were.")
+                                 .arg(name, problem),
+                             this);
         return;
+    }
     box.clear();
-    for (const std::string& line : *lines)
-        if (!trimmed_line(line).empty())
-            box.addItem(qtext(line));
+    for (const QString& phase : phases)
+        box.addItem(phase);
     box.setItemIndex(-1);
     if (results_ready || box.count() == 0)
         return;
@@ -404,8 +440,17 @@ void TForm1::get_lcphases(QObject* sender) {
 void TForm1::get_lclibraries(QObject* sender) {
     Ui::TForm1& f = *ui_;
     QStringList found = QDir::current().entryList({QStringLiteral("*.mlc")}, QDir::Files, QDir::Name);
-    if (found.size() > max_library_files)
+    if (found.size() > max_library_files) {
+        toolkit::showMessage(
+            QStringLiteral("The data folder \"%1\" holds %2 compound libraries (*.mlc); only the "
+                           "first %3 by name, up to \"%4\", are looked at for the phase.")
+                .arg(data_folder())
+                .arg(found.size())
+                .arg(max_library_files)
+                .arg(found[max_library_files - 1]),
+            this);
         found = found.mid(0, max_library_files);
+    }
     library_select_guard = true;
     f.cdesign->clear();
     library_file_names.clear();
@@ -447,6 +492,7 @@ void TForm1::cdesignChange(QObject* sender) {
     const std::string file = trimmed_line(library_file_names[static_cast<std::size_t>(item)]);
     if (file == no_libraries_found)
         return;
+    library_refused = true;
     const data_file text = load_data_file(qtext(file));
     if (text.state != read_result::read) {
         toolkit::showMessage(
@@ -466,6 +512,7 @@ void TForm1::cdesignChange(QObject* sender) {
         return;
     }
 
+    library_refused = false;
     common_stuff& cs = *engine_state;
     const int s = column_slot;
     refine_ph[s] = false;
@@ -595,6 +642,13 @@ void TForm1::prefreshlibClick(QObject* sender) {
     if (f.cphase3->itemIndex() >= 0)
         cs.phase[column_slot] = utf8(f.cphase3->currentText().left(55));
     get_lclibraries(sender);
+    // What the refresh changes before the library is read, put back when the library is refused.
+    const int s = column_slot;
+    const bool undo_kept = s >= 1 && s <= undo_slots;
+    const auto undo_before = undo_kept ? undo_history[s] : undo_history[1];
+    const int undo_position_before = undo_kept ? undo_position[s] : 0;
+    const int undo_count_before = undo_kept ? undo_count[s] : 0;
+    const auto leading_before = cs.lcr[1];
     undo_keeps_newest_only(column_slot);
     library_select_guard = true;
     f.cdesign->setItemIndex(f.cdesign->count() - 1);
@@ -603,8 +657,20 @@ void TForm1::prefreshlibClick(QObject* sender) {
     for (int c = 1; c <= compounds; ++c)
         cs.lcr[1][c] = library_record->lib_value[c];
     library_select_guard = false;
+    library_refused = false;
     cdesignChange(sender);
     library_refresh_active = false;
+    // A library that could not be read or was refused has been reported; the method, its library
+    // data and its results stay as they were.
+    if (library_refused) {
+        cs.lcr[1] = leading_before;
+        if (undo_kept) {
+            undo_history[s] = undo_before;
+            undo_position[s] = undo_position_before;
+            undo_count[s] = undo_count_before;
+        }
+        return;
+    }
     library_copy_active = true;
     copy_library_data();
     library_copy_active = false;

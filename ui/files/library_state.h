@@ -18,6 +18,8 @@ inline bool library_select_guard;
 // Set by "Refresh Libraries" while it chooses the lists again: the list keeps its choice and the
 // reader stops after the compounds.
 inline bool library_refresh_active;
+// Set when the library last chosen could not be read or was refused: nothing of it was taken.
+inline bool library_refused;
 inline std::string remembered_phase;
 inline std::string remembered_library;
 

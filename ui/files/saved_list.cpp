@@ -107,12 +107,21 @@ void loadSavedRow(TForm1& w, int k) {
         return;
     undo_replay = false;
     scan_text = saved_solutions[saved_field_tagged_text][i];
-    w.form()->ltitle->setCaption(qtext(saved_solutions[saved_field_title][i]));
+    toolkit::Label& title = *w.form()->ltitle;
+    const QString title_before = title.caption();
+    const int index_before = loaded_solution_index;
+    title.setCaption(qtext(saved_solutions[saved_field_title][i]));
     loaded_solution_index = i;
+    method_text_origin = QStringLiteral("The saved translation \"%1\"").arg(title.caption());
     w.get_surm(&w);
-    // The loaded translation's compounds are the ones its entry names the library of.
-    if (parse_status->text_valid)
+    // The loaded translation's compounds are the ones its entry names the library of. A refused
+    // entry leaves the method on screen: the title and the entry a save overwrites stay its own.
+    if (parse_status->text_valid) {
         w.compounds_library = saved_solutions[saved_field_library][i];
+    } else {
+        title.setCaption(title_before);
+        loaded_solution_index = index_before;
+    }
 }
 
 void askDeleteRow(TForm1& w, int k) {

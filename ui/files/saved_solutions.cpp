@@ -96,11 +96,23 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
                           .arg(max_saved_solutions);
         return out;
     }
-    const int complete = static_cast<int>((lines.size() - 1) / 8);
+    // Blank lines after the last entry hold nothing; any other line there is an entry the count
+    // does not announce, and reading past it would lose it at the next save.
+    std::size_t used = lines.size();
+    while (used > 1 + 8 * static_cast<std::size_t>(count) && trimmed_line(lines[used - 1]).empty())
+        --used;
+    const int complete = static_cast<int>((used - 1) / 8);
     if (complete < count) {
         out.problem = QStringLiteral("it announces %1 saved translations but holds only %2 complete ones")
                           .arg(count)
                           .arg(complete);
+        return out;
+    }
+    if (used > 1 + 8 * static_cast<std::size_t>(count)) {
+        out.problem = QStringLiteral("its count line announces %1 saved translations of eight lines each, "
+                                     "but %2 lines follow it")
+                          .arg(count)
+                          .arg(used - 1);
         return out;
     }
     out.entries.resize(static_cast<std::size_t>(count));
@@ -113,6 +125,7 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
 
 read_outcome read_saved_solutions() {
     const QString name = saved_file_name();
+    remove_save_leftovers(name);
     const data_file file = load_data_file(name);
     unread = file.state == read_result::unreadable;
     if (unread)
@@ -171,6 +184,7 @@ QString write_saved_solutions(const std::vector<saved_entry>& entries) {
 
 default_method_read read_default_method_line() {
     const QString name = QString::fromLatin1(default_method_file);
+    remove_save_leftovers(name);
     const data_file file = load_data_file(name);
     if (file.state == read_result::unreadable)
         return {file_state::unreadable,
@@ -188,6 +202,12 @@ default_method_read read_default_method_line() {
                                "line. The file has not been used.")
                     .arg(name)
                     .arg(lines->size())};
+    if (trimmed_line((*lines)[8]).empty())
+        return {file_state::damaged,
+                {},
+                QStringLiteral("The default method file \"%1\" is damaged: its ninth line, where the "
+                               "method is kept, is empty. The file has not been used.")
+                    .arg(name)};
     return {file_state::read, (*lines)[8], {}};
 }
 

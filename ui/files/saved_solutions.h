@@ -34,7 +34,8 @@ void set_saved_entries(const std::vector<saved_entry>& entries);
 std::vector<std::string> saved_solutions_lines(const std::vector<saved_entry>& entries);
 
 // The entries of a file's lines, or why the lines are no saved-translations file (a count that is no
-// whole number from 0 to 1000, or fewer lines than the count announces).
+// whole number from 0 to 1000, or lines that do not make exactly the entries the count announces;
+// blank lines at the end are passed over).
 struct saved_parse {
     std::vector<saved_entry> entries;
     QString problem; // empty when the lines were read
@@ -48,7 +49,8 @@ struct read_outcome {
     QString message; // for a damaged or unreadable file: what the user is told
 };
 
-// Fills the store from "Tamrel_mt.ldr" when the file is present (more than 10 bytes). A damaged file
+// Fills the store from "Tamrel_mt.ldr" when the file is present (more than 10 bytes), after deleting
+// the temporary files of stopped saves beside it (see remove_save_leftovers). A damaged file
 // leaves the store as it was; it is moved aside under a free name ("Tamrel_mt.ldr.damaged", ...) so
 // that the next save cannot write over it, and the message says where it is. A file that cannot be
 // read leaves the store as it was, and no save writes over it until a later reading succeeds.

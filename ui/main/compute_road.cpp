@@ -17,6 +17,7 @@
 #include "text/method_writer.h"
 #include "text/scan_text.h"
 
+#include "files/file_handlers.h"
 #include "main/phase.h"
 #include "main/window_statics.h"
 #include "results/result_statics.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -186,6 +188,8 @@ void TForm1::get_fc(QObject* sender) {
 }
 
 void TForm1::get_surm(QObject* sender) {
+    const QString origin = std::exchange(files::method_text_origin, QString());
+    const bool quiet = std::exchange(files::method_text_quiet, false);
     if (!startup_complete)
         return;
     common_stuff& cs = *engine_state;
@@ -213,7 +217,14 @@ void TForm1::get_surm(QObject* sender) {
     cs.method_translate = true;
 
     if (!parse_status->text_valid) {
-        toolkit::showMessage(QString::fromStdString(scan_text), this);
+        // A text of the window's own history is shown as it is; one from a file is named, with
+        // what is wrong in it.
+        if (!quiet)
+            toolkit::showMessage(origin.isEmpty()
+                                     ? QString::fromStdString(scan_text)
+                                     : QStringLiteral("%1 could not be read: %2. The method on screen stays.")
+                                           .arg(origin, files::method_text_fault()),
+                                 this);
         // Nothing of a refused text is kept, and nothing is recomputed from it.
         before.restore();
         column_slot = 1;

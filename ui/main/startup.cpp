@@ -16,6 +16,7 @@
 #include "text/method_reader.h"
 #include "text/scan_text.h"
 
+#include "files/file_handlers.h"
 #include "files/saved_solutions.h"
 #include "main/phase.h"
 #include "main/refresh_state.h"
@@ -404,8 +405,10 @@ void TForm1::CreateForm(QObject* sender) {
     startup_complete = true;
     f.Ptopmiddle->bringToFront();
 
+    // A refused default method is reported once, by the restore below.
     if (const auto method = files::read_default_method_line(); method.state == files::file_state::read) {
         scan_text = method.line;
+        files::method_text_quiet = true;
         get_surm(sender);
     }
     if (const auto saved = files::read_saved_solutions();

@@ -5,7 +5,11 @@
 #include "toolkit/text_encoding.h"
 
 #include <QFile>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <vector>
 
 namespace toolkit {
 
@@ -16,21 +20,63 @@ RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
     });
 }
 
+namespace {
+
+// Breaks every paragraph of the document longer than `longest` characters, from its end backwards so
+// that the places still to break keep their positions. The document has no layout yet, and keeps no
+// undo steps of the breaks: nothing is laid out or recorded while it is broken.
+void breakLongParagraphs(QTextDocument& doc, int longest) {
+    std::vector<int> breaks; // document positions, ascending
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        for (qsizetype start = 0; text.size() - start > longest;) {
+            qsizetype cut = start + longest;
+            for (qsizetype i = cut; i > start + longest * 3 / 4; --i)
+                if (text[i - 1].isSpace()) {
+                    cut = i;
+                    break;
+                }
+            breaks.push_back(block.position() + static_cast<int>(cut));
+            start = cut;
+        }
+    }
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
+        cursor.setPosition(*at);
+        cursor.insertBlock();
+    }
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
+}
+
+} // namespace
+
 bool RichEdit::loadFromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (looksLikeRtf(bytes)) {
-        setHtml(rtfToHtml(bytes));
-        return true;
-    }
-    const QString text = decodeTextFile(bytes);
-    if (Qt::mightBeRichText(text))
-        setHtml(text);
-    else
-        setPlainText(text);
+    loadBytes(file.readAll());
     return true;
+}
+
+void RichEdit::loadBytes(const QByteArray& bytes) {
+    // Filled and broken apart before the edit shows it, so that only short paragraphs are laid out.
+    auto* doc = new QTextDocument(this);
+    doc->setDefaultFont(font());
+    if (looksLikeRtf(bytes)) {
+        doc->setHtml(rtfToHtml(bytes));
+    } else {
+        const QString text = decodeTextFile(bytes);
+        if (Qt::mightBeRichText(text))
+            doc->setHtml(text);
+        else
+            doc->setPlainText(text);
+    }
+    breakLongParagraphs(*doc, longest_paragraph);
+    setDocument(doc); // the document shown before goes with it
 }
 
 void RichEdit::setWrapWidth(int pixels) {

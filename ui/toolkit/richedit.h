@@ -19,6 +19,12 @@ public:
 
     // Loads a rich-text (.rtf), HTML or plain-text file; false when it cannot be read.
     bool loadFromFile(const QString& path);
+    // Shows a rich-text (.rtf), HTML or plain-text document given as its bytes. A paragraph longer than
+    // `longest_paragraph` characters is broken into paragraphs of at most that many, at a blank where
+    // there is one in its last quarter: laying out a paragraph costs more than in proportion to its
+    // length, and one line of a million characters would hold the window for minutes.
+    void loadBytes(const QByteArray& bytes);
+    static constexpr int longest_paragraph = 2000;
     // Lines wrap at this many pixels from the left edge (0: at the control's width).
     void setWrapWidth(int pixels);
     void moveCaretToEnd();

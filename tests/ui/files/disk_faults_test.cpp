@@ -9,7 +9,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -194,7 +196,8 @@ TEST_F(DiskFaultTest, AFailedSaveSaysWhyAndKeepsEveryEarlierTranslation) {
         r.mend();
         saveAs(QStringLiteral("after"));
         EXPECT_EQ(newMessages(before), 3u);
-        EXPECT_EQ(mode_of(files::saved_solutions_file), usual) << "the new file keeps the old one's permissions";
+        EXPECT_EQ(mode_of(files::saved_solutions_file), usual)
+            << "the new file keeps the old one's permissions";
         start();
         EXPECT_EQ(titles(), (std::vector<std::string>{"after", "t1", "t2", "t3"}));
     }
@@ -381,4 +384,64 @@ TEST_F(DiskFaultTest, EveryFieldOfAnEarlierTranslationIsWrittenAgainByteForByte)
     window->pdelete1Click(f().pdelete1);
     window->pdeleteyesClick(f().pdeleteyes);
     EXPECT_EQ(bytesOf(files::saved_solutions_file), "1\r\n" + entry);
+}
+
+// A save stopped between writing its temporary file and putting it in place (the program killed)
+// leaves the temporary file beside the list; the next start deletes it, and so does the next save.
+// Names that only resemble the save's own, and files that are not plain files of this user or that a
+// running save holds, are kept.
+TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
+    startWithThreeSaved();
+    const QByteArray saved = bytesOf(files::saved_solutions_file);
+    // A rename that never comes: the save stops as a killed one does.
+    std::vector<QString> temporaries;
+    files::disk_calls stopped = files::system_disk_calls();
+    stopped.rename = [&temporaries](const char* from, const char*) {
+        temporaries.push_back(QFile::decodeName(from));
+        return 0;
+    };
+    files::set_disk_calls(stopped);
+    saveAs(QStringLiteral("killed"));
+    window->SpeedButton4Click(f().pfcorg);
+    window->psavedefaultClick(f().psavedefault);
+    files::set_disk_calls(files::system_disk_calls());
+    ASSERT_EQ(temporaries.size(), 2u);
+    for (const QString& t : temporaries)
+        ASSERT_TRUE(QFile::exists(t)) << t.toStdString();
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), saved);
+
+    const auto plain = [this](const char* name) { writeDataFile(name, "1\r\n"); };
+    const char* const others[] = {"Tamrel_mt.ldr.damaged", "Tamrel_mt.ldr.a1B2c",     "Tamrel_mt.ldr.a1B2c3d",
+                                  "Tamrel_mt.ldr.a1B-c3",  "Tamrel_mt.ldr-a1B2c3",    "xTamrel_mt.ldr.a1B2c3",
+                                  "Other.ldr.a1B2c3",      "Tamrel_mt.ldr.a1B2c3.bak"};
+    for (const char* name : others)
+        plain(name);
+    plain("Tamrel_mt.ldr.Q9z8Y7"); // one more leftover of the same kind
+    ASSERT_TRUE(QDir(dataFolder()).mkdir("Tamrel_mt.ldr.Folder"));
+    ASSERT_TRUE(QFile::link("Other.ldr.a1B2c3", dataFolder() + "/Tamrel_mt.ldr.Link01"));
+    // A save of another window of the program, still writing.
+    plain("Tamrel_mt.ldr.Busy01");
+    const int busy = ::open("Tamrel_mt.ldr.Busy01", O_RDONLY);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    start();
+    EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2", "t3"}));
+    QStringList kept = {"Tamrel_mt.ldr", "default mt.ldr", "Tamrel_mt.ldr.Folder", "Tamrel_mt.ldr.Link01",
+                        "Tamrel_mt.ldr.Busy01"};
+    for (const char* name : others)
+        kept << QString::fromLatin1(name);
+    kept.sort();
+    EXPECT_EQ(names_in(dataFolder()), kept);
+
+    // A leftover found at the next save goes then.
+    plain("Tamrel_mt.ldr.r2D2c3");
+    plain("default mt.ldr.C3p0xx");
+    ::close(busy);
+    saveAs(QStringLiteral("after"));
+    window->SpeedButton4Click(f().pfcorg);
+    window->psavedefaultClick(f().psavedefault);
+    kept.removeOne("Tamrel_mt.ldr.Busy01");
+    EXPECT_EQ(names_in(dataFolder()), kept);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"after", "t1", "t2", "t3"}));
 }

@@ -6,6 +6,11 @@
 #include "main/application_forms.h"
 #include "ui_glossary.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <sys/stat.h>
+
 using namespace engine;
 
 namespace {
@@ -64,14 +69,89 @@ TEST_F(FilesTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterClosi
     again->close();
 }
 
-TEST_F(FilesTest, AMissingGlossaryLeavesTheWindowEmpty) {
-    startInDataFolder();
-    window->helpbtnClick(f().helpbtn);
-    TForm4* glossary = application_forms().last<TForm4>();
-    ASSERT_NE(glossary, nullptr);
-    EXPECT_TRUE(glossary->form()->RichEdit1->toPlainText().isEmpty());
-    EXPECT_TRUE(messages.empty());
-    glossary->close();
+// A glossary that is not there, is empty, is a folder, a pipe that no program writes into or larger
+// than a glossary can be: the window opens at once, empty, and one message says what is wrong.
+TEST_F(FilesTest, AGlossaryThatCannotBeShownOpensEmptyAndSaysWhy) {
+    const QString glossary = QString::fromLatin1(files::glossary_file);
+    struct row {
+        const char* name;
+        std::function<void()> make;
+        const char* words;
+    } rows[] = {
+        {"missing", [] {}, "is not in the data folder"},
+        {"empty", [this] { writeDataFile(files::glossary_file, ""); }, "holds no text"},
+        {"blank lines only", [this] { writeDataFile(files::glossary_file, "\r\n  \r\n"); }, "holds no text"},
+        {"rich text without text", [this] { writeDataFile(files::glossary_file, "{\\rtf1 {\\b }}"); },
+         "holds no text"},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(glossary)); }, "it is a folder, not a file"},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(glossary).constData(), 0644), 0); },
+         "it is not an ordinary file"},
+        {"4 MB and 1 byte",
+         [this] { writeDataFile(files::glossary_file, QByteArray(4 * 1024 * 1024 + 1, 'a')); },
+         "it holds 4.0 MB, more than the 4.0 MB that are read"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        startInDataFolder();
+        r.make();
+        messages.clear();
+        window->helpbtnClick(f().helpbtn);
+        TForm4* shown = application_forms().last<TForm4>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->form()->RichEdit1->toPlainText().trimmed().isEmpty());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains("Surm_MT_glossary.rtf")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(r.words))) << messages[0].toStdString();
+        shown->close();
+    }
+}
+
+// A glossary of one long line, plain or rich text, is laid out in paragraphs short enough to lay out
+// at once (a line of a million characters held the window for a minute and a half), with every
+// character kept; short paragraphs stay whole.
+TEST_F(FilesTest, ALongGlossaryLineIsLaidOutInShortParagraphs) {
+    QByteArray words;
+    while (words.size() < 200000)
+        words += "retention ";
+    const QByteArray unbroken(200000, 'x');
+    struct row {
+        const char* name;
+        QByteArray bytes;
+        QString text; // what the window shows, paragraph breaks left out
+    } rows[] = {
+        {"plain words", words, QString::fromLatin1(words)},
+        {"plain, no blank", unbroken, QString::fromLatin1(unbroken)},
+        {"rich text words", "{\\rtf1 " + words + "\\par}", QString::fromLatin1(words)},
+        {"short lines", "Dwell volume: the volume from the mixer to the column inlet.\nHold-up time.",
+         QStringLiteral("Dwell volume: the volume from the mixer to the column inlet.Hold-up time.")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::glossary_file, r.bytes);
+        startInDataFolder();
+        window->helpbtnClick(f().helpbtn);
+        TForm4* shown = application_forms().last<TForm4>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(messages.empty());
+        const QTextDocument& doc = *shown->form()->RichEdit1->document();
+        QString text;
+        int longest = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            longest = std::max(longest, static_cast<int>(b.text().size()));
+            text += b.text();
+        }
+        EXPECT_LE(longest, 2000);
+        EXPECT_EQ(text.trimmed(), r.text.trimmed());
+        if (r.bytes.size() < 2000) {
+            EXPECT_EQ(doc.blockCount(), 2);
+        }
+        shown->close();
+    }
 }
 
 TEST_F(FilesTest, BothLinkButtonsOpenTheProductPage) {

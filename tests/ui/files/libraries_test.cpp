@@ -1,5 +1,6 @@
 // Compound libraries: the phase list, the libraries of a phase, loading one into the library record
 // and the slot, merged libraries, "Refresh Libraries", and damaged library files refused whole.
+#include "../main/screen_scan.h"
 #include "files_fixture.h"
 
 #include "files/compound_library.h"
@@ -206,6 +207,26 @@ TEST_F(FilesTest, ALibraryIsReadAsWrittenOrRefusedWithTheLineAtFault) {
         {"no Library line", replaced(good, "Library\n", ""), "Library", 0, {}, {}, {}, {}},
         {"no end line", replaced(good, "end\n", ""), "end", 0, {}, {}, {}, {}},
         {"ends at Library", good.substr(0, good.find("Library\n") + 8), "condition count", 0, {}, {}, {}, {}},
+        {"column of 0 x 0 mm, 0 um", replaced(good, "150,4.6,5", "0,0,0"), "line 3", 0, {}, {}, {}, {}},
+        {"particles of 0 um", replaced(good, "150,4.6,5", "150,4.6,0"), "line 3", 0, {}, {}, {}, {}},
+        {"negative bore", replaced(good, "150,4.6,5", "150,-4.6,5"), "line 3", 0, {}, {}, {}, {}},
+        {"first gradient of 0 min", replaced(good, "20,5,1", "0,5,1"), "line 12", 0, {}, {}, {}, {}},
+        {"second gradient at flow 0",
+         replaced(good, "Gradient 2\n60,5,1\n0,95,1", "Gradient 2\n60,5,1\n0,95,0"),
+         "line 16",
+         0,
+         {},
+         {},
+         {},
+         {}},
+        {"both gradients of 0 min at flow 0",
+         replaced(replaced(good, "20,5,1\n0,95,1", "0,5,0\n0,95,0"), "60,5,1\n0,95,1", "0,5,0\n0,95,0"),
+         "line 12",
+         0,
+         {},
+         {},
+         {},
+         {}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -536,4 +557,57 @@ TEST_F(FilesTest, RefreshLibrariesKeepsThePhaseAndTakesTheLibraryDataOfTheMethod
     EXPECT_EQ(f().prefreshlib->color(), 16110458);
     f().prefreshlib->onMouseLeave();
     EXPECT_EQ(f().prefreshlib->color(), 14590993);
+}
+
+// The user starts the program with a library of the phase that is refused and refreshes the
+// libraries: the message names the file, and the page keeps every figure it showed.
+TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
+    const auto page = [this] {
+        QStringList shown;
+        for (const QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window.get()))
+                continue;
+            if (auto* e = qobject_cast<const toolkit::Edit*>(w))
+                shown << w->objectName() + "=" + e->text();
+            else if (auto* l = qobject_cast<const toolkit::Label*>(w))
+                shown << w->objectName() + "=" + l->caption();
+        }
+        return shown;
+    };
+    const std::string good = replaced(replaced(neutrals, "uracil", "1"), "caffeine", "2");
+    struct row {
+        const char* name;
+        std::string text;
+    } rows[] = {
+        {"header cut", good.substr(0, good.find("1,1,acetonitrile"))},
+        {"no end line", replaced(good, "end\n", "")},
+        {"cut within a line", good.substr(0, good.find("0,95,1\nGradient 2") + 2)},
+        {"binary body", good.substr(0, good.find("Reversed")) + std::string("\x01\xff\x00\x7f\x80", 5)},
+        {"55 conditions", replaced(good, "Library\n1\n", "Library\n55\n")},
+        {"a level count of 999999999", replaced(good, "2,2,0.5,0.01", "2,999999999,0.5,0.01")},
+        {"a column of 0 x 0 mm, 0 um", replaced(good, "150,4.6,5", "0,0,0")},
+        {"gradients of 0 min at flow 0",
+         replaced(replaced(good, "20,5,1\n0,95,1", "0,5,0\n0,95,0"), "60,5,1\n0,95,1", "0,5,0\n0,95,0")}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile("demo.mlc", QByteArray(r.text.data(), static_cast<qsizetype>(r.text.size())));
+        writeDataFile(files::phase_list_file, "Vantor C18\n");
+        messages.clear();
+        startInDataFolder();
+        ASSERT_TRUE(messages.empty());
+        const QStringList before = page();
+        const double rs = engine_state->ret_comp[54][1];
+        ASSERT_GT(rs, 0);
+
+        window->prefreshlibClick(f().prefreshlib);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains("demo.mlc")) << messages[0].toStdString();
+        EXPECT_TRUE(screen_scan::non_numbers_on_screen(*window).isEmpty())
+            << screen_scan::non_numbers_on_screen(*window).join('\n').toStdString();
+        EXPECT_EQ(page(), before);
+        EXPECT_DOUBLE_EQ(engine_state->ret_comp[54][1], rs);
+        EXPECT_FALSE(files::library_refresh_active);
+    }
 }

@@ -26,7 +26,22 @@ TEST(SavedSolutionsFile, CountLineAndLengthDecideWhetherTheFileIsRead) {
     } rows[] = {{"empty list", file("0", 0), 0},
                 {"one entry", file("1", 1), 1},
                 {"blanks around the count", file(" 2 ", 2), 2},
-                {"more entries than counted", file("1", 2), 1},
+                {"more entries than counted", file("1", 2), -1},
+                {"count 0 before an entry", file("0", 1), -1},
+                {"a line after the entries",
+                 [&] {
+                     auto l = file("1", 1);
+                     l.push_back("x");
+                     return l;
+                 }(),
+                 -1},
+                {"blank lines after the entries",
+                 [&] {
+                     auto l = file("1", 1);
+                     l.insert(l.end(), {"", "  "});
+                     return l;
+                 }(),
+                 1},
                 {"count not a number", file("x", 1), -1},
                 {"negative count", file("-1", 1), -1},
                 {"decimal count", file("1.0", 1), -1},
@@ -319,7 +334,9 @@ TEST_F(FilesTest, ADamagedListIsReportedOnceSetAsideAndNeverOverwritten) {
     } rows[] = {{"count not a number", "x\r\n" + good.mid(3)},
                 {"truncated", good.left(good.size() - 20)},
                 {"count above 1000", "1001\r\n" + good.mid(3)},
-                {"count beyond the entries", "3\r\n" + good.mid(3)}};
+                {"count beyond the entries", "3\r\n" + good.mid(3)},
+                {"count 0 before three entries", "0\r\n" + savedFile(3).mid(3)},
+                {"lines after the entries", good + "t3\r\n\r\nall compounds\r\n"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         QDir::setCurrent(folder());

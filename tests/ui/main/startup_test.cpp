@@ -85,8 +85,12 @@ TEST_F(MainWindowTest, DefaultMethodFileIsReadOnlyAboveTenBytes) {
         EXPECT_EQ(QDir::currentPath(), folder() + "/data") << "the data folder becomes the current folder";
         QDir::setCurrent(folder());
         // Line 8 is read twice by the start-up and once more by "Restore Program Default Settings";
-        // an unreadable one is shown each time and changes nothing.
-        EXPECT_EQ(messages, r.read ? std::vector<QString>(2, "abc") : std::vector<QString>{});
+        // an unreadable one is reported once, naming the file and the line, and changes nothing.
+        ASSERT_EQ(messages.size(), r.read ? 1u : 0u);
+        if (r.read) {
+            EXPECT_TRUE(messages[0].contains("\"default mt.ldr\" (line 9) could not be read: \"abc\""))
+                << messages[0].toStdString();
+        }
         EXPECT_EQ(window_state::technique_mode, 10);
         EXPECT_DOUBLE_EQ(engine_state->lengths[54], 100);
         EXPECT_DOUBLE_EQ(engine_state->dwell_volume[1], 0.25);
@@ -115,9 +119,8 @@ TEST_F(MainWindowTest, SavedSolutionsFileFillsTheList) {
         const char* name;
         QByteArray bytes;
         int count;
-    } rows[] = {{"count 0", "0\n" + entry, 0},
-                {"one entry", "1\n" + entry, 1},
-                {"10 bytes", "1\ntitle\nno", 0}};
+    } rows[] = {
+        {"count 0", "0\n" + entry, 0}, {"one entry", "1\n" + entry, 1}, {"10 bytes", "1\ntitle\nno", 0}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         writeDataFile("Tamrel_mt.ldr", r.bytes);
