@@ -12,10 +12,14 @@ QString method_text_fault() {
     using namespace engine;
     if (trimmed_line(scan_text).empty())
         return QStringLiteral("it is empty");
-    if (parse_status->error_pos > 0)
+    if (parse_status->error_pos > 0) {
+        QString token = qtext(parse_status->error_token.view());
+        if (token.size() > 40)
+            token = token.left(37) + QStringLiteral("...");
         return QStringLiteral("\"%1\" at character %2 is not accepted")
-            .arg(qtext(parse_status->error_token.view()))
+            .arg(token)
             .arg(parse_status->error_pos);
+    }
     return QStringLiteral("it ends before the method does");
 }
 

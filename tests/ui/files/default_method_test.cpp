@@ -49,13 +49,26 @@ TEST_F(FilesTest, SavingTheDefaultsWritesNineLinesAndRestoringLoadsThem) {
 }
 
 TEST_F(FilesTest, RestoringWithoutAUsableFileOnlyRecomputes) {
+    const QByteArray eight_lines = "1\r\ndefault\r\n\r\nall compounds\r\nc1\r\nc2\r\n\r\n\r\n";
+    // The start-up method with its column's bore beyond what the method text takes.
+    start();
+    build_input_string();
+    QByteArray wide_bore = QByteArray::fromStdString(scan_text);
+    ASSERT_TRUE(wide_bore.contains("<di>4.6</di>"));
+    wide_bore.replace("<di>4.6</di>", "<di>2000</di>");
     struct row {
         const char* name;
         QByteArray bytes; // empty: no file
         bool reported;
-    } rows[] = {{"no file", {}, false},
-                {"10 bytes", "1\r\n2\r\n3\r\n4", false},
-                {"eight lines", "1\r\ndefault\r\n\r\nall compounds\r\nc1\r\nc2\r\n\r\n\r\n", true}};
+        const char* words; // in the message
+    } rows[] = {
+        {"no file", {}, false, ""},
+        {"10 bytes", "1\r\n2\r\n3\r\n4", false, ""},
+        {"eight lines", eight_lines, true, "holds 8 lines"},
+        {"empty method line", eight_lines + " \r\n", true,
+         "its ninth line, where the method is kept, is empty"},
+        {"a bore of 2000 mm", eight_lines + wide_bore + "\r\n", true,
+         "The default method in \"default mt.ldr\" (line 9) could not be read: \"2000\" at character"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         QDir::setCurrent(folder());
@@ -66,7 +79,11 @@ TEST_F(FilesTest, RestoringWithoutAUsableFileOnlyRecomputes) {
             writeDataFile(files::default_method_file, r.bytes);
         messages.clear();
         start();
-        EXPECT_EQ(messages.size(), r.reported ? 1u : 0u) << "reported once, by the start-up's restore";
+        ASSERT_EQ(messages.size(), r.reported ? 1u : 0u) << "reported once, by the start-up's restore";
+        if (r.reported) {
+            EXPECT_TRUE(messages[0].contains("\"default mt.ldr\"")) << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].contains(QString::fromLatin1(r.words))) << messages[0].toStdString();
+        }
         engine_state->lengths[1] = 250;
         messages.clear();
         window->SpeedButton3Click(f().pfctra);

@@ -7,6 +7,10 @@
 #include "files/library_state.h"
 #include "state/engine_blocks.h"
 
+#include <functional>
+
+#include <sys/stat.h>
+
 using namespace engine;
 
 namespace {
@@ -610,4 +614,82 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
         EXPECT_DOUBLE_EQ(engine_state->ret_comp[54][1], rs);
         EXPECT_FALSE(files::library_refresh_active);
     }
+}
+
+// The user refreshes the libraries with a phase list that cannot give phases: one message says what
+// is wrong with it, and the phases listed stay as they were.
+TEST_F(FilesTest, APhaseListThatGivesNoPhasesIsReportedOnRefresh) {
+    const QString list = QString::fromLatin1(files::phase_list_file);
+    struct row {
+        const char* name;
+        std::function<void()> make;
+        const char* words;
+    } rows[] = {
+        {"missing", [] { QFile::remove(files::phase_list_file); }, "is not in the data folder"},
+        {"empty", [this] { writeDataFile(files::phase_list_file, ""); }, "holds no phase name"},
+        {"blank lines", [this] { writeDataFile(files::phase_list_file, "\r\n \r\n"); },
+         "holds no phase name"},
+        {"a folder",
+         [&] {
+             QFile::remove(list);
+             ASSERT_TRUE(QDir().mkdir(list));
+         },
+         "it is a folder, not a file"},
+        {"a named pipe",
+         [&] {
+             QFile::remove(list);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0644), 0);
+         },
+         "it is not an ordinary file"},
+        {"binary",
+         [this] {
+             writeDataFile(files::phase_list_file, QByteArray("Lumar C8\n\x7f"
+                                                              "ELF\x02\x01\x01\x00\x00\n",
+                                                              17));
+         },
+         "line 2 holds characters that are not text"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::phase_list_file, "Vantor C18\nLumar C8\n");
+        messages.clear();
+        startInDataFolder();
+        window->prefreshlibClick(f().prefreshlib);
+        ASSERT_TRUE(messages.empty());
+        ASSERT_EQ(f().cphase3->count(), 2);
+
+        r.make();
+        window->prefreshlibClick(f().prefreshlib);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains("\"lcphases.txt\"")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(r.words))) << messages[0].toStdString();
+        EXPECT_EQ(f().cphase3->count(), 2);
+        EXPECT_EQ(f().cphase3->currentText(), "Vantor C18");
+        EXPECT_EQ(engine_state->phase[1], "Vantor C18");
+    }
+
+    // A list of two phases a line each, 7 bytes in all, is a list.
+    writeDataFile(files::phase_list_file, "C8\nC18\n");
+    messages.clear();
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(f().cphase3->count(), 2);
+    EXPECT_EQ(f().cphase3->itemText(1), "C18");
+}
+
+// Of more library files than are looked at, the message says how many there are and which are left.
+TEST_F(FilesTest, MoreLibraryFilesThanAreLookedAtAreReported) {
+    writeDataFile(files::phase_list_file, "Vantor C18\n");
+    for (int k = 1; k <= 1002; ++k)
+        writeDataFile(QStringLiteral("lib %1.mlc").arg(k, 4, 10, QLatin1Char('0')).toLatin1().constData(),
+                      k == 1002 ? neutrals : "Lumar C8\nOther\n");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("holds 1002 compound libraries")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("first 1000 by name, up to \"lib 1000.mlc\""))
+        << messages[0].toStdString();
+    EXPECT_EQ(f().cdesign->currentText(), QString::fromStdString(files::no_libraries_found));
 }

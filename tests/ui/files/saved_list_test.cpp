@@ -300,6 +300,41 @@ TEST_F(FilesTest, ClickingATitleLoadsItsMethod) {
     EXPECT_FALSE(undo_replay);
 }
 
+// The user loads a saved translation, then one whose method text cannot be read: the message names
+// the entry, and the title and the entry a save would overwrite stay those of the method on screen.
+TEST_F(FilesTest, AnEntryThatCannotBeLoadedLeavesTitleAndOverwriteWithTheMethodShown) {
+    writeDataFile(files::saved_solutions_file,
+                  savedFile(1, "<input type=\"mt\" coltype=\"LC\"><col id=\"1\"><le>abc</le></col></input>"));
+    startInDataFolder();
+    engine_state->lengths[1] = 250;
+    saveAs(QStringLiteral("Long column")); // entry 1; the damaged "t1" is entry 2
+    engine_state->lengths[1] = 50;
+    window->llib1Click(f().llib1);
+    ASSERT_DOUBLE_EQ(engine_state->lengths[1], 250);
+    ASSERT_EQ(loaded_solution_index, 1);
+    messages.clear();
+
+    window->llib2Click(f().llib2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("The saved translation \"t1\" could not be read: \""))
+        << messages[0].toStdString();
+    EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250) << "the method on screen stays";
+    EXPECT_EQ(f().ltitle->caption(), "Long column");
+    EXPECT_EQ(loaded_solution_index, 1);
+
+    // Saving under the title shown asks to overwrite the entry of the method shown, not "t1".
+    window->psavebtnClick(f().psavebtn);
+    EXPECT_EQ(f().etitle->text(), "Long column");
+    window->btitleClick(f().pok);
+    ASSERT_TRUE(f().psave->visible());
+    window->Panel273Click(f().Panel273);
+    ASSERT_EQ(saved_count, 2);
+    EXPECT_EQ(saved_solutions[saved_field_title][1], "Long column");
+    EXPECT_EQ(saved_solutions[saved_field_title][2], "t1");
+    EXPECT_EQ(saved_solutions[saved_field_tagged_text][2],
+              "<input type=\"mt\" coltype=\"LC\"><col id=\"1\"><le>abc</le></col></input>");
+}
+
 // The entry matched in the title editor stays the one overwritten when another entry is deleted
 // while the question is open.
 TEST_F(FilesTest, AnEntryDeletedWhileTheOverwriteQuestionIsOpenMovesNoOverwrite) {
