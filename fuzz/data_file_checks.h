@@ -1,6 +1,8 @@
 // What must hold for any bytes found in a data file: a compound library is read or refused with a
-// reason and never holds more than its tables can; a saved-translations or default-method file that
-// is read, written and read again gives back the same translations; the glossary always gives a page.
+// reason, never holds more than its tables can and is never read with a reference column or flow that
+// cannot be; a saved-translations file is read only when its lines are exactly the entries it
+// announces; a saved-translations or default-method file that is read, written and read again gives
+// back the same translations; the glossary always gives a page.
 // Shared by the fuzz targets and by the tests that replay their corpora. The engine must be started.
 #pragma once
 
@@ -63,6 +65,13 @@ inline std::string check_library(const QByteArray& bytes) {
             h.gradient_1.size() > static_cast<std::size_t>(files::max_gradient_levels) ||
             h.gradient_2.size() != h.gradient_1.size())
             return "a header table beyond its bounds";
+        // A library read was measured on a column and at flows that can be.
+        if (!(h.length > 0 && h.diameter > 0 && h.particle > 0))
+            return "a library is read with a reference column of no length, bore or particle size";
+        for (const auto* gradient : {&h.gradient_1, &h.gradient_2})
+            for (const files::gradient_level& level : *gradient)
+                if (!(level.flow > 0))
+                    return "a library is read with a reference gradient at no flow";
         const std::size_t values =
             static_cast<std::size_t>(h.conditions * files::values_per_condition(h.b_runs, h.aa_runs));
         for (const files::library_compound& c : lib.compounds)
