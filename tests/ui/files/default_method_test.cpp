@@ -50,25 +50,24 @@ TEST_F(FilesTest, SavingTheDefaultsWritesNineLinesAndRestoringLoadsThem) {
 
 TEST_F(FilesTest, RestoringWithoutAUsableFileOnlyRecomputes) {
     const QByteArray eight_lines = "1\r\ndefault\r\n\r\nall compounds\r\nc1\r\nc2\r\n\r\n\r\n";
-    // The start-up method with its column's bore beyond what the method text takes.
+    // The start-up method on a column without a bore.
     start();
     build_input_string();
-    QByteArray wide_bore = QByteArray::fromStdString(scan_text);
-    ASSERT_TRUE(wide_bore.contains("<di>4.6</di>"));
-    wide_bore.replace("<di>4.6</di>", "<di>2000</di>");
+    QByteArray no_bore = QByteArray::fromStdString(scan_text);
+    ASSERT_TRUE(no_bore.contains("<di>4.6</di>"));
+    no_bore.replace("<di>4.6</di>", "<di>0</di>");
     struct row {
         const char* name;
         QByteArray bytes; // empty: no file
         bool reported;
         const char* words; // in the message
-    } rows[] = {
-        {"no file", {}, false, ""},
-        {"10 bytes", "1\r\n2\r\n3\r\n4", false, ""},
-        {"eight lines", eight_lines, true, "holds 8 lines"},
-        {"empty method line", eight_lines + " \r\n", true,
-         "its ninth line, where the method is kept, is empty"},
-        {"a bore of 2000 mm", eight_lines + wide_bore + "\r\n", true,
-         "The default method in \"default mt.ldr\" (line 9) could not be read: \"2000\" at character"}};
+    } rows[] = {{"no file", {}, false, ""},
+                {"10 bytes", "1\r\n2\r\n3\r\n4", false, ""},
+                {"eight lines", eight_lines, true, "holds 8 lines"},
+                {"empty method line", eight_lines + " \r\n", true,
+                 "its ninth line, where the method is kept, is empty"},
+                {"a bore of 0 mm", eight_lines + no_bore + "\r\n", true,
+                 "The default method in \"default mt.ldr\" (line 9) could not be read: \"0\" at character"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         QDir::setCurrent(folder());
