@@ -23,6 +23,11 @@ QString method_text_fault() {
     return QStringLiteral("it ends before the method does");
 }
 
+QString method_text_refusal(const QString& origin) {
+    return QStringLiteral("%1 could not be read: %2. The method on screen stays.")
+        .arg(origin, method_text_fault());
+}
+
 void wireFileHandlers(TForm1& window) {
     wireSavedList(window);
     wireDefaultMethod(window);

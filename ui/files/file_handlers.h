@@ -34,5 +34,7 @@ inline bool method_text_quiet = false;
 // What is wrong with the method text the reader has just refused, in words for the user: the first
 // token it could not accept and where, or that the text ended too soon.
 QString method_text_fault();
+// The message for a refused method text from `origin` ("The default method in ...").
+QString method_text_refusal(const QString& origin);
 
 } // namespace files

@@ -112,15 +112,18 @@ void loadSavedRow(TForm1& w, int k) {
     const int index_before = loaded_solution_index;
     title.setCaption(qtext(saved_solutions[saved_field_title][i]));
     loaded_solution_index = i;
-    method_text_origin = QStringLiteral("The saved translation \"%1\"").arg(title.caption());
+    method_text_quiet = true; // reported below, once the title is the method's on screen again
     w.get_surm(&w);
     // The loaded translation's compounds are the ones its entry names the library of. A refused
     // entry leaves the method on screen: the title and the entry a save overwrites stay its own.
     if (parse_status->text_valid) {
         w.compounds_library = saved_solutions[saved_field_library][i];
     } else {
+        const QString message =
+            method_text_refusal(QStringLiteral("The saved translation \"%1\"").arg(title.caption()));
         title.setCaption(title_before);
         loaded_solution_index = index_before;
+        toolkit::showMessage(message, &w);
     }
 }
 

@@ -220,10 +220,8 @@ void TForm1::get_surm(QObject* sender) {
         // A text of the window's own history is shown as it is; one from a file is named, with
         // what is wrong in it.
         if (!quiet)
-            toolkit::showMessage(origin.isEmpty()
-                                     ? QString::fromStdString(scan_text)
-                                     : QStringLiteral("%1 could not be read: %2. The method on screen stays.")
-                                           .arg(origin, files::method_text_fault()),
+            toolkit::showMessage(origin.isEmpty() ? QString::fromStdString(scan_text)
+                                                  : files::method_text_refusal(origin),
                                  this);
         // Nothing of a refused text is kept, and nothing is recomputed from it.
         before.restore();
