@@ -419,6 +419,11 @@ TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
     plain("Tamrel_mt.ldr.Q9z8Y7"); // one more leftover of the same kind
     ASSERT_TRUE(QDir(dataFolder()).mkdir("Tamrel_mt.ldr.Folder"));
     ASSERT_TRUE(QFile::link("Other.ldr.a1B2c3", dataFolder() + "/Tamrel_mt.ldr.Link01"));
+    // A file of another user, whatever its name: only root can make one here.
+    plain("Tamrel_mt.ldr.Other1");
+    const bool other_user = ::geteuid() == 0 && ::chown("Tamrel_mt.ldr.Other1", 65534, 65534) == 0;
+    if (!other_user)
+        QFile::remove("Tamrel_mt.ldr.Other1");
     // A save of another window of the program, still writing.
     plain("Tamrel_mt.ldr.Busy01");
     const int busy = ::open("Tamrel_mt.ldr.Busy01", O_RDONLY);
@@ -431,6 +436,8 @@ TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
                         "Tamrel_mt.ldr.Busy01"};
     for (const char* name : others)
         kept << QString::fromLatin1(name);
+    if (other_user)
+        kept << "Tamrel_mt.ldr.Other1";
     kept.sort();
     EXPECT_EQ(names_in(dataFolder()), kept);
 
