@@ -44,7 +44,7 @@ namespace files {
 
 // The largest glossary that is read: a glossary of terms is a few hundred kilobytes at most, and a
 // larger file would take the window more than a moment to lay out.
-inline constexpr qint64 largest_glossary = 4 * 1024 * 1024;
+inline constexpr qint64 largest_glossary = 2 * 1024 * 1024;
 
 // Where the glossary window opens: top 0, left 300, or just below a task bar along the top of the
 // screen (less than 100 pixels high).

@@ -86,9 +86,9 @@ TEST_F(FilesTest, AGlossaryThatCannotBeShownOpensEmptyAndSaysWhy) {
         {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(glossary)); }, "it is a folder, not a file"},
         {"a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(glossary).constData(), 0644), 0); },
          "it is not an ordinary file"},
-        {"4 MB and 1 byte",
-         [this] { writeDataFile(files::glossary_file, QByteArray(4 * 1024 * 1024 + 1, 'a')); },
-         "it holds 4.0 MB, more than the 4.0 MB that are read"},
+        {"2 MB and 1 byte",
+         [this] { writeDataFile(files::glossary_file, QByteArray(2 * 1024 * 1024 + 1, 'a')); },
+         "it holds 2.0 MB, more than the 2.0 MB that are read"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -124,6 +124,7 @@ TEST_F(FilesTest, ALongGlossaryLineIsLaidOutInShortParagraphs) {
     } rows[] = {
         {"plain words", words, QString::fromLatin1(words)},
         {"plain, no blank", unbroken, QString::fromLatin1(unbroken)},
+        {"the largest glossary read, 2 MB", QByteArray(2 * 1024 * 1024, 'x'), QString(2 * 1024 * 1024, 'x')},
         {"rich text words", "{\\rtf1 " + words + "\\par}", QString::fromLatin1(words)},
         {"short lines", "Dwell volume: the volume from the mixer to the column inlet.\nHold-up time.",
          QStringLiteral("Dwell volume: the volume from the mixer to the column inlet.Hold-up time.")},
