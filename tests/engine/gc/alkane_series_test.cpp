@@ -122,4 +122,33 @@ TEST_F(AlkaneSeries, CompoundsArePlacedByTheNAlkanesAroundThem) {
     }
 }
 
+TEST_F(AlkaneSeries, NearestFineEntryCountsOnlyEntriesElutedInBothRuns) {
+    // No fine entry eluted yet: none is nearest.
+    EXPECT_EQ(nearest_fine_alkane(100, 200), 0);
+    // Run times (s) of a few fine entries in runs 1 and 2 (entries 1000 + e); 0 is "not eluted".
+    const struct {
+        int entry;
+        double t1, t2;
+    } laid[] = {{3, 100, 200}, {10, 0, 150}, {20, 130, 0}, {40, 160, 260}, {50, 300, 400}, {60, 320, 380}};
+    for (const auto& e : laid) {
+        cs().aaa[1000 + e.entry] = e.t1;
+        cs().bbb[1000 + e.entry] = e.t2;
+    }
+    const struct {
+        double t1, t2;
+        int nearest;
+    } cases[] = {
+        {100, 200, 3},   // met exactly
+        {150, 250, 40},  // misses 100 against 20
+        {20, 150, 3},    // entry 10 misses by 20 in run 1 only, but did not elute there
+        {130, 20, 3},    // entry 20 did not elute in run 2
+        {310, 390, 50},  // entries 50 and 60 both miss by 20: the first one counts
+        {1000, 390, 60}, // far beyond every entry in run 1: the latest
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t1);
+        EXPECT_EQ(nearest_fine_alkane(c.t1, c.t2), c.nearest);
+    }
+}
+
 } // namespace

@@ -317,11 +317,18 @@ TEST_F(CarrierGas, InjectorLinerValues) {
     calc_injector_flow();
     EXPECT_DOUBLE_EQ(cs().injector_split_time[5][1], 1.5);
     EXPECT_DOUBLE_EQ(cs().injector_split_time[5][2], 2.0);
-    // With the vacuum-outlet set-up the liner stands at the restrictor's head pressure.
-    cs().vacuum_inlet = true;
+    // A head pressure left by a vacuum-outlet calculation counts only in that set-up.
     cs().VACGCIP[5] = 405.3;
     calc_injector_flow();
+    EXPECT_NEAR(cs().injector_flow[5], liner, 1e-12);
+    // With the vacuum-outlet set-up the liner stands at the restrictor's head pressure, once there is one.
+    cs().vacuum_inlet = true;
+    calc_injector_flow();
     EXPECT_NEAR(cs().injector_flow[5], 523.0 * 1.5 / 295.0 * 101.325 / 405.3, 1e-12);
+    cs().VACGCIP[5] = 0;
+    calc_injector_flow();
+    EXPECT_NEAR(cs().injector_flow[5], liner, 1e-12);
+    cs().VACGCIP[5] = 405.3;
     // A column without flow still gives a liner flow to divide by.
     cs().flow_initial[5] = 0;
     calc_injector_flow();

@@ -49,6 +49,12 @@ TEST_F(ColumnsInSeries, HeldHeadPressureSolvesTheJunction) {
     calc_vacuum_inlet_column(1);
     EXPECT_DOUBLE_EQ(cs().pi[5], pi);
     EXPECT_DOUBLE_EQ(cs().flow_initial[5], flow);
+    // An inlet held at 0 kPa gauge stands 0.001 kPa above the atmosphere, as a single column's does.
+    cs().gauge_pi[5] = 0;
+    calc_vacuum_inlet_column(1);
+    EXPECT_DOUBLE_EQ(cs().VACGCIP[5], 101.326);
+    EXPECT_NEAR(cs().gauge_pi[5], 0.001, 1e-12);
+    EXPECT_GT(cs().flow_initial[5], 0.0);
 }
 
 TEST_F(ColumnsInSeries, HeldColumnQuantitySolvesTheLinerBehindIt) {

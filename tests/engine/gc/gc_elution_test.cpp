@@ -84,6 +84,25 @@ TEST_F(GcElution, ConstantInletRunsUseTheSolvedInlet) {
     }
 }
 
+// A pressure-programmed run takes the programmed gauge pressure above the atmosphere, and the outlet
+// + 1 kPa where the program falls below the outlet. The column of the test above at 100 °C: 100 kPa
+// gauge, held 1 min, then down at 120 kPa/min to -20 kPa gauge, reached at 2 min.
+TEST_F(GcElution, PressureProgramRunsTakeTheProgrammedGaugePressure) {
+    set_oven({100}, {600}, {});
+    gc_test::set_gc_column(1, 1, 30, 0.25, 0.25, 100, 100);
+    method_table->regulation_mode[1] = 4;
+    cs().max_pres_level2[1] = 2;
+    method_table->level_setpoint[1][1] = 100;
+    method_table->setpoint_hold[1][1] = 60;
+    method_table->setpoint_ramp[1][1] = 120;
+    method_table->level_setpoint[1][2] = -20;
+    const gc_run run = build_gc_run(1);
+    EXPECT_NEAR(run.start_hold_up_s, 110.904909783805, 1e-6 * 110.904909783805);
+    EXPECT_NEAR(run.hold_up_at(30), 110.904909783805, 1e-6 * 110.904909783805);
+    EXPECT_NEAR(run.hold_up_at(300), 10701.1514651898, 1e-6 * 10701.1514651898);
+    EXPECT_DOUBLE_EQ(run.second_program_end_s, 120);
+}
+
 TEST_F(GcElution, RisingRampStepsByTheStepFractions) {
     // b = 20000 K from 278 K (reduced temperature 5): full steps of 5 K, the first evaluated at
     // θ = 0.4445, the second at 0.4464; the ramp of 10 °C/min from 5 °C to 22.5 °C ends with 2.5 K.

@@ -87,12 +87,28 @@ TEST_F(RestrictorLength, EachWantedQuantityIsReproducedByTheFlowModel) {
 }
 
 TEST_F(RestrictorLength, ClosedFormOfPressureAndFlow) {
-    // L = π d⁴ (pi² − po²) · 6e4 · Troom / (256 η F patm Tcol), nitrogen at 22 °C into vacuum.
-    calc_restrictor_length();
+    // L = π d⁴ (pi² − po²) · 6e4 · Troom / (256 η F patm Tcol), nitrogen at 22 °C (Tcol = Troom). A gauge
+    // pressure of 0 is taken as 0.001 kPa, a head below the outlet as the outlet + 1 kPa.
+    const struct {
+        double gauge_kPa, po_kPa, pi_kPa;
+    } rows[] = {
+        {181.23, 0, 282.555},
+        {0, 101.325, 101.326},
+        {0, 120, 121},
+        {10, 150, 151},
+    };
     const double eta = carrier_gas_viscosity(3, 295);
-    const double pi = 181.23 + 101.325;
-    const double expected = std::numbers::pi * std::pow(0.1, 4) * pi * pi * 6e4 / (256 * eta * 1.4 * 101.325);
-    EXPECT_NEAR(cs().lengths[restrictor_slot], expected, 1e-10 * expected);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.pi_kPa);
+        cs().gauge_pi[restrictor_slot] = r.gauge_kPa;
+        cs().po[restrictor_slot] = r.po_kPa;
+        calc_restrictor_length();
+        const double squared_drop = (r.pi_kPa - r.po_kPa) * (r.pi_kPa + r.po_kPa);
+        const double expected =
+            std::numbers::pi * std::pow(0.1, 4) * squared_drop * 6e4 / (256 * eta * 1.4 * 101.325);
+        EXPECT_NEAR(cs().lengths[restrictor_slot], expected, 1e-9 * expected);
+        EXPECT_EQ(cs().gauge_pi[restrictor_slot], r.gauge_kPa);
+    }
 }
 
 TEST_F(RestrictorLength, LengthsNoRestrictorHasAreLeftNaN) {
