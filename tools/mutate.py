@@ -297,10 +297,16 @@ def configure(build_dir):
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
 
 
-def build(build_dir, target, jobs):
-    # A build of its own process group, so that a stop also stops the compilers it started.
+def build(build_dir, target, jobs, fresh=False):
+    # A build of its own process group, so that a stop also stops the compilers it started. A fresh build
+    # compiles every changed file for real and stores that result in the compiler cache: a cache shared
+    # with other trees may hold, under a mutant's source, the object of the unmutated file (a compile
+    # whose file was put back before the compiler read it), and a mutant built from it "survives"
+    # whatever the tests check.
+    env = dict(os.environ, CCACHE_RECACHE="1") if fresh else None
     p = subprocess.Popen(["cmake", "--build", str(build_dir), "--target", target, "-j", str(jobs)],
-                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, start_new_session=True)
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, start_new_session=True,
+                         env=env)
     try:
         out, _ = p.communicate()
     except BaseException:
@@ -573,7 +579,7 @@ def run_mutants(args, guard, files, chosen, site_count):
             column = site.column()
             try:
                 guard.mutate(site, text)
-                built, _ = build(build_dir, target, args.jobs)
+                built, _ = build(build_dir, target, args.jobs, fresh=True)
                 if not built:
                     outcome, detail = "not built", ""
                 else:

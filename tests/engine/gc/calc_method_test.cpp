@@ -53,6 +53,7 @@ TEST_F(CalcMethod, TranslatorModeTakesOnlyTheSnapshot) {
     cs().comp_no[1] = 2;
     cs().ak[1][2] = 0.01;
     cs().bk[1][2] = 4000;
+    cs().dg[1][2] = 12.5;
     method_table->level_temp[3][2] = 180;
     calc_method();
     EXPECT_EQ(cs().flow_initial[5], flow); // no flow result changes
@@ -61,6 +62,7 @@ TEST_F(CalcMethod, TranslatorModeTakesOnlyTheSnapshot) {
     EXPECT_EQ(cs().type_regulation[2], 2);
     EXPECT_EQ(cs().bk[2][2], 4000);
     EXPECT_EQ(cs().ak[2][2], 0.01);
+    EXPECT_EQ(cs().dg[2][2], 12.5);
     EXPECT_EQ(gc_translation_snapshot->slots[3].level_temp[2], 180);
     EXPECT_FALSE(cs().optimization);
 

@@ -104,6 +104,29 @@ TEST_F(ColumnsInSeries, LinerSitsOnTheSolvedColumnInletWhateverPiKept) {
     }
 }
 
+// The last slot takes a column behind its liner as any other (the figures of the test above); a slot
+// number beyond it computes nothing.
+TEST_F(ColumnsInSeries, LastSlotTakesALinerTooAndNoneBeyondIt) {
+    gc_test::set_gc_column(max_slots, 1, 10, 0.53, 1.0, 100, 200, 0);
+    cs().vacgclen[max_slots] = 3.0;
+    cs().vacgcdia[max_slots] = 0.1;
+    cs().type_regulation[max_slots] = 2;
+    cs().flow_initial[max_slots] = 2.0;
+    column_slot = max_slots;
+    calc_vacuum_inlet_column(1);
+    EXPECT_NEAR(cs().pim, 32.1815, 1e-4);
+    EXPECT_NEAR(cs().VACGCIP[max_slots], 492.452, 1e-3);
+
+    cs().pim = 7;
+    column_slot = max_slots + 1;
+    calc_vacuum_inlet_column(1);
+    calc_vacuum_column(1);
+    EXPECT_EQ(cs().pim, 7);
+    column_slot = 0;
+    calc_vacuum_inlet_column(1);
+    EXPECT_EQ(cs().pim, 7);
+}
+
 TEST_F(ColumnsInSeries, LinerOnTheScratchSlot) {
     column_slot = 5;
     calc_carrier_gas(1);
