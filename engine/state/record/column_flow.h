@@ -21,7 +21,9 @@ struct column_flow_fields {
     per_slot<double> p_value;
     // Not used by any routine.
     per_slot<double> dp;
-    // GC: absolute inlet pressure, kPa.
+    // GC: absolute inlet pressure, kPa: the held inlet (gauge_pi + atm_pres) under regulation 1, the solved
+    // inlet after a constant-pressure run of a held flow, velocity or hold-up time, otherwise what it held
+    // before; the inlet the flow model last solved is solved_inlet_kPa (carrier_gas.h).
     per_slot<double> pi;
     // GC: absolute outlet pressure, kPa: atm_pres for an atmospheric outlet, 0 for a vacuum outlet, or a
     // typed value.
@@ -71,8 +73,8 @@ struct column_flow_fields {
     double gcxgc_junction_length_cm;
     // GCxGC: internal diameter of the junction capillary, mm.
     double gcxgc_junction_dia_mm;
-    // GC: gauge inlet pressure, kPa (pi − atm_pres); the flow model writes it back after every solve, and an
-    // inlet edit stores the typed value divided by the pressure-unit factor.
+    // GC: gauge inlet pressure, kPa: the flow model writes the solved inlet − atm_pres back after every
+    // solve, and an inlet edit stores the typed value divided by the pressure-unit factor.
     per_slot<double> gauge_pi;
     // Atmospheric pressure, kPa, absolute: the outlet pressure of an atmospheric outlet, the offset between
     // gauge and absolute pressures and the reference pressure of the computed flows.
