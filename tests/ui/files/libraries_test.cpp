@@ -413,6 +413,8 @@ TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
     text = replaced(text, "Library\n1\nuracil,66-22-8,1,0.1,0.5\ncaffeine,58-08-2,2,2.5,8\n", "Library\n8\n");
     writeDataFile("neutrals.mlc", text.c_str());
     startInDataFolder();
+    // A B share typed outside the runs of the library loaded before had marked the share field.
+    window_state::eluent_out_of_range = true;
     window->get_lclibraries(window.get());
     const common_stuff& cs = *engine_state;
     EXPECT_EQ(library_record->lib_compound_count, 0);
@@ -441,6 +443,11 @@ TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
     EXPECT_EQ(f().lrophmm->caption(), "mM");
     EXPECT_TRUE(f().leluentbCaption->visible());
     EXPECT_EQ(f().leluentb->left(), 80);
+
+    // With the eluent held (its arrows on), the share field of the new library is white, not marked.
+    refine_eluents[1] = false;
+    window->reset_screen(window.get());
+    EXPECT_EQ(f().emeoh1->color(), 16777215);
 }
 
 TEST_F(FilesTest, ADamagedLibraryIsReportedAndTheLoadedOneStays) {
