@@ -169,6 +169,55 @@ TEST_F(CompoundGridTest, ClicksCycleSelectedTargetedAndOut) {
     EXPECT_FALSE(solved(f));
 }
 
+// A clicked compound takes its whole retention model from the library, condition by condition, each
+// table into its own field: ln k lines, B-blend curvature and ln k levels (the third level serves parts
+// 3 and 4), additive curvature and levels likewise.
+TEST_F(CompoundGridTest, AClickedCompoundTakesEveryModelTableOfItsLibraryEntry) {
+    Ui::TForm1& f = make_window();
+    library_record_block& lib = *library_record;
+    // Table t of compound 7 at condition k holds 100 t + 10 k.
+    condition_table library_record_block::*const tables[] = {
+        &library_record_block::lib_lcw,     &library_record_block::lib_lcs,     &library_record_block::lib_mba,
+        &library_record_block::lib_mbb,     &library_record_block::lib_mbc,     &library_record_block::lib_mlnk_1,
+        &library_record_block::lib_mlnk_2,  &library_record_block::lib_mlnk_3,  &library_record_block::lib_mpa,
+        &library_record_block::lib_mpb,     &library_record_block::lib_mpc,     &library_record_block::lib_mplnk_1,
+        &library_record_block::lib_mplnk_2, &library_record_block::lib_mplnk_3};
+    for (int t = 1; t <= 14; ++t)
+        for (int k = 1; k <= 2; ++k)
+            (lib.*tables[t - 1])[k][7] = 100 * t + 10 * k;
+    results::resetgrid2(*window);
+    click(f, 6);
+    const common_stuff& cs = *engine_state;
+    ASSERT_EQ(cs.comp_name[1][1], "compound 7");
+    struct field {
+        const char* name;
+        double (*at)(int k);
+        int table;
+    } const fields[] = {
+        {"lcw", [](int k) { return engine_state->lcw[1][k][1]; }, 1},
+        {"lcs", [](int k) { return engine_state->lcs[1][k][1]; }, 2},
+        {"mba", [](int k) { return engine_state->mba[1][k][1]; }, 3},
+        {"mbb", [](int k) { return engine_state->mbb[1][k][1]; }, 4},
+        {"mbc", [](int k) { return engine_state->mbc[1][k][1]; }, 5},
+        {"mlnk 1", [](int k) { return engine_state->mlnk[1][k][1][1]; }, 6},
+        {"mlnk 2", [](int k) { return engine_state->mlnk[1][k][2][1]; }, 7},
+        {"mlnk 3", [](int k) { return engine_state->mlnk[1][k][3][1]; }, 8},
+        {"mlnk 4", [](int k) { return engine_state->mlnk[1][k][4][1]; }, 8},
+        {"mpa", [](int k) { return engine_state->mpa[1][k][1]; }, 9},
+        {"mpb", [](int k) { return engine_state->mpb[1][k][1]; }, 10},
+        {"mpc", [](int k) { return engine_state->mpc[1][k][1]; }, 11},
+        {"mplnk 1", [](int k) { return engine_state->mplnk[1][k][1][1]; }, 12},
+        {"mplnk 2", [](int k) { return engine_state->mplnk[1][k][2][1]; }, 13},
+        {"mplnk 3", [](int k) { return engine_state->mplnk[1][k][3][1]; }, 14},
+        {"mplnk 4", [](int k) { return engine_state->mplnk[1][k][4][1]; }, 14},
+    };
+    for (const field& fd : fields)
+        for (int k = 1; k <= 2; ++k) {
+            SCOPED_TRACE(testing::Message() << fd.name << ", condition " << k);
+            EXPECT_EQ(fd.at(k), 100 * fd.table + 10 * k);
+        }
+}
+
 TEST_F(CompoundGridTest, UnselectedCompoundOfTheMethodIsNotMatched) {
     Ui::TForm1& f = make_window();
     results::resetgrid2(*window);

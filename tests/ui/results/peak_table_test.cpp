@@ -130,4 +130,15 @@ TEST_F(ResultTest, MeasuredRunsLayoutShowsTheColumnsItsInputHas) {
         EXPECT_EQ(f.StringGrid1->cell(3, 1), "   2.000");
         EXPECT_EQ(f.StringGrid1->cell(10, 1), "0.20") << "(6 s + 6 s) / 60";
     }
+
+    // The index column: the retention index to one decimal, then ln kw (two decimals, six wide) and S
+    // of the model row of the run pair shown (runs 3 and 4: row 2).
+    engine_state->ret_index[1][1] = 1234.56;
+    measured_runs->measured_lcw[1][1] = 9.99;
+    measured_runs->measured_lcs[1][1] = 9.9;
+    measured_runs->measured_lcw[2][1] = 3.456;
+    measured_runs->measured_lcs[2][1] = -4.2;
+    peak_table_run = 4;
+    results::ResetGrid(*window);
+    EXPECT_EQ(f.StringGrid1->cell(8, 1), "1234.6   3.46  -4.2");
 }

@@ -33,8 +33,11 @@ TEST_F(ResultTest, LnkPlotWindowOpensPreparedAndEmpty) {
     ASSERT_EQ(chart.seriesCount(), 8);
     const char* names[] = {"LineSeries4", "PointSeries4", "PointSeries5", "LineSeries5",
                            "LineSeries6", "PointSeries6", "LineSeries7",  "LineSeries8"};
+    // The ln k series (the first six) are drawn against the ln k axis on the right; the last two
+    // against the hidden left one.
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(chart.series(i)->name(), names[i]);
+        EXPECT_EQ(chart.series(i)->verticalAxis(), i < 6 ? toolkit::AxisSide::Right : toolkit::AxisSide::Left);
         EXPECT_EQ(chart.series(i)->count(), 0);
         EXPECT_FALSE(chart.series(i)->marksVisible());
     }

@@ -4,6 +4,7 @@
 #include "../main/main_window_fixture.h"
 
 #include "results/result_statics.h"
+#include "results/result_chart.h"
 #include "toolkit/chart.h"
 
 #include <QCoreApplication>
@@ -75,4 +76,24 @@ TEST_F(MainWindowTest, ResultChartAtStartShowsBothChromatogramsWithTheirLabels) 
     // Ink in the upper and the lower half of the plot: two traces, not one.
     EXPECT_GT(ink_in_rows(image, image.height() / 5, image.height() / 2), 0.002);
     EXPECT_GT(ink_in_rows(image, image.height() / 2, image.height() * 4 / 5), 0.002);
+}
+
+// The side axes run from a tenth of the highest point below zero up to that point, widened only for
+// the labels that need it: where the original stands upright (outside the translator, as on the
+// development page), none of its labels hangs under it and no room is made below.
+TEST_F(MainWindowTest, ResultChartMakesRoomBelowOnlyForHangingLabels) {
+    start();
+    toolkit::Chart& chart = *f().Chart1;
+    ASSERT_NE(chart.series(QStringLiteral("Series1")), nullptr);
+    const toolkit::ChartSeries& source_labels = *chart.series(QStringLiteral("Series1"));
+    translator_view = false;
+    window->chromatogram(nullptr);
+    ASSERT_FALSE(source_labels.marksBelow());
+
+    results::result_traces traces;
+    results::build_chromatogram_traces(chart.bottomAxis().maximum(), traces);
+    ASSERT_GT(traces.right_max, 0);
+    EXPECT_DOUBLE_EQ(traces.right_min, -0.1 * traces.right_max);
+    EXPECT_DOUBLE_EQ(chart.rightAxis().minimum(), traces.right_min);
+    EXPECT_GT(chart.rightAxis().maximum(), traces.right_max) << "room above for the labels at the top";
 }

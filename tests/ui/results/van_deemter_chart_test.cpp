@@ -350,3 +350,34 @@ TEST_F(VanDeemterTest, SecondColumnGuards) {
     EXPECT_EQ(f.lplates2->caption(), "before");
     EXPECT_EQ(results::chart_max_value, 1.4);
 }
+
+// The tables hold a plate number for each of the 300 compounds a method may have: the 300th keeps
+// its own, a 301st has none.
+TEST_F(VanDeemterTest, TablesHoldEveryCompoundOfTheLargestMethod) {
+    vd::set_plate_number(1, 1, 300, 10, 1234);
+    vd::set_plate_number(2, 2, 300, 20, 4321);
+    vd::set_plate_number(1, 1, 301, 10, 999);
+    EXPECT_EQ(vd::plate_number(1, 1, 300, 10), 1234);
+    EXPECT_EQ(vd::plate_number(2, 2, 300, 20), 4321);
+    EXPECT_EQ(vd::plate_number(1, 1, 301, 10), 0);
+}
+
+// The first column's curve steps its velocity by 5 mm/s over the translation's particle size (µm); a
+// translation with no particle size, or a negative one, has no velocity grid and so no curve.
+TEST_F(VanDeemterTest, FirstColumnHasNoCurveWithoutAParticleSizeOfTheTranslation) {
+    common_stuff& cs = *engine_state;
+    cs.comp_no[1] = 1;
+    cs.df[1] = 2.7;
+    method_table->level_temp[1][1] = 40;
+    column_efficiency[1] = 95;
+    cs.final_k_value[1][1] = 3;
+    for (double particle : {0.0, -2.7, std::nan("")}) {
+        SCOPED_TRACE(particle);
+        vd::clear_tables();
+        cs.df[54] = particle;
+        vd::fill_first_column(1);
+        EXPECT_EQ(vd::optimum_step(1, 1, 1), 0);
+        for (int j : {1, 100, 400, 800})
+            EXPECT_EQ(vd::plate_number(1, 1, 1, j), 0) << "step " << j;
+    }
+}
