@@ -177,10 +177,12 @@ TEST_F(CompoundGridTest, AClickedCompoundTakesEveryModelTableOfItsLibraryEntry) 
     library_record_block& lib = *library_record;
     // Table t of compound 7 at condition k holds 100 t + 10 k.
     condition_table library_record_block::*const tables[] = {
-        &library_record_block::lib_lcw,     &library_record_block::lib_lcs,     &library_record_block::lib_mba,
-        &library_record_block::lib_mbb,     &library_record_block::lib_mbc,     &library_record_block::lib_mlnk_1,
-        &library_record_block::lib_mlnk_2,  &library_record_block::lib_mlnk_3,  &library_record_block::lib_mpa,
-        &library_record_block::lib_mpb,     &library_record_block::lib_mpc,     &library_record_block::lib_mplnk_1,
+        &library_record_block::lib_lcw,     &library_record_block::lib_lcs,
+        &library_record_block::lib_mba,     &library_record_block::lib_mbb,
+        &library_record_block::lib_mbc,     &library_record_block::lib_mlnk_1,
+        &library_record_block::lib_mlnk_2,  &library_record_block::lib_mlnk_3,
+        &library_record_block::lib_mpa,     &library_record_block::lib_mpb,
+        &library_record_block::lib_mpc,     &library_record_block::lib_mplnk_1,
         &library_record_block::lib_mplnk_2, &library_record_block::lib_mplnk_3};
     for (int t = 1; t <= 14; ++t)
         for (int k = 1; k <= 2; ++k)

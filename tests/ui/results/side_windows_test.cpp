@@ -37,7 +37,8 @@ TEST_F(ResultTest, LnkPlotWindowOpensPreparedAndEmpty) {
     // against the hidden left one.
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(chart.series(i)->name(), names[i]);
-        EXPECT_EQ(chart.series(i)->verticalAxis(), i < 6 ? toolkit::AxisSide::Right : toolkit::AxisSide::Left);
+        EXPECT_EQ(chart.series(i)->verticalAxis(),
+                  i < 6 ? toolkit::AxisSide::Right : toolkit::AxisSide::Left);
         EXPECT_EQ(chart.series(i)->count(), 0);
         EXPECT_FALSE(chart.series(i)->marksVisible());
     }

@@ -3,8 +3,8 @@
 // The picture is kept as result_chart_at_start.png beside the test program in the build folder.
 #include "../main/main_window_fixture.h"
 
-#include "results/result_statics.h"
 #include "results/result_chart.h"
+#include "results/result_statics.h"
 #include "toolkit/chart.h"
 
 #include <QCoreApplication>
