@@ -242,6 +242,28 @@ TEST_F(GeneralNotation, SetPointsTakeTheFirstStagedValue) {
     EXPECT_EQ(cs().type_regulation[1], 2);
 }
 
+// The last set-point name decides the quantity the column holds: dv (dwell volume) the inlet pressure,
+// of the flow, av the average velocity; the regulation the calculations read follows it.
+TEST_F(GeneralNotation, LastSetPointNameIsTheHeldQuantity) {
+    const struct {
+        const char* setpoints;
+        int held;
+    } rows[] = {
+        {"<of>1</of><dv>2.3</dv>", 1},
+        {"<dv>2.3</dv><of>1.4</of>", 2},
+        {"<dv>2.3</dv><av>0.25</av>", 3},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.setpoints);
+        restart();
+        controlled_quantity[1] = 9;
+        read(replaced(default_text, "<of>1</of><dv>2.3</dv>", r.setpoints));
+        EXPECT_TRUE(parse_status->text_valid);
+        EXPECT_EQ(cs().type_regulation[1], r.held);
+        EXPECT_EQ(controlled_quantity[1], r.held);
+    }
+}
+
 TEST_F(GeneralNotation, TwoBAdditives) {
     std::string text = replaced(default_text, "<slvbaa_total>1<", "<slvbaa_total>2<");
     text = replaced(text, "<slvba>TFA</slvba><peb>0.8</peb>",
