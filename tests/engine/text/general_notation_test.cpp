@@ -113,6 +113,9 @@ constexpr edit_row edit_rows[] = {
     {"a regulation word of its own", "<reg>constant<", "<reg>steady<", 0, "steady"},
     {"a length of 5000 stops at the gradient", "<le>150<", "<le>5000<", 0, "5000"},
     {"an efficiency of 35 is forgiven by the efficiency block", "<ef>95<", "<ef>35<", 1, "35"},
+    {"an efficiency of 40 is within its field", "<ef>95<", "<ef>40<", 1, ""},
+    {"a regulation word of quotes only names the character it stopped on", "<reg>constant<", "<reg>\"\"<", 0,
+     "<"},
     {"an lcs of -100.5 is forgiven at the end", "<ls>11<", "<ls>-100.5<", 1, "-100.5"},
     {"a peb tag before the B levels", "</slvb>100</peb>", "</slvb><peb>100</peb>", -1, "<"},
     {"a set point ht never ends", "<of>1</of>", "<ht>1</ht>", 0, nullptr},
@@ -262,6 +265,59 @@ TEST_F(GeneralNotation, LastSetPointNameIsTheHeldQuantity) {
         EXPECT_EQ(cs().type_regulation[1], r.held);
         EXPECT_EQ(controlled_quantity[1], r.held);
     }
+}
+
+// A fo set point, which comes last, ends with a goal word: eff the flow of best efficiency, spd the
+// fastest flow, trs the translated flow; the column then holds a flow it does not take from the text.
+TEST_F(GeneralNotation, GoalWordOfTheLastSetPoint) {
+    const struct {
+        const char* goal;
+        int custom_setpoint;
+        bool best_eff, fast_run, translate_only;
+    } rows[] = {
+        {"eff", 1, true, false, false},
+        {"spd", 2, false, true, false},
+        {"trs", 3, false, false, true},
+        {"any", 1, false, false, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.goal);
+        restart();
+        read(replaced(default_text, "<dv>2.3</dv>", std::string("<dv>2.7</dv><fo>") + r.goal + "</fo>"));
+        EXPECT_TRUE(parse_status->text_valid);
+        EXPECT_EQ(cs().custom_setpoint[1], r.custom_setpoint);
+        EXPECT_EQ(cs().best_eff[1], r.best_eff);
+        EXPECT_EQ(cs().fast_run[1], r.fast_run);
+        EXPECT_EQ(cs().translate_only, r.translate_only);
+        EXPECT_EQ(cs().type_regulation[1], 2);
+        EXPECT_FALSE(cs().custom[1]);
+        EXPECT_DOUBLE_EQ(cs().dwell_volume[1], 2.7);
+        EXPECT_DOUBLE_EQ(method_table->level_flow[1][1], 1);
+        EXPECT_DOUBLE_EQ(column_efficiency[1], 95); // the reading goes on after the set points
+        EXPECT_DOUBLE_EQ(cs().lengths[1], 150);
+    }
+}
+
+// Every reading starts from a library method on a single column: the modes an earlier reading or the
+// window set are cleared first.
+TEST_F(GeneralNotation, EveryReadingClearsTheModesFirst) {
+    bool* const cleared[] = {
+        &cs().flow_calculator, &cs().optimization,      &cs().exp_active,         &cs().match,
+        &cs().dual_column,     &cs().precolumn_used,    &cs().corrections_widths, &cs().gcxgc,
+        &cs().vacuum_inlet,    &cs().single_column2,    &cs().dual_column2,       &cs().gcxgc2,
+        &cs().vacuum_inlet2,   &cs().multiple_programs, &translate_ramp,          &vacuum_inlet_view,
+        &reader_flag_cleared,  &optimizer_mode,         &restrictor_requested,    &slot_multiple_programs[1]};
+    for (bool* flag : cleared)
+        *flag = true;
+    cs().lib_active = false;
+    cs().single_column = false;
+    std::string text = replaced(default_text, "type=\"pe\"", "type=\"op\"");
+    read(replaced(text, "<sols><sol><mres>1.5</mres></sol></sols>", "<sols></sols>"));
+    EXPECT_TRUE(parse_status->text_valid);
+    for (std::size_t i = 0; i < std::size(cleared); ++i)
+        EXPECT_FALSE(*cleared[i]) << "flag " << i;
+    EXPECT_TRUE(cs().lib_active);
+    EXPECT_TRUE(cs().single_column);
 }
 
 TEST_F(GeneralNotation, TwoBAdditives) {
@@ -468,6 +524,7 @@ TEST_F(GeneralNotation, MeasuredPeaksToCheckCarryTheirCheckWord) {
                  "<pk id=\"B\"><rt>3</rt><u></u></pk>"
                  "<pk id=\"C\"><mld><check>no</check><a></a><b></b><c><rt>4</rt><u></u></pk>"
                  "<pk id=\"D\"><mld><a></a><b></b><c><rt>5.5</rt><u></u></pk></lib>");
+    measured_peaks->match_quality[3] = 2; // as an earlier fit scored it
     read(text);
     EXPECT_TRUE(second_fit_phase);
     EXPECT_EQ(cs().comp_no[1], 4);
