@@ -59,10 +59,8 @@ void TForm1::Film1Exit(QObject* sender) {
 void TForm1::Film2Enter(QObject*) {
     enterField(*ui_->Film2);
 }
-// The translated particle size hands the caret on to the injection volume, accepted or not.
 void TForm1::Film2Exit(QObject* sender) {
     exitAndRecompute(*this, *ui_->Film2, column::Film2, sender);
-    inputs::handFocus(*ui_->einjvol1);
 }
 void TForm1::Film5Enter(QObject*) {
     enterField(*ui_->Film5);

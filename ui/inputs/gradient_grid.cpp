@@ -243,10 +243,4 @@ double lastLevelReached(int slot, double run_time_min) {
     return n >= 2 ? time(slot, n - 1) : run_time_min;
 }
 
-bool percentBMovesToFlow(int level, Outcome outcome) {
-    if (level == 8 || level != levelCount(1))
-        return false;
-    return level != 2 || outcome != Outcome::Refused;
-}
-
 } // namespace inputs::gradient

@@ -39,8 +39,4 @@ extern const std::array<FieldRow, 6> right_percent_b;
 // and keeps `run_time_min`.
 double lastLevelReached(int slot, double run_time_min);
 
-// Leaving the %B of the last level sends the caret on to the first level's flow: levels 1 and 3
-// to 7 whatever the outcome, level 2 only once accepted, level 8 never.
-bool percentBMovesToFlow(int level, Outcome outcome);
-
 } // namespace inputs::gradient

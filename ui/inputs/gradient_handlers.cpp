@@ -24,13 +24,10 @@ namespace gradient = inputs::gradient;
 
 namespace {
 
-// The %B cells of the left grid take their text without surrounding blanks before the check; the
-// caret moves on to the first level's flow after the %B of the last level.
+// The %B cells of the left grid take their text without surrounding blanks before the check.
 void leftPercentBExit(TForm1& w, toolkit::Edit& cell, int level, QObject* sender) {
     cell.setText(QString::fromStdString(engine::trimmed(cell.text().toStdString())));
-    const inputs::Outcome outcome = exitAndRecompute(w, cell, gradient::left_percent_b[level - 1], sender);
-    if (gradient::percentBMovesToFlow(level, outcome))
-        inputs::handFocus(*w.form()->einitialflow);
+    exitAndRecompute(w, cell, gradient::left_percent_b[level - 1], sender);
 }
 
 } // namespace
@@ -312,9 +309,7 @@ void TForm1::einitialflow2Enter(QObject*) {
     enterField(*ui_->einitialflow2);
 }
 void TForm1::einitialflow2Exit(QObject* sender) {
-    if (exitAndRecompute(*this, *ui_->einitialflow2, gradient::einitialflow2, sender) !=
-        inputs::Outcome::Refused)
-        inputs::handFocus(*ui_->ecriticalpairrs);
+    exitAndRecompute(*this, *ui_->einitialflow2, gradient::einitialflow2, sender);
 }
 void TForm1::ehold21Enter(QObject*) {
     enterField(*ui_->ehold21);
@@ -363,11 +358,8 @@ void TForm1::elclevelsMouseDown(QObject*) {
     inputs::focusField(*ui_->elclevels);
 }
 
-// Number of steps: with the pointer on the Isocratic button the caret first goes there, so that
-// its click is not preceded by a step count.
+// Number of steps.
 void TForm1::elclevelsEnter(QObject*) {
-    if (inputs::isocratic_hover)
-        inputs::handFocus(*ui_->risocratic);
     enterField(*ui_->elclevels);
 }
 
@@ -396,5 +388,4 @@ void TForm1::elclevelsExit(QObject* sender) {
         }
         get_mt(sender);
     }
-    inputs::handFocus(*f.pres11);
 }

@@ -51,15 +51,11 @@ void TForm1::eecv1Exit(QObject* sender) {
 void TForm1::eecv2Enter(QObject*) {
     enterField(*ui_->eecv2);
 }
-// Left for the Isocratic button, the translated extra-column volume stores nothing; in every case
-// the caret goes on to the gradient program.
+// Left for the Isocratic button, the translated extra-column volume stores nothing. The caret goes
+// where the user sends it: the next field for Tab, the field clicked.
 void TForm1::eecv2Exit(QObject* sender) {
     if (!inputs::isocratic_hover)
         exitAndRecompute(*this, *ui_->eecv2, instrument::eecv2, sender);
-    if (engine::engine_state->max_pres_level2[1] > 1)
-        inputs::handFocus(*ui_->elclevels);
-    else
-        inputs::handFocus(*ui_->pramp10);
 }
 void TForm1::edetectorvolumeEnter(QObject*) {
     enterField(*ui_->edetectorvolume);

@@ -33,8 +33,7 @@ void TForm1::ecriticalpairrsExit(QObject* sender) {
 void TForm1::eno_injectionsEnter(QObject*) {
     enterField(*ui_->eno_injections);
 }
-// Every accepted count is shown on the flow-calculator page as well, and the caret goes on to the
-// first column's length.
+// Every accepted count is shown on the flow-calculator page as well.
 void TForm1::eno_injectionsExit(QObject* sender) {
     toolkit::Edit& field = *ui_->eno_injections;
     inputs::Outcome outcome{};
@@ -43,7 +42,6 @@ void TForm1::eno_injectionsExit(QObject* sender) {
         return;
     ui_->einjections2->setText(field.text());
     reset_screen(sender);
-    inputs::handFocus(*ui_->Length1);
 }
 void TForm1::ehplotEnter(QObject*) {
     enterField(*ui_->ehplot);

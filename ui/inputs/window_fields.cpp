@@ -62,15 +62,6 @@ Outcome exitAndRecompute(TForm1& window, toolkit::Edit& edit, const FieldRow& ro
     return outcome;
 }
 
-void handFocus(QWidget& target) {
-    // A popup's focus change runs no Enter or Exit handler; the target's Enter runs by hand.
-    target.setFocus(Qt::PopupFocusReason);
-    if (auto* edit = qobject_cast<toolkit::Edit*>(&target); edit && edit->onEnter)
-        edit->onEnter();
-    else if (auto* radio = qobject_cast<toolkit::RadioButton*>(&target); radio && radio->onEnter)
-        radio->onEnter();
-}
-
 namespace {
 
 using Handler = void (TForm1::*)(QObject*);
@@ -94,11 +85,20 @@ void wireKeyFilters(TForm1& w) {
                                    &TForm1::cslvaKeyPress, &TForm1::combogas1keypress};
     for (std::size_t g = 0; g < key_filter_groups.size(); ++g) {
         const KeyHandler h = handlers[g];
+        // A control whose filter drops Tab (the lists choose by the mouse) is no tab stop, so that
+        // Tab walks past it instead of being caught there.
+        const bool tab_stop = key_filter_groups[g].filter != KeyFilter::DropAll;
         for (const QString& name : QString(key_filter_groups[g].controls).split(' ', Qt::SkipEmptyParts)) {
-            if (auto* edit = w.findChild<toolkit::Edit*>(name))
+            QWidget* control = nullptr;
+            if (auto* edit = w.findChild<toolkit::Edit*>(name)) {
                 edit->onKeyPress = [&w, edit, h](int& key) { (w.*h)(edit, key); };
-            else if (auto* combo = w.findChild<toolkit::ComboBox*>(name))
+                control = edit;
+            } else if (auto* combo = w.findChild<toolkit::ComboBox*>(name)) {
                 combo->onKeyPress = [&w, combo, h](int& key) { (w.*h)(combo, key); };
+                control = combo;
+            }
+            if (control && !tab_stop)
+                control->setFocusPolicy(Qt::ClickFocus);
         }
     }
     // The window's own key handler: a key while no control has the focus.

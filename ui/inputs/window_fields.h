@@ -19,10 +19,6 @@ Outcome exitAndRecompute(TForm1& window, toolkit::Edit& edit, const FieldRow& ro
 // One of the window's recomputes.
 void recompute(TForm1& window, Recompute what, QObject* sender);
 
-// Hands the caret to `target` from inside a focus change, as the window always did: the control the
-// focus was heading for is neither entered nor left, and the target is entered.
-void handFocus(QWidget& target);
-
 // Hangs the input handlers of the window (fields, copies wired to them, key filters, goal radios).
 void wireInputPanels(TForm1& window);
 

@@ -97,14 +97,17 @@ void showGridHeader(Ui::TForm1& f) {
         f.lstep2->hide();
         f.lpresramp1->hide();
         paint(f.pramp10, white, black);
+        f.pramp10->setEnabled(true);
         f.pgradientonly->setEnabled(true);
         f.phold1->show();
         f.plclevels->hide();
         f.llclevels14->hide();
     } else {
         f.lpresramp1->show();
+        // A gradient starts at 0 min: the first time is shown, not typed (nor passed by Tab).
         paint(f.pramp10, computed_background, computed_text);
         setText(f.pramp10, "0");
+        f.pramp10->setEnabled(false);
         f.pgradientonly->setEnabled(false);
         f.pgradientonly->show();
         f.ppramp20->show();

@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
 
 namespace toolkit {
 
@@ -43,11 +47,52 @@ void Form::keyPressEvent(QKeyEvent* event) {
     Control<QMainWindow>::keyPressEvent(event);
 }
 
-namespace {
-bool takesTabFocus(const QWidget* w) {
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() &&
-           w->isVisibleTo(w->window()) && !w->isWindow();
+bool Form::focusNextPrevChild(bool next) {
+    // Tab from any control, a button or a table too, walks the same tab stops as the key filters.
+    QWidget* from = QApplication::focusWidget();
+    return selectNext(from && isAncestorOf(from) ? from : this, next) != nullptr;
 }
+
+namespace {
+
+// An unchecked option button is no tab stop while another of its group is checked: Tab reaches a
+// group of options once, at the chosen one, and the arrow keys choose within it.
+bool passedOption(const QWidget* w) {
+    const auto* option = qobject_cast<const QRadioButton*>(w);
+    if (!option || !option->autoExclusive() || option->isChecked() || !w->parentWidget())
+        return false;
+    for (const QRadioButton* other :
+         w->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other != option && other->autoExclusive() && other->isChecked() &&
+            other->isVisibleTo(w->window()))
+            return true;
+    return false;
+}
+
+bool takesTabFocus(const QWidget* w) {
+    // The text part of an editable list hands its focus on to the list: the list decides.
+    const QWidget* target = w;
+    while (target->focusProxy())
+        target = target->focusProxy();
+    if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
+        (target->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isEnabled() ||
+        !w->isVisibleTo(w->window()) || w->isWindow() || passedOption(w))
+        return false;
+    // Tab goes from one field the user types into to the next: a computed figure (read-only) is
+    // read, clicked and copied, not passed through.
+    if (const auto* line = qobject_cast<const QLineEdit*>(w); line && line->isReadOnly())
+        return false;
+    // A control cut off by its panel (a gradient row beyond the steps shown, of which a pixel row
+    // shows) or under another one (a field in the place of another) is not on the screen: Tab
+    // passes it.
+    if (!w->window()->isVisible())
+        return true;
+    constexpr int least_px = 8;
+    const QRect shown = w->visibleRegion().boundingRect();
+    return shown.width() >= std::min(least_px, w->width()) &&
+           shown.height() >= std::min(least_px, w->height());
+}
+
 } // namespace
 
 QWidget* selectNext(QWidget* from, bool forward) {

@@ -34,11 +34,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The window's key handler sees a key only when none of its controls has the focus.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab that no key filter took move on as selectNext does.
+    bool focusNextPrevChild(bool next) override;
 };
 
 // Moves the focus to the next control after `from` in its window's tab order that can take it (a
-// visible, enabled tab stop), wrapping from the last to the first; `from` may be the window itself,
-// which gives the first. Returns the control that took the focus, or nullptr when there is none.
+// visible, enabled tab stop on the screen, of a group of options the chosen one), wrapping from the
+// last to the first; `from` may be the window itself, which gives the first. Returns the control
+// that took the focus, or nullptr when there is none.
 QWidget* selectNext(QWidget* from, bool forward = true);
 
 } // namespace toolkit

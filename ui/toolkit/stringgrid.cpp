@@ -47,6 +47,9 @@ StringGrid::StringGrid(QWidget* parent) : Control<QTableWidget>(parent) {
     verticalHeader()->setDefaultSectionSize(default_row_height_);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // No cell takes typing: the grid is read and clicked, and Tab passes it and leaves it.
+    setTabKeyNavigation(false);
+    setFocusPolicy(Qt::ClickFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);

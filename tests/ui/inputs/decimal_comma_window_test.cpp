@@ -35,7 +35,8 @@ TEST_F(DecimalCommaWindow, EveryFamilyOfNumberFieldsReadsTheCommaAsThePoint) {
     };
     const Case cases[] = {
         {"length in mm", &Ui::TForm1::Length1, "12,5", 12.5, [] { return engine::engine_state->lengths[1]; }},
-        {"volume in mL", &Ui::TForm1::edv2, "0,5", 0.5, [] { return engine::engine_state->dwell_volume[54]; }},
+        {"volume in mL", &Ui::TForm1::edv2, "0,5", 0.5,
+         [] { return engine::engine_state->dwell_volume[54]; }},
         {"%B (signed)", &Ui::TForm1::pres11, "2,5", 2.5, [] { return inputs::gradient::percentB(1, 1); }},
         {"level flow (signed, blank)", &Ui::TForm1::einitialflow, "0,8", 0.8,
          [] { return inputs::gradient::levelFlow(1, 1); }},

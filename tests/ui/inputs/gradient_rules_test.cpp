@@ -87,20 +87,6 @@ TEST_F(GradientRules, TheIsocraticRunTimeRecomputesOnEveryExit) {
     EXPECT_EQ(levelTime(1, 1), 8);
 }
 
-TEST_F(GradientRules, LeavingTheLastLevelsPercentBGoesOnToTheFirstFlow) {
-    struct Case {
-        int levels, level;
-        Outcome outcome;
-        bool moves;
-    } cases[] = {{1, 1, Outcome::Refused, true},  {2, 2, Outcome::Refused, false},
-                 {2, 2, Outcome::Changed, true},  {3, 3, Outcome::Refused, true},
-                 {4, 3, Outcome::Changed, false}, {8, 8, Outcome::Changed, false}};
-    for (const auto& c : cases) {
-        cs().max_pres_level2[1] = c.levels;
-        EXPECT_EQ(g::percentBMovesToFlow(c.level, c.outcome), c.moves) << c.levels << " " << c.level;
-    }
-}
-
 TEST_F(GradientRules, TheRightGridWritesSlot2WhileTheMethodIsTranslated) {
     struct Case {
         const inputs::FieldRow* row;

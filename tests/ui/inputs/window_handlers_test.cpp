@@ -82,12 +82,12 @@ TEST_F(InputWindowTest, TheStepCountGoesOnToTheStartPercentB) {
     EXPECT_FALSE(recomputed());
     EXPECT_EQ(focused(), f().pres11);
 
-    // A refused count gets its text back and sends the caret nowhere of its own.
+    // A refused count gets its text back; Tab moves on as from any field.
     typeInto(f().elclevels, "9");
     QTest::keyClick(f().elclevels, Qt::Key_Tab);
     EXPECT_EQ(engine_state->max_pres_level2[1], 4);
     EXPECT_EQ(f().elclevels->text(), " 4");
-    EXPECT_NE(focused(), f().pres11);
+    EXPECT_EQ(focused(), f().pres11);
 }
 
 // Steps raised from 2 to 4 on the start-up's 0 → 100 %B in 10 min: the added rows show the levels
@@ -151,11 +151,11 @@ TEST_F(InputWindowTest, LeftForTheIsocraticButtonTheExtraColumnVolumeStoresNothi
     typeAndTab(f().eecv2, "20");
     inputs::isocratic_hover = false;
     EXPECT_EQ(extra_column_volume[54], volume);
-    EXPECT_EQ(focused(), f().risocratic) << "the step count sends the caret on to the button";
+    EXPECT_EQ(focused(), f().edetectorvolume) << "Tab goes on to the next field, the detector volume";
 
     typeAndTab(f().eecv2, "20");
     EXPECT_EQ(extra_column_volume[54], 20);
-    EXPECT_EQ(focused(), f().elclevels) << "a gradient goes on to its step count";
+    EXPECT_EQ(focused(), f().edetectorvolume);
 }
 
 } // namespace
