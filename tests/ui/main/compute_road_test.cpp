@@ -315,6 +315,10 @@ TEST_F(UndoHistoryTest, ButtonsGreyAtTheEndsOfTheHistoryAndHoverLeavesAGreyedUnd
     EXPECT_TRUE(f().ppundo->enabled());
     EXPECT_FALSE(f().ppredo->enabled());
     EXPECT_EQ(f().predo->color(), 4281453);
+    // At the newest entry the mouse passing over the greyed Redo leaves it grey.
+    window->predoMouseEnter(f().predo);
+    window->predoMouseLeave(f().predo);
+    EXPECT_EQ(f().predo->color(), 4281453);
     window->pundoClick(window.get());
     window->pundoClick(window.get());
     EXPECT_FALSE(f().ppundo->enabled());

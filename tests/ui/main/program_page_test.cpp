@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, TranslatorResultsAndDeveloperRadios) {
     EXPECT_FALSE(f().rvandeem->enabled());
 
     window_state::technique_mode = 1;
-    window->rmtClick(window.get());
+    f().rmt->onClick(); // the user's click on the radio
     EXPECT_EQ(window_state::technique_mode, 10);
     EXPECT_EQ(f().DisplayCombo->itemIndex(), 3);
     EXPECT_TRUE(engine::width_label_mode);
@@ -275,3 +275,13 @@ TEST_F(MainWindowTest, YesToTheTranslatedMethodStoresItAsTheMethodText) {
 }
 
 } // namespace
+
+// A press on the page list's wing drops the list of pages down.
+TEST_F(MainWindowTest, ThePageListsWingDropsTheListDown) {
+    start();
+    window->show();
+    ASSERT_FALSE(f().ProgramSelect->view()->isVisible());
+    f().TopWing->onMouseDown(toolkit::MouseArgs{});
+    EXPECT_TRUE(f().ProgramSelect->view()->isVisible());
+    f().ProgramSelect->hidePopup();
+}

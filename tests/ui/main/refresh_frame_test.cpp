@@ -293,3 +293,39 @@ TEST_F(RefreshFrameTest, SlidersSetByTheRefreshRunNoHandler) {
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(column_efficiency[1], 95.5) << "the typed efficiency stays";
 }
+
+// In the modeller, the eluent fields a library varies can be typed in (their panels enabled) and the
+// others are locked: eluent B's share from two B runs on, the additive pH from two additive runs on.
+// The three eluent-A levels and the three additive-B levels are shown, and eluent B's label names
+// its one part.
+TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
+    start();
+    modeller();
+    eluent_b_names[1][1] = "acetonitrile";
+    eluent_b_names[1][2] = "methanol";
+    for (int j = 1; j <= 3; ++j) {
+        cs().pa_level[1][j] = 10 * j + 0.5;  // 10.5, 20.5, 30.5
+        cs().pba_level[1][j] = 1 + 0.25 * j; // 1.25, 1.5, 1.75
+    }
+    struct row {
+        int b_runs, aa_runs;
+        bool share_open, ph_open;
+    } rows[] = {{1, 1, false, false}, {2, 1, true, false}, {1, 2, false, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.b_runs << " B runs, " << r.aa_runs << " additive runs");
+        cs().slv_b_runs[1] = r.b_runs;
+        cs().slv_aa_runs[1] = r.aa_runs;
+        cs().slv_a_runs[1] = 1;
+        cs().lc_temp_runs[1] = 1;
+        refine_ph[1] = false;
+        library_ph_on = true;
+        library_mm_on = false;
+        refreshTwice();
+        EXPECT_EQ(f().pmeoh1->enabled(), r.share_open);
+        EXPECT_EQ(f().pph1->enabled(), r.ph_open);
+        EXPECT_EQ(text(f().ewater1), "10.5");
+        EXPECT_EQ(text(f().ewater3), "30.5");
+        EXPECT_EQ(text(f().ewater3b), "1.75");
+        EXPECT_EQ(text(f().lmeoh1), "acetonitrile");
+    }
+}
