@@ -10,6 +10,8 @@
 #include "gc/flow_model.h"
 #include "state/typed_constants.h"
 
+#include "toolkit/image.h"
+#include "toolkit/label.h"
 #include "toolkit/panel.h"
 
 using namespace engine;
@@ -80,3 +82,55 @@ TEST_F(InputWindowTest, TheVacuumOutletInletShowsThePressureAHeldFlowTakes) {
 }
 
 } // namespace
+
+// The length arrows step the column by a tenth of a metre, one press at a time; under the pointer the
+// up arrow is lit and the down arrow looks pressed, and both look plain again once the pointer leaves.
+TEST_F(InputWindowTest, TheFlowCalculatorLengthArrowsStepTheColumnByATenthOfAMetre) {
+    startShown();
+    engine_state->method_translate = false;
+    f().pfcmain->show();
+    f().pfcmain->raise();
+    typeAndTab(f().tempset5, "100");
+    typeAndTab(f().length5, "30");
+    typeAndTab(f().Diameter5, "0.25");
+    typeAndTab(f().Inlet5, "100");
+    const common_stuff& cs = *engine_state;
+    ASSERT_EQ(cs.lengths[5], 30);
+
+    f().fc_len_down->onMouseDown(toolkit::MouseArgs{});
+    f().fc_len_down->onMouseUp(toolkit::MouseArgs{});
+    EXPECT_NEAR(cs.lengths[5], 29.9, 1e-9);
+    for (int press = 0; press < 2; ++press) {
+        f().fc_len_up->onMouseDown(toolkit::MouseArgs{});
+        f().fc_len_up->onMouseUp(toolkit::MouseArgs{});
+    }
+    EXPECT_NEAR(cs.lengths[5], 30.1, 1e-9);
+    f().fc_len_down->onMouseLeave();
+
+    const auto looks = [](toolkit::Image* a, toolkit::Image* b) {
+        return a->picture().cacheKey() == b->picture().cacheKey();
+    };
+    f().fc_len_up->onMouseEnter();
+    EXPECT_TRUE(looks(f().fc_len_up, f().up_hover));
+    f().fc_len_up->onMouseLeave();
+    EXPECT_TRUE(looks(f().fc_len_up, f().up_normal));
+    f().fc_len_down->onMouseEnter();
+    EXPECT_TRUE(looks(f().fc_len_down, f().down_pressed));
+    f().fc_len_down->onMouseLeave();
+    EXPECT_TRUE(looks(f().fc_len_down, f().down_normal));
+}
+
+// The eluent-B part pointer stands over the part whose field the caret entered: the additive fields of
+// eluent B come after the B parts (one here), so the second of them is part 3, 300 pixels from the
+// left (220 for part 1, 40 more a part), and the label names eluent A's second part.
+TEST_F(InputWindowTest, TheEluentBPointerStandsOverThePartEntered) {
+    startShown();
+    engine_state->method_translate = false;
+    engine_state->slv_b[1] = 1;
+    engine_state->pa_name[1][2] = "buffer";
+    column_slot = 1;
+    f().emeoh2a->onEnter();
+    window->reset_screena(window.get());
+    EXPECT_EQ(f().ppointer2->left(), 300);
+    EXPECT_EQ(f().lmeoh1->caption(), "buffer");
+}
