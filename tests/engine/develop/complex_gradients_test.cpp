@@ -116,6 +116,34 @@ TEST_F(StandInTest, ComplexGradientWithoutADesignLibraryKeepsFiniteTimes) {
     EXPECT_EQ(point_level_time(1, 2, 3, 1), 25);
 }
 
+// The breakpoint needs one more level: a gradient of 15 levels takes it as its 16th, one of 16 (all the
+// levels a method holds) stays as it is.
+TEST_F(StandInTest, BreakpointLevelOnlyWhereALevelIsFree) {
+    method_table_block& mt = *method_table;
+    for (const int levels : {15, 16}) {
+        SCOPED_TRACE(levels);
+        column_slot = 1;
+        gradient_step[1] = 1;
+        engine_state->max_pres_level2[1] = levels;
+        for (int l = 1; l <= 16; ++l) {
+            mt.level_setpoint[1][l] = 5 + 6 * (l - 1);
+            mt.level_time[1][l] = 2.0 * l;
+            mt.level_flow[1][l] = 1.0;
+        }
+        const double end_b = mt.level_setpoint[1][levels];
+        refine_gradient_level(1, 2, 10, 5, end_b, 5, 60);
+        if (levels == 15) {
+            EXPECT_EQ(engine_state->max_pres_level2[1], 16);
+            EXPECT_EQ(mt.level_setpoint[1][15], 60);
+            EXPECT_EQ(mt.level_setpoint[1][16], 89);
+        } else {
+            EXPECT_EQ(engine_state->max_pres_level2[1], 16);
+            EXPECT_EQ(mt.level_setpoint[1][16], 95);
+            EXPECT_EQ(mt.level_time[1][15], 30);
+        }
+    }
+}
+
 TEST_F(StandInTest, NoDesignPointsNoComplexGradients) {
     design_point_count[1] = 0;
     calc_complex_gradients();

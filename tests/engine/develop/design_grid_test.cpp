@@ -101,6 +101,7 @@ TEST_F(StandInTest, GridOverTheDesignRange) {
         set_design_slot(r.fast, r.slow);
         method_table->level_time[1][1] = 20.33;
         developer_trial_count = 0;
+        model.trials.clear();
         calc_design_points();
         EXPECT_EQ(column_slot, 1);
         EXPECT_EQ(gradient_step[1], r.step);
@@ -114,6 +115,11 @@ TEST_F(StandInTest, GridOverTheDesignRange) {
         if (r.points > 1) {
             EXPECT_NEAR(point_level_time(1, 1, 1, 2) - point_level_time(1, 1, 1, 1), r.spacing_min, 1e-9);
             EXPECT_DOUBLE_EQ(point_level_time(1, 1, 2, last), r.run_end_min);
+        } else {
+            // A single point: both level times at the fast end, in every trial too.
+            EXPECT_DOUBLE_EQ(point_level_time(1, 1, 2, 1), r.fast);
+            for (const trial_record& t : model.trials)
+                EXPECT_DOUBLE_EQ(t.time2, r.fast);
         }
         for (int n : {1, last}) {
             EXPECT_EQ(point_source_slot(1, 1, n), 32);
@@ -137,6 +143,26 @@ TEST_F(StandInTest, EqualStartAndEndPercentBKeepThePreviousPoints) {
     EXPECT_EQ(developer_trial_count, 0);
     EXPECT_EQ(design_point_count[1], 7);
     EXPECT_EQ(design_results[1][1][3], 1.23);
+}
+
+// Every scratch slot takes the design slot's targets, tolerances and time scale; the slot before them
+// keeps its blend range, whatever its values.
+TEST_F(StandInTest, ScratchSlotsTakeTheDesignSettingsAndNoSlotBeforeThem) {
+    set_design_slot(10, 20);
+    per_slot<double>* const settings[] = {
+        &target_resolution, &robust_target_resolution, &ruggedness_temp_tol,
+        &ruggedness_ph_tol, &ruggedness_b_tol,         &ruggedness_seb_tol,
+        &ruggedness_tg_tol, &ruggedness_flow_tol,      &library_time_factor};
+    for (std::size_t i = 0; i < std::size(settings); ++i)
+        (*settings[i])[1] = 1.5 + static_cast<double>(i);
+    design_ternary_low[31] = 100;
+    design_ternary_high[31] = 100;
+    copy_slot_to_scratch();
+    for (int s = 32; s <= 52; ++s)
+        for (std::size_t i = 0; i < std::size(settings); ++i)
+            EXPECT_EQ((*settings[i])[s], 1.5 + static_cast<double>(i)) << "slot " << s << ", setting " << i;
+    EXPECT_EQ(design_ternary_low[31], 100);
+    EXPECT_EQ(design_ternary_high[31], 100);
 }
 
 TEST_F(StandInTest, PassRangesSplitOverTheNinePasses) {
