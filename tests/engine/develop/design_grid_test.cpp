@@ -124,6 +124,7 @@ TEST_F(StandInTest, GridOverTheDesignRange) {
         for (int n : {1, last}) {
             EXPECT_EQ(point_source_slot(1, 1, n), 32);
             EXPECT_EQ(point_level_count(1, 1, n), 2);
+            EXPECT_EQ(point_level_count(32, 1, n), 2); // the pass's own store too
             EXPECT_EQ(point_level_b(1, 1, 1, n), 5);
             EXPECT_EQ(point_level_b(1, 1, 2, n), 95);
             EXPECT_EQ(point_blend(1, 1, n), 50);
@@ -157,7 +158,20 @@ TEST_F(StandInTest, ScratchSlotsTakeTheDesignSettingsAndNoSlotBeforeThem) {
         (*settings[i])[1] = 1.5 + static_cast<double>(i);
     design_ternary_low[31] = 100;
     design_ternary_high[31] = 100;
+    // The eluent model the trials simulate with.
+    common_stuff& cs = *engine_state;
+    cs.add_am[1] = 1;
+    cs.add_bm[1] = 2;
+    cs.pba_name[1][1] = "formic acid";
+    cs.paa_name[1][1] = "TFA";
     copy_slot_to_scratch();
+    for (int s = 32; s <= 52; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(cs.add_am[s], 1);
+        EXPECT_EQ(cs.add_bm[s], 2);
+        EXPECT_EQ(cs.pba_name[s][1], "formic acid");
+        EXPECT_EQ(cs.paa_name[s][1], "TFA");
+    }
     for (int s = 32; s <= 52; ++s)
         for (std::size_t i = 0; i < std::size(settings); ++i)
             EXPECT_EQ((*settings[i])[s], 1.5 + static_cast<double>(i)) << "slot " << s << ", setting " << i;
@@ -293,6 +307,20 @@ TEST_F(StandInTest, OpeningScanStepsBackTenDegreesFromWhereItStopped) {
     const double expected[] = {25, 30, 35, 40, 30};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(model.trials[static_cast<std::size_t>(i)].temp, expected[i]) << "trial " << i + 1;
+
+    // A narrow peak at 27 °C: 25 °C (2.704), 30 °C (2.395, lower) stops the scan; the walk starts at
+    // the band's low end, 20 °C, not 10 °C below the band's top.
+    set_blend_and_temperature_search();
+    model.score = [](int s) {
+        const double x = (method_table->level_temp[s][1] - 27) / 5;
+        return 1 + 2 * std::exp(-x * x);
+    };
+    model.trials.clear();
+    calc_design_points();
+    ASSERT_GE(model.trials.size(), 3U);
+    const double narrow[] = {25, 30, 20};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(model.trials[static_cast<std::size_t>(i)].temp, narrow[i]) << "trial " << i + 1;
 }
 
 // A temperature range without finite ends (a damaged library range) is not walked: with a resolution
