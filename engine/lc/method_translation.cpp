@@ -90,14 +90,24 @@ double rounded_translated_flow(double source_flow_mL_min, double factor) {
     return flow;
 }
 
+double direct_translated_flow() {
+    const common_stuff& cs = *engine_state;
+    const int src = translation_source_slot;
+    // The particle-size ratio always comes from the method to be translated.
+    const double f = sq(cs.u[translated] / cs.u[src]) * std::sqrt(cs.df[1] / cs.df[translated]);
+    return rounded_translated_flow(method_table->level_flow[src][1], f);
+}
+
 void translate_flow() {
     const common_stuff& cs = *engine_state;
     const int src = translation_source_slot;
     auto& flow = method_table->level_flow;
-    // The particle-size ratio always comes from the method to be translated.
-    const double f = sq(cs.u[translated] / cs.u[src]) * std::sqrt(cs.df[1] / cs.df[translated]);
-    if (!keep_translated_flow)
-        flow[translated][1] = rounded_translated_flow(flow[src][1], f);
+    // Under the Custom goal the chromatographer's own flow stays as they set it.
+    const bool own_flow_kept = translated_flow_typed && cs.custom[1];
+    if (!keep_translated_flow && !own_flow_kept) {
+        flow[translated][1] = direct_translated_flow();
+        translated_flow_typed = false;
+    }
     translated_flow_ratio = flow[translated][1] / flow[src][1];
     for (int L = 2; L <= max_levels; ++L)
         flow[translated][L] = flow[src][L] * translated_flow_ratio;

@@ -17,7 +17,10 @@ extern int dwell_cut_limit;
 void translate_injection_volume();
 // Flow program of slot 54: level 1 scaled by the squared diameter ratio and the root of the
 // particle-size ratio, rounded to 0.01 (0.001 below 0.2, 0.0001 below 0.05); the other levels follow.
+// A level-1 flow of the chromatographer's own stays under the Custom goal (`translated_flow_typed`).
 void translate_flow();
+// The level-1 flow that translate_flow gives slot 54 from the source method, nothing written.
+double direct_translated_flow();
 // Gradient of slot 54: the source's %B with its level times scaled by the ratio of the dead times.
 void translate_gradient_times();
 // Shifts the translated gradient for the difference of the dwell times (in column dead times). Where

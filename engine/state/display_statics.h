@@ -17,6 +17,9 @@ inline double org_ret_time;                  // end time of the result chromatog
 inline double isocratic_time;                // run time of an isocratic slot, min
 inline double display_end_time;
 inline bool keep_translated_flow;    // translate_flow keeps the translated method's flow
+// The translated method's first flow is the chromatographer's own (typed, stepped with its arrows or
+// loaded with a saved method): the Custom goal keeps it; a flow translated anew is no longer theirs.
+inline bool translated_flow_typed;
 inline bool solid_core_edit_pending; // recalculation after the solid-core diameter edit
 inline int dwell_shift_1;            // gradient-time arrow steps of levels 5 and 6
 inline int dwell_shift_2;

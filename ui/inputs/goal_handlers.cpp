@@ -4,6 +4,7 @@
 
 #include "lc/method_translation.h"
 #include "state/common_stuff.h"
+#include "state/display_statics.h"
 #include "state/shared_statics.h"
 
 #include "inputs/translation_goals.h"
@@ -38,6 +39,15 @@ void TForm1::CustomClick(QObject* sender) {
 
 void TForm1::TranslateClick(QObject* sender) {
     common_stuff& cs = *engine_state;
+    if (sender == ui_->Translate) {
+        // The simple translation chosen: the method is translated directly by the column dimensions,
+        // over any flow of the chromatographer's own.
+        cs.custom[column_slot] = false;
+        cs.fast_run[column_slot] = false;
+        cs.best_eff[column_slot] = false;
+        cs.translate_only = true;
+        translated_flow_typed = false;
+    }
     translation_source_slot = 1;
     cs.lc_ramp_time_on = false;
     cs.lc_per_b_on = false;

@@ -4,6 +4,7 @@
 
 #include "base/numeric.h"
 #include "inputs/gradient_grid.h"
+#include "inputs/translation_goals.h"
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
@@ -50,6 +51,7 @@ void storeRightFlow(int row, double v) {
         levelFlow(slot(), row + 4) = v;
     } else if (row == 1) {
         levelFlow(54, 1) = v;
+        takeTranslatedFlowAsOwn();
     } else {
         engine::method_table->setpoint_hold[2][row] = v;
     }

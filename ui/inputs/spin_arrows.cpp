@@ -14,6 +14,7 @@
 
 #include "inputs/gradient_grid.h"
 #include "inputs/instrument_fields.h"
+#include "inputs/translation_goals.h"
 
 #include <algorithm>
 
@@ -120,6 +121,7 @@ void stepPh(int direction) {
 
 void stepTranslatedFlow(int direction) {
     double& flow = gradient::levelFlow(54, 1);
+    takeTranslatedFlowAsOwn();
     if (direction > 0) {
         flow = engine::round_half_even(10 * flow + 0.51) / 10;
         return;

@@ -2,7 +2,14 @@
 #include "inputs/translation_goals.h"
 
 #include "state/common_stuff.h"
+#include "state/display_statics.h"
 #include "state/shared_statics.h"
+
+#include "main/window_statics.h"
+#include "toolkit/radiobutton.h"
+#include "ui_phase.h"
+
+#include <QSignalBlocker>
 
 namespace inputs {
 
@@ -20,6 +27,26 @@ void chooseGoal(Goal goal, int slot, bool& goal_sets_flow) {
         cs.correct_length = false;
     if (engine::optimizer_mode)
         goal_sets_flow = goal != Goal::Custom;
+}
+
+void takeTranslatedFlowAsOwn() {
+    chooseGoal(Goal::Custom, 1, window_state::goal_sets_flow);
+    engine::translated_flow_typed = true;
+}
+
+void showGoal(Ui::TForm1& f) {
+    const engine::common_stuff& cs = *engine::engine_state;
+    if (!cs.method_translate)
+        return;
+    toolkit::RadioButton* shown = cs.custom[1]     ? f.Custom
+                                  : cs.fast_run[1] ? f.Speed
+                                  : cs.best_eff[1] ? f.Efficiency
+                                                   : f.Translate;
+    if (shown->isChecked())
+        return;
+    // The goal is already chosen: showing it chooses nothing again.
+    const QSignalBlocker quiet(shown);
+    shown->setChecked(true);
 }
 
 } // namespace inputs

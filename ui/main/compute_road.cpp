@@ -18,6 +18,7 @@
 #include "text/scan_text.h"
 
 #include "files/file_handlers.h"
+#include "inputs/translation_goals.h"
 #include "main/phase.h"
 #include "main/window_statics.h"
 #include "results/result_statics.h"
@@ -26,6 +27,7 @@
 #include "ui_phase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -173,6 +175,7 @@ void TForm1::get_mt(QObject* sender) {
     if (!restoring_defaults)
         reset_screen(sender);
     redraw_chart = false;
+    inputs::showGoal(*ui_);
     column_slot = 1;
 }
 
@@ -235,6 +238,12 @@ void TForm1::get_surm(QObject* sender) {
     cs.custom[column_slot] = true;
     cs.best_eff[column_slot] = false;
     cs.fast_run[column_slot] = false;
+    // A loaded translated flow that the direct translation does not give was set by hand: the loaded
+    // goal, Custom, keeps it.
+    translation_source_slot = 1;
+    const double direct_flow = direct_translated_flow();
+    translated_flow_typed =
+        std::fabs(method_table->level_flow[54][1] - direct_flow) > 1e-6 * std::max(1.0, direct_flow);
     ui_->risocratic->setEnabled(false);
     ui_->rgradient->setEnabled(false);
     if (cs.isocratic[1])

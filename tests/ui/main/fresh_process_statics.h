@@ -25,6 +25,7 @@ inline void reset_statics() {
     engine::opt_level = 0;
     engine::dwell_shift_1 = 0;
     engine::dwell_shift_2 = 0;
+    engine::translated_flow_typed = false;
     window_state::technique_mode = 0;
     window_state::glossary_used = false;
 }
