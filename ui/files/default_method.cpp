@@ -2,6 +2,7 @@
 // LC method there after a question, "Restore Program Default Settings" (also the start-up's last step)
 // loads it again and recomputes.
 #include "lc/column_captions.h"
+#include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
 #include "text/method_writer.h"
@@ -16,14 +17,45 @@
 
 using namespace engine;
 
+namespace files {
+
+std::string start_method_text;
+
+void rememberStartMethod() {
+    const int slot = column_slot;
+    const bool optimizer = optimizer_mode;
+    const std::string shown_text = scan_text;
+    build_input_string();
+    start_method_text = scan_text;
+    scan_text = shown_text;
+    optimizer_mode = optimizer;
+    column_slot = slot;
+}
+
+} // namespace files
+
 void TForm1::SpeedButton3Click(QObject* sender) {
     restoring_defaults = true;
     const files::default_method_read method = files::read_default_method_line();
-    if (method.state == files::file_state::read) {
-        scan_text = method.line;
-        files::method_text_origin = QStringLiteral("The default method in \"%1\" (line 9)")
-                                        .arg(QString::fromLatin1(files::default_method_file));
+    // Without a saved default the program's own defaults are the method it started with.
+    std::string line;
+    if (method.state == files::file_state::read)
+        line = method.line;
+    else if (method.state == files::file_state::absent)
+        line = files::start_method_text;
+    if (!line.empty()) {
+        scan_text = line;
+        files::method_text_origin = method.state == files::file_state::read
+                                        ? QStringLiteral("The default method in \"%1\" (line 9)")
+                                              .arg(QString::fromLatin1(files::default_method_file))
+                                        : QStringLiteral("The method the program started with");
         get_surm(sender);
+        if (method.state != files::file_state::read) {
+            // The start method's goal, the simple translation, comes back with it.
+            common_stuff& cs = *engine_state;
+            cs.custom[1] = cs.fast_run[1] = cs.best_eff[1] = false;
+            cs.translate_only = true;
+        }
         // The default method's compounds are the program's own or its text's: no library is named.
         if (parse_status->text_valid)
             compounds_library.clear();

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+
 class TForm1;
 
 namespace files {
@@ -21,6 +23,11 @@ void wireGlossary(TForm1& window);
 // Row k (1..6) of the saved-translations list: load its entry, or ask before deleting it.
 void loadSavedRow(TForm1& window, int k);
 void askDeleteRow(TForm1& window, int k);
+
+// The method the window shows at the end of its start-up, kept as a method text (empty until then):
+// with no default saved, "Restore Program Default Settings" returns to it.
+extern std::string start_method_text;
+void rememberStartMethod();
 
 // The entry that the last save filled (1 for a new entry).
 extern int saved_current;

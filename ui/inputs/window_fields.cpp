@@ -11,10 +11,13 @@
 #include "main/phase.h"
 #include "toolkit/combobox.h"
 #include "toolkit/edit.h"
+#include "toolkit/label.h"
 #include "toolkit/radiobutton.h"
 #include "ui_phase.h"
 
 #include <QStringList>
+
+#include <utility>
 
 namespace inputs {
 
@@ -272,6 +275,10 @@ void wireInputPanels(TForm1& window) {
     wireInstrumentFields(window, f);
     f.Speed->onClick = [&window, &f] { window.SpeedClick(f.Speed); };
     f.Translate->onClick = [&window, &f] { window.TranslateClick(f.Translate); };
+    // The caption beside a goal radio chooses the goal too.
+    for (const auto& [caption, radio] :
+         {std::pair{f.lspeed, f.Speed}, std::pair{f.ltranslate, f.Translate}, std::pair{f.lcustom, f.Custom}})
+        caption->onClick = [radio] { radio->click(); };
 }
 
 } // namespace inputs

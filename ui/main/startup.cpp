@@ -419,4 +419,5 @@ void TForm1::CreateForm(QObject* sender) {
     for (QWidget* w : std::initializer_list<QWidget*>{f.Plength2, f.pdiameter2, f.pfilm2, f.ltrans1})
         w->move(334, w->y());
     SpeedButton3Click(sender);
+    files::rememberStartMethod();
 }

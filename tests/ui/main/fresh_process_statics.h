@@ -4,6 +4,7 @@
 #pragma once
 
 #include "init/engine_start.h"
+#include "files/file_handlers.h"
 #include "main/window_statics.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
@@ -26,6 +27,7 @@ inline void reset_statics() {
     engine::dwell_shift_1 = 0;
     engine::dwell_shift_2 = 0;
     engine::translated_flow_typed = false;
+    files::start_method_text.clear();
     window_state::technique_mode = 0;
     window_state::glossary_used = false;
 }
