@@ -48,7 +48,9 @@ TEST_F(FilesTest, SavingTheDefaultsWritesNineLinesAndRestoringLoadsThem) {
     EXPECT_EQ(messages.size(), 0u);
 }
 
-TEST_F(FilesTest, RestoringWithoutAUsableFileOnlyRecomputes) {
+// Without a default file (or with one too short to hold a method) "Restore" returns to the method the
+// program started with (a 150 mm column); a damaged file is reported and nothing is loaded.
+TEST_F(FilesTest, RestoringWithoutAUsableFileReturnsToTheStartMethodOrSaysWhy) {
     const QByteArray eight_lines = "1\r\ndefault\r\n\r\nall compounds\r\nc1\r\nc2\r\n\r\n\r\n";
     // The start-up method on a column without a bore.
     start();
@@ -60,14 +62,16 @@ TEST_F(FilesTest, RestoringWithoutAUsableFileOnlyRecomputes) {
         const char* name;
         QByteArray bytes; // empty: no file
         bool reported;
-        const char* words; // in the message
-    } rows[] = {{"no file", {}, false, ""},
-                {"10 bytes", "1\r\n2\r\n3\r\n4", false, ""},
-                {"eight lines", eight_lines, true, "holds 8 lines"},
+        const char* words;   // in the message
+        double length_after; // mm
+    } rows[] = {{"no file", {}, false, "", 150},
+                {"10 bytes", "1\r\n2\r\n3\r\n4", false, "", 150},
+                {"eight lines", eight_lines, true, "holds 8 lines", 250},
                 {"empty method line", eight_lines + " \r\n", true,
-                 "its ninth line, where the method is kept, is empty"},
+                 "its ninth line, where the method is kept, is empty", 250},
                 {"a bore of 0 mm", eight_lines + no_bore + "\r\n", true,
-                 "The default method in \"default mt.ldr\" (line 9) could not be read: \"0\" at character"}};
+                 "The default method in \"default mt.ldr\" (line 9) could not be read: \"0\" at character",
+                 250}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         QDir::setCurrent(folder());
@@ -86,7 +90,7 @@ TEST_F(FilesTest, RestoringWithoutAUsableFileOnlyRecomputes) {
         engine_state->lengths[1] = 250;
         messages.clear();
         window->SpeedButton3Click(f().pfctra);
-        EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250) << "nothing loaded";
+        EXPECT_DOUBLE_EQ(engine_state->lengths[1], r.length_after);
         EXPECT_EQ(messages.size(), r.reported ? 1u : 0u);
         EXPECT_GT(engine_state->ret_comp[54][1], 0) << "recomputed";
         EXPECT_FALSE(restoring_defaults);

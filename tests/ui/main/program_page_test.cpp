@@ -45,6 +45,9 @@ TEST_F(MainWindowTest, PageSwitchLaysOutEachTechnique) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.technique);
         start();
+        // The hidden Efficiency radio checked, as the start-up has it when it switches pages (the
+        // started translator shows its own goal among the radios).
+        f().Efficiency->setChecked(true);
         cs().vacuum_inlet = true;
         cs().coupled = true;
         cs().fast_run[1] = true;
