@@ -21,7 +21,8 @@ TEST(PlateNumber, PackedColumnWorkedExample) {
     // A = 0.003036, B = 0.0011866, C = 0.0030631 mm.
     const double n = packed_column_plates(1.0, 4.6, 5, 150, 20, 100, 2);
     EXPECT_NEAR(n, 150 / (0.003036 + 0.0011866 + 0.0030631), 2);
-    EXPECT_NEAR(n, 20588, 1);
+    // The same terms to ten digits: A = 0.003036, B = 0.00118657605885, C = 0.00306307199959 mm.
+    EXPECT_NEAR(n, 20588.4224433, 1e-4);
     // Efficiency scales the plate number; a cold column below 223 K keeps the base diffusion term.
     EXPECT_NEAR(packed_column_plates(1.0, 4.6, 5, 150, 20, 50, 2), n / 2, 1e-9);
     EXPECT_GT(packed_column_plates(1.0, 4.6, 5, 150, -60, 100, 2), 0);

@@ -436,6 +436,10 @@ TEST_F(MethodTranslation, LevelTimesRoundBySteepness) {
         {"an initial hold of no length goes",
          {{5, 0.03}, {5, 10.0437}, {95, 12.04}, {95, 15}},
          {{5, 10.0}, {95, 12.0}, {95, 15}}},
+        // Level 2 before level 1 takes the length of the source's matching segment (2 min).
+        {"a level before its predecessor",
+         {{5, 10.0437}, {95, 8}, {95, 15}},
+         {{5, 10.0}, {95, 12}, {95, 15}}},
         {"hold after hold: no %B difference to divide by",
          {{5, 2.04}, {5, 4.06}, {5, 10.0437}, {95, 12.04}, {95, 15}},
          {{5, 2.0}, {5, 4.1}, {5, 10.0}, {95, 12.0}, {95, 15}}},

@@ -120,6 +120,36 @@ TEST_F(RetentionModel, QuadraticBlendModelPlacesTheWeightInLnK) {
     EXPECT_DOUBLE_EQ(factor_weights[1][1], 1);
 }
 
+// A library whose runs need more conditions than the tables hold: the blend weight of a condition whose
+// curvature model would lie beyond the 54th stays the straight-line one. 28 temperature runs make
+// blocks of 28 conditions: conditions 1 to 26 take the curved weight of the model at condition c + 28,
+// 27 and 28 the line's (60 − 0) / (100 − 0) = 0.6.
+TEST_F(RetentionModel, CurvatureBeyondTheTablesIsNotRead) {
+    common_stuff& cs = *engine_state;
+    library_record->lib_condition_count = 54;
+    cs.lc_temp_runs[1] = 28;
+    library_temperatures[1][1] = 30;
+    library_temperatures[1][2] = 50;
+    method_table->level_temp[1][1] = 30;
+    set_b_runs(1, {100, 0});
+    cs.pb_Level[1][1] = 60;
+    for (int c = 1; c <= 54; ++c) {
+        cs.mba[1][c][1] = 1;
+        cs.mbb[1][c][1] = 2;
+        cs.mbc[1][c][1] = 0.5;
+    }
+    cs.mlnk[1][1][1][1] = 4;
+    cs.mlnk[1][1][3][1] = 1;
+    calc_model_weights(1);
+    ASSERT_EQ(factor_weight_rows, 2);
+    const double q = 1 - 0.6 + 0.125 * (0.6 - 0.5);
+    const double curved = (1 + 2 * q + 0.5 * q * q - 1) / (4 - 1);
+    EXPECT_DOUBLE_EQ(factor_weights[2][1], curved);
+    EXPECT_DOUBLE_EQ(factor_weights[2][26], curved);
+    EXPECT_DOUBLE_EQ(factor_weights[2][27], 0.6);
+    EXPECT_DOUBLE_EQ(factor_weights[2][28], 0.6);
+}
+
 // Run counts that were never set (0) or a pH line with fewer than two runs once made the condition
 // walk stand still; they now count as one level and leave no factor row.
 TEST_F(RetentionModel, MissingRunCountsNeitherHangNorWeigh) {
@@ -248,10 +278,12 @@ TEST_F(RetentionModel, AdditiveCurvatureLeavesTheRunsOwnLevelsAlone) {
 TEST_F(RetentionModel, TemperatureGridFivePointsADegree) {
     library_temperatures[1][1] = 30;
     library_temperatures[1][2] = 40;
+    temperature_grid[51] = -1;
     build_temperature_grid();
     EXPECT_DOUBLE_EQ(temperature_grid[1], 30);
     EXPECT_NEAR(temperature_grid[50], 40, 1e-12);
     EXPECT_LT(temperature_grid[30], temperature_grid[31]);
+    EXPECT_EQ(temperature_grid[51], -1); // five points a degree over 10 °C: 50 points, no more
 }
 
 } // namespace

@@ -169,6 +169,7 @@ TEST_F(TranslationIndicators, OrderSafePeakWidensByMarginAndCount) {
         {250, 90, 0, 97},   // above 80: +5, + 1, above 75: + 1 / 1.5 → 1
         {250, 70, 0, 78},   // above 60: +6, + 1, above 75: + 1
         {250, 50, 0, 60},   // above 40: +7, + 1, above 50: + 1.5 → 2
+        {250, 41, 0, 52},   // just above 40: +7, + 1, not above 50: + 3
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.compounds);
@@ -283,6 +284,28 @@ TEST_F(TranslationIndicators, APeakNoCompoundFollowsMovesWithTheMethod) {
 
 // The straight continuation of late compounds rewrote three compounds from the first one after the
 // peak of interest, beyond the compound list when there was none; it now stops at the last compound.
+// Late compounds around the peak of interest: the one before it, itself and the one after it are
+// continued from the two regular compounds before them (0.035 min apart); a compound after those keeps
+// its time.
+TEST_F(TranslationIndicators, LateCompoundContinuationRewritesThreeCompounds) {
+    common_stuff& cs = *engine_state;
+    set_compounds(300, 0.035);
+    for (int s : {1, 54}) {
+        cs.ret_comp[s][297] = 770; // 12.83 min, before the peak of interest
+        cs.ret_comp[s][298] = 780; // 13 min, the first after it
+        cs.ret_comp[s][300] = 900;
+    }
+    org_ret_time = 12.9;
+    calc_translation_indicators();
+    for (int i : {297, 298, 299}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(cs.ret_comp[1][i], 60 * (1 + 0.035 * i), 1e-9);
+        EXPECT_NEAR(cs.ret_comp[54][i], 60 * (1 + 0.035 * i), 1e-9);
+    }
+    EXPECT_EQ(cs.ret_comp[1][300], 900);
+    EXPECT_EQ(cs.ret_comp[54][300], 900);
+}
+
 TEST_F(TranslationIndicators, LateCompoundContinuationStaysInsideTheCompoundList) {
     common_stuff& cs = *engine_state;
     set_compounds(300, 0.035);                        // up to 11.5 min
