@@ -4,6 +4,7 @@
 
 #include "files/saved_solutions.h"
 #include "lc/column_captions.h"
+#include "toolkit/panel.h"
 
 using namespace engine;
 
@@ -106,4 +107,24 @@ TEST_F(FilesTest, ADefaultFileThatCannotBeWrittenIsReportedAndKept) {
     EXPECT_TRUE(messages[0].contains("could not be written"));
     EXPECT_TRUE(f().pcolumn->enabled());
     EXPECT_FALSE(f().ppdefault->visible());
+}
+
+// The question's buttons light under the pointer in the hover face, the bar's buttons in the bar's
+// hover face; all go back to the button face when the pointer leaves.
+TEST_F(FilesTest, TheDefaultMethodButtonsLightUnderThePointer) {
+    startInDataFolder();
+    struct row {
+        toolkit::Panel* button;
+        int lit;
+    } const rows[] = {{f().psavedefault, 16243082},
+                      {f().pdefaultno, 16243082},
+                      {f().pfcorg, 16110458},
+                      {f().pfctra, 16110458}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.button->objectName().toStdString());
+        r.button->onMouseEnter();
+        EXPECT_EQ(r.button->color(), r.lit);
+        r.button->onMouseLeave();
+        EXPECT_EQ(r.button->color(), 14590993);
+    }
 }

@@ -233,10 +233,15 @@ TEST_F(DiskFaultTest, AListReachedThroughALinkIsWrittenWhereTheLinkPoints) {
     ASSERT_EQ(::symlink("../elsewhere/list.ldr", QFile::encodeName(dataFolder() + "/Tamrel_mt.ldr")), 0);
     startInDataFolder();
     ASSERT_EQ(saved_count, 2);
+    // A save of the list stopped before its rename left its temporary file beside the list.
+    QFile leftover(folder() + "/elsewhere/list.ldr.k1L2m3");
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
     saveAs(QStringLiteral("new"));
     EXPECT_TRUE(QFileInfo(files::saved_solutions_file).isSymLink());
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     EXPECT_TRUE(list.readAll().startsWith("3\r\nnew\r\n"));
+    EXPECT_EQ(names_in(folder() + "/elsewhere"), QStringList{"list.ldr"}) << "the leftover goes";
 }
 
 // A real full disk: the data folder on a small file system of its own, filled up before the save.

@@ -450,6 +450,32 @@ TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
     EXPECT_EQ(f().emeoh1->color(), 16777215);
 }
 
+// With two additive runs and two eluent-A runs, each compound line carries, per condition, ln kw and
+// S and then the additive model: curvature a, b, c and the ln k levels 2, 3 and 1 in that order; the
+// eluent-A runs go run by run into the library's eluent-A table.
+TEST_F(FilesTest, AdditiveRunsReadTheAdditiveModelOfEachCompound) {
+    std::string text = replaced(neutrals, "1,1,water,100", "1,2,water,100,90");
+    text = replaced(text, "1,1,formic acid,10,0,2.7,off,on", "1,2,formate,10,0,3,20,0,4,on,off");
+    text = replaced(text, "uracil,66-22-8,1,0.1,0.5\ncaffeine,58-08-2,2,2.5,8\n",
+                    "uracil,66-22-8,1,0.1,0.5,1,2,3,4,5,6\n");
+    writeDataFile("neutrals.mlc", text.c_str());
+    startInDataFolder();
+    window->get_lclibraries(window.get());
+    const library_record_block& lib = *library_record;
+    ASSERT_EQ(lib.lib_compound_count, 1);
+    EXPECT_DOUBLE_EQ(lib.lib_lcw[1][1], 0.1);
+    EXPECT_DOUBLE_EQ(lib.lib_lcs[1][1], 0.5);
+    EXPECT_DOUBLE_EQ(lib.lib_mpa[1][1], 1);
+    EXPECT_DOUBLE_EQ(lib.lib_mpb[1][1], 2);
+    EXPECT_DOUBLE_EQ(lib.lib_mpc[1][1], 3);
+    EXPECT_DOUBLE_EQ(lib.lib_mplnk_2[1][1], 4);
+    EXPECT_DOUBLE_EQ(lib.lib_mplnk_3[1][1], 5);
+    EXPECT_DOUBLE_EQ(lib.lib_mplnk_1[1][1], 6);
+    EXPECT_DOUBLE_EQ(library_composition_1[1][1], 100);
+    EXPECT_DOUBLE_EQ(library_composition_1[1][2], 90);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FilesTest, ADamagedLibraryIsReportedAndTheLoadedOneStays) {
     writeDataFile("a neutrals.mlc", neutrals);
     writeDataFile("b broken.mlc", replaced(neutrals, "Library\n1\n", "Library\n55\n").c_str());

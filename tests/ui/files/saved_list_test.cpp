@@ -5,7 +5,9 @@
 #include "files/saved_solutions.h"
 #include "lc/column_captions.h"
 
+#include <QClipboard>
 #include <QDate>
+#include <QGuiApplication>
 #include <QLocale>
 
 using namespace engine;
@@ -252,6 +254,23 @@ TEST_F(FilesTest, TheTitleEditorOpensOnTheTitleAndAnEmptyNameSavesNothing) {
     EXPECT_EQ(saved_count, 2);
     saveAs(QStringLiteral("two\nlines"));
     EXPECT_EQ(linesOf(files::saved_solutions_file).size(), 1 + 8 * 3);
+}
+
+// While a title is edited the method and the saved list wait; a title pasted in keeps only the
+// characters a typed one may hold: letters A-Z and a-z, digits, blank, '+' and '-' (the characters
+// beside each range are dropped).
+TEST_F(FilesTest, APastedTitleKeepsOnlyTheCharactersATypedOneMayHold) {
+    startInDataFolder();
+    window->psavebtnClick(f().psavebtn);
+    EXPECT_FALSE(f().pmtmain->enabled());
+    EXPECT_FALSE(f().pmySurm->enabled());
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("@Az[`az{/09:+-_ .\u00e9"));
+    f().etitle->paste();
+    EXPECT_EQ(f().etitle->text(), "Azaz09+- ");
+    window->btitleClick(f().pok);
+    EXPECT_TRUE(f().pmtmain->enabled());
+    EXPECT_TRUE(f().pmySurm->enabled());
+    EXPECT_EQ(f().ltitle->caption(), "Azaz09+-");
 }
 
 TEST_F(FilesTest, RowsFollowTheScrollBarAndDeleteTheEntryTheyShow) {
