@@ -111,6 +111,8 @@ TEST_F(ResultTest, MeasuredRunsLayoutShowsTheColumnsItsInputHas) {
     measured_runs->fit_time[1][1] = 126;
     measured_runs->peak_time[2][1] = 240;
     measured_runs->fit_time[2][1] = 234;
+    measured_runs->alt_peak_time[1][1] = 1234.5; // retention indices of the two runs
+    measured_runs->alt_peak_time[2][1] = 1300.25;
     const struct {
         bool index_input, third_run, fit;
         int kovats, ver, meld;
@@ -129,6 +131,11 @@ TEST_F(ResultTest, MeasuredRunsLayoutShowsTheColumnsItsInputHas) {
         EXPECT_EQ(f.StringGrid3->cell(3, 0), " tR1 exp");
         EXPECT_EQ(f.StringGrid1->cell(3, 1), "   2.000");
         EXPECT_EQ(f.StringGrid1->cell(10, 1), "0.20") << "(6 s + 6 s) / 60";
+        EXPECT_EQ(f.StringGrid1->cell(6, 1), "   4.000");
+        if (c.index_input) {
+            EXPECT_EQ(f.StringGrid1->cell(2, 1), "1234.50");
+            EXPECT_EQ(f.StringGrid1->cell(5, 1), "1300.25");
+        }
     }
 
     // The index column: the retention index to one decimal, then ln kw (two decimals, six wide) and S

@@ -109,8 +109,7 @@ TEST_F(ResultTest, IsocraticMethodShowsOnlyItsExplanation) {
     const int line = QFontMetrics(f.Chart1->font()).height();
     EXPECT_GE(f.Chart1->height(), std::max(42, 3 * line));
     EXPECT_LE(f.Chart1->height(), std::max(42, 3 * line + 8));
-    for (toolkit::ChartAxis* axis :
-         {&f.Chart1->bottomAxis(), &f.Chart1->leftAxis(), &f.Chart1->rightAxis()})
+    for (toolkit::ChartAxis* axis : {&f.Chart1->bottomAxis(), &f.Chart1->leftAxis(), &f.Chart1->rightAxis()})
         EXPECT_FALSE(axis->visible());
     EXPECT_EQ(f.Chart1->y(), 353);
     EXPECT_EQ(f.Chart1->series(QStringLiteral("Series2"))->count(), 0);
@@ -180,21 +179,27 @@ TEST_F(ResultTest, PeakLabelChoicesShowWhatTheirCaptionsName) {
     cs.final_k_value[1][1] = 2.5;
     cs.resolution[1][1] = 1.25;
     cs.comp_name[1][1] = "uracil";
+    // The display list beside the chart follows with its entry of the same quantity.
     const struct {
         int item;
         const char* caption;
         const char* label; // of compound 1
+        const char* display;
     } cases[] = {
-        {0, "Peak #", "1"},         {1, "Rts", "  1.7 min"},
-        {2, "PW 1/2 Hgt", "0.029"}, {3, "Elution %B", " 10.0 %B"},
-        {4, "Elution k", " 2.50"},  {5, "Rs", " 1.3"},
-        {6, "Names", "uracil"},
+        {0, "Peak #", "1", " Peak #"},
+        {1, "Rts", "  1.7 min", " tRs"},
+        {2, "PW 1/2 Hgt", "0.029", "Peak Widths"},
+        {3, "Elution %B", " 10.0 %B", " Elution %B"},
+        {4, "Elution k", " 2.50", " Elution k"},
+        {5, "Rs", " 1.3", " Rs"},
+        {6, "Names", "uracil", " Names"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         f.ComboBox3->setItemIndex(c.item);
         results::ComboBox3Change(*window);
         EXPECT_EQ(f.lpeaklabelb->caption(), c.caption);
+        EXPECT_EQ(f.DisplayCombo->text(), c.display);
         EXPECT_FALSE(vi_translator_mode);
         EXPECT_EQ(column_slot, 1);
         EXPECT_EQ(f.Chart1->series(QStringLiteral("Series1"))->label(1), c.label);

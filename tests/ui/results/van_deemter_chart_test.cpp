@@ -308,6 +308,9 @@ TEST_F(VanDeemterTest, SecondColumnCurveLinesAndLabels) {
     engine_state->gas[2] = 3;
     results::chrom_chart3(*window);
     EXPECT_EQ(series(chart, "LineSeries6").count(), 0);
+    // No plate height to chart: the side axis keeps its wide start range, from just below zero.
+    EXPECT_EQ(chart.rightAxis().minimum(), -0.001);
+    EXPECT_EQ(chart.rightAxis().maximum(), 100000);
     EXPECT_EQ(f.lnumbername2->caption(), "Peak # 1   decane");
 }
 

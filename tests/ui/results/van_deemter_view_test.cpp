@@ -118,8 +118,14 @@ TEST_F(MainWindowTest, VanDeemterViewShowsCompoundOneOfTheMethod) {
     start();
     ASSERT_GT(engine_state->comp_no[1], 1);
     f().ScrollBar2->setPosition(1);
+    engine_state->best_eff[1] = true;
+    engine_state->fast_run[1] = true;
     f().rvandeem->setChecked(true);
     EXPECT_TRUE(vi_translator_mode);
+    // The view plots the column as set up: neither the best-efficiency nor the fast-run goal holds.
+    EXPECT_TRUE(engine_state->custom[1]);
+    EXPECT_FALSE(engine_state->best_eff[1]);
+    EXPECT_FALSE(engine_state->fast_run[1]);
     EXPECT_FALSE(f().SaveBtn->enabled());
     EXPECT_FALSE(f().pcompounds->enabled());
     EXPECT_EQ(f().ScrollBar2->position(), 1);
