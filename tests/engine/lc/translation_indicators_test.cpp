@@ -168,6 +168,7 @@ TEST_F(TranslationIndicators, OrderSafePeakWidensByMarginAndCount) {
         {250, 110, 0, 114}, // above 100: +4, 1 / 2 → 0
         {250, 90, 0, 97},   // above 80: +5, + 1, above 75: + 1 / 1.5 → 1
         {250, 70, 0, 78},   // above 60: +6, + 1, above 75: + 1
+        {250, 69, 0, 77},   // above 60: +6, + 1 makes 76, above 75: + 1 / 1.5 → 1
         {250, 50, 0, 60},   // above 40: +7, + 1, above 50: + 1.5 → 2
         {250, 41, 0, 52},   // just above 40: +7, + 1, not above 50: + 3
     };
@@ -182,6 +183,16 @@ TEST_F(TranslationIndicators, OrderSafePeakWidensByMarginAndCount) {
         calc_translation_indicators();
         EXPECT_EQ(order_ok_peak, r.expect);
     }
+}
+
+// An isocratic method none of whose compounds elutes within ten dead times has no early peak beyond
+// the first: the first compound stands for them.
+TEST_F(TranslationIndicators, IsocraticMethodWithoutEarlyPeaksTakesTheFirst) {
+    for (int s : {1, 54})
+        lc_test::set_isocratic(s, 40);
+    set_compounds(3, 20); // 21, 41 and 61 min; ten dead times are 10 min
+    calc_translation_indicators();
+    EXPECT_EQ(last_early_peak, 1);
 }
 
 TEST_F(TranslationIndicators, IsocraticMethod) {
