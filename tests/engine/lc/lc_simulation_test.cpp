@@ -65,6 +65,28 @@ TEST_F(LcSimulation, WithoutModelEveryCompoundHasTheColumnFactorAsK) {
         EXPECT_NEAR(cs.final_k_value[1][i], 0.74, 1e-12);
 }
 
+// While the index fit refines the library (its second phase, no library method active), the compounds
+// take the library's lines: the same lines as the slot's give the same chromatogram.
+TEST_F(LcSimulation, FitsSecondPhaseSimulatesWithTheLibraryLines) {
+    common_stuff& cs = *engine_state;
+    column_slot = 1;
+    simulate_lc_chromatogram();
+    double with_slot_lines[4] = {};
+    for (int i = 1; i <= 3; ++i) {
+        with_slot_lines[i] = cs.ret_comp[1][i];
+        library_record->lib_lcw[1][i] = cs.lcw[1][1][i];
+        library_record->lib_lcs[1][i] = cs.lcs[1][1][i];
+        cs.lcw[1][1][i] = cs.lcs[1][1][i] = 0;
+        cs.ret_comp[1][i] = 0;
+    }
+    cs.lib_active = false;
+    second_fit_phase = true;
+    simulate_lc_chromatogram();
+    second_fit_phase = false;
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_DOUBLE_EQ(cs.ret_comp[1][i], with_slot_lines[i]) << i;
+}
+
 TEST_F(LcSimulation, RobustnessViewRecordsCriticalPairs) {
     robust_requested[1] = true;
     simulate_lc_chromatogram();

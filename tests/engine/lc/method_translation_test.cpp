@@ -466,6 +466,15 @@ TEST_F(MethodTranslation, AutomaticChainOnlyForTheTranslatedSlot) {
     solid_core_edit_pending = false;
     auto_translate_method();
     expect_levels(gradient_of(54), {{5, 10}, {95, 12}, {95, 15}});
+    // Two columns in the window: the second one is no translation, the translated slot still is.
+    engine_state->dual_column = true;
+    set_levels(54, {{50, 1}});
+    column_slot = 2;
+    auto_translate_method();
+    expect_levels(gradient_of(54), {{50, 1}});
+    column_slot = 54;
+    auto_translate_method();
+    expect_levels(gradient_of(54), {{5, 10}, {95, 12}, {95, 15}});
 }
 
 } // namespace

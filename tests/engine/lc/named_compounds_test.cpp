@@ -139,5 +139,44 @@ TEST_F(named_compounds_test, LinesAreTakenAtTheMethodsTemperatureFromTheSlotOrTh
     EXPECT_EQ(cs.lcw[1][1][1], 4) << "the slot's compounds are left as they were";
 }
 
+// Two B runs (100 and 0 % of the first B component) at 60 %: a compound without a blend model takes
+// the straight-line weight 0.6 of the first run, a library compound with one the weight its ln k model
+// places, q = 0.4 + 0.125 × 0.1, w = (2q + 0.5q²) / 3 = 0.303359375. The slot keeps its own model.
+TEST_F(named_compounds_test, LibraryCompoundsTakeTheirOwnBlendModel) {
+    common_stuff& cs = *engine_state;
+    library_record_block& lib = *library_record;
+    set_column(1, 150, 4.6, 5, 1, 30);
+    lib.lib_condition_count = 2;
+    library_composition_2[1][1] = 100;
+    library_composition_2[1][10] = 0;
+    cs.slv_b_runs[1] = 2;
+    cs.pb_Level[1][1] = 60;
+    cs.comp_no[1] = 1;
+    cs.comp_name[1][1] = "phenol";
+    lib.lib_compound_count = 1;
+    lib.lib_name[1] = "phenol";
+    const double lcw[] = {4, 2}, lcs[] = {10, 8};
+    for (int c = 1; c <= 2; ++c) {
+        cs.lcw[1][c][1] = lib.lib_lcw[c][1] = lcw[c - 1];
+        cs.lcs[1][c][1] = lib.lib_lcs[c][1] = lcs[c - 1];
+    }
+    lib.lib_mba[2][1] = 1;
+    lib.lib_mbb[2][1] = 2;
+    lib.lib_mbc[2][1] = 0.5;
+    lib.lib_mlnk_1[1][1] = 4;
+    lib.lib_mlnk_3[1][1] = 1;
+    take_slot_compounds(1);
+    ASSERT_EQ(named_compounds.count, 1);
+    EXPECT_NEAR(named_compounds.ln_k0[1], 0.6 * 4 + 0.4 * 2, 1e-12);
+    EXPECT_NEAR(named_compounds.slope[1], 0.6 * 10 + 0.4 * 8, 1e-12);
+    take_library_compounds(1);
+    ASSERT_EQ(named_compounds.count, 1);
+    const double w = 0.303359375;
+    EXPECT_NEAR(named_compounds.ln_k0[1], w * 4 + (1 - w) * 2, 1e-12);
+    EXPECT_NEAR(named_compounds.slope[1], w * 10 + (1 - w) * 8, 1e-12);
+    EXPECT_EQ(cs.mba[1][2][1], 0);
+    EXPECT_EQ(cs.mlnk[1][1][3][1], 0);
+}
+
 } // namespace
 } // namespace lc_test

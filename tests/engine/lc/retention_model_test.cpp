@@ -120,6 +120,23 @@ TEST_F(RetentionModel, QuadraticBlendModelPlacesTheWeightInLnK) {
     EXPECT_DOUBLE_EQ(factor_weights[1][1], 1);
 }
 
+// Three B runs: the bracket of the first two runs weighs with the model's ln k at those two runs (levels
+// 1 and 2 of the condition after), ln k = 1 + 2q + 0.5q² at 75 % B, q = 0.25 + 0.125 × 0.25.
+TEST_F(RetentionModel, QuadraticBlendModelOfThreeRunsUsesTheBracketsOwnLevels) {
+    common_stuff& cs = *engine_state;
+    library_record->lib_condition_count = 3;
+    set_b_runs(1, {100, 50, 0});
+    cs.pb_Level[1][1] = 75;
+    cs.mba[1][2][1] = 1;
+    cs.mbb[1][2][1] = 2;
+    cs.mbc[1][2][1] = 0.5;
+    cs.mlnk[1][2][1][1] = 4;
+    cs.mlnk[1][2][2][1] = 1.5;
+    calc_model_weights(1);
+    const double q = 0.25 + 0.125 * 0.25;
+    EXPECT_DOUBLE_EQ(factor_weights[1][1], (1 + 2 * q + 0.5 * q * q - 1.5) / (4 - 1.5));
+}
+
 // A library whose runs need more conditions than the tables hold: the blend weight of a condition whose
 // curvature model would lie beyond the 54th stays the straight-line one. 28 temperature runs make
 // blocks of 28 conditions: conditions 1 to 26 take the curved weight of the model at condition c + 28,
