@@ -300,6 +300,10 @@ TEST_F(RetentionModel, TemperatureGridFivePointsADegree) {
     EXPECT_DOUBLE_EQ(temperature_grid[1], 30);
     EXPECT_NEAR(temperature_grid[50], 40, 1e-12);
     EXPECT_LT(temperature_grid[30], temperature_grid[31]);
+    // The first three fifths step 0.2 °C plus a share of 0.2 °C spread over them: point 30 lies at
+    // 30 + 0.2 x 29 + 0.2 x 29 / 30; the last two fifths give that back, point 40 at 30 + 8 + 0.2 x 10 / 20.
+    EXPECT_NEAR(temperature_grid[30], 35.993333333333333, 1e-12);
+    EXPECT_NEAR(temperature_grid[40], 38.1, 1e-12);
     EXPECT_EQ(temperature_grid[51], -1); // five points a degree over 10 °C: 50 points, no more
 }
 
