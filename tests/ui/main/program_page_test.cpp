@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "base/numeric.h"
+#include "main/refresh_state.h"
 #include "results/result_statics.h"
 #include "toolkit/checkbox.h"
 #include "toolkit/combobox.h"
@@ -56,6 +57,9 @@ TEST_F(MainWindowTest, PageSwitchLaysOutEachTechnique) {
         window_state::goal_sets_flow = true;
         window_state::technique_mode = r.technique;
         column_slot = 1;
+        refresh::left_run_slot = 3; // the grids showed other runs before the switch
+        refresh::right_run_slot = 4;
+        f().Temp2grid->setEnabled(true);
         window->ProgramSelectChange(window.get());
 
         EXPECT_EQ(window->clientWidth(), r.client_width);
@@ -88,6 +92,9 @@ TEST_F(MainWindowTest, PageSwitchLaysOutEachTechnique) {
         EXPECT_FALSE(window_state::goal_sets_flow) << "Speed and Efficiency were cleared before the test";
         EXPECT_FALSE(f().plibrary->visible());
         EXPECT_FALSE(f().StringGrid1->visible());
+        EXPECT_FALSE(f().Temp2grid->enabled()) << "the second oven grid is not typed into";
+        EXPECT_EQ(refresh::left_run_slot, 1) << "the program grids show runs 1 and 2";
+        EXPECT_EQ(refresh::right_run_slot, 2);
         EXPECT_EQ(f().pminsec->left(), round_int((f().pgraph->width() - 40) / 2.0));
     }
 }

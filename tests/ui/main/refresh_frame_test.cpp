@@ -327,5 +327,6 @@ TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
         EXPECT_EQ(text(f().ewater3), "30.5");
         EXPECT_EQ(text(f().ewater3b), "1.75");
         EXPECT_EQ(text(f().lmeoh1), "acetonitrile");
+        EXPECT_EQ(f().Ppointer1->top(), 30) << "the part pointer stands under the eluent row";
     }
 }
