@@ -129,6 +129,10 @@ TEST_F(GcWindowTest, ADoubleClickChoosesTheHeldQuantity) {
     f().Dead5->onDblClick();
     EXPECT_EQ(engine_state->type_regulation[5], 4);
     EXPECT_TRUE(recomputed()) << "the flow calculator recomputes";
+    // Column 2's inlet pressure, double-clicked, is held (regulation 1).
+    engine_state->type_regulation[2] = 2;
+    f().Inlet2->onDblClick();
+    EXPECT_EQ(engine_state->type_regulation[2], 1);
 }
 
 TEST_F(GcWindowTest, RefusedFlowsAndOvenTemperaturesShowTheStoredValue) {

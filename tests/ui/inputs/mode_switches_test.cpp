@@ -49,6 +49,14 @@ TEST_F(ModeSwitches, AGradientMadeIsocraticRunsUntilItReachedItsLastLevel) {
     EXPECT_FALSE(elution_b_view);
     EXPECT_EQ(f().Lelutiontemperatures->caption(), "tRs");
 
+    // A gradient of two levels reached its last %B at its first level's time.
+    f().rgradient->setChecked(true);
+    engine_state->max_pres_level2[1] = 2;
+    levelTime(1, 1) = 9;
+    isocratic_time = 30;
+    f().risocratic->setChecked(true);
+    EXPECT_EQ(isocratic_time, 9);
+
     // A method of one level has no level before its first: the run time stays.
     f().rgradient->setChecked(true); // two levels now: made one again below
     engine_state->max_pres_level2[1] = 1;

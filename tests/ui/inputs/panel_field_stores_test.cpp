@@ -109,8 +109,10 @@ TEST_F(PanelFieldStores, EluentBPartsTwoAndThreeTakeTheirShareAndTheRemainder) {
     cs().slv_b[1] = 3;
     ASSERT_EQ(typeIntoText(m::emeoh2, "12"), Outcome::Changed);
     EXPECT_EQ(cs().pba_level[1][1], 0);
+    cs().pba_level[1][1] = 9;
     ASSERT_EQ(typeIntoText(m::emeoh3, "5"), Outcome::Changed);
     EXPECT_EQ(cs().pb_Level[1][3], 5);
+    EXPECT_EQ(cs().pba_level[1][1], 0) << "100 - 80 - 20";
 }
 
 // Without a library's B runs the B pH field reads its first run, not an entry before the table.
