@@ -114,6 +114,8 @@ constexpr edit_row edit_rows[] = {
     {"a length of 5000 stops at the gradient", "<le>150<", "<le>5000<", 0, "5000"},
     {"an efficiency of 35 is forgiven by the efficiency block", "<ef>95<", "<ef>35<", 1, "35"},
     {"an efficiency of 40 is within its field", "<ef>95<", "<ef>40<", 1, ""},
+    {"an internal diameter above 1000 mm", "<di>4.6<", "<di>1000.5<", 0, "1000.5"},
+    {"an internal diameter of 1000 mm", "<di>4.6<", "<di>1000<", 1, ""},
     {"a regulation word of quotes only names the character it stopped on", "<reg>constant<", "<reg>\"\"<", 0,
      "<"},
     {"an lcs of -100.5 is forgiven at the end", "<ls>11<", "<ls>-100.5<", 1, "-100.5"},
@@ -350,6 +352,22 @@ TEST_F(GeneralNotation, IdBeginningWithREndsTheLibraryList) {
     read(replaced(default_text, "<pk id=\"3\">", "<pk id=\"R3\">"));
     EXPECT_TRUE(parse_status->text_valid);
     EXPECT_EQ(cs().comp_no[1], 4); // 0a, 0b, 1 and 2: the list ends before the R compound
+}
+
+// A reference list ends where the word after the next compound's first tag begins with T or R: that
+// compound and the lists after it are not read.
+TEST_F(GeneralNotation, ReferenceListEndsAtAWordBeginningWithTOrR) {
+    for (const char* word : {"R3", "T3"}) {
+        SCOPED_TRACE(word);
+        restart();
+        read(replaced(default_text, "<ti><lib_total>",
+                      std::string("<ak><pk><ri>2</ri><a>1.5</a><b>300</b></pk><pk><ri>") + word +
+                          "</ri><a>2</a><b>400</b></pk></ak><ti><lib_total>"));
+        EXPECT_TRUE(parse_status->text_valid);
+        EXPECT_EQ(cs().ri_no[1], 1);
+        EXPECT_EQ(cs().comp_no[1], 1);
+        EXPECT_DOUBLE_EQ(cs().bk[1][1], 300);
+    }
 }
 
 TEST_F(GeneralNotation, ReferenceListBeforeTheLibrary) {

@@ -309,6 +309,12 @@ TEST_F(TranslatorNotation, BrokenKeptValuesMakeTheTextUnreadableAndKeepTheCompou
         EXPECT_EQ(named_compounds.count, 1);
         EXPECT_EQ(named_compounds.name[1], "caffeine");
     }
+    // The 301st compound is where the error stands, past the 300 the list holds.
+    restart();
+    const std::string text = with_kept(many);
+    read(text);
+    EXPECT_GT(parse_status->error_pos, static_cast<int>(text.find("<pk id=\"c301\"")));
+    EXPECT_LT(parse_status->error_pos, static_cast<int>(text.find("<pk id=\"c301\"")) + 20);
 }
 
 } // namespace
