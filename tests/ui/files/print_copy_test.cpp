@@ -53,7 +53,7 @@ TEST_F(FilesTest, CopyPutsTheTranslatorPageOnTheClipboardAndOpensNoDialog) {
     startInDataFolder();
     toolkit::setClipboardText(QStringLiteral("before"));
     PrintDialogStandIn dialog(folder() + "/copy.pdf", 1, true);
-    window->CopyBtnClick(f().CopyBtn);
+    f().CopyBtn->onClick(); // the user's click on "Copy"
     const QImage picture = toolkit::clipboardImage();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.width(), refresh::mt_panel_width);
