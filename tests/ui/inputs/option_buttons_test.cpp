@@ -79,19 +79,22 @@ TEST_F(OptionButtons, EachOptionBoxSetsItsFlagWhenTickedFromCode) {
 TEST_F(OptionButtons, FakePeaksDropTheMeasuredPeaks) {
     start();
     measured_runs->peak_count = 7;
+    markRecompute();
     f().cfakepeaks->setChecked(true);
     EXPECT_TRUE(fake_peaks_mode);
     EXPECT_EQ(measured_runs->peak_count, 0);
+    EXPECT_TRUE(recomputed()) << "the method is computed again";
 }
 
 TEST_F(OptionButtons, TheConfinedRangeMarksTheDesignPointsAndUnreadiesThemWhenTheLibraryDiffers) {
     start();
     column_slot = 1;
-    library_time_factor[1] = 1.0;
+    // The library's gradient times, 5 and 20 min, scaled by the slot's time factor of 2.
+    library_time_factor[1] = 2.0;
     library_gradient_time_1 = 5;
     library_gradient_time_2 = 20;
-    gradient_time_fast[1] = 5;
-    gradient_time_slow[1] = 20;
+    gradient_time_fast[1] = 10;
+    gradient_time_slow[1] = 40;
     const bool confined = f().cconfined->isChecked();
     ASSERT_EQ(confine_gradient[1], confined) << "the refresh showed the slot's state";
 
