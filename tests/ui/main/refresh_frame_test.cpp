@@ -303,6 +303,7 @@ TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
     modeller();
     eluent_b_names[1][1] = "acetonitrile";
     eluent_b_names[1][2] = "methanol";
+    cs().slv_no = 1; // one B solvent
     for (int j = 1; j <= 3; ++j) {
         cs().pa_level[1][j] = 10 * j + 0.5;  // 10.5, 20.5, 30.5
         cs().pba_level[1][j] = 1 + 0.25 * j; // 1.25, 1.5, 1.75
@@ -328,5 +329,6 @@ TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
         EXPECT_EQ(text(f().ewater3b), "1.75");
         EXPECT_EQ(text(f().lmeoh1), "acetonitrile");
         EXPECT_EQ(f().Ppointer1->top(), 30) << "the part pointer stands under the eluent row";
+        EXPECT_EQ(text(f().lb11), "     B  ") << "eluent B of one part: no shares";
     }
 }
