@@ -331,3 +331,16 @@ TEST_F(TranslationIndicators, LateCompoundContinuationStaysInsideTheCompoundList
 }
 
 } // namespace
+
+// The reference peak is the last peak resolved in both methods that elutes in the first half of the
+// gradient's %B range: 5 to 95 %B puts the middle at 50 %B, which peak 22 (6 + 2 x 22 = 50 %B) still
+// reaches and peak 23 (52 %B) passes; a peak without resolution in the translation is passed over.
+TEST_F(TranslationIndicators, ReferencePeakIsTheLastResolvedPeakOfTheFirstHalfOfTheGradient) {
+    common_stuff& cs = *engine_state;
+    set_compounds(25, 0.2);
+    calc_translation_indicators();
+    EXPECT_EQ(reference_peak, 22);
+    cs.resolution[54][22] = 0;
+    calc_translation_indicators();
+    EXPECT_EQ(reference_peak, 21);
+}
