@@ -144,6 +144,14 @@ TEST_F(TranslationIndicators, PeakScanEdgesAtTheStartOfTheSpan) {
         EXPECT_EQ(order_risk_peak, r.risk);
         EXPECT_EQ(order_ok_peak, 15);
     }
+    // The highest elution %B counts wherever it elutes: with the 100 %B peak before the last one
+    // (peak 40 at 6 + 2 x 40 = 86 %B), the first peak at 7 %B is still no risk.
+    set_compounds(40, 0.25);
+    cs.elution_b[1][39] = cs.elution_b[54][39] = 100;
+    cs.elution_b[1][1] = 7;
+    cs.elution_b[54][1] = 8.5;
+    calc_translation_indicators();
+    EXPECT_EQ(order_risk_peak, 0);
 }
 
 TEST_F(TranslationIndicators, OrderSafePeakWidensByMarginAndCount) {
