@@ -352,3 +352,21 @@ TEST_F(TranslationIndicators, ReferencePeakIsTheLastResolvedPeakOfTheFirstHalfOf
     calc_translation_indicators();
     EXPECT_EQ(reference_peak, 21);
 }
+
+// Late compounds are continued only past fifteen compounds: when the first compound after the peak of
+// interest is the 15th it keeps its time; when it is the 16th it is continued from the two regular
+// compounds before the late one (0.035 min apart).
+TEST_F(TranslationIndicators, LateCompoundContinuationStartsPastFifteenCompounds) {
+    common_stuff& cs = *engine_state;
+    for (int first_after : {15, 16}) {
+        SCOPED_TRACE(first_after);
+        set_compounds(20, 0.035);
+        for (int s : {1, 54}) {
+            cs.ret_comp[s][first_after - 1] = 770; // 12.83 min, before the peak of interest
+            cs.ret_comp[s][first_after] = 780;     // 13 min
+        }
+        org_ret_time = 12.9;
+        calc_translation_indicators();
+        EXPECT_NEAR(cs.ret_comp[1][first_after], first_after == 15 ? 780 : 60 * (1 + 0.035 * 16), 1e-9);
+    }
+}
