@@ -258,6 +258,34 @@ TEST_F(StandInTest, SearchFindsTheBestFactorValues) {
     }
 }
 
+// Whatever the resolution does, a search simulates no blend, temperature or pH outside the slot's
+// design ranges (0 to 100 %, 20 to 60 °C, pH 7 to 8), also where the best lies beyond them: the walks
+// climb to the ends and turn back there.
+TEST_F(StandInTest, NoTrialLeavesTheDesignRanges) {
+    set_design_slot(10, 11);
+    common_stuff& cs = *engine_state;
+    cs.slv_b_runs[1] = 3;
+    refine_eluents[1] = true;
+    cs.lc_temp_runs[1] = 2;
+    refine_temp[1] = true;
+    cs.slv_aa_runs[1] = 3;
+    refine_ph[1] = true;
+    design_ph_low[1] = 7;
+    model.best_blend = 120;
+    model.best_temp = 70;
+    model.best_ph = 9;
+    calc_design_points();
+    ASSERT_FALSE(model.trials.empty());
+    for (const trial_record& t : model.trials) {
+        ASSERT_GE(t.blend, 0);
+        ASSERT_LE(t.blend, 100);
+        ASSERT_GE(t.temp, 20);
+        ASSERT_LE(t.temp, 60);
+        ASSERT_GE(t.ph, 7 - 1e-9);
+        ASSERT_LE(t.ph, 8 + 1e-9);
+    }
+}
+
 // The temperature search over a 20 to 60 °C range with a blend and two temperature bands (20 to
 // 40 °C and 40 to 60 °C): 3 °C steps up from each point's start, so every design point lies within
 // 1.5 °C of the best temperature wherever it falls in a band (the walk lands 1 °C off at most).
@@ -298,6 +326,7 @@ TEST_F(StandInTest, TemperatureWalkClimbsToTheBestTemperatureOfItsBand) {
 // 35 °C (3) and 40 °C (2.789, lower): the walk starts at 30 °C.
 TEST_F(StandInTest, OpeningScanStepsBackTenDegreesFromWhereItStopped) {
     set_blend_and_temperature_search();
+    point_temp(31, 1, 1) = 50; // a point in the slot before the scratch slots: no pass before the first
     model.score = [](int s) {
         const double x = (method_table->level_temp[s][1] - 35) / 15;
         return 1 + 2 * std::exp(-x * x);

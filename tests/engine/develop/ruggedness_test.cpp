@@ -188,6 +188,7 @@ TEST_F(StandInTest, RuggednessGridAndEffects) {
         const double nominal = linear_resolution(1);
         EXPECT_NEAR(rugged_rs(1, r.points), nominal, 1e-12);
         EXPECT_EQ(rugged_rs(1, r.points + 1), 0);
+        EXPECT_EQ(rugged_rs(1, max_rugged_points), 0);
         // The first point has every varied factor at its low deviation.
         EXPECT_LT(rugged_rs(1, 1), nominal);
         for (int f = 1; f <= 10; ++f)
@@ -199,6 +200,15 @@ TEST_F(StandInTest, RuggednessGridAndEffects) {
         EXPECT_EQ(method_values(), before);
         EXPECT_EQ(method_table->level_time[1][r.levels], 25.0);
     }
+}
+
+// A gradient-time tolerance of 2 % moves the 20-min gradient by ±0.4 min.
+TEST_F(StandInTest, RuggednessGradientTimeTolerance) {
+    set_rugged_slot(2);
+    ruggedness_tg_tol[1] = 2;
+    calc_ruggedness(true);
+    EXPECT_NEAR(rugged_effect(rugged_gradient_time, rugged_gradient_time), std::sqrt(2.0) * slope_time * 0.4,
+                1e-9);
 }
 
 TEST_F(StandInTest, RuggednessWaitsForTheEngineAndStaysInsideItsGrid) {
