@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "lc/compound_loop.h"
 #include "lc/dead_times.h"
@@ -116,7 +117,44 @@ void read_peaks(named_peak_list& peaks) {
         peaks.resolution[peaks.order[p]] = cs.resolution[s][peaks.order[p]];
 }
 
+void keep_results(named_slot_results& r) {
+    const common_stuff& cs = *engine_state;
+    const int s = named_peak_slot;
+    r.count = cs.comp_no[s];
+    r.name = cs.comp_name[s];
+    r.bk = cs.bk[s];
+    r.resolution = cs.resolution[s];
+    r.porder = cs.porder[s];
+    r.ret_s = cs.ret_comp[s];
+    r.width_s = cs.width_comp[s];
+    r.elution_b = cs.elution_b[s];
+    r.k = cs.final_k_value[s];
+}
+
+void exchange(int s, named_slot_results& r) {
+    common_stuff& cs = *engine_state;
+    std::swap(cs.comp_no[s], r.count);
+    std::swap(cs.comp_name[s], r.name);
+    std::swap(cs.bk[s], r.bk);
+    std::swap(cs.resolution[s], r.resolution);
+    std::swap(cs.porder[s], r.porder);
+    std::swap(cs.ret_comp[s], r.ret_s);
+    std::swap(cs.width_comp[s], r.width_s);
+    std::swap(cs.elution_b[s], r.elution_b);
+    std::swap(cs.final_k_value[s], r.k);
+}
+
 } // namespace
+
+bool named_results_ready() {
+    const int n = named_compounds.count;
+    return n > 0 && named_results_original.count == n && named_results_translated.count == n;
+}
+
+void exchange_named_results() {
+    exchange(1, named_results_original);
+    exchange(54, named_results_translated);
+}
 
 bool elutes(double ret_s) {
     return ret_s / 60 < never_elutes_min;
@@ -138,6 +176,8 @@ void take_slot_compounds(int s) {
     }
     clear_peaks(named_peaks_original);
     clear_peaks(named_peaks_translated);
+    named_results_original.count = 0;
+    named_results_translated.count = 0;
 }
 
 void take_library_compounds(int s) {
@@ -184,6 +224,8 @@ void take_library_compounds(int s) {
     }
     clear_peaks(named_peaks_original);
     clear_peaks(named_peaks_translated);
+    named_results_original.count = 0;
+    named_results_translated.count = 0;
 }
 
 void simulate_named_compounds() {
@@ -199,6 +241,7 @@ void simulate_named_compounds() {
         column_slot = named_peak_slot;
         simulate_lc_chromatogram();
         read_peaks(peaks);
+        keep_results(from == 1 ? named_results_original : named_results_translated);
     }
     column_slot = kept_slot;
     cs.min_res1 = kept_min_res;
@@ -210,6 +253,8 @@ void clear_named_compounds() {
     named_compounds.count = 0;
     clear_peaks(named_peaks_original);
     clear_peaks(named_peaks_translated);
+    named_results_original.count = 0;
+    named_results_translated.count = 0;
 }
 
 } // namespace engine

@@ -30,9 +30,25 @@ struct named_peak_list {
     per_compound<double> resolution;
 };
 
+// The per-compound results of the named compounds under one method, as its simulation leaves them in
+// a slot: the figures the result chart draws a method's peaks from.
+struct named_slot_results {
+    int count = 0;
+    per_compound<str55> name;
+    per_compound<double> bk;
+    per_compound<double> resolution;
+    per_compound0<int> porder;
+    per_compound0<double> ret_s;
+    per_compound0<double> width_s;
+    per_compound0<double> elution_b;
+    per_compound0<double> k;
+};
+
 inline named_compound_list named_compounds;
-inline named_peak_list named_peaks_original;   // slot 1
-inline named_peak_list named_peaks_translated; // slot 54
+inline named_slot_results named_results_original;   // slot 1
+inline named_slot_results named_results_translated; // slot 54
+inline named_peak_list named_peaks_original;        // slot 1
+inline named_peak_list named_peaks_translated;      // slot 54
 
 // The scratch slot the named compounds are simulated in; nothing else uses it.
 constexpr int named_peak_slot = 53;
@@ -51,6 +67,13 @@ void take_library_compounds(int s);
 // Simulates the named compounds under slot 1 and under slot 54 (both simulated before), in the
 // scratch slot; the state of every other slot and the critical-pair results stay as they were.
 void simulate_named_compounds();
+
+// The named compounds have been simulated under both methods since the list was last taken.
+bool named_results_ready();
+// Exchanges the per-compound results of slots 1 and 54 with those of the named compounds, so that a
+// drawing of both methods shows the compounds the chromatographer has; a second call exchanges them
+// back. Only when the results are ready.
+void exchange_named_results();
 
 // Empties the list and both peak lists (a fresh engine).
 void clear_named_compounds();

@@ -12,6 +12,7 @@
 #include "state/shared_statics.h"
 
 #include "main/phase.h"
+#include "toolkit/label.h"
 #include "ui_phase.h"
 
 #include <algorithm>
@@ -91,7 +92,10 @@ void ResetGrid(TForm1& form) {
         header.setCell(3, 0, QStringLiteral("   Rs"));
         header.setCell(4, 0, QStringLiteral("  pw(") + unit + QStringLiteral(")"));
     };
+    // The table names the method whose peaks it lists.
+    f.lpeaktable->setVisible(cs.method_translate);
     if (cs.method_translate) {
+        f.lpeaktable->setCaption(QStringLiteral("Peaks of the Translation"));
         // The translator's table lists the compounds the chromatographer has (the method's named
         // compounds or the loaded library's) under the translated method, whose chromatogram the result
         // chart shows, in elution order; the probe series of the translation check is not listed. A

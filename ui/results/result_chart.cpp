@@ -11,6 +11,7 @@
 #include "base/number_format.h"
 #include "base/numeric.h"
 #include "lc/compound_loop.h"
+#include "lc/named_compounds.h"
 #include "lc/translation_indicators.h"
 #include "state/common_stuff.h"
 #include "state/display_statics.h"
@@ -229,6 +230,20 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
         points->clear();
     const double b1 = method_table->level_setpoint[1][1];
     const auto to_x = [bottom_max](double grid_x) { return grid_x / trace_points * bottom_max; };
+    // The elution %B from which the probe series finds the peak order reliable.
+    const double ok_b = cs.elution_b[54][std::clamp(order_ok_peak, 0, max_compounds)];
+
+    // The translator draws the compounds its peak table lists (the method's named compounds or the
+    // loaded library's), under both methods; the probe series of the order check stays behind the
+    // figures. An isocratic drawing shows each of them.
+    const bool named = cs.method_translate && named_results_ready();
+    const int kept_first_peak = display_first_peak;
+    const int kept_last_early_peak = last_early_peak;
+    if (named) {
+        exchange_named_results();
+        display_first_peak = 1;
+        last_early_peak = named_compounds.count;
+    }
 
     // The method to be translated: its trace and labels, upside down in the translator layout.
     start_b_peak_count = 0;
@@ -273,7 +288,6 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
     const int n54 = compound_count(54);
     for (int i = 0; i <= n54; ++i)
         chart_max_value = std::max(chart_max_value, translated_trace.label_y[i] + 5);
-    const double ok_b = cs.elution_b[54][std::clamp(order_ok_peak, 0, max_compounds)];
     for (int i = 0; i <= n54; ++i) {
         double& y = translated_trace.label_y[i];
         if (peak_heights[i] == 0)
@@ -298,6 +312,11 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
     out.right_min = -0.1 * chart_max_value;
     if (optimizer_mode)
         out.right_max = 1.05 * chart_max_value;
+    if (named) {
+        exchange_named_results();
+        display_first_peak = kept_first_peak;
+        last_early_peak = kept_last_early_peak;
+    }
 
     if (flat_gradient) {
         cs.gradient[1] = true;
