@@ -221,6 +221,15 @@ TEST_F(GradientElution, OneRunModelCrossesTheWholeColumnAtTheStartComposition) {
     EXPECT_NEAR(cs.plate_comp[1][1], 1 + 19758.7, 0.5);
     EXPECT_NEAR(cs.width_comp[1][1], 5.38830, 5e-5);
     EXPECT_DOUBLE_EQ(cs.elution_b[1][1], 50);
+
+    // A programmed flow that doubles at the third level: the column is crossed at level 2's flow, with
+    // its plates.
+    lc_test::set_gradient(1, {{50, 10}, {95, 12}, {95, 15}});
+    method_table->regulation_mode[1] = 2;
+    method_table->level_flow[1][3] = 2.0;
+    simulate_lc_chromatogram();
+    EXPECT_NEAR(cs.ret_comp[1][1], 2.60254 * 60, 1e-3);
+    EXPECT_NEAR(cs.plate_comp[1][1], 1 + 19758.7, 0.5);
 }
 
 // A level with less %B than the one before is the column's wash and re-equilibration: the program

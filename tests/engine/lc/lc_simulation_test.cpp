@@ -87,6 +87,29 @@ TEST_F(LcSimulation, FitsSecondPhaseSimulatesWithTheLibraryLines) {
         EXPECT_DOUBLE_EQ(cs.ret_comp[1][i], with_slot_lines[i]) << i;
 }
 
+// The column's back-pressure is worked out once the method has results or is being translated, and
+// always for the translated slot; a method still without results keeps the pressure it showed.
+TEST_F(LcSimulation, BackPressureOnceResultsExistOrTheMethodIsTranslated) {
+    common_stuff& cs = *engine_state;
+    const struct {
+        bool results, translate;
+        bool computed;
+    } rows[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.results * 2 + r.translate);
+        results_ready = r.results;
+        cs.method_translate = r.translate;
+        cs.gauge_pi[1] = -1;
+        column_slot = 1;
+        simulate_lc_chromatogram();
+        if (r.computed) {
+            EXPECT_GT(cs.gauge_pi[1], 0);
+        } else {
+            EXPECT_EQ(cs.gauge_pi[1], -1);
+        }
+    }
+}
+
 TEST_F(LcSimulation, RobustnessViewRecordsCriticalPairs) {
     robust_requested[1] = true;
     simulate_lc_chromatogram();

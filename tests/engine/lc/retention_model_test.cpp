@@ -137,6 +137,24 @@ TEST_F(RetentionModel, QuadraticBlendModelOfThreeRunsUsesTheBracketsOwnLevels) {
     EXPECT_DOUBLE_EQ(factor_weights[1][1], (1 + 2 * q + 0.5 * q * q - 1.5) / (4 - 1.5));
 }
 
+// Four B runs: a bracket from the third run on weighs with the model's ln k at runs 2 and 3, at 30 % B
+// q = 0.7 + 0.125 × (−0.2) = 0.675.
+TEST_F(RetentionModel, QuadraticBlendModelBeyondTheSecondBracketUsesRunsTwoAndThree) {
+    common_stuff& cs = *engine_state;
+    library_record->lib_condition_count = 4;
+    set_b_runs(1, {100, 70, 40, 0});
+    cs.pb_Level[1][1] = 30;
+    cs.mba[1][4][1] = 1;
+    cs.mbb[1][4][1] = 2;
+    cs.mbc[1][4][1] = 0.5;
+    cs.mlnk[1][4][2][1] = 4;
+    cs.mlnk[1][4][3][1] = 1.5;
+    cs.mlnk[1][4][4][1] = 0.5;
+    calc_model_weights(1);
+    const double q = 0.675;
+    EXPECT_DOUBLE_EQ(factor_weights[1][3], (1 + 2 * q + 0.5 * q * q - 1.5) / (4 - 1.5));
+}
+
 // A library whose runs need more conditions than the tables hold: the blend weight of a condition whose
 // curvature model would lie beyond the 54th stays the straight-line one. 28 temperature runs make
 // blocks of 28 conditions: conditions 1 to 26 take the curved weight of the model at condition c + 28,

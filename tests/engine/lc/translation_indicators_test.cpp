@@ -179,6 +179,7 @@ TEST_F(TranslationIndicators, OrderSafePeakWidensByMarginAndCount) {
         {250, 69, 0, 77},   // above 60: +6, + 1 makes 76, above 75: + 1 / 1.5 → 1
         {250, 50, 0, 60},   // above 40: +7, + 1, above 50: + 1.5 → 2
         {250, 41, 0, 52},   // just above 40: +7, + 1, not above 50: + 3
+        {250, 42, 0, 53},   // +7, + 1 makes 50, not above 50: + 3
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.compounds);
