@@ -232,6 +232,24 @@ TEST_F(GradientElution, OneRunModelCrossesTheWholeColumnAtTheStartComposition) {
     EXPECT_NEAR(cs.plate_comp[1][1], 1 + 19758.7, 0.5);
 }
 
+// A weakly retained compound leaves within the first ln k step of a ramp. 0 → 100 %B in 10 min, no
+// dwell, ln k = ln(0.05 / 0.74) − 10 φ on the column above (t0 = 1.49571226 min): β = 1 /min, and it
+// leaves σ = ln(1 + β k t0) / β = 0.0721212 min into the ramp, at t0 + σ = 94.0700085 s; its plates are those
+// of twice the retention factor at the middle of that part, 2 × 0.05 e^(−βσ/2): 28151.52 with A = 0.003036, B
+// = 0.00118658 and C = 0.0137838 mm × k/(1 + k)².
+TEST_F(GradientElution, CompoundLeavingInTheFirstStepOfARamp) {
+    lc_test::set_column(1, 150, 4.6, 5, 1.0, 20, 0.74);
+    lc_test::set_gradient(1, {{0, 10}, {100, 12}});
+    lc_test::set_compounds(1, {{std::log(0.05 / 0.74), 10}});
+    engine_state->dwell_volume[1] = 0;
+    simulate_lc_chromatogram();
+    const common_stuff& cs = *engine_state;
+    EXPECT_NEAR(method_table->level_dead_time[1][1], 1.4957122623741, 1e-12);
+    EXPECT_NEAR(cs.ret_comp[1][1], 94.07000846447815, 1e-9);
+    EXPECT_DOUBLE_EQ(cs.final_k_value[1][1], 0.1); // 0.0465 at elution, shown at its floor of 0.1
+    EXPECT_NEAR(cs.plate_comp[1][1], 28151.519597970204, 1e-6);
+}
+
 // A level with less %B than the one before is the column's wash and re-equilibration: the program
 // ends with the level before it. A compound still in the column then leaves at that level's %B,
 // as in the two-level chromatogram above (ln k 14.5 − 11 φ: 2645.4748 s at 100 %B).
