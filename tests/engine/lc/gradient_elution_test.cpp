@@ -234,9 +234,9 @@ TEST_F(GradientElution, OneRunModelCrossesTheWholeColumnAtTheStartComposition) {
 
 // A weakly retained compound leaves within the first ln k step of a ramp. 0 → 100 %B in 10 min, no
 // dwell, ln k = ln(0.05 / 0.74) − 10 φ on the column above (t0 = 1.49571226 min): β = 1 /min, and it
-// leaves σ = ln(1 + β k t0) / β = 0.0721212 min into the ramp, at t0 + σ = 94.0700085 s; its plates are those
-// of twice the retention factor at the middle of that part, 2 × 0.05 e^(−βσ/2): 28151.52 with A = 0.003036, B
-// = 0.00118658 and C = 0.0137838 mm × k/(1 + k)².
+// leaves σ = ln(1 + β k t0) / β = 0.0721212 min into the ramp, at t0 + σ = 94.0700085 s. Its plates
+// are those of twice the retention factor at the middle of that part, 2 × 0.05 e^(−βσ/2): 28151.52,
+// with A = 0.003036, B = 0.00118658 and C = 0.0137838 mm × k/(1 + k)².
 TEST_F(GradientElution, CompoundLeavingInTheFirstStepOfARamp) {
     lc_test::set_column(1, 150, 4.6, 5, 1.0, 20, 0.74);
     lc_test::set_gradient(1, {{0, 10}, {100, 12}});
