@@ -436,6 +436,9 @@ TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
     EXPECT_DOUBLE_EQ(library_buffer_step, 1.0);
     EXPECT_DOUBLE_EQ(library_temperatures[1][2], 50);
     EXPECT_DOUBLE_EQ(design_temp_high[1], 50);
+    // The library's temperature range bounds the design temperatures the user may type.
+    EXPECT_DOUBLE_EQ(library_temp_low, 30);
+    EXPECT_DOUBLE_EQ(library_temp_high, 50);
     EXPECT_EQ(f().leluentb->caption(), "acetonitrile : methanol  (60-40 / 40-60)");
     EXPECT_EQ(f().lterrange->caption(), "60-40");
     EXPECT_EQ(f().ltemprange->caption(), "30 - 50 °C");
