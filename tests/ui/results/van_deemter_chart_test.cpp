@@ -363,6 +363,18 @@ TEST_F(VanDeemterTest, TablesHoldEveryCompoundOfTheLargestMethod) {
     EXPECT_EQ(vd::plate_number(1, 1, 300, 10), 1234);
     EXPECT_EQ(vd::plate_number(2, 2, 300, 20), 4321);
     EXPECT_EQ(vd::plate_number(1, 1, 301, 10), 0);
+
+    // Cleared, the tables hold nothing: no plate number, flow, step range or optimum is left.
+    vd::set_outlet_flow(2, 1, 7, 30, 1.5);
+    vd::set_step_range(2, 1, 10, 80);
+    vd::set_optimum(2, 1, 7, 40, 2e-6);
+    vd::clear_tables();
+    EXPECT_EQ(vd::plate_number(1, 1, 300, 10), 0);
+    EXPECT_EQ(vd::outlet_flow(2, 1, 7, 30), 0);
+    EXPECT_EQ(vd::first_step(2, 1), 0);
+    EXPECT_EQ(vd::last_step(2, 1), 0);
+    EXPECT_EQ(vd::optimum_step(2, 1, 7), 0);
+    EXPECT_EQ(vd::minimum_plate_height(2, 1, 7), 0);
 }
 
 // The first column's curve steps its velocity by 5 mm/s over the translation's particle size (µm); a
