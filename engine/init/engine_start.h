@@ -11,8 +11,9 @@ extern int engine_initialised;
 // obtained, when the storage cannot be had; returns true at once when the engine is already running.
 bool initialise_engine();
 
-// Returns the record and the blocks (managed texts included) and clears the start's own tables, so that
-// a following initialise_engine starts afresh. The program itself never calls it.
+// Returns the record and the blocks (managed texts included) and puts every static of the engine back
+// to what a new process holds, so that a following initialise_engine starts afresh, whatever ran
+// before. The program itself never calls it.
 void shutdown_engine();
 
 } // namespace engine

@@ -136,6 +136,11 @@ void adopt_dwell_nudges() {
     adopt_nudges = true;
 }
 
+void forget_dwell_nudge_translation() {
+    nudged_translation = {};
+    adopt_nudges = false;
+}
+
 void compensate_dwell_volume() {
     common_stuff& cs = *engine_state;
     dwell_raise_limit = dwell_cut_limit = 0;

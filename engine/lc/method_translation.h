@@ -31,6 +31,8 @@ void translate_gradient_times();
 void compensate_dwell_volume();
 // The nudges now set belong to the translation that the next compensation computes.
 void adopt_dwell_nudges();
+// Forgets the translation the nudges belong to, as a new process starts (for the engine's reset).
+void forget_dwell_nudge_translation();
 // Rounds the translated level times by the steepness of their segments and repairs their order.
 void round_translated_gradient();
 // Drops an initial hold of slot 54 that rounds to zero length.

@@ -42,7 +42,7 @@ void fill_all() {
 
 class LookupTables : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { fill_all(); }
+    void SetUp() override { fill_all(); }
 };
 
 struct spot_row {
