@@ -60,9 +60,9 @@ void statics_to_process_start() {
     to_process_start_all(extra_column_volume, adv, no_injections, org_ret_time, isocratic_time,
                          display_end_time, keep_translated_flow, solid_core_edit_pending, dwell_shift_1,
                          dwell_shift_2);
-    to_process_start_all(critical_pair_rs_shown, trace_point_count, chrom_range_high, chrom_range_low,
-                         chrom_display_slot, display_value_1, display_value_2, display_value_3,
-                         display_value_4, display_pair_flag);
+    to_process_start_all(translated_flow_typed, critical_pair_rs_shown, trace_point_count, chrom_range_high,
+                         chrom_range_low, chrom_display_slot, display_value_1, display_value_2,
+                         display_value_3, display_value_4, display_pair_flag);
     to_process_start_all(display_pair_compound, display_count, display_value_5, translated_level_count,
                          translation_quality, van_deemter_counts_1, van_deemter_counts_2, plot_compound,
                          van_deemter_curve_1, van_deemter_curve_2);
@@ -99,7 +99,6 @@ void statics_to_process_start() {
                          second_column_next, library_copy_active);
     // Working values and tables of the simulation, the translation and the developer.
     to_process_start_all(scan_text, named_compounds, named_peaks_original, named_peaks_translated);
-    to_process_start_all(translated_flow_typed);
     to_process_start_all(critical_pair_count, extra_column_term, translated_flow_ratio,
                          translated_initial_hold, dwell_raise_limit, dwell_cut_limit, factor_weights,
                          factor_weight_rows, factor_row, temperature_grid, sim_lcw, sim_lcs);

@@ -70,7 +70,8 @@ inline void reset_statics() {
     refresh::left_run_slot = 1;
     refresh::right_run_slot = 2;
     files::saved_current = 0;
-    engine::to_process_start(files::start_method_text);
+    engine::to_process_start_all(files::method_text_origin, files::method_text_quiet, files::library_refused,
+                                 files::start_method_text);
 }
 
 } // namespace fresh_process
