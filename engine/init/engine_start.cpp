@@ -98,7 +98,8 @@ void statics_to_process_start() {
     to_process_start_all(gradient_time_ratio, compound_library_names, library_column, grid_shows_library,
                          second_column_next, library_copy_active);
     // Working values and tables of the simulation, the translation and the developer.
-    to_process_start_all(scan_text, named_compounds, named_peaks_original, named_peaks_translated);
+    to_process_start_all(scan_text, named_compounds, named_peaks_original, named_peaks_translated,
+                         named_results_original, named_results_translated);
     to_process_start_all(critical_pair_count, extra_column_term, translated_flow_ratio,
                          translated_initial_hold, dwell_raise_limit, dwell_cut_limit, factor_weights,
                          factor_weight_rows, factor_row, temperature_grid, sim_lcw, sim_lcs);
