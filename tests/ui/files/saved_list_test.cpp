@@ -273,6 +273,19 @@ TEST_F(FilesTest, APastedTitleKeepsOnlyTheCharactersATypedOneMayHold) {
     EXPECT_EQ(f().ltitle->caption(), "Azaz09+-");
 }
 
+// A row's delete button lights under the pointer and takes back its own face when the pointer leaves,
+// whatever another control's hover left behind.
+TEST_F(FilesTest, ADeleteButtonTakesBackItsOwnFaceAfterTheHover) {
+    writeDataFile(files::saved_solutions_file, savedFile(2));
+    startInDataFolder();
+    const int face = f().pdelete2->color();
+    window_state::hover_colour = 123; // left by the hover of another control
+    f().pdelete2->onMouseEnter();
+    EXPECT_EQ(f().pdelete2->color(), 16243082);
+    f().pdelete2->onMouseLeave();
+    EXPECT_EQ(f().pdelete2->color(), face);
+}
+
 TEST_F(FilesTest, RowsFollowTheScrollBarAndDeleteTheEntryTheyShow) {
     writeDataFile(files::saved_solutions_file, savedFile(8));
     startInDataFolder();
