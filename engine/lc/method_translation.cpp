@@ -87,6 +87,13 @@ double rounded_translated_flow(double source_flow_mL_min, double factor) {
         flow = round_half_even(1000 * source_flow_mL_min * factor) / 1000;
     if (flow < 0.05)
         flow = round_half_even(10000 * source_flow_mL_min * factor) / 10000;
+    // A flow that four decimals show with fewer than two digits keeps two significant digits: a
+    // rounded flow of 0 would stretch every translated time beyond any number.
+    const double exact = source_flow_mL_min * factor;
+    if (flow < 0.005 && exact > 0 && std::isfinite(exact)) {
+        const double scale = std::pow(10.0, 1 - std::floor(std::log10(exact)));
+        flow = round_half_even(exact * scale) / scale;
+    }
     return flow;
 }
 

@@ -16,7 +16,8 @@ extern int dwell_cut_limit;
 // Injection volume of slot 54 from column_slot's, scaled by the column volumes; at least 0.01 µL.
 void translate_injection_volume();
 // Flow program of slot 54: level 1 scaled by the squared diameter ratio and the root of the
-// particle-size ratio, rounded to 0.01 (0.001 below 0.2, 0.0001 below 0.05); the other levels follow.
+// particle-size ratio, rounded to 0.01 (0.001 below 0.2, 0.0001 below 0.05, two significant digits
+// below 0.005); the other levels follow.
 // A level-1 flow of the chromatographer's own stays under the Custom goal (`translated_flow_typed`).
 void translate_flow();
 // The level-1 flow that translate_flow gives slot 54 from the source method, nothing written.

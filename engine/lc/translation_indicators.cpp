@@ -73,6 +73,16 @@ int widen_order_ok_peak(int w, int e) {
     return w;
 }
 
+// A translated isocratic run time to 0.1 min; a run shorter than a minute keeps two significant
+// digits, so that a short, narrow column never shows a run of no length.
+double rounded_run_time(double t_min) {
+    const double tenths = round_half_even(10 * t_min) / 10;
+    if (!(t_min > 0) || !std::isfinite(t_min) || tenths >= 1)
+        return tenths;
+    const double scale = std::pow(10.0, 1 - std::floor(std::log10(t_min)));
+    return round_half_even(t_min * scale) / scale;
+}
+
 } // namespace
 
 void calc_translation_indicators() {
@@ -174,7 +184,9 @@ void calc_translation_indicators() {
     const double mid_b = (gradient_low_b + gradient_high_b) / 2;
     for (int i = 1; i <= n; ++i) {
         if (m == 1) {
-            if (!(r1[i] / 60 > display_end_time / 2))
+            // A peak without a resolution (the last one, or one still on the column) is no reference.
+            if (!(r1[i] / 60 > display_end_time / 2) && !(cs.resolution[1][i] <= 0) &&
+                !(cs.resolution[54][i] <= 0))
                 reference_peak = i;
             continue;
         }
@@ -190,8 +202,7 @@ void calc_translation_indicators() {
         solvent_usage_original = no_injections * flow[1][1] * time_at(1, m - 1);
     } else {
         const int L = last_early_peak;
-        solvent_usage_translated =
-            round_half_even(10 * isocratic_time / (r1[L] / r54[L])) * flow[54][1] / 10 * no_injections;
+        solvent_usage_translated = rounded_run_time(isocratic_time / (r1[L] / r54[L])) * flow[54][1] * no_injections;
         solvent_usage_original = no_injections * flow[1][1] * isocratic_time;
     }
 
@@ -203,7 +214,7 @@ void calc_translation_indicators() {
         const double p = round_half_even(display_end_time / 10);
         if (!((p + 3) * (r1[i - 1] - r1[i - 2]) + r1[i - 1] <= 60 * display_end_time)) {
             // Late compounds beyond the top of the gradient are replaced by a straight continuation
-            // of the earlier ones; only compounds of the slot are rewritten.
+            // of the earlier ones, in the copies, and only compounds of the slot.
             for (auto* r : {&r1, &r54}) {
                 auto& rr = *r;
                 for (int j = i - 1; j <= i + 1 && j <= n; ++j)
@@ -229,13 +240,17 @@ void calc_translation_indicators() {
         translated_ret_time = r54[i - 1] / 60 + (60 * org_ret_time - r1[i - 1]) / (r1[i] - r1[i - 1]) *
                                                     (r54[i] - r54[i - 1]) / 60;
     }
+    // Bracketing compounds that left no time between them (both still on the column): the peak
+    // moves with the method's own scale.
+    if (!std::isfinite(translated_ret_time))
+        translated_ret_time = t0_54 + beyond_t0 / 60 * retention_scale;
 
     if (org_ret_time == 999) {
         org_ret_time = 1000;
         display_end_time = 1000;
     }
     const int L = last_early_peak;
-    translated_isocratic_time = round_half_even(10 * isocratic_time / (r1[L] / r54[L])) / 10;
+    translated_isocratic_time = rounded_run_time(isocratic_time / (r1[L] / r54[L]));
 }
 
 } // namespace engine

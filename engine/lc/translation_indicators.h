@@ -16,7 +16,7 @@ extern int reference_peak;               // last well-resolved peak of the first
 extern double solvent_usage_original;    // mobile phase of all injections of slot 1's method, mL
 extern double solvent_usage_translated;  // the same for the translated method, mL
 extern double translated_ret_time;       // translated retention time of the peak of interest, min
-extern double translated_isocratic_time; // translated isocratic run time, to 0.1 min
+extern double translated_isocratic_time; // translated isocratic run time, to 0.1 min (2 digits below 1 min)
 
 // With the state's display_end_time (latest accepted peak of interest: the top %B at the detector,
 // min) and translation_quality (severity 0 excellent .. 4 order may change throughout the gradient).

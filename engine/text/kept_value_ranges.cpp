@@ -5,12 +5,15 @@
 
 namespace engine {
 
+// An LC column: from a 1 mm cartridge to 2 m of coupled columns, and from a 0.1 mm capillary to a
+// 100 mm preparative bore. Beyond these the translated flows and times leave the range any pump or
+// run has.
 value_range column_length_range() {
-    return {0.001, 100000};
+    return {1, 2000};
 }
 
 value_range column_diameter_range() {
-    return {0.1, 10000};
+    return {0.1, 100};
 }
 
 value_range particle_size_range(double diameter_mm) {

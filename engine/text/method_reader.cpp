@@ -294,7 +294,8 @@ void read_translator_notation(reader_cursor& cursor) {
         to_next_value(cursor);
         read_within(cursor, cs.lengths[s], '<', column_length_range(), {0.001, 100000});
         to_next_value(cursor);
-        read_within(cursor, cs.u[s], ',', column_diameter_range(), {0.001, 1000});
+        // The diameter field took up to 10 000 mm before: such a saved translation still reads.
+        read_within(cursor, cs.u[s], ',', column_diameter_range(), {0.001, 10000});
         to_next_value(cursor);
         read_within(cursor, cs.df[s], ',', particle_size_range(cs.u[s]), {0.001, 100000});
         to_next_value(cursor);

@@ -83,13 +83,17 @@ Range leftBRange(int level) {
 void storeLeftB(int level, double v) {
     const bool pressure = pressureProgram();
     if (level == 1) {
+        const double start_before = b(1, 1);
         if (pressure) {
             b(1, 1) = v;
             cs().gauge_pi[1] = v;
         } else {
             b(slot(), 1) = v;
         }
-        b(54, 1) = b(1, 1);
+        // Only a new start, which the translation is recomputed from, reaches the translated program:
+        // the start the field kept leaves the translation as shown (a start the arrows raised stays).
+        if (!(b(1, 1) == start_before))
+            b(54, 1) = b(1, 1);
     } else if (level >= 3 && pressure) {
         b(1, level) = engine::pressure_from_display(v, cs().pres_select_mt);
     } else {

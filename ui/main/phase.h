@@ -867,4 +867,6 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     int refresh_depth_ = 0;
+    // True while reset_screen draws the page once more for a compound retention time its refresh moved.
+    bool redrawing_for_moved_time_ = false;
 };

@@ -11,6 +11,7 @@
 #include "state/shared_statics.h"
 
 #include "main/phase.h"
+#include "main/refresh_forms.h"
 #include "main/refresh_state.h"
 #include "main/refresh_stretches.h"
 #include "main/window_statics.h"
@@ -67,7 +68,7 @@ void TForm1::reset_screen(QObject* sender) {
     Ui::TForm1& f = *ui_;
 
     calc_translation_indicators();
-    f.epb->setText(QString::fromStdString(format_fixed(translated_ret_time, 6, 2)));
+    f.epb->setText(QString::fromStdString(refresh::figure(translated_ret_time, 6, 2)));
     f.esolid_dia1->setText(QString::fromStdString(format_general(cs.p_value[1])));
     f.esolid_dia2->setText(QString::fromStdString(format_general(cs.p_value[54])));
 
@@ -187,7 +188,17 @@ void TForm1::reset_screen(QObject* sender) {
         f.pcomplexgradients->setEnabled(true);
     }
 
+    // The refresh puts the compound retention time at the end of a gradient that changed length (or
+    // of the isocratic run): the figures drawn from the old time above (the translated time, the
+    // resolution change) are drawn once more, so that each describes the time the page shows.
+    const double interest_time = org_ret_time;
     reset_screena(sender);
+    if (org_ret_time != interest_time && !redrawing_for_moved_time_) {
+        redrawing_for_moved_time_ = true;
+        reset_screen(sender);
+        redrawing_for_moved_time_ = false;
+        return;
+    }
     repaint();
 
     if (vi_translator_mode || cs.method_translate || simple_view) {

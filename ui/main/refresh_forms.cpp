@@ -22,6 +22,10 @@ std::string fixed(double x, int width, int decimals) {
     return engine::format_fixed(x, width, decimals);
 }
 
+std::string figure(double x, int width, int decimals) {
+    return std::isfinite(x) ? fixed(x, width, decimals) : std::string(out_of_range_mark);
+}
+
 std::string fixedTrimmed(double x, int width, int decimals) {
     return engine::trimmed(fixed(x, width, decimals));
 }

@@ -37,6 +37,10 @@ std::string rounded(double x, int decimals);
 // F(x; w, d): d decimals, halves away from zero, right-justified to at least w characters; an
 // infinite value is written "+Inf" or "-Inf" and a value that is not a number "Nan".
 std::string fixed(double x, int width, int decimals);
+// A figure of the page in the form F(x; w, d), or, for a value beyond any number (a ratio over a zero,
+// a time that overflowed), the mark out_of_range_mark, so that the page never shows "Nan" or "+Inf".
+inline constexpr const char* out_of_range_mark = "out of range";
+std::string figure(double x, int width, int decimals);
 // The same without its leading and trailing blanks.
 std::string fixedTrimmed(double x, int width, int decimals);
 // Two decimals when they show the value exactly (0.25, 0.10), else the general form (0.125).

@@ -79,13 +79,14 @@ std::string speedGainText(Ui::TForm1& f) {
     if (cs.gradient[refresh_slot]) {
         const int n = cs.max_pres_level2[refresh_slot];
         const int m = cs.max_pres_level2[translated_slot];
-        return fixed(levelValue(mt->level_time, refresh_slot, n - 1) /
-                         levelValue(mt->level_time, translated_slot, m - 1),
-                     6, 2);
+        return figure(levelValue(mt->level_time, refresh_slot, n - 1) /
+                          levelValue(mt->level_time, translated_slot, m - 1),
+                      6, 2);
     }
-    // The translated run time is read back from its field; a text that is no number gives "Nan".
+    // The translated run time is read back from its field; a text that is no number, or a run of no
+    // length, gives no speed gain.
     const auto shown = engine::parse_number(textOf(f.pramp20));
-    return fixed(engine::isocratic_time / shown.value_or(std::nan("")), 6, 2);
+    return figure(engine::isocratic_time / shown.value_or(std::nan("")), 6, 2);
 }
 
 constexpr const char* sensitivity_marker = "         Sensitivity  ";
@@ -108,10 +109,11 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     // A figure that cannot be computed keeps the text the window shows from the last one that could:
     // the resolution figure in its field, the sensitivity figure in the caption.
     std::string resolution_figure = textOf(f.reschange);
+    // An original pair without resolution (peaks still on the column) has no ratio: the mark shows.
     if (!(cs.resolution[s][p] < 0))
-        resolution_figure = fixed(std::fabs(engine::critical_pair_rs_shown *
-                                            cs.resolution[translated_slot][p] / cs.resolution[s][p]),
-                                  6, 2);
+        resolution_figure = figure(std::fabs(engine::critical_pair_rs_shown *
+                                             cs.resolution[translated_slot][p] / cs.resolution[s][p]),
+                                   6, 2);
     std::string sensitivity_figure = shownSensitivity(f);
     if (cs.width_comp[translated_slot][p] > 0) {
         // A narrower translated peak is a higher one: a gain in sensitivity.
@@ -132,9 +134,9 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     const double x = cs.lc_inj_vol[translated_slot];
     setText(f.einjvol2, rounded(x, x >= 9.95 ? 0 : (x > 0.1 ? 1 : 2)));
 
-    setText(f.snchange, fixed(cs.gauge_pi[translated_slot] / cs.gauge_pi[s], 6, 2));
-    setText(f.ecp2, fixed(engine::solvent_usage_original, 6, 2));
-    setText(f.esolventchange, fixed(engine::solvent_usage_translated, 6, 2));
+    setText(f.snchange, figure(cs.gauge_pi[translated_slot] / cs.gauge_pi[s], 6, 2));
+    setText(f.ecp2, figure(engine::solvent_usage_original, 6, 2));
+    setText(f.esolventchange, figure(engine::solvent_usage_translated, 6, 2));
 }
 
 void showFlowCalculator(Ui::TForm1& f) {

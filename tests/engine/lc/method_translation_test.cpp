@@ -96,6 +96,10 @@ TEST_F(MethodTranslation, FlowScalesWithDiameterAndParticleSize) {
         {2.1, 4.2, 5, 5, 0.5, 0.125},  // 12.5 rounds to 12 (0.12 < 0.2): three decimals
         {3.0, 4.6, 2.7, 5, 1.0, 0.58}, // (3/4.6)² √(5/2.7) = 0.5788
         {1.0, 4.6, 5, 5, 1.0, 0.0473}, // below 0.05: four decimals
+        // Below 0.005 two significant digits: (0.1/4.6)² = 0.000472590 (four decimals: 0.0005), and
+        // from 0.01 mL/min 0.0000047259 (four decimals: 0, and every translated time without end).
+        {0.1, 4.6, 5, 5, 1.0, 0.00047},
+        {0.1, 4.6, 5, 5, 0.01, 0.0000047},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.u54);

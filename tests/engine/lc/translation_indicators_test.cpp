@@ -220,6 +220,13 @@ TEST_F(TranslationIndicators, IsocraticMethod) {
     EXPECT_DOUBLE_EQ(solvent_usage_translated, 50 * 0.5 / 10 * 100);
     EXPECT_DOUBLE_EQ(translated_isocratic_time, 5);
     EXPECT_DOUBLE_EQ(org_ret_time, 1000);
+
+    // A translated run shorter than a minute keeps two significant digits (to 0.1 min it read 0, and
+    // the speed gain had no end): compound 4 at 9 min → 0.0549 min gives 10 × 0.0549 / 9 = 0.061 min.
+    cs.ret_comp[54][4] = 0.0549 * 60;
+    calc_translation_indicators();
+    EXPECT_DOUBLE_EQ(translated_isocratic_time, 0.061);
+    EXPECT_DOUBLE_EQ(solvent_usage_translated, 0.061 * 0.5 * 100);
 }
 
 // Solvent used by 100 injections of a gradient method, each run to the end of its last ramp: the

@@ -190,7 +190,8 @@ TEST_F(MethodWriter, RoundTripRestoresEveryWrittenField) {
 
 // Each value a saved translation keeps, at the low and the high end of the field (or arrows) that set
 // it, is written and read back: the column's length 0.001 to 100 000 mm, internal diameter 0.1 to
-// 10 000 mm and particle size 0.01 µm to 490 times the diameter, injection volume 0.01 to 200 µL,
+// 10 000 mm (what the fields took before they were held to 1 to 2000 mm and 0.1 to 100 mm: older
+// copies still read) and particle size 0.01 µm to 490 times the diameter, injection volume 0.01 to 200 µL,
 // dwell volume 0 to 1000 mL, extra-column volume 0 to 2000 µL, mL of detector volume 0 to 5, °C of
 // column temperature 30
 // below the library's lowest (not below 0 for a library above 0) to 40 above its highest (not above

@@ -38,19 +38,19 @@ constexpr Kept change = Kept::on_change;
 constexpr Road mt = Road::translation;
 constexpr Road fc = Road::flow_calculator;
 
-// Lengths 0.001 to 100000 mm (the flow calculator's column 0.01 to 10000 m), diameters 0.1 to
-// 10000 mm (0.001 to 1000 mm), particle sizes from 0.01 µm up to 490 times the diameter of the
+// The translator's lengths 1 to 2000 mm (the flow calculator's column 0.01 to 10000 m), diameters
+// 0.1 to 100 mm (0.001 to 1000 mm), particle sizes from 0.01 µm up to 490 times the diameter of the
 // same column (4.6 mm: 2254 µm, 2.1 mm: 1029 µm), films from 0 up to 490 × 0.25 = 122.5 µm.
 // clang-format off
 const FieldCase geometry[] = {
-    {FIELD(Length1), {"0.001", 0.001}, {"100000", 1e5}, "0.0009", "100000.1", slot_of<&State::lengths, 1>,
+    {FIELD(Length1), {"1", 1}, {"2000", 2000}, "0.999", "2000.1", slot_of<&State::lengths, 1>,
      change, mt},
-    {FIELD(Length2), {"0.001", 0.001}, {"100000", 1e5}, "0.0009", "100000.1", slot_of<&State::lengths, 54>,
+    {FIELD(Length2), {"1", 1}, {"2000", 2000}, "0.999", "2000.1", slot_of<&State::lengths, 54>,
      change, mt},
     {FIELD_OF(length5, Length5), {"0.01", 0.01}, {"10000", 1e4}, "0.009", "10000.1",
      slot_of<&State::lengths, 5>, every, fc},
-    {FIELD(Diameter1), {"0.1", 0.1}, {"10000", 1e4}, "0.09", "10000.1", slot_of<&State::u, 1>, change, mt},
-    {FIELD(Diameter2), {"0.1", 0.1}, {"10000", 1e4}, "0.09", "10000.1", slot_of<&State::u, 54>, every, mt},
+    {FIELD(Diameter1), {"0.1", 0.1}, {"100", 100}, "0.09", "100.1", slot_of<&State::u, 1>, change, mt},
+    {FIELD(Diameter2), {"0.1", 0.1}, {"100", 100}, "0.09", "100.1", slot_of<&State::u, 54>, every, mt},
     {FIELD(Diameter5), {"0.001", 0.001}, {"1000", 1e3}, "0.0009", "1000.1", slot_of<&State::u, 5>, every, fc},
     {FIELD(Film1), {"0.01", 0.01}, {"2254", 2254}, "0.009", "2254.1", slot_of<&State::df, 1>, change, mt},
     {FIELD(Film2), {"0.01", 0.01}, {"1029", 1029}, "0.009", "1029.1", slot_of<&State::df, 54>, every, mt},

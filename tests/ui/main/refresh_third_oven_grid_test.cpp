@@ -110,10 +110,11 @@ TEST_F(TranslationFiguresTest, SpeedResolutionAndSensitivityCaption) {
     // A reference peak 1.25 times as wide in slot 1: the translated peak is higher.
     EXPECT_EQ(text(f().c2trans), "Speed   2.50x         Rs    1.80%         Sensitivity  +  25%");
 
-    // A translated gradient of one level has no ramp: its end time counts 0.
+    // A translated gradient of one level has no ramp: its end time counts 0, and the speed gain has
+    // no value.
     cs().max_pres_level2[54] = 1;
     twice(refresh_third_oven_grid);
-    EXPECT_EQ(text(f().Speed2), "  +Inf");
+    EXPECT_EQ(text(f().Speed2), "out of range");
 
     // Isocratic: the translated run time is read back from its field.
     cs().gradient[1] = false;
@@ -124,7 +125,7 @@ TEST_F(TranslationFiguresTest, SpeedResolutionAndSensitivityCaption) {
     EXPECT_EQ(text(f().Speed2), "  2.50");
     put(f().pramp20, "");
     twice(refresh_third_oven_grid);
-    EXPECT_EQ(text(f().Speed2), "   Nan");
+    EXPECT_EQ(text(f().Speed2), "out of range");
 }
 
 TEST_F(TranslationFiguresTest, FiguresThatCannotBeComputedKeepTheLastOnes) {

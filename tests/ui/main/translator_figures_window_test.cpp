@@ -1,0 +1,153 @@
+// The figures of the translator page at the edges of what its fields take, each sequence from a
+// window started as the program starts it: a column far outside any LC column is refused, a very
+// short or very narrow translation keeps its flow, times and speed gain numbers, and a figure that
+// has no value (a ratio over an unresolved pair) reads "out of range". After each sequence a redraw
+// of the page from the engine's state changes no text.
+#include "../inputs/input_window_fixture.h"
+#include "page_figures.h"
+#include "screen_scan.h"
+
+#include "toolkit/combobox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace engine;
+
+namespace {
+
+class TranslatorFigures : public InputWindowTest {
+protected:
+    void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+    void paste(toolkit::Edit* field, const char* text) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 4, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    void choose(toolkit::ComboBox* box, int index) {
+        ASSERT_LT(index, box->count());
+        box->setItemIndex(index);
+        Q_EMIT box->activated(index);
+    }
+    std::string nonNumbers() { return screen_scan::non_numbers_on_screen(*window).join('\n').toStdString(); }
+    // The texts a redraw from the state changes.
+    std::vector<std::string> redrawChanges() {
+        const PageFigures shown = pageFigures(*window);
+        window->reset_screen(nullptr);
+        return shown.differences(pageFigures(*window));
+    }
+};
+
+// Columns no LC system runs (a bore of 150 or 1400 mm, a length of 100 m, a 10 m bore over eight
+// steps, a translated column of a micrometre) gave "Nan" and "+Inf" figures: they are refused with
+// "ERR", and the field and the page keep the method they had.
+TEST_F(TranslatorFigures, ColumnsBeyondAnyLcColumnAreRefused) {
+    struct Case {
+        const char* what;
+        bool isocratic;
+        const char* steps; // typed into Steps first, or none
+        bool row2_arrow;   // the up arrow of the translated gradient's second row pressed first
+        toolkit::Edit* Ui::TForm1::*field;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"original bore 150 mm", false, nullptr, false, &Ui::TForm1::Diameter1, "150", "4.6"},
+        {"original bore 1400 mm", false, nullptr, false, &Ui::TForm1::Diameter1, "1400", "4.6"},
+        {"original length 100000 mm", false, nullptr, false, &Ui::TForm1::Length1, "100000", "150"},
+        {"8 steps, original bore 10000 mm", false, "8", false, &Ui::TForm1::Diameter1, "10000", "4.6"},
+        {"isocratic, translated length 0.001 mm", true, nullptr, false, &Ui::TForm1::Length2, "0.001", "100"},
+        {"second-row arrow, translated length 0.0203 mm", false, nullptr, true, &Ui::TForm1::Length2, "0.0203",
+         "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startShown();
+        if (c.isocratic)
+            click(f().risocratic);
+        if (c.steps)
+            typeAndTab(f().elclevels, c.steps);
+        if (c.row2_arrow)
+            click(f().itgup6);
+        const PageFigures before = pageFigures(*window);
+        waits.clear();
+        toolkit::Edit* field = f().*c.field;
+        typeAndTab(field, c.typed);
+        EXPECT_EQ(waits, std::vector<int>{550}) << "\"ERR\" shown";
+        EXPECT_EQ(field->text(), c.kept);
+        EXPECT_EQ(pageFigures(*window).differences(before), std::vector<std::string>{});
+        EXPECT_EQ(nonNumbers(), "");
+    }
+}
+
+// At the edges of the accepted columns and flows every figure stays a number. By hand, from the
+// start-up method (150 × 4.6 mm, 5 µm, 1 mL/min, 10 min isocratic run → 100 × 3 mm, 2.7 µm):
+// - isocratic to a 1 mm column at the translated flow 0.58 mL/min, the run scales with the column
+//   volume over the flow: 10 × (1/150) × (3/4.6)² / 0.58 = 0.04889 min, kept to two digits 0.049 min
+//   (to 0.1 min it was 0 and the speed gain "+Inf"); 100 injections 4.90 min; speed gain
+//   10 / 0.049 = 204.08;
+// - a 0.1 mm translated bore at an original flow of 0.01 mL/min: 0.01 × (0.1/4.6)² × √(5/2.7) =
+//   6.43e-6 mL/min, kept to two digits (to 0.0001 it was 0, and every translated time "+Inf").
+TEST_F(TranslatorFigures, ShortAndNarrowTranslationsKeepTheirFiguresNumbers) {
+    startShown();
+    click(f().risocratic);
+    typeAndTab(f().Length2, "1");
+    EXPECT_TRUE(waits.empty());
+    EXPECT_EQ(f().pramp20->text(), "0.049");
+    EXPECT_EQ(f().Runtime2->text().trimmed(), "4.90");
+    EXPECT_EQ(f().Speed2->text().trimmed(), "204.08");
+    EXPECT_EQ(nonNumbers(), "");
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+
+    startShown();
+    typeAndTab(f().einitialflow, "0.01");
+    typeAndTab(f().Diameter2, "0.1");
+    EXPECT_TRUE(waits.empty());
+    EXPECT_DOUBLE_EQ(method_table->level_flow[54][1], 6.4e-6);
+    EXPECT_EQ(nonNumbers(), "");
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+}
+
+// Sequences after which figures of the page did not describe the state: a redraw changed them.
+// - Isocratic, then a run time of 2000 min: the translated retention time read 4.89 and the
+//   resolution change 2.08, which a redraw turned into "Nan". The compound retention time follows
+//   the run to 2000 min and scales with the hold-up times: 2000 × (100/150) × (3/4.6)² / 0.58 =
+//   977.77 min.
+// - "+0" pasted into the compound retention time, Isocratic, the original column 30 × 2.1 mm from
+//   Common Dimensions: the translated retention time read 4.99, a redraw 33.35.
+// - The up arrow of the translated gradient's first row (start %B raised to 1), 4000 pasted into the
+//   original's first time, then Gradient: leaving the original start %B unchanged put 0 into the
+//   translated start behind the page, which still read 1; the page reads the start the state has.
+TEST_F(TranslatorFigures, ARedrawChangesNoTextAfterTheseSequences) {
+    startShown();
+    click(f().risocratic);
+    typeAndTab(f().pramp10, "2000");
+    EXPECT_EQ(f().epa->text().trimmed(), "2000.00");
+    EXPECT_EQ(f().epb->text().trimmed(), "977.77");
+    EXPECT_EQ(nonNumbers(), "");
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+    EXPECT_EQ(nonNumbers(), "");
+
+    startShown();
+    paste(f().epa, "+0");
+    click(f().risocratic);
+    choose(f().cavailablecolumns, 21);
+    ASSERT_EQ(f().cavailablecolumns->currentText().trimmed(), "30, 2.1, 2.7");
+    EXPECT_EQ(nonNumbers(), "");
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+
+    startShown();
+    click(f().itgup5);
+    ASSERT_EQ(f().pres21->text(), "1");
+    paste(f().pramp10, "4000");
+    click(f().rgradient);
+    EXPECT_EQ(f().pres21->text().toDouble(), method_table->level_setpoint[54][1]);
+    EXPECT_EQ(nonNumbers(), "");
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+}
+
+} // namespace
