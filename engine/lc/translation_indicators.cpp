@@ -202,7 +202,8 @@ void calc_translation_indicators() {
         solvent_usage_original = no_injections * flow[1][1] * time_at(1, m - 1);
     } else {
         const int L = last_early_peak;
-        solvent_usage_translated = rounded_run_time(isocratic_time / (r1[L] / r54[L])) * flow[54][1] * no_injections;
+        solvent_usage_translated =
+            rounded_run_time(isocratic_time / (r1[L] / r54[L])) * flow[54][1] * no_injections;
         solvent_usage_original = no_injections * flow[1][1] * isocratic_time;
     }
 

@@ -61,8 +61,8 @@ TEST_F(TranslatorFigures, ColumnsBeyondAnyLcColumnAreRefused) {
         {"original length 100000 mm", false, nullptr, false, &Ui::TForm1::Length1, "100000", "150"},
         {"8 steps, original bore 10000 mm", false, "8", false, &Ui::TForm1::Diameter1, "10000", "4.6"},
         {"isocratic, translated length 0.001 mm", true, nullptr, false, &Ui::TForm1::Length2, "0.001", "100"},
-        {"second-row arrow, translated length 0.0203 mm", false, nullptr, true, &Ui::TForm1::Length2, "0.0203",
-         "100"},
+        {"second-row arrow, translated length 0.0203 mm", false, nullptr, true, &Ui::TForm1::Length2,
+         "0.0203", "100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

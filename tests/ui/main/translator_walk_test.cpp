@@ -1,0 +1,195 @@
+// A long, seeded walk over the translator page as a restless user drives it: numbers typed or pasted
+// into every open field, in and out of their ranges, texts that are no number, the arrows of the
+// gradient grids, the column lists, Isocratic and Gradient, the goals, Save as and Restore Program
+// Default Settings. After every step the page shows only numbers, no negative time, volume or
+// pressure, and a redraw from the engine's state changes no text: every figure describes the state.
+// A failure names the seed and every step up to it, so that the walk can be replayed by hand.
+#include "../inputs/input_window_fixture.h"
+#include "page_figures.h"
+#include "screen_scan.h"
+
+#include "toolkit/combobox.h"
+#include "toolkit/image.h"
+#include "toolkit/radiobutton.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// The figures of the page that are times (min), volumes (mL, µL), flows, pressures or their ratios, as
+// named controls, and the prefixes of the gradient grids' columns of times and flows.
+const char* const never_negative[] = {
+    "Runtime1", "Runtime2", "ecp2",      "esolventchange", "epa",          "epb",
+    "einjvol1", "einjvol2", "edv1",      "edv2",           "eecv1",        "eecv2",
+    "Speed2",   "snchange", "reschange", "emaxpres",       "einitialflow", "einitialflow2"};
+const char* const never_negative_columns[] = {"pramp", "eramp", "ehold"};
+
+bool mustNotBeNegative(const QString& name) {
+    for (const char* n : never_negative)
+        if (name == QLatin1String(n))
+            return true;
+    for (const char* n : never_negative_columns)
+        if (name.startsWith(QLatin1String(n)))
+            return true;
+    return false;
+}
+
+class TranslatorWalk : public InputWindowTest {
+protected:
+    // Draws are made from the generator's raw output, so that a seed walks the same steps with every
+    // standard library.
+    std::mt19937 rng;
+    std::vector<std::string> steps;
+
+    unsigned below(unsigned n) { return static_cast<unsigned>(rng() % n); }
+
+    void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+    void paste(toolkit::Edit* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 4, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
+    // The open number fields of the method panel (the saved list and its title aside).
+    std::vector<toolkit::Edit*> openFields() {
+        std::vector<toolkit::Edit*> out;
+        for (toolkit::Edit* e : f().pmtmain->findChildren<toolkit::Edit*>())
+            if (shownOnPage(e, window.get()) && e->isEnabled() && !e->isReadOnly() &&
+                !f().pmySurm->isAncestorOf(e) && e != f().etitle)
+                out.push_back(e);
+        return out;
+    }
+    template <class W> std::vector<W*> shown() {
+        std::vector<W*> out;
+        for (W* w : f().pmtmain->findChildren<W*>())
+            if (shownOnPage(w, window.get()) && w->isEnabled())
+                out.push_back(w);
+        return out;
+    }
+
+    // A text a user may enter: mostly plain decimals from 0.0000001 to 99999 with up to five digits,
+    // some small whole numbers, and some texts that are no number at all.
+    QString someText() {
+        static const char* const odd[] = {"0", "-1", "+0", "abc", "", "1e3", "-0.5", "00", ".5", "7."};
+        const unsigned kind = below(10);
+        if (kind == 0)
+            return QString::fromLatin1(odd[below(std::size(odd))]);
+        if (kind <= 3)
+            return QString::number(1 + below(20));
+        const int decimals = static_cast<int>(below(8));
+        return QString::number((1 + below(99999)) / std::pow(10.0, decimals), 'f', decimals);
+    }
+
+    // One step of the walk; returns what it did, in the user's words.
+    std::string step() {
+        const unsigned kind = below(20);
+        if (kind < 12) {
+            const auto fields = openFields();
+            if (fields.empty())
+                return "no open field";
+            toolkit::Edit* field = fields[below(static_cast<unsigned>(fields.size()))];
+            const QString text = someText();
+            const bool pasted = below(3) == 0;
+            const std::string what = std::string(pasted ? "paste \"" : "type \"") + text.toStdString() +
+                                     "\" into " + field->objectName().toStdString();
+            if (pasted)
+                paste(field, text);
+            else
+                typeAndTab(field, text);
+            return what;
+        }
+        if (kind < 15) {
+            const auto arrows = shown<toolkit::Image>();
+            if (arrows.empty())
+                return "no arrow";
+            toolkit::Image* arrow = arrows[below(static_cast<unsigned>(arrows.size()))];
+            click(arrow);
+            return "click " + arrow->objectName().toStdString();
+        }
+        if (kind < 17) {
+            const auto radios = shown<toolkit::RadioButton>();
+            if (radios.empty())
+                return "no option";
+            toolkit::RadioButton* r = radios[below(static_cast<unsigned>(radios.size()))];
+            click(r);
+            return "click " + r->objectName().toStdString();
+        }
+        if (kind < 19) {
+            const auto lists = shown<toolkit::ComboBox>();
+            if (lists.empty())
+                return "no list";
+            toolkit::ComboBox* box = lists[below(static_cast<unsigned>(lists.size()))];
+            if (box->count() == 0)
+                return "empty list " + box->objectName().toStdString();
+            const int index = static_cast<int>(below(static_cast<unsigned>(box->count())));
+            box->setItemIndex(index);
+            Q_EMIT box->activated(index);
+            return "choose item " + std::to_string(index) + " of " + box->objectName().toStdString();
+        }
+        toolkit::Panel* button = below(2) == 0 ? f().pfcorg : f().pfctra;
+        click(button);
+        return "click " + button->objectName().toStdString();
+    }
+
+    // What is wrong with the page now: no numbers, negative figures, texts a redraw changes.
+    std::vector<std::string> faults() {
+        std::vector<std::string> out;
+        for (const QString& s : screen_scan::non_numbers_on_screen(*window))
+            out.push_back("no number: " + s.toStdString());
+        static const QRegularExpression negative(QStringLiteral(R"(^\s*-\s*\d*\.?\d*[1-9])"));
+        for (toolkit::Edit* e : f().pmtmain->findChildren<toolkit::Edit*>())
+            if (shownOnPage(e, window.get()) && mustNotBeNegative(e->objectName()) &&
+                negative.match(e->text()).hasMatch())
+                out.push_back("negative: " + e->objectName().toStdString() + ": " + e->text().toStdString());
+        const PageFigures before = pageFigures(*window);
+        window->reset_screen(nullptr);
+        for (const std::string& d : before.differences(pageFigures(*window)))
+            out.push_back("redraw changes " + d.substr(0, 300));
+        return out;
+    }
+
+    void walk(std::uint32_t seed, int length) {
+        rng.seed(seed);
+        steps.clear();
+        startShown();
+        toolkit::setMessageHook([this](toolkit::MessageKind, const QString& text) {
+            messages.push_back(text);
+            return toolkit::Choice::Yes;
+        });
+        for (int i = 0; i < length; ++i) {
+            steps.push_back(step());
+            const auto found = faults();
+            if (!found.empty()) {
+                std::string replay;
+                for (std::size_t k = 0; k < steps.size(); ++k)
+                    replay += "  " + std::to_string(k + 1) + ". " + steps[k] + "\n";
+                std::string what;
+                for (const std::string& f : found)
+                    what += "  " + f + "\n";
+                FAIL() << "seed " << seed << ", after step " << steps.size() << ":\n"
+                       << what << "steps from a fresh window:\n"
+                       << replay;
+            }
+        }
+    }
+};
+
+TEST_F(TranslatorWalk, EveryStepLeavesNumbersThatARedrawKeeps) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u})
+        walk(seed, 250);
+}
+
+} // namespace
