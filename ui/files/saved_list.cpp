@@ -14,6 +14,7 @@
 #include "inputs/edit_protocol.h"
 #include "main/phase.h"
 #include "main/window_statics.h"
+#include "toolkit/busywait.h"
 #include "toolkit/dialogs.h"
 #include "ui_phase.h"
 
@@ -379,16 +380,16 @@ void TForm1::save_all() {
     if (!overwrite)
         loaded_solution_index = 1;
 
+    // The list shows the new entry at once, under the confirmation, which stays 950 ms while the
+    // window goes on answering: a row clicked meanwhile is the row it shows.
+    reset_save_screen(this);
+    saved_title = files::utf8(f.ltitle->caption());
     f.lsavename->setCaption(f.ltitle->caption());
     f.psave->setVisible(false);
     f.psavefile->bringToFront();
-    f.psave->repaintNow();
     f.psavefile->setVisible(true);
     f.psavefile->repaintNow();
-    delay_ms(950);
-    f.psavefile->setVisible(false);
-    reset_save_screen(this);
-    saved_title = files::utf8(f.ltitle->caption());
+    toolkit::showFor(950, f.psavefile, [&f] { f.psavefile->setVisible(false); });
 }
 
 void TForm1::delete_solution() {

@@ -1,12 +1,11 @@
 // The check every numeric field of the window passes when it is left: a length in mm, a flow in
 // mL/min, a temperature in °C... must read as a number within the field's bounds, else the field
-// shows "ERR" in red for 550 ms. The short busy wait serves the window's other pauses too.
+// shows "ERR" in red for 550 ms, while the window goes on answering.
 #include "main/edit_check.h"
 
 #include "base/number_format.h"
 
 #include "main/phase.h"
-#include "toolkit/busywait.h"
 #include "toolkit/edit.h"
 
 #include <charconv>
@@ -103,14 +102,9 @@ void TForm1::checkreal(toolkit::Edit& edbox, int& code, double low, double high)
         code = 1; // an emptied field is refused without a word
         return;
     }
-    edbox.setFontColor(err_colour);
-    edbox.setText(QStringLiteral("ERR"));
-    edbox.repaintNow();
-    delay_ms(err_display_ms);
+    // "ERR" stays on the field for its time while the window goes on answering; the caller puts
+    // the kept text back under it at once.
+    edbox.flash(QStringLiteral("ERR"), err_colour, err_display_ms);
     code = 1;
     edbox.setFontColor(normal_text_colour);
-}
-
-void TForm1::delay_ms(int ms) {
-    toolkit::busyWait(ms);
 }

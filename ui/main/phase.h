@@ -48,9 +48,8 @@ public:
     void predoMouseLeave(QObject* sender);
 
     // Edit check shared by every numeric field: code 0 accepted, 1 refused ("ERR" shown for a
-    // non-empty text). The busy wait handles no events.
+    // non-empty text, for 550 ms, while the window goes on answering).
     void checkreal(toolkit::Edit& edbox, int& code, double low, double high);
-    static void delay_ms(int ms);
 
     // Screen refresh after a calculation, and the routines of its first stretch.
     void reset_screen(QObject* sender);

@@ -1,8 +1,7 @@
-// Busy-wait: the thread sleeps, so no event of the window is handled until the time has passed.
+// Timed displays on a single-shot timer: the window handles its events while one is shown.
 #include "toolkit/busywait.h"
 
-#include <QElapsedTimer>
-#include <QThread>
+#include <QTimer>
 #include <utility>
 
 namespace toolkit {
@@ -13,17 +12,13 @@ BusyWaitHook& hook() {
 }
 } // namespace
 
-void busyWait(int ms) {
+void showFor(int ms, const QObject* context, std::function<void()> done) {
     if (hook()) {
         hook()(ms);
+        done();
         return;
     }
-    if (ms <= 0)
-        return;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() <= ms)
-        QThread::msleep(static_cast<unsigned long>(ms + 1 - timer.elapsed()));
+    QTimer::singleShot(std::max(ms, 0), context, std::move(done));
 }
 
 BusyWaitHook setBusyWaitHook(BusyWaitHook next) {

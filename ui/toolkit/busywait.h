@@ -1,18 +1,22 @@
-// The window's pauses that handle no input: "ERR" shown for 550 ms on a refused entry, 950 ms for
-// the save confirmation, 350 ms after a method file is opened. All of them go through busyWait.
+// The window's timed displays: "ERR" shown for 550 ms on a refused entry, the save confirmation for
+// 950 ms. The window goes on answering meanwhile; the end of each comes from the event loop.
 #pragma once
 
 #include <functional>
+
+class QObject;
 
 namespace toolkit {
 
 using BusyWaitHook = std::function<void(int ms)>;
 
-// Waits `ms` milliseconds without handling any event; nothing for ms <= 0.
-void busyWait(int ms);
+// Keeps something on the screen for `ms` milliseconds and returns at once: `done` (which takes it
+// away) runs on the event loop once the time is up, unless `context` is gone by then. With a hook in
+// place the hook takes the time and `done` runs at once.
+void showFor(int ms, const QObject* context, std::function<void()> done);
 
-// Replaces the wait (tests record the call and return at once); an empty hook restores the real
-// wait. Returns the hook that was in place.
+// Replaces the timing of the displays (tests record the time and end the display at once); an
+// empty hook restores the timer. Returns the hook that was in place.
 BusyWaitHook setBusyWaitHook(BusyWaitHook hook);
 
 } // namespace toolkit

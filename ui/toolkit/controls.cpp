@@ -10,6 +10,9 @@
 #include "toolkit/scrollbar.h"
 #include "toolkit/trackbar.h"
 
+#include "toolkit/busywait.h"
+
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -22,6 +25,65 @@ Edit::Edit(QWidget* parent) : Control<QLineEdit>(parent) {
         if (onChange)
             onChange();
     });
+}
+
+void Edit::flash(const QString& text, int colour, int ms) {
+    if (!flash_) {
+        flash_ = new QLabel(this);
+        flash_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        flash_->setAutoFillBackground(true);
+    }
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    flash_->setGeometry(contents);
+    flash_->setContentsMargins(textMargins().left() + 2, 0, textMargins().right() + 2, 0);
+    flash_->setAlignment(alignment());
+    flash_->setFont(font());
+    // The label paints in the field's roles (Base and Text), which it takes over from the field.
+    QPalette p = flash_->palette();
+    for (auto role : {QPalette::Window, QPalette::Base})
+        p.setColor(role, palette().color(QPalette::Base));
+    for (auto role : {QPalette::WindowText, QPalette::Text})
+        p.setColor(role, toQColor(colour));
+    flash_->setPalette(p);
+    flash_->setText(text);
+    flash_colour_ = colour;
+    flash_->show();
+    flash_->raise();
+    flash_->repaint();
+    const int count = ++flash_count_;
+    showFor(ms, this, [this, count] {
+        if (count == flash_count_)
+            endFlash();
+    });
+}
+
+bool Edit::flashing() const {
+    return flash_ && !flash_->isHidden();
+}
+
+void Edit::endFlash() {
+    if (flash_)
+        flash_->hide();
+}
+
+QString Edit::shownText() const {
+    return flashing() ? flash_->text() : text();
+}
+
+int Edit::shownColour() const {
+    return flashing() ? flash_colour_ : fontColor();
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+    endFlash();
+    Control<QLineEdit>::keyPressEvent(event);
+}
+
+void Edit::mousePressEvent(QMouseEvent* event) {
+    endFlash();
+    Control<QLineEdit>::mousePressEvent(event);
 }
 
 bool Edit::showsWhole(const QString& text) const {

@@ -5,6 +5,9 @@
 #include "toolkit/control.h"
 
 #include <QLineEdit>
+#include <QPointer>
+
+class QLabel;
 
 namespace toolkit {
 
@@ -19,6 +22,26 @@ public:
 
     // Whether the field shows the text whole in its font, within the margins its style keeps.
     bool showsWhole(const QString& text) const;
+
+    // Shows `text` in the colour `colour` over the field for `ms` milliseconds ("ERR" for a refused
+    // entry) while the window goes on answering; the field's own text stays under it. A key typed
+    // into the field or a click on it ends the showing at once.
+    void flash(const QString& text, int colour, int ms);
+    // What the field shows: the flashed text while one is shown, else its own text and colour.
+    QString shownText() const;
+    int shownColour() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool flashing() const;
+    void endFlash();
+
+    QPointer<QLabel> flash_;
+    int flash_colour_ = 0;
+    int flash_count_ = 0; // a later flash outlives the timer of an earlier one
 };
 
 } // namespace toolkit

@@ -43,7 +43,7 @@ protected:
         engine::column_slot = 1;
         check = inputs::windowCheck(*window_);
         previous_hook_ = toolkit::setBusyWaitHook([this](int ms) {
-            waits.push_back({ms, field.text(), field.fontColor()});
+            waits.push_back({ms, field.shownText(), field.shownColour()});
         });
     }
     void TearDown() override {

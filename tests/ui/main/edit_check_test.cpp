@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         old_ = toolkit::setBusyWaitHook([this](int ms) {
             waits.push_back(ms);
-            text_during_wait = edit.text();
-            colour_during_wait = edit.fontColor();
+            text_during_wait = edit.shownText();
+            colour_during_wait = edit.shownColour();
         });
     }
     void TearDown() override { toolkit::setBusyWaitHook(old_); }
@@ -90,7 +90,8 @@ TEST_F(EditCheck, ARefusedTextShowsErrInRedForHalfASecond) {
         ASSERT_EQ(waits, std::vector<int>{550});
         EXPECT_EQ(text_during_wait, "ERR");
         EXPECT_EQ(colour_during_wait, 255);
-        EXPECT_EQ(edit.text(), "ERR") << "the caller puts the saved text back";
+        EXPECT_EQ(edit.text(), QString::fromLatin1(text)) << "under ERR; the caller puts the saved text back";
+        EXPECT_EQ(edit.shownText(), edit.text()) << "ERR gone once its time is up";
         EXPECT_EQ(edit.fontColor(), 0) << "black afterwards, whatever the colour before";
     }
 }

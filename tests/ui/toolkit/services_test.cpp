@@ -15,32 +15,39 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
-TEST(BusyWait, TheHookTakesEveryWaitSoTestsDoNotSleep) {
+TEST(TimedShow, TheHookTakesEveryTimeAndTheShowingEndsAtOnce) {
     std::vector<int> waits;
     auto previous = toolkit::setBusyWaitHook([&](int ms) { waits.push_back(ms); });
-    QElapsedTimer timer;
-    timer.start();
-    for (int ms : {550, 950, 350})
-        toolkit::busyWait(ms);
-    EXPECT_LT(timer.elapsed(), 300);
-    EXPECT_EQ(waits, (std::vector<int>{550, 950, 350}));
+    QObject context;
+    int ended = 0;
+    for (int ms : {550, 950})
+        toolkit::showFor(ms, &context, [&] { ++ended; });
+    EXPECT_EQ(waits, (std::vector<int>{550, 950}));
+    EXPECT_EQ(ended, 2);
     toolkit::setBusyWaitHook(previous);
 }
 
-TEST(BusyWait, TheRealWaitLastsAtLeastTheTimeAndHandlesNoEvent) {
+// The call returns at once, events are handled while the display lasts, and its end comes from the
+// event loop; a display whose owner is gone ends without a call.
+TEST(TimedShow, TheWindowAnswersWhileADisplayLasts) {
     bool handled = false;
+    bool ended = false;
+    bool orphan_ended = false;
+    auto context = std::make_unique<QObject>();
+    QObject owner;
+    toolkit::showFor(30, &owner, [&] { ended = true; });
+    toolkit::showFor(30, context.get(), [&] { orphan_ended = true; });
+    context.reset();
     QTimer::singleShot(0, [&] { handled = true; });
-    QElapsedTimer timer;
-    timer.start();
-    toolkit::busyWait(30);
-    EXPECT_GE(timer.elapsed(), 30);
-    EXPECT_FALSE(handled);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(handled);
+    EXPECT_FALSE(ended) << "no wait inside the call";
+    QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 5000);
+    EXPECT_FALSE(orphan_ended);
 }
 
 TEST(Messages, TheHookAnswersNoticesAndQuestions) {
