@@ -1,4 +1,4 @@
-// The start-up method kept in "default mt.ldr": "Save as Program  Default  Settings" writes the current
+// The start-up method kept in "default mt.ldr": "Save as Program Default Settings" writes the current
 // LC method there after a question, "Restore Program Default Settings" (also the start-up's last step)
 // loads it again and recomputes.
 #include "lc/column_captions.h"

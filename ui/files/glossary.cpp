@@ -47,7 +47,7 @@ void TForm4::FormCreate(QObject*) {
     Ui::TForm4& f = *ui_;
     f.RichEdit1->clear();
     f.lnotice->setCaption(
-        QStringLiteral("\u00a9 %1  Method translator for HPLC and GC: terms used in the program")
+        QStringLiteral("\u00a9 %1 Method translator for HPLC and GC: terms used in the program")
             .arg(QDate::currentDate().year()));
     move(files::glossary_place(toolkit::taskbar()));
     const QString glossary = QString::fromLatin1(files::glossary_file);

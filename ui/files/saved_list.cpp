@@ -48,6 +48,15 @@ bool titleCharacter(QChar c) {
 }
 constexpr int rows = 6;
 
+// What the title named before a title that asks the overwrite question: "No" gives it back.
+struct title_before_question {
+    QString caption;
+    std::string slot_title;
+    std::string saved;
+    int loaded_index = 0;
+};
+title_before_question title_before;
+
 struct list_row {
     toolkit::Panel* panel;
     toolkit::Label* number;
@@ -133,8 +142,12 @@ void askDeleteRow(TForm1& w, int k) {
     if (i == 0)
         return;
     Ui::TForm1& f = *w.form();
-    // The question covers the row it asks about, from one pixel above it.
-    f.pmySurmdelete->setTop(rowsOf(f)[static_cast<std::size_t>(k - 1)].panel->top() - 1);
+    // The question stands just below the row it asks about, or just above it where the list ends,
+    // so that the row stays in view while the user answers.
+    const toolkit::Panel& row = *rowsOf(f)[static_cast<std::size_t>(k - 1)].panel;
+    const int below = row.top() + row.height() + 1;
+    const bool fits_below = below + f.pmySurmdelete->height() <= f.pmySurm->height() - 2;
+    f.pmySurmdelete->setTop(fits_below ? below : row.top() - f.pmySurmdelete->height() - 1);
     f.pmySurmdelete->setVisible(true);
     f.pmySurmdelete->bringToFront();
     delete_index = i;
@@ -288,6 +301,7 @@ void TForm1::btitleClick(QObject*) {
     const std::string title = trimmed_line(files::utf8(f.etitle->text()));
     if (title.empty())
         return;
+    files::title_before = {f.ltitle->caption(), slot_titles[column_slot], saved_title, loaded_solution_index};
     f.ltitle->setCaption(qtext(title));
     slot_titles[column_slot] = title;
     saved_title.clear();
@@ -316,8 +330,15 @@ void TForm1::Panel273Click(QObject*) {
     saved_overwrite = false;
 }
 
+// No to the overwrite: nothing is saved, and the title names again what is on the screen.
 void TForm1::Panel277Click(QObject*) {
     ui_->psave->setVisible(false);
+    const files::title_before_question& before = files::title_before;
+    ui_->ltitle->setCaption(before.caption);
+    slot_titles[column_slot] = before.slot_title;
+    saved_title = before.saved;
+    loaded_solution_index = before.loaded_index;
+    saved_overwrite = false;
 }
 
 void TForm1::save_all() {

@@ -32,7 +32,7 @@ constexpr int unavailable_face = 4281453;
 constexpr int design_frame = 10769152;
 constexpr int disabled_tab = 16101125;
 
-// What the translation risks, by severity 1..4, shown under "Peak order  may  change".
+// What the translation risks, by severity 1..4, shown under "Peak order may change".
 const char* const order_risk_texts[] = {"for very early peaks", "for early peaks",
                                         "in first half of gradient", "throughout gradient"};
 
@@ -82,7 +82,7 @@ void TForm1::reset_screen(QObject* sender) {
             f.pwarning2->setVisible(false);
         f.lnegativestart->setCaption(QString());
         if (severity > 0)
-            f.lnegativestart->setCaption(QStringLiteral("Peak order  may  change"));
+            f.lnegativestart->setCaption(QStringLiteral("Peak order may change"));
         else
             f.llcmtb->setCaption(QString());
         column_slot = 54;
@@ -105,8 +105,8 @@ void TForm1::reset_screen(QObject* sender) {
         f.lmethodtimea->setVisible(true);
         f.lmethodtimea->setTop(7);
         f.lmethodtimea->setCaption(cs.max_pres_level2[54] > cs.max_pres_level2[1]
-                                       ? QStringLiteral("Isocratic  hold  is  required")
-                                       : QStringLiteral("Isocratic  hold  not  required"));
+                                       ? QStringLiteral("Isocratic hold is required")
+                                       : QStringLiteral("Isocratic hold not required"));
     }
 
     get_chromatogram(sender);
@@ -114,7 +114,7 @@ void TForm1::reset_screen(QObject* sender) {
     const int shown = column_slot;
 
     if (severity == 0) {
-        f.lnegativestart->setCaption(QStringLiteral("Excellent  translation"));
+        f.lnegativestart->setCaption(QStringLiteral("Excellent translation"));
         f.lnegativestart->setFontSize(10);
         f.lnegativestart->setFontColor(white);
         f.lnegativestart->setTop(5);

@@ -29,6 +29,7 @@
 #include <QDate>
 #include <QDir>
 #include <QLocale>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -50,10 +51,19 @@ void fill_combo(toolkit::ComboBox* box, std::initializer_list<QString> items, in
 
 } // namespace
 
+// The window's frame, title bar included, goes to its place beside the task bar: a window manager
+// that took the place for the client area would put the title bar above the screen's edge.
 void TForm1::FormActivate(QObject*) {
     if (glossary_used)
         return;
-    move(window_place(toolkit::taskbar()));
+    const QPoint place = window_place(toolkit::taskbar());
+    QWindow* handle = windowHandle();
+    if (!handle) {
+        move(place);
+        return;
+    }
+    if (handle->framePosition() != place)
+        handle->setFramePosition(place);
 }
 
 void TForm1::FormResize(QObject*) {}
@@ -80,7 +90,7 @@ void TForm1::CreateForm(QObject* sender) {
     QLocale::setDefault(QLocale::c()); // '.' as the decimal separator, whatever the desktop says
     notice_year_text = std::to_string(QDate::currentDate().year());
     const QString notice = QStringLiteral("© ") + QString::fromStdString(notice_year_text) +
-                           QStringLiteral("  Method translator for HPLC and GC");
+                           QStringLiteral(" Method translator for HPLC and GC");
     f.Copyright->setCaption(notice);
     f.copyrighta->setCaption(notice);
 

@@ -300,7 +300,7 @@ TEST_F(FilesTest, RowsFollowTheScrollBarAndDeleteTheEntryTheyShow) {
     EXPECT_FALSE(f().plib6->visible()) << "row 6 shows no entry beyond the last";
 
     window->pdelete3Click(f().pdelete3);
-    EXPECT_EQ(f().pmySurmdelete->top(), 155) << "one pixel above row 3";
+    EXPECT_EQ(f().pmySurmdelete->top(), 213) << "one pixel below row 3 (156 + 56 + 1), which stays in view";
     window->pdeleteyesClick(f().pdeleteyes);
     ASSERT_EQ(saved_count, 7);
     EXPECT_EQ(saved_solutions[saved_field_title][6], "t7") << "entry 6 was removed";

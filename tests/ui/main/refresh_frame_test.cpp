@@ -212,20 +212,20 @@ TEST_F(RefreshFrameTest, TranslationQualityAndIsocraticHoldTexts) {
     window->reset_screen(window.get());
     EXPECT_EQ(text(f().epb), format_fixed(translated_ret_time, 6, 2));
     if (translation_quality == 0) {
-        EXPECT_EQ(text(f().lnegativestart), "Excellent  translation");
+        EXPECT_EQ(text(f().lnegativestart), "Excellent translation");
         EXPECT_EQ(f().lnegativestart->fontSize(), 10);
         EXPECT_EQ(f().lnegativestart->fontColor(), 16777215);
         EXPECT_FALSE(f().pwarning2->visible());
         EXPECT_EQ(text(f().llcmtb), "");
     } else {
-        EXPECT_EQ(text(f().lnegativestart), "Peak order  may  change");
+        EXPECT_EQ(text(f().lnegativestart), "Peak order may change");
         EXPECT_TRUE(f().pwarning2->visible());
     }
     const bool hold = cs().max_pres_level2[54] > cs().max_pres_level2[1];
     const bool equal = cs().max_pres_level2[54] == cs().max_pres_level2[1];
     EXPECT_EQ(f().lmethodtimea->visible(), !equal);
     if (hold) {
-        EXPECT_EQ(text(f().lmethodtimea), "Isocratic  hold  is  required");
+        EXPECT_EQ(text(f().lmethodtimea), "Isocratic hold is required");
     }
 }
 
