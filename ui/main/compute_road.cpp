@@ -19,6 +19,7 @@
 
 #include "files/file_handlers.h"
 #include "inputs/translation_goals.h"
+#include "main/edited_field.h"
 #include "main/phase.h"
 #include "main/window_statics.h"
 #include "results/result_statics.h"
@@ -191,6 +192,8 @@ void TForm1::get_fc(QObject* sender) {
 }
 
 void TForm1::get_surm(QObject* sender) {
+    // A method read into the page rewrites its fields as a redraw does.
+    const window_state::EditedFieldFollowsRedraw edited(*this);
     const QString origin = std::exchange(files::method_text_origin, QString());
     const bool quiet = std::exchange(files::method_text_quiet, false);
     if (!startup_complete)

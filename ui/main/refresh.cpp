@@ -10,6 +10,7 @@
 #include "state/display_statics.h"
 #include "state/shared_statics.h"
 
+#include "main/edited_field.h"
 #include "main/phase.h"
 #include "main/refresh_forms.h"
 #include "main/refresh_state.h"
@@ -64,6 +65,7 @@ void make_captions(bool translator) {
 void TForm1::reset_screen(QObject* sender) {
     if (!results_ready)
         return;
+    const EditedFieldFollowsRedraw edited(*this);
     common_stuff& cs = *engine_state;
     Ui::TForm1& f = *ui_;
 
@@ -217,6 +219,7 @@ void TForm1::reset_screen(QObject* sender) {
 }
 
 void TForm1::reset_screena(QObject* sender) {
+    const EditedFieldFollowsRedraw edited(*this);
     common_stuff& cs = *engine_state;
     ++refresh_depth_;
     refresh::column_changed = false;

@@ -269,4 +269,53 @@ TEST_F(GradientArrowsWindow, TimeArrowsStepFromTheFirstStart) {
     EXPECT_EQ(f().pramp11->text(), "10");
 }
 
+// The caret stays in a gradient time while the arrows or Restore Program Default Settings rewrite it:
+// the field then goes back to, and compares with, the text the page shows, not the one it showed when
+// the caret came in. A refused time puts back the shown text, and typing the old time again is a
+// change that reaches the program; either way a redraw keeps the text.
+TEST_F(GradientArrowsWindow, AFieldRewrittenUnderTheCaretGoesBackToItsNewText) {
+    struct Case {
+        const char* what;
+        const char* levels; // typed as the number of levels first, or none
+        bool second;        // the caret in the second time (level 3's) rather than the first
+        bool arrow;         // the first time's up arrow, 10 → 10.1 min
+        bool restore;       // then Restore Program Default Settings (a 10-min, 2-level gradient)
+        const char* typed;  // then typed over the time, left with Tab
+        const char* shown;  // the text the field shows after that
+        double first_time;  // level 1's time, min
+        int level_count;
+    };
+    const Case cases[] = {
+        {"a time beyond 4000 min is refused", nullptr, false, true, false, "55678", "10.1", 10.1, 2},
+        {"the time shown on entering is a change", nullptr, false, true, false, "10", "10", 10, 2},
+        {"after Restore a refused time shows the default", nullptr, false, true, true, "55678", "10", 10, 2},
+        {"a level Restore takes away stays empty", "3", true, false, true, "9", "", 10, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startShown();
+        ASSERT_EQ(f().pramp11->text(), "10");
+        if (c.levels)
+            typeAndTab(f().elclevels, QString::fromLatin1(c.levels));
+        toolkit::Edit* field = c.second ? f().pramp12 : f().pramp11;
+        ASSERT_FALSE(field->text().isEmpty());
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        ASSERT_EQ(focused(), field);
+        if (c.arrow) {
+            click(f().itgup2);
+            ASSERT_EQ(f().pramp11->text(), "10.1");
+        }
+        if (c.restore)
+            click(f().pfctra);
+        ASSERT_EQ(focused(), field);
+
+        typeAndTab(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(levelTime(1, 1), c.first_time);
+        EXPECT_EQ(engine_state->max_pres_level2[1], c.level_count);
+        window->reset_screen(nullptr);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+    }
+}
+
 } // namespace

@@ -190,6 +190,10 @@ protected:
 TEST_F(TranslatorWalk, EveryStepLeavesNumbersThatARedrawKeeps) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u})
         walk(seed, 250);
+    // Walks that once left a refused gradient time showing a text the program no longer held, after
+    // the time arrows or Restore Program Default Settings had rewritten it under the caret.
+    for (std::uint32_t seed : {107u, 130u})
+        walk(seed, 60);
 }
 
 } // namespace
