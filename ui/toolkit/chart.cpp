@@ -159,7 +159,9 @@ void ChartAxis::apply() {
         axis_->setTickInterval(tick_step_);
         axis_->setTickType(QValueAxis::TicksDynamic);
     }
-    const int decimals = label_decimals_ >= 0 ? label_decimals_ : tick_step_ > 0 ? decimalsOf(tick_step_) : -1;
+    const int decimals = label_decimals_ >= 0 ? label_decimals_
+                         : tick_step_ > 0     ? decimalsOf(tick_step_)
+                                              : -1;
     const QString format = decimals < 0 ? QString() : QStringLiteral("%.%1f").arg(decimals);
     // The labels of a new range can be wider than the old ones. Qt measures them again on a change
     // of the label format, not always on a change of range (not after the axis was laid out hidden),
@@ -581,6 +583,46 @@ bool Chart::print(bool landscape) {
     return printImage(toImage(), landscape, this);
 }
 
+std::vector<Chart::PlacedLabel> Chart::placedLabels() {
+    std::vector<PlacedLabel> placed;
+    QChart* qc = chart();
+    const QFontMetrics metrics(font());
+    const QRectF plot = qc->mapToScene(qc->plotArea()).boundingRect();
+    const qreal line = metrics.height();
+    for (const auto& s : series_) {
+        if (!s->visible_ || !s->marks_visible_)
+            continue;
+        QAbstractSeries* mapped = s->bar_area_ ? static_cast<QAbstractSeries*>(s->bar_area_) : s->drawn_;
+        for (int i = 0; i < s->count(); ++i) {
+            const QString& text = s->labels_[i];
+            const double x = s->xs_[static_cast<std::size_t>(i)];
+            const double y = s->ys_[static_cast<std::size_t>(i)];
+            if (text.trimmed().isEmpty() || !finite(x) || !finite(y))
+                continue;
+            const QPointF at = qc->mapToScene(qc->mapToPosition(QPointF(x, y), mapped));
+            const qreal w = metrics.horizontalAdvance(text) + 2;
+            if (w > plot.width() || line > plot.height())
+                continue;
+            const qreal left = std::clamp(at.x() - w / 2, plot.left(), plot.right() - w);
+            const qreal first_top = s->marks_below_ ? at.y() + 3 : at.y() - 3 - line;
+            const qreal step = s->marks_below_ ? line : -line;
+            // The nearest free place on the label's side of its point, within the plot.
+            for (qreal top = std::clamp(first_top, plot.top(), plot.bottom() - line);
+                 top >= plot.top() && top + line <= plot.bottom(); top += step) {
+                const QRectF box(left, top, w, line);
+                const bool free = std::none_of(placed.begin(), placed.end(), [&box](const PlacedLabel& p) {
+                    return p.box.intersects(box);
+                });
+                if (free) {
+                    placed.push_back({text, box, s->marks_color_});
+                    break;
+                }
+            }
+        }
+    }
+    return placed;
+}
+
 void Chart::drawForeground(QPainter* painter, const QRectF& rect) {
     Control<QChartView>::drawForeground(painter, rect);
     QChart* qc = chart();
@@ -621,24 +663,11 @@ void Chart::drawForeground(QPainter* painter, const QRectF& rect) {
         painter->restore();
     }
 
-    // Point labels, centred just above their points, inside the plot area only.
+    // Point labels, laid out whole inside the plot area, none over another.
     painter->setClipRect(plot);
-    for (const auto& s : series_) {
-        if (!s->visible_ || !s->marks_visible_)
-            continue;
-        QAbstractSeries* mapped = s->bar_area_ ? static_cast<QAbstractSeries*>(s->bar_area_) : s->drawn_;
-        painter->setPen(toQColor(s->marks_color_));
-        for (int i = 0; i < s->count(); ++i) {
-            const QString& text = s->labels_[i];
-            if (text.isEmpty() || !finite(s->xs_[static_cast<std::size_t>(i)]) ||
-                !finite(s->ys_[static_cast<std::size_t>(i)]))
-                continue;
-            const QPointF at = qc->mapToScene(qc->mapToPosition(
-                QPointF(s->xs_[static_cast<std::size_t>(i)], s->ys_[static_cast<std::size_t>(i)]), mapped));
-            const qreal w = metrics.horizontalAdvance(text) + 2;
-            const qreal top = s->marks_below_ ? at.y() + 3 : at.y() - 3 - metrics.height();
-            painter->drawText(QRectF(at.x() - w / 2, top, w, metrics.height()), Qt::AlignCenter, text);
-        }
+    for (const PlacedLabel& label : placedLabels()) {
+        painter->setPen(toQColor(label.color));
+        painter->drawText(label.box, Qt::AlignCenter, label.text);
     }
     painter->restore();
 }

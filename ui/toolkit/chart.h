@@ -7,6 +7,7 @@
 
 #include <QChartView>
 #include <QImage>
+#include <QRectF>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -173,6 +174,19 @@ public:
     void setLegendVisible(bool visible);
     // Height in pixels that the title lines take at the top of the chart, with a gap above and below.
     int titleHeight() const;
+
+    // A point label as it is drawn: its text and its rectangle in the chart's scene.
+    struct PlacedLabel {
+        QString text;
+        QRectF box;
+        int color = 0;
+    };
+    // The point labels as they are drawn: each whole inside the plot area and none over another. A
+    // label that would run past the plot's edge is moved in; one that would cover a label placed
+    // before it steps one line away from its point (up above a peak, down below a hanging one)
+    // while it stays in the plot, and is left out where no such place is free. Blank labels take
+    // no place.
+    std::vector<PlacedLabel> placedLabels();
 
     // Brings the drawing up to date with the series and axes (done by itself when the event loop
     // runs; print, copy, image and repaintNow do it first).

@@ -507,9 +507,8 @@ int textRoom(QWidget* widget) {
         QStyleOptionFrame option;
         option.initFrom(edit);
         option.rect = edit->rect();
-        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                          &option, edit)
-                                            : 0;
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
         const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         const QMargins margins = edit->textMargins();
         return contents.width() - margins.left() - margins.right() - 4;
@@ -535,9 +534,11 @@ struct Findings {
     QSet<QString> in_view;     // of these, the ones with some of their area in view
 
     void expectNone(const std::string& state) const {
-        const std::pair<const char*, const QStringList*> kinds[] = {
-            {"overlapping", &overlapping}, {"cut", &cut},         {"out of view", &out_of_view},
-            {"crowded", &crowded},         {"partly hidden", &partly_hidden}};
+        const std::pair<const char*, const QStringList*> kinds[] = {{"overlapping", &overlapping},
+                                                                    {"cut", &cut},
+                                                                    {"out of view", &out_of_view},
+                                                                    {"crowded", &crowded},
+                                                                    {"partly hidden", &partly_hidden}};
         for (const auto& [kind, list] : kinds)
             EXPECT_TRUE(list->isEmpty()) << state << ", " << kind << ": " << list->join(", ").toStdString();
     }
@@ -557,7 +558,8 @@ void checkGrid(const toolkit::StringGrid& grid, Findings& found) {
             const QString text = grid.cell(c, r);
             // The grid line takes the last pixel of a column.
             if (metrics.horizontalAdvance(text) > width - 1 - margin)
-                found.crowded << QStringLiteral("%1[%2,%3] \"%4\"").arg(grid.objectName()).arg(c).arg(r).arg(text);
+                found.crowded
+                    << QStringLiteral("%1[%2,%3] \"%4\"").arg(grid.objectName()).arg(c).arg(r).arg(text);
         }
     }
     if (right > grid.viewport()->width())
@@ -589,7 +591,8 @@ void checkStackings(const QWidget* window, Findings& found) {
     for (const Stacking& pair : stacked) {
         const auto* front = window->findChild<QWidget*>(pair.front);
         const auto* back = window->findChild<QWidget*>(pair.back);
-        if (!pair.stands_in_for_cells || !front || !back || !front->isVisibleTo(window) || !back->isVisibleTo(window))
+        if (!pair.stands_in_for_cells || !front || !back || !front->isVisibleTo(window) ||
+            !back->isVisibleTo(window))
             continue;
         const QRect cover = seenPlace(window, front);
         QList<QWidget*> beneath;
@@ -633,7 +636,8 @@ void checkBranch(const QWidget* window, const QWidget* parent, const QRect& visi
         const QString text = shownText(child);
         if (!text.isEmpty() && seen.width() > 2) {
             const bool button = qobject_cast<QAbstractButton*>(child) != nullptr;
-            const int needed = button ? child->sizeHint().width() : widestLine(QFontMetrics(child->font()), text);
+            const int needed =
+                button ? child->sizeHint().width() : widestLine(QFontMetrics(child->font()), text);
             if (needed > (button ? child->width() : textRoom(child)))
                 found.crowded << QStringLiteral("%1 \"%2\"").arg(child->objectName(), text);
         }
@@ -660,7 +664,8 @@ void compareWithStart(const QWidget& window, const Findings& at_start, Findings&
             continue;
         const auto* widget = window.findChild<QWidget*>(name);
         QRect inner(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-        for (const QWidget* p = widget->parentWidget(); p && !page.contains(p->objectName()); p = p->parentWidget())
+        for (const QWidget* p = widget->parentWidget(); p && !page.contains(p->objectName());
+             p = p->parentWidget())
             inner = inner.intersected(QRect(p->mapTo(&window, QPoint(0, 0)), p->size()));
         if (inner.width() > 2 && inner.height() > 2)
             found.out_of_view << name;
@@ -756,8 +761,8 @@ QStringList misplacedLabels(toolkit::Chart& chart) {
             texts << series.label(i);
         series.setMarksVisible(true);
         for (int i = 0; i < series.count(); ++i) {
-            const QPoint at = chart.mapFromScene(
-                chart.chart()->mapToScene(chart.chart()->mapToPosition(QPointF(series.x(i), series.y(i)), drawn)));
+            const QPoint at = chart.mapFromScene(chart.chart()->mapToScene(
+                chart.chart()->mapToPosition(QPointF(series.x(i), series.y(i)), drawn)));
             if (texts[i].trimmed().isEmpty() || !plot.contains(at))
                 continue;
             series.clearLabels();
@@ -781,7 +786,8 @@ QStringList misplacedLabels(toolkit::Chart& chart) {
                 struck << series.name() + " \"" + texts[i] + "\" on its line";
             // Cut by the plot: less ink in height than the glyphs of the text have, or ink up to its edge.
             const int glyphs = QFontMetrics(chart.font()).tightBoundingRect(texts[i]).height();
-            if (ink.height() < glyphs - 1 || ink.top() <= whole_plot.top() + 1 || ink.bottom() >= whole_plot.bottom() - 1)
+            if (ink.height() < glyphs - 1 || ink.top() <= whole_plot.top() + 1 ||
+                ink.bottom() >= whole_plot.bottom() - 1)
                 struck << series.name() + " \"" + texts[i] + "\" cut by the plot";
         }
         for (int i = 0; i < series.count(); ++i)
@@ -935,7 +941,11 @@ TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
         ASSERT_TRUE(from > 0 && to > from);
         QByteArray compounds;
         for (int i = 1; i <= 120; ++i)
-            compounds += QStringLiteral("impurity %1,0-00-0,150,%2,%3\r\n").arg(i).arg(0.5 + i * 0.05).arg(1 + i * 0.07).toLatin1();
+            compounds += QStringLiteral("impurity %1,0-00-0,150,%2,%3\r\n")
+                             .arg(i)
+                             .arg(0.5 + i * 0.05)
+                             .arg(1 + i * 0.07)
+                             .toLatin1();
         library.replace(from, to - from, compounds);
         writeDataFile("Vantor C18 demonstration.mlc", library);
         click(f().prefreshlib);
@@ -947,19 +957,36 @@ TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
     EXPECT_EQ(messages.size(), messages_at_start) << "no message in the way";
 
     QCoreApplication::processEvents();
-    QString file = QString::fromStdString(state).replace(QStringLiteral(", "), QStringLiteral("_")).replace(' ', '_');
+    QString file =
+        QString::fromStdString(state).replace(QStringLiteral(", "), QStringLiteral("_")).replace(' ', '_');
     const QString path = QCoreApplication::applicationDirPath() + "/translator_" + file + ".png";
     EXPECT_TRUE(window->grab().toImage().save(path));
     std::cout << state << ": " << path.toStdString() << '\n';
     Findings found = findingsOf(*window, *window->centralWidget());
     compareWithStart(*window, at_start, found);
     found.expectNone(state);
+
+    // The peak labels as drawn on the chart: none over another, none past the plot's edge.
+    toolkit::Chart& chart = *f().Chart1;
+    if (chart.isVisibleTo(window.get()) && !engine::engine_state->isocratic[1]) {
+        (void)chart.toImage();
+        const QRectF plot = chart.chart()->mapToScene(chart.chart()->plotArea()).boundingRect();
+        const std::vector<toolkit::Chart::PlacedLabel> placed = chart.placedLabels();
+        EXPECT_FALSE(placed.empty()) << state;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_TRUE(plot.contains(placed[i].box)) << state << ": " << placed[i].text.toStdString();
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(placed[i].box.intersects(placed[j].box))
+                    << state << ": " << placed[i].text.toStdString() << " over "
+                    << placed[j].text.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(UserStates, TranslatorPageStates,
                          ::testing::Values("start", "saved", "overwrite question", "5 steps", "8 steps",
-                                           "8 steps, larger original dwell volume", "isocratic", "new dwell volume",
-                                           "refreshed libraries", "three-digit peaks"),
+                                           "8 steps, larger original dwell volume", "isocratic",
+                                           "new dwell volume", "refreshed libraries", "three-digit peaks"),
                          [](const ::testing::TestParamInfo<const char*>& param) {
                              std::string name = param.param;
                              for (char& c : name)

@@ -8,8 +8,8 @@
 #include <QChart>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QValueAxis>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -255,12 +255,13 @@ TEST(ChartDrawing, LabelsStandAboveOrHangBelowTheirPoint) {
         marks->setMarksBelow(below);
         marks->addXY(5, 50, "10.6 min");
         const QImage image = chart.toImage();
-        const QPointF point = chart.mapFromScene(
-            chart.chart()->mapToScene(chart.chart()->mapToPosition(QPointF(5, 50), chart.chart()->series().value(0))));
+        const QPointF point = chart.mapFromScene(chart.chart()->mapToScene(
+            chart.chart()->mapToPosition(QPointF(5, 50), chart.chart()->series().value(0))));
         int top = image.height(), bottom = -1;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.green() < 120 && c.blue() < 120) {
+                if (const QColor c = image.pixelColor(x, y);
+                    c.red() > 200 && c.green() < 120 && c.blue() < 120) {
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
                 }
@@ -272,20 +273,87 @@ TEST(ChartDrawing, LabelsStandAboveOrHangBelowTheirPoint) {
     }
 }
 
+// Peaks that elute close together, or at the ends of the range, keep legible labels: none covers
+// another and none runs past the plot's edge. Crowded labels step a line away from their peak (up
+// above it, down below a hanging one); where no line is free a label is left out.
+TEST(ChartDrawing, PointLabelsNeitherOverlapNorRunPastThePlot) {
+    for (bool below : {false, true}) {
+        SCOPED_TRACE(below);
+        toolkit::Chart chart;
+        chart.resize(400, 300);
+        chart.bottomAxis().setMinMax(0, 10);
+        chart.leftAxis().setAutomatic(false);
+        chart.leftAxis().setMinMax(0, 100);
+        auto* marks = chart.addSeries(toolkit::SeriesKind::Point, "Series1");
+        marks->setPointerVisible(false);
+        marks->setMarksVisible(true);
+        marks->setMarksBelow(below);
+        // Three peaks a tenth of a minute apart in the middle, one at each end of the range, and a
+        // blank label, which takes no place.
+        for (double x : {5.0, 5.1, 5.2})
+            marks->addXY(x, 50, "10.6 min");
+        marks->addXY(0, 50, "0.2 min");
+        marks->addXY(10, 50, "35.9 min");
+        marks->addXY(7, 50, " ");
+        (void)chart.toImage(); // laid out as drawn
+        const QRectF plot = chart.chart()->mapToScene(chart.chart()->plotArea()).boundingRect();
+        const std::vector<toolkit::Chart::PlacedLabel> placed = chart.placedLabels();
+        ASSERT_EQ(placed.size(), 5u);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            SCOPED_TRACE(placed[i].text.toStdString());
+            EXPECT_TRUE(plot.contains(placed[i].box)) << "whole inside the plot";
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(placed[i].box.intersects(placed[j].box))
+                    << "over " << placed[j].text.toStdString();
+        }
+        // The three crowded labels stand on three lines, each a line further from the peaks.
+        const qreal line = placed[1].box.height();
+        EXPECT_DOUBLE_EQ(placed[1].box.top() - placed[0].box.top(), below ? line : -line);
+        EXPECT_DOUBLE_EQ(placed[2].box.top() - placed[1].box.top(), below ? line : -line);
+        // The end labels are moved in, not cut: their edges on the plot's edges.
+        EXPECT_DOUBLE_EQ(placed[3].box.left(), plot.left());
+        EXPECT_DOUBLE_EQ(placed[4].box.right(), plot.right());
+    }
+}
+
+// A crowd of labels with no free line left: the ones that find no place are left out, never drawn
+// over the others.
+TEST(ChartDrawing, LabelsWithoutAFreePlaceAreLeftOut) {
+    toolkit::Chart chart;
+    chart.resize(300, 120);
+    chart.bottomAxis().setMinMax(0, 10);
+    chart.leftAxis().setAutomatic(false);
+    chart.leftAxis().setMinMax(0, 100);
+    auto* marks = chart.addSeries(toolkit::SeriesKind::Point, "Series1");
+    marks->setPointerVisible(false);
+    marks->setMarksVisible(true);
+    for (int i = 0; i < 40; ++i)
+        marks->addXY(5, 50, QStringLiteral("%1 min").arg(i));
+    (void)chart.toImage();
+    const std::vector<toolkit::Chart::PlacedLabel> placed = chart.placedLabels();
+    ASSERT_FALSE(placed.empty());
+    EXPECT_LT(placed.size(), 40u);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(placed[i].box.intersects(placed[j].box));
+}
+
 // A chart laid out with axes and a plot can become a strip of its title lines alone: the view takes
 // the height it is given instead of keeping the height that chart once needed.
 TEST(ChartDrawing, BecomesAStripOfItsTitleLines) {
     toolkit::Chart chart;
     chart.resize(736, 312);
     chart.addSeries(toolkit::SeriesKind::Line, "Series2")->addXY(1, 1);
-    for (const char* line : {"Translation Validation", "An excellent translation gives peaks the same elution %B",
-                             "as in the Original which maintains peak order and spacing.",
-                             "Below are some selected peaks with their retention time.", " "})
+    for (const char* line :
+         {"Translation Validation", "An excellent translation gives peaks the same elution %B",
+          "as in the Original which maintains peak order and spacing.",
+          "Below are some selected peaks with their retention time.", " "})
         chart.addTitleLine(line);
     chart.toImage();
     chart.clearTitle();
-    for (const char* line : {"Translation Validation", "An excellent translation for Isocratic is always the case.",
-                             "Since %B does not change, no plot is shown."})
+    for (const char* line :
+         {"Translation Validation", "An excellent translation for Isocratic is always the case.",
+          "Since %B does not change, no plot is shown."})
         chart.addTitleLine(line);
     for (toolkit::ChartAxis* axis : {&chart.bottomAxis(), &chart.leftAxis(), &chart.rightAxis()})
         axis->setVisible(false);
