@@ -600,6 +600,9 @@ std::vector<Chart::PlacedLabel> Chart::placedLabels() {
             if (text.trimmed().isEmpty() || !finite(x) || !finite(y))
                 continue;
             const QPointF at = qc->mapToScene(qc->mapToPosition(QPointF(x, y), mapped));
+            // A point beyond the axes' ranges keeps its label out of view, as its peak is.
+            if (!plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at))
+                continue;
             const qreal w = metrics.horizontalAdvance(text) + 2;
             if (w > plot.width() || line > plot.height())
                 continue;

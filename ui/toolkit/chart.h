@@ -184,8 +184,8 @@ public:
     // The point labels as they are drawn: each whole inside the plot area and none over another. A
     // label that would run past the plot's edge is moved in; one that would cover a label placed
     // before it steps one line away from its point (up above a peak, down below a hanging one)
-    // while it stays in the plot, and is left out where no such place is free. Blank labels take
-    // no place.
+    // while it stays in the plot, and is left out where no such place is free. Blank labels and the
+    // labels of points beyond the axes' ranges take no place.
     std::vector<PlacedLabel> placedLabels();
 
     // Brings the drawing up to date with the series and axes (done by itself when the event loop

@@ -288,14 +288,15 @@ TEST(ChartDrawing, PointLabelsNeitherOverlapNorRunPastThePlot) {
         marks->setPointerVisible(false);
         marks->setMarksVisible(true);
         marks->setMarksBelow(below);
-        // Three peaks a tenth of a minute apart in the middle, one at each end of the range, and a
-        // blank label, which takes no place.
+        // Three peaks a tenth of a minute apart in the middle, one at each end of the range, a blank
+        // label, which takes no place, and a point beyond the axis, whose label stays out of view.
         for (double x : {5.0, 5.1, 5.2})
             marks->addXY(x, 50, "10.6 min");
         marks->addXY(0, 50, "0.2 min");
         marks->addXY(10, 50, "35.9 min");
         marks->addXY(7, 50, " ");
-        (void)chart.toImage(); // laid out as drawn
+        marks->addXY(3, -2000, "out of range"); // a point below the axis keeps its label out of view
+        (void)chart.toImage();                  // laid out as drawn
         const QRectF plot = chart.chart()->mapToScene(chart.chart()->plotArea()).boundingRect();
         const std::vector<toolkit::Chart::PlacedLabel> placed = chart.placedLabels();
         ASSERT_EQ(placed.size(), 5u);
