@@ -29,6 +29,20 @@ int countColor(const QImage& image, QColor color, int tolerance = 40) {
     return n;
 }
 
+// A chart of 0 to 10 min against 0 to 100 with one series of point labels (above or hanging
+// below their points) and no point markers.
+toolkit::ChartSeries* labelSeries(toolkit::Chart& chart, int width, int height, bool below) {
+    chart.resize(width, height);
+    chart.bottomAxis().setMinMax(0, 10);
+    chart.leftAxis().setAutomatic(false);
+    chart.leftAxis().setMinMax(0, 100);
+    auto* marks = chart.addSeries(toolkit::SeriesKind::Point, "Series1");
+    marks->setPointerVisible(false);
+    marks->setMarksVisible(true);
+    marks->setMarksBelow(below);
+    return marks;
+}
+
 } // namespace
 
 TEST(ChartAxis, BoundsAreSetOneAtATimeAgainstTheOtherBound) {
@@ -244,15 +258,8 @@ TEST(ChartDrawing, LabelsStandAboveOrHangBelowTheirPoint) {
     for (bool below : {false, true}) {
         SCOPED_TRACE(below);
         toolkit::Chart chart;
-        chart.resize(400, 300);
-        chart.bottomAxis().setMinMax(0, 10);
-        chart.leftAxis().setAutomatic(false);
-        chart.leftAxis().setMinMax(0, 100);
-        auto* marks = chart.addSeries(toolkit::SeriesKind::Point, "Series1");
-        marks->setPointerVisible(false);
-        marks->setMarksVisible(true);
+        auto* marks = labelSeries(chart, 400, 300, below);
         marks->setMarksFontColor(255);
-        marks->setMarksBelow(below);
         marks->addXY(5, 50, "10.6 min");
         const QImage image = chart.toImage();
         const QPointF point = chart.mapFromScene(chart.chart()->mapToScene(
@@ -280,14 +287,7 @@ TEST(ChartDrawing, PointLabelsNeitherOverlapNorRunPastThePlot) {
     for (bool below : {false, true}) {
         SCOPED_TRACE(below);
         toolkit::Chart chart;
-        chart.resize(400, 300);
-        chart.bottomAxis().setMinMax(0, 10);
-        chart.leftAxis().setAutomatic(false);
-        chart.leftAxis().setMinMax(0, 100);
-        auto* marks = chart.addSeries(toolkit::SeriesKind::Point, "Series1");
-        marks->setPointerVisible(false);
-        marks->setMarksVisible(true);
-        marks->setMarksBelow(below);
+        auto* marks = labelSeries(chart, 400, 300, below);
         // Three peaks a tenth of a minute apart in the middle, one at each end of the range, a blank
         // label, which takes no place, and a point beyond the axis, whose label stays out of view.
         for (double x : {5.0, 5.1, 5.2})
@@ -321,13 +321,7 @@ TEST(ChartDrawing, PointLabelsNeitherOverlapNorRunPastThePlot) {
 // over the others.
 TEST(ChartDrawing, LabelsWithoutAFreePlaceAreLeftOut) {
     toolkit::Chart chart;
-    chart.resize(300, 120);
-    chart.bottomAxis().setMinMax(0, 10);
-    chart.leftAxis().setAutomatic(false);
-    chart.leftAxis().setMinMax(0, 100);
-    auto* marks = chart.addSeries(toolkit::SeriesKind::Point, "Series1");
-    marks->setPointerVisible(false);
-    marks->setMarksVisible(true);
+    auto* marks = labelSeries(chart, 300, 120, false);
     for (int i = 0; i < 40; ++i)
         marks->addXY(5, 50, QStringLiteral("%1 min").arg(i));
     (void)chart.toImage();
