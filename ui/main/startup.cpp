@@ -6,6 +6,7 @@
 #include "lc/dead_times.h"
 #include "lc/lc_simulation.h"
 #include "lc/named_compounds.h"
+#include "lc/probe_series.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -120,12 +121,7 @@ void TForm1::CreateForm(QObject* sender) {
     // The method's own compounds, before the probe series of the translation check takes the slots.
     take_slot_compounds(1);
 
-    cs.comp_no[1] = 220;
-    cs.comp_no[54] = 220;
-    for (int i = 1; i <= cs.comp_no[1]; ++i) {
-        cs.lcw[1][1][i] = 0.01 + 0.1 * (i - 1);
-        cs.lcs[1][1][i] = 26 - 0.07 * i;
-    }
+    load_probe_series();
     reset_column2();
     simulate_lc_chromatogram();
     design_calc_done[column_slot] = false;

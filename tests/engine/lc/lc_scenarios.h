@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "init/engine_start.h"
+#include "lc/probe_series.h"
 #include "lc/slot_inputs.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
@@ -134,11 +135,7 @@ inline bool set_up_default_translation() {
     parse_input_string();
     if (!parse_status->text_valid)
         return false;
-    cs.comp_no[1] = cs.comp_no[54] = 220;
-    for (int i = 1; i <= 220; ++i) {
-        cs.lcw[1][1][i] = 0.01 + 0.1 * (i - 1);
-        cs.lcs[1][1][i] = 26 - 0.07 * i;
-    }
+    load_probe_series();
     method_table->level_temp[1][1] = 50;
     method_table->regulation_mode[1] = 1;
     column_efficiency[1] = 95;

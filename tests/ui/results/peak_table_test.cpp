@@ -4,6 +4,7 @@
 #include "result_fixture.h"
 
 #include "lc/named_compounds.h"
+#include "lc/probe_series.h"
 #include "results/peak_table.h"
 #include "toolkit/stringgrid.h"
 
@@ -47,7 +48,7 @@ TEST_F(ResultTest, PeakTableListsTheNamedCompoundsInElutionOrderInTheTimeUnitSho
     Ui::TForm1& f = make_window();
     common_stuff& cs = *engine_state;
     cs.method_translate = true;
-    cs.comp_no[1] = 220; // the probe series of the translation check is not listed
+    cs.comp_no[1] = probe_compound_count; // the probe series of the translation check is not listed
     named_compounds.count = 3;
     named_compounds.name[1] = "squalane";
     named_compounds.name[2] = "phenol";
