@@ -164,9 +164,14 @@ TEST_F(StandInTest, ScratchSlotsTakeTheDesignSettingsAndNoSlotBeforeThem) {
     cs.add_bm[1] = 2;
     cs.pba_name[1][1] = "formic acid";
     cs.paa_name[1][1] = "TFA";
+    // The slot's last results: its most critical pair, from elution position 7, at a resolution of 1.3.
+    group_min_resolution[1][1] = 1.3;
+    critical_pair_table[1][1] = 7;
     copy_slot_to_scratch();
     for (int s = 32; s <= 52; ++s) {
         SCOPED_TRACE(s);
+        EXPECT_EQ(group_min_resolution[s][1], 1.3);
+        EXPECT_EQ(critical_pair_table[s][1], 7);
         EXPECT_EQ(cs.add_am[s], 1);
         EXPECT_EQ(cs.add_bm[s], 2);
         EXPECT_EQ(cs.pba_name[s][1], "formic acid");

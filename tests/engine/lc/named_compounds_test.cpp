@@ -178,5 +178,47 @@ TEST_F(named_compounds_test, LibraryCompoundsTakeTheirOwnBlendModel) {
     EXPECT_EQ(cs.mlnk[1][1][3][1], 0);
 }
 
+// Taking new compounds, from the slot or the library, or clearing them drops the peaks and results of
+// the compounds before: none is listed, none counted as eluted, and no results stand ready for the new
+// list (even one of the same length) until it is simulated.
+TEST_F(named_compounds_test, NewCompoundsDropThePeaksOfTheOldOnes) {
+    common_stuff& cs = *engine_state;
+    library_record_block& lib = *library_record;
+    set_column(1, 150, 4.6, 5, 1, 30);
+    cs.comp_no[1] = 2;
+    lib.lib_compound_count = 2;
+    for (int i = 1; i <= 2; ++i) {
+        cs.comp_name[1][i] = i == 1 ? "phenol" : "anisole";
+        lib.lib_name[i] = i == 1 ? "phenol" : "anisole";
+    }
+    const struct {
+        const char* how;
+        void (*take)();
+    } rows[] = {
+        {"from the slot", [] { take_slot_compounds(1); }},
+        {"from the library", [] { take_library_compounds(1); }},
+        {"cleared", [] { clear_named_compounds(); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.how);
+        // The two peaks of the earlier compounds, both eluted, under both methods.
+        take_slot_compounds(1);
+        for (named_peak_list* peaks : {&named_peaks_original, &named_peaks_translated}) {
+            peaks->count = 2;
+            peaks->eluted = 2;
+        }
+        named_results_original.count = named_results_translated.count = 2;
+        ASSERT_TRUE(named_results_ready());
+        r.take();
+        EXPECT_FALSE(named_results_ready());
+        for (const named_peak_list* peaks : {&named_peaks_original, &named_peaks_translated}) {
+            EXPECT_EQ(peaks->count, 0);
+            EXPECT_EQ(peaks->eluted, 0);
+        }
+        EXPECT_EQ(named_results_original.count, 0);
+        EXPECT_EQ(named_results_translated.count, 0);
+    }
+}
+
 } // namespace
 } // namespace lc_test

@@ -74,6 +74,19 @@ TEST_F(TranslationIndicators, TopLevelIsTheLaterOfEqualHighestLevels) {
     EXPECT_DOUBLE_EQ(org_ret_time, 12);
 }
 
+// An isocratic method graded after a gradient tops at its own %B, not at the gradient's top level.
+TEST_F(TranslationIndicators, IsocraticMethodAfterAGradientTopsAtItsOwnB) {
+    set_compounds(5, 1);
+    calc_translation_indicators();
+    ASSERT_EQ(top_level, 3);
+    lc_test::set_isocratic(1, 40); // level 3 still holds the gradient's 95 %B
+    calc_translation_indicators();
+    EXPECT_EQ(top_level, 1);
+    EXPECT_DOUBLE_EQ(gradient_low_b, 40);
+    EXPECT_DOUBLE_EQ(gradient_high_b, 40);
+    EXPECT_DOUBLE_EQ(gradient_b_span, 0);
+}
+
 TEST_F(TranslationIndicators, SeverityFromEarlyPeaksThatMoveInElutionB) {
     common_stuff& cs = *engine_state;
     struct row {
@@ -180,6 +193,16 @@ TEST_F(TranslationIndicators, OrderSafePeakWidensByMarginAndCount) {
         {250, 50, 0, 60},   // above 40: +7, + 1, above 50: + 1.5 → 2
         {250, 41, 0, 52},   // just above 40: +7, + 1, not above 50: + 3
         {250, 42, 0, 53},   // +7, + 1 makes 50, not above 50: + 3
+        // A first kept peak on a bracket's edge takes the step of the bracket below it.
+        {250, 200, 0, 199}, // above 180: −1, 1 / 5 → 0
+        {250, 180, 0, 180}, // above 160: none, 1 / 4 → 0
+        {250, 160, 0, 161}, // above 140: +1, 1 / 3 → 0
+        {250, 140, 0, 143}, // above 120: +3, 1 / 3 → 0
+        {250, 120, 0, 124}, // above 100: +4, 1 / 2 → 0
+        {250, 100, 0, 107}, // above 80: +5, + 1, above 75: + 1
+        {250, 80, 0, 88},   // above 60: +6, + 1, above 75: + 1
+        {250, 60, 0, 70},   // above 40: +7, + 1, above 50: + 2
+        {250, 40, 0, 52},   // +8, + 1, not above 50: + 3
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.compounds);
