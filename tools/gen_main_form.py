@@ -2,6 +2,8 @@
 # Writes the main window's design (ui/main/phase.ui, a Qt Designer form) from the control table
 # tools/main_form_controls.txt: one line per control with its kind, parent, place and size in
 # pixels, caption and looks. Run from the repository root: python3 tools/gen_main_form.py
+# The table is the form's only source: with --check it writes nothing and fails when the checked-in
+# form differs from what the table makes (a test runs it so).
 """Generator of the main window form.
 
 Table lines (blank lines and lines starting with '#' are skipped; fields are shell-quoted):
@@ -193,10 +195,10 @@ def properties(c):
             fail(c.line_no, f"unknown key {key}")
     if "font" in p:
         out.append(prop("font", font_xml(p["font"], c.line_no)))
-    if "hint" in p:
-        out.append(prop("toolTip", string(p["hint"])))
     if "enabled" in p:
         out.append(prop("enabled", f"<bool>{'true' if p['enabled'] == '1' else 'false'}</bool>"))
+    if "hint" in p:
+        out.append(prop("toolTip", string(p["hint"])))
     if "bevel" in p:
         out.append(prop("bevel", f"<number>{int(p['bevel'])}</number>", stdset=False))
     if c.kind == "ScrollBar" or c.kind == "TrackBar":
@@ -269,8 +271,7 @@ def widget_xml(c, indent):
     return lines
 
 
-def main():
-    controls = read_table()
+def form_text(controls):
     roots, _ = place(controls)
     kinds = sorted({c.kind for c in controls if c.kind != "Action"})
     w, h = CLIENT_SIZE
@@ -297,8 +298,34 @@ def main():
     out.append(' <resources><include location="pictures.qrc"/></resources>')
     out.append(" <connections/>")
     out.append("</ui>")
-    with open(OUTPUT, "w", encoding="utf-8") as ui:
-        ui.write("\n".join(out) + "\n")
+    return "\n".join(out) + "\n"
+
+
+def check(text):
+    """Compares the checked-in form with what the table makes; returns the process status."""
+    with open(OUTPUT, encoding="utf-8", newline="") as ui:
+        checked_in = ui.read()
+    if checked_in == text:
+        print(f"{OUTPUT}: as the table makes it")
+        return 0
+    made, kept = text.split("\n"), checked_in.split("\n")
+    line = next((i for i, (a, b) in enumerate(zip(made, kept)) if a != b), min(len(made), len(kept)))
+    print(f"{OUTPUT}:{line + 1}: differs from what {TABLE} makes; edit the table and run "
+          "python3 tools/gen_main_form.py", file=sys.stderr)
+    print(f"  table makes: {made[line] if line < len(made) else '(end of file)'}", file=sys.stderr)
+    print(f"  form has:    {kept[line] if line < len(kept) else '(end of file)'}", file=sys.stderr)
+    return 1
+
+
+def main():
+    controls = read_table()
+    text = form_text(controls)
+    if sys.argv[1:] == ["--check"]:
+        sys.exit(check(text))
+    if sys.argv[1:]:
+        sys.exit("usage: python3 tools/gen_main_form.py [--check]")
+    with open(OUTPUT, "w", encoding="utf-8", newline="") as ui:
+        ui.write(text)
     print(f"{OUTPUT}: {sum(1 for c in controls if c.kind != 'Action')} controls")
 
 
