@@ -205,10 +205,27 @@ TEST_F(GcWindowTest, WideningNeedsCompounds) {
     f().lexpand->onClick();
     EXPECT_EQ(f().pgraph->width(), 762);
     engine_state->comp_no[1] = saved;
+    const int label_left = f().Lelutiontemperatures->left();
+    const int minsec_half = f().pminsec->width() / 2;
     f().lexpand->onClick();
+    EXPECT_EQ(f().pgraph->left(), f().pmtmain->left());
     EXPECT_EQ(f().pgraph->width(), 1160);
     EXPECT_EQ(f().Chart1->width(), 1163);
+    EXPECT_EQ(f().Chart4->width(), 1239);
+    EXPECT_EQ(f().Chart6->width(), 1259);
+    EXPECT_EQ(f().probustrschart->width(), 1135);
     EXPECT_EQ(f().lshrink->caption(), ">>");
+    EXPECT_EQ(f().lshrink->left(), 1163 - 51);
+    EXPECT_EQ(f().C1trans->width(), 1163);
+    EXPECT_EQ(f().ScrollBar1->left(), 1160 - f().ScrollBar1->width());
+    EXPECT_EQ(f().ScrollBar4->left(), f().ScrollBar1->left());
+    EXPECT_EQ(f().pminsec->left(), 536 - minsec_half);
+    EXPECT_EQ(f().Lelutiontemperatures->left(), label_left + 57);
+    EXPECT_FALSE(f().Lelutiontemperatures->visible());
+    EXPECT_EQ(f().Ptopmiddle->width(), 1178);
+    EXPECT_EQ(f().DisplayChart1->left(), 988);
+    EXPECT_EQ(f().llabelpeaks->left(), 988 - 66);
+    EXPECT_TRUE(f().Ptopmiddle->visible());
 }
 
 TEST_F(GcWindowTest, TheNameColumnSwitchesBackAndForth) {

@@ -59,6 +59,7 @@ TEST_F(RefreshFrameTest, RunTimesOfAllInjectionsInLibraryMode) {
     method_table->level_time[1][1] = 12.5;
     refreshTwice();
     EXPECT_EQ(text(f().Runtime1), "     37.50");
+    EXPECT_EQ(text(f().lrol), "12.5 min") << "a two-level gradient reaches its last %B at level 1";
 }
 
 TEST_F(RefreshFrameTest, DesignPointBrowserOutsideLibraryMode) {
@@ -330,5 +331,34 @@ TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
         EXPECT_EQ(text(f().lmeoh1), "acetonitrile");
         EXPECT_EQ(f().Ppointer1->top(), 30) << "the part pointer stands under the eluent row";
         EXPECT_EQ(text(f().lb11), "     B  ") << "eluent B of one part: no shares";
+    }
+}
+
+// The eluent-B label of library mode lists the parts of several B solvents: a " : " after each part
+// that leaves the running sum below 100, then the rounded parts, "/" after each that leaves their sum
+// below 100. The refresh first makes part 1 the whole of eluent B (100 %), so a part left behind by an
+// earlier blend follows it with neither " : " nor "/".
+TEST_F(RefreshFrameTest, EluentBLabelListsThePartsOfSeveralSolvents) {
+    start();
+    modeller();
+    struct row {
+        int solvents;
+        double parts[4];
+        const char* label;
+    } rows[] = {
+        {2, {60, 40, 0, 0}, "     B   (10040)"},
+        {4, {100, 0, 29.5, 0}, "     B   (10030)"},
+        {3, {0, 25, 12.5, 0}, "     B   (1002512)"},
+        {1, {100, 60, 0, 0}, "     B  "},
+        {4, {100, 0, 0, 0}, "     B  "},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        cs().slv_no = r.solvents;
+        for (int j = 1; j <= 4; ++j)
+            cs().pb_Level[1][j] = r.parts[j - 1];
+        refreshTwice();
+        EXPECT_DOUBLE_EQ(cs().pb_Level[1][1], 100.0);
+        EXPECT_EQ(text(f().lb11), r.label);
     }
 }
