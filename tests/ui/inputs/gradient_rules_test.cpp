@@ -128,6 +128,16 @@ TEST_F(GradientRules, APressureProgramTakesPressuresInTheTranslatorsUnit) {
     EXPECT_NEAR(percentB(1, 3), 94.27405 / 14.5037, 1e-12);
 }
 
+// An LC gradient's later levels are %B as typed, whatever pressure unit the translator shows.
+TEST_F(GradientRules, AnLcGradientKeepsItsPercentBWhateverThePressureUnit) {
+    program({10, 40, 90}, {5, 10});
+    engine::method_table->regulation_mode[1] = 2;
+    cs().pres_select_mt = 1; // psi
+    engine::column_slot = 1;
+    typeInto(g::left_percent_b[2], "90", "80");
+    EXPECT_EQ(percentB(1, 3), 80);
+}
+
 TEST_F(GradientRules, AtConstantFlowTheFirstFlowHoldsForEveryLevel) {
     for (int mode : {1, 2}) {
         SCOPED_TRACE(mode);

@@ -161,6 +161,7 @@ TEST_F(ModeSwitches, TheModulationSetsUpTheSecondColumn) {
     f().cmodulation->setItemIndex(0); // " Temperature"
     f().cmodulation->onChange();
     EXPECT_TRUE(cs.gcxgc_temperature);
+    EXPECT_FALSE(cs.gcxgc_flow);
     EXPECT_EQ(cs.lengths[2], 1.0);
     EXPECT_EQ(cs.po[2], 0.0);
     EXPECT_EQ(cs.type_regulation[2], 2);
@@ -222,11 +223,19 @@ TEST_F(ModeSwitches, ThePhaseSearchSwitchesBetweenTheTwoColumns) {
     EXPECT_EQ(f().loptionalsearch->caption(), "Column 2 >>");
     EXPECT_EQ(f().lmainsearch->caption(), "Select Phase - Column 1");
 
-    cs.single_column = true;
-    f().loptionalsearch->onClick();
-    EXPECT_EQ(library_column, 1);
-    EXPECT_EQ(f().lmainsearch->caption(), "Phase Library");
-    EXPECT_FALSE(f().loptionalsearch->visible());
+    // A single column, a GCxGC set-up or a coupled one each has one phase library.
+    for (bool* one : {&cs.single_column, &cs.gcxgc, &cs.coupled}) {
+        cs.single_column = cs.gcxgc = cs.coupled = false;
+        *one = true;
+        second_column_next = true;
+        library_column = 1;
+        f().loptionalsearch->setVisible(true);
+        f().loptionalsearch->onClick();
+        EXPECT_EQ(library_column, 1);
+        EXPECT_TRUE(second_column_next);
+        EXPECT_EQ(f().lmainsearch->caption(), "Phase Library");
+        EXPECT_FALSE(f().loptionalsearch->visible());
+    }
 }
 
 TEST_F(ModeSwitches, ClearingTransRampLocksTheSecondOvenGridCheckingDoesNotUnlockIt) {

@@ -193,6 +193,15 @@ TEST_F(OvenFields, MoreRampsPrepareTheNewRowsOfAllThreePrograms) {
         EXPECT_EQ(temp(p, 3), 30) << "temperatures are not touched";
     }
 
+    // The same count again keeps the last level's hold.
+    for (int p = 1; p <= 3; ++p)
+        hold(p, 3) = 2;
+    emptied.clear();
+    oven::setRampCount(2, [&](const std::string& name) { emptied.push_back(name); });
+    EXPECT_TRUE(emptied.empty());
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(hold(p, 3), 2);
+
     emptied.clear();
     oven::setRampCount(1, [&](const std::string& name) { emptied.push_back(name); });
     EXPECT_TRUE(emptied.empty());
