@@ -3,12 +3,11 @@
 // best critical resolution, in the scratch slots 32..52.
 #pragma once
 
+#include "state/slot_roles.h"
+
 namespace engine {
 
-constexpr int first_pass_slot = 32;    // passes 1..9 of the first temperature band: slots 32..40
-constexpr int trial_slot = 41;         // every trial of the search is simulated here
 constexpr int second_band_offset = 11; // passes of the second band: slots 43..51
-constexpr int last_scratch_slot = 52;
 constexpr int passes_per_band = 9;
 
 // Grid step of the gradient time in tenths of a minute for a design range (min): 1 below 11 min, 2

@@ -4,12 +4,9 @@
 // gauge), flows mL/min at atm_pres and room_temp, velocities cm/s, hold-up times min, temperatures °C.
 #pragma once
 
-namespace engine {
+#include "state/slot_roles.h"
 
-// Fixed slots of the GC flow roads.
-inline constexpr int flow_calculator_slot = 5;
-inline constexpr int vacuum_liner_slot = 10; // scratch: the restrictor liner in front of a column
-inline constexpr int restrictor_slot = 12;   // the restrictor length calculator window
+namespace engine {
 
 // Segment 1..25 of the viscosity lines of carrier gas `gas` that serves T (K): segment s from
 // dead_tmpp[s] up to dead_tmpp[s + 1]; below the first breakpoint segment 1, from the last filled one

@@ -7,6 +7,7 @@
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
@@ -30,7 +31,8 @@ std::string translation_caption_line(double length_mm, double u_mm, double parti
 void make_column_captions() {
     const common_stuff& cs = *engine_state;
     original_caption[column_slot] = original_caption_line(cs.lengths[1], cs.u[1], cs.df[1]);
-    translation_caption[column_slot] = translation_caption_line(cs.lengths[54], cs.u[54], cs.df[54]);
+    translation_caption[column_slot] =
+        translation_caption_line(cs.lengths[translated_slot], cs.u[translated_slot], cs.df[translated_slot]);
 }
 
 } // namespace engine

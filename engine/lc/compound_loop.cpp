@@ -15,6 +15,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ void simulate_compounds() {
         durations[L] = L == 1 ? level_time[1] : level_time[L] - level_time[L - 1];
     }
 
-    if (results_ready || cs.method_translate || s == 54)
+    if (results_ready || cs.method_translate || s == translated_slot)
         calc_column_pressure(cs.gauge_pi[s], 1, level_b[1], level_b[n], method_table->level_temp[s][1]);
 
     const int n_cond = model_condition_count();

@@ -12,6 +12,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ void simulate_lc_chromatogram() {
     calc_dead_times();
 
     // The translated slot runs on the retention model of the slot it was translated from.
-    if (cs.method_translate && !vi_translator_mode && s == 54)
+    if (cs.method_translate && !vi_translator_mode && s == translated_slot)
         column_slot = translation_source_slot;
     if (vi_translator_mode)
         column_slot = 1;

@@ -16,6 +16,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
@@ -25,8 +26,6 @@ int dwell_raise_limit = 0;
 int dwell_cut_limit = 0;
 
 namespace {
-
-constexpr int translated = 54;
 
 double sq(double x) {
     return x * x;
@@ -57,10 +56,10 @@ bool adopt_nudges = false;
 // translation adopt the translation that follows them.
 void forget_nudges_of_another_translation(double dt) {
     nudge_base now;
-    now.levels = level_count(translated);
+    now.levels = level_count(translated_slot);
     for (int L = 1; L <= std::min(now.levels + 1, max_levels); ++L) {
-        now.b[L - 1] = std::bit_cast<std::uint64_t>(method_table->level_setpoint[translated][L]);
-        now.t[L - 1] = std::bit_cast<std::uint64_t>(method_table->level_time[translated][L]);
+        now.b[L - 1] = std::bit_cast<std::uint64_t>(method_table->level_setpoint[translated_slot][L]);
+        now.t[L - 1] = std::bit_cast<std::uint64_t>(method_table->level_time[translated_slot][L]);
     }
     now.dt = std::bit_cast<std::uint64_t>(dt);
     if (!adopt_nudges && !(now == nudged_translation))
@@ -74,11 +73,11 @@ void forget_nudges_of_another_translation(double dt) {
 void translate_injection_volume() {
     common_stuff& cs = *engine_state;
     const int c = column_slot;
-    double v =
-        cs.lc_inj_vol[c] * (sq(cs.u[translated]) * cs.lengths[translated]) / (sq(cs.u[c]) * cs.lengths[c]);
+    double v = cs.lc_inj_vol[c] * (sq(cs.u[translated_slot]) * cs.lengths[translated_slot]) /
+               (sq(cs.u[c]) * cs.lengths[c]);
     if (!(v >= 0.01))
         v = 0.01;
-    cs.lc_inj_vol[translated] = v;
+    cs.lc_inj_vol[translated_slot] = v;
 }
 
 double rounded_translated_flow(double source_flow_mL_min, double factor) {
@@ -101,7 +100,7 @@ double direct_translated_flow() {
     const common_stuff& cs = *engine_state;
     const int src = translation_source_slot;
     // The particle-size ratio always comes from the method to be translated.
-    const double f = sq(cs.u[translated] / cs.u[src]) * std::sqrt(cs.df[1] / cs.df[translated]);
+    const double f = sq(cs.u[translated_slot] / cs.u[src]) * std::sqrt(cs.df[1] / cs.df[translated_slot]);
     return rounded_translated_flow(method_table->level_flow[src][1], f);
 }
 
@@ -112,12 +111,12 @@ void translate_flow() {
     // Under the Custom goal the chromatographer's own flow stays as they set it.
     const bool own_flow_kept = translated_flow_typed && cs.custom[1];
     if (!keep_translated_flow && !own_flow_kept) {
-        flow[translated][1] = direct_translated_flow();
+        flow[translated_slot][1] = direct_translated_flow();
         translated_flow_typed = false;
     }
-    translated_flow_ratio = flow[translated][1] / flow[src][1];
+    translated_flow_ratio = flow[translated_slot][1] / flow[src][1];
     for (int L = 2; L <= max_levels; ++L)
-        flow[translated][L] = flow[src][L] * translated_flow_ratio;
+        flow[translated_slot][L] = flow[src][L] * translated_flow_ratio;
 }
 
 void translate_gradient_times() {
@@ -126,17 +125,17 @@ void translate_gradient_times() {
     auto& b = method_table->level_setpoint;
     auto& t = method_table->level_time;
     const auto& flow = method_table->level_flow;
-    cs.max_pres_level2[translated] = cs.max_pres_level2[src];
-    gradient_time_ratio = (sq(cs.u[translated]) * cs.lengths[translated]) /
-                          (sq(cs.u[src]) * cs.lengths[src]) * flow[src][1] / flow[translated][1] *
-                          cs.p_value[translated] / cs.p_value[src];
+    cs.max_pres_level2[translated_slot] = cs.max_pres_level2[src];
+    gradient_time_ratio = (sq(cs.u[translated_slot]) * cs.lengths[translated_slot]) /
+                          (sq(cs.u[src]) * cs.lengths[src]) * flow[src][1] / flow[translated_slot][1] *
+                          cs.p_value[translated_slot] / cs.p_value[src];
     // Two levels beyond the count, for the hold that the dwell compensation may insert.
     const int last = std::min(level_count(1) + 2, max_levels);
     for (int L = 1; L <= last; ++L) {
-        b[translated][L] = b[src][L];
-        t[translated][L] = t[src][L] * gradient_time_ratio;
+        b[translated_slot][L] = b[src][L];
+        t[translated_slot][L] = t[src][L] * gradient_time_ratio;
     }
-    translated_initial_hold = b[translated][1] == b[translated][2] ? t[translated][1] : 0.0;
+    translated_initial_hold = b[translated_slot][1] == b[translated_slot][2] ? t[translated_slot][1] : 0.0;
 }
 
 void adopt_dwell_nudges() {
@@ -160,25 +159,25 @@ void compensate_dwell_volume() {
     const int saved = column_slot;
     column_slot = src;
     calc_dead_times();
-    column_slot = translated;
+    column_slot = translated_slot;
     calc_dead_times();
     column_slot = saved;
 
-    auto& b = method_table->level_setpoint[translated];
-    auto& t = method_table->level_time[translated];
+    auto& b = method_table->level_setpoint[translated_slot];
+    auto& t = method_table->level_time[translated_slot];
     const auto& flow = method_table->level_flow;
     const auto& dead = method_table->level_dead_time;
     // Dwell times in column dead times of each system.
     const double a = cs.dwell_volume[src] / flow[src][1] / dead[src][1];
-    const double bb = cs.dwell_volume[translated] / flow[translated][1] / dead[translated][1];
-    const double dt = (a - bb) * dead[translated][1];
+    const double bb = cs.dwell_volume[translated_slot] / flow[translated_slot][1] / dead[translated_slot][1];
+    const double dt = (a - bb) * dead[translated_slot][1];
     forget_nudges_of_another_translation(dt);
     if (!(dt <= -0.01 || dt >= 0.01)) {
         dwell_shift_1 = dwell_shift_2 = 0;
         return;
     }
 
-    int& count = cs.max_pres_level2[translated];
+    int& count = cs.max_pres_level2[translated_slot];
     const double hold = translated_initial_hold;
     if (hold == 0 && dt >= 0.01) {
         // Insert an isocratic hold of dt at the start %B; every later level moves dt later. A
@@ -196,11 +195,11 @@ void compensate_dwell_volume() {
         }
     }
     if (hold > 0 && hold + dt > 0.01)
-        for (int L = 1; L <= level_count(translated) - 1; ++L)
+        for (int L = 1; L <= level_count(translated_slot) - 1; ++L)
             t[L] += dt;
     if (hold > 0 && hold + dt <= 0.01) {
         // The hold shrinks to nothing: its level goes and the later times move back by its length.
-        for (int L = 1; L <= level_count(translated) - 1; ++L) {
+        for (int L = 1; L <= level_count(translated_slot) - 1; ++L) {
             b[L] = b[L + 1];
             t[L] = t[L + 1] - hold;
         }
@@ -210,7 +209,7 @@ void compensate_dwell_volume() {
 
     // A translated system that delays the gradient more than the source: the user may raise the start
     // %B and cut time from the first segment instead (needs room for one more level).
-    const int n = level_count(translated);
+    const int n = level_count(translated_slot);
     if (!(translated_initial_hold <= -0.05 && dt <= -0.05 && n >= 2 && n < max_levels)) {
         dwell_shift_1 = dwell_shift_2 = 0;
         return;
@@ -250,21 +249,21 @@ void compensate_dwell_volume() {
 
 void drop_duplicate_level() {
     common_stuff& cs = *engine_state;
-    auto& b = method_table->level_setpoint[translated];
-    auto& t = method_table->level_time[translated];
-    const int n = level_count(translated);
+    auto& b = method_table->level_setpoint[translated_slot];
+    auto& t = method_table->level_time[translated_slot];
+    const int n = level_count(translated_slot);
     for (int L = 1; L <= n - 1; ++L) {
         b[L] = b[L + 1];
         t[L] = t[L + 1];
     }
-    cs.max_pres_level2[translated] = std::max(n - 1, 1);
+    cs.max_pres_level2[translated_slot] = std::max(n - 1, 1);
 }
 
 void round_translated_gradient() {
     const int src = translation_source_slot;
-    auto& b = method_table->level_setpoint[translated];
-    auto& t = method_table->level_time[translated];
-    const int passes = level_count(translated) - 1;
+    auto& b = method_table->level_setpoint[translated_slot];
+    auto& t = method_table->level_time[translated_slot];
+    const int passes = level_count(translated_slot) - 1;
     int i = 0;
     for (int pass = 1; pass <= passes; ++pass) {
         ++i;
@@ -307,7 +306,7 @@ void round_translated_gradient() {
             t[i] = round_half_even(raw * 1000000) / 1000000;
         }
 
-        const int n = level_count(translated);
+        const int n = level_count(translated_slot);
         // The translated method returns to the source's start %B and holds it: the return ramp keeps
         // its untranslated length.
         if (i >= 2 && i == n - 1 && b[i] == b[i + 1] && b[i] == method_table->level_setpoint[1][1]) {
@@ -316,7 +315,7 @@ void round_translated_gradient() {
             const double e = 0.2 * (t[i] - t[i - 1]);
             if (d >= e)
                 t[i] += d;
-            t[i - 1] = time_at(translated, i - 2) + d;
+            t[i - 1] = time_at(translated_slot, i - 2) + d;
         }
         if (i >= 3 && t[i - 2] >= t[i - 1])
             t[i - 1] = t[i - 2] + 0.01;
@@ -324,7 +323,7 @@ void round_translated_gradient() {
 
     // Level times must rise: a level that does not follow its predecessor gets the length of the
     // matching source segment, counted from the end of the program.
-    const int n = level_count(translated);
+    const int n = level_count(translated_slot);
     const int n_src = level_count(src);
     for (int j = 2; j <= n - 1; ++j) {
         if (t[j - 1] < t[j])
@@ -336,11 +335,11 @@ void round_translated_gradient() {
 
 void auto_translate_method() {
     const common_stuff& cs = *engine_state;
-    if (column_slot != translated && cs.method_translate)
+    if (column_slot != translated_slot && cs.method_translate)
         return;
     if (column_slot == 2 && cs.dual_column)
         return;
-    if (cs.method_translate && column_slot == translated && !solid_core_edit_pending) {
+    if (cs.method_translate && column_slot == translated_slot && !solid_core_edit_pending) {
         translate_flow();
         translate_gradient_times();
         compensate_dwell_volume();

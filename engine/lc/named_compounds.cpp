@@ -18,6 +18,7 @@
 #include "state/engine_blocks.h"
 #include "state/library_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 namespace {
@@ -153,7 +154,7 @@ bool named_results_ready() {
 
 void exchange_named_results() {
     exchange(1, named_results_original);
-    exchange(54, named_results_translated);
+    exchange(translated_slot, named_results_translated);
 }
 
 bool elutes(double ret_s) {
@@ -235,7 +236,7 @@ void simulate_named_compounds() {
     const double kept_min_res = cs.min_res1;
     const int kept_pairs = critical_pair_count;
     const double kept_extra_column_term = extra_column_term;
-    for (const int from : {1, 54}) {
+    for (const int from : {original_slot, translated_slot}) {
         named_peak_list& peaks = from == 1 ? named_peaks_original : named_peaks_translated;
         prepare_scratch(from);
         column_slot = named_peak_slot;

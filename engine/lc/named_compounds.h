@@ -7,6 +7,7 @@
 
 #include "base/indexed_array.h"
 #include "base/short_string.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
@@ -49,9 +50,6 @@ inline named_slot_results named_results_original;   // slot 1
 inline named_slot_results named_results_translated; // slot 54
 inline named_peak_list named_peaks_original;        // slot 1
 inline named_peak_list named_peaks_translated;      // slot 54
-
-// The scratch slot the named compounds are simulated in; nothing else uses it.
-constexpr int named_peak_slot = 53;
 
 // A retention time (s) the simulation gives a compound that does not leave the column.
 bool elutes(double ret_s);

@@ -4,13 +4,14 @@
 
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
 void load_probe_series() {
     common_stuff& cs = *engine_state;
     cs.comp_no[1] = probe_compound_count;
-    cs.comp_no[54] = probe_compound_count;
+    cs.comp_no[translated_slot] = probe_compound_count;
     for (int i = 1; i <= probe_compound_count; ++i) {
         cs.lcw[1][1][i] = 0.01 + 0.1 * (i - 1);
         cs.lcs[1][1][i] = 26 - 0.07 * i;

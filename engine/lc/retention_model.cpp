@@ -13,6 +13,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
@@ -179,7 +180,7 @@ double combined_weight(int c) {
 
 void calc_model_weights(int i) {
     common_stuff& cs = *engine_state;
-    const int s = column_slot == 54 ? translation_source_slot : column_slot;
+    const int s = column_slot == translated_slot ? translation_source_slot : column_slot;
     const int n_cond = model_condition_count();
 
     // Only the rows of the five factors are ever written.

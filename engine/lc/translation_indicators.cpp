@@ -12,6 +12,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
@@ -90,11 +91,11 @@ void calc_translation_indicators() {
     const auto& b1 = method_table->level_setpoint[1];
     const auto& flow = method_table->level_flow;
     const double t0_1 = method_table->level_dead_time[1][1];
-    const double t0_54 = method_table->level_dead_time[54][1];
+    const double t0_54 = method_table->level_dead_time[translated_slot][1];
     auto& r1 = cs.ret_comp[1];
-    auto& r54 = cs.ret_comp[54];
+    auto& r54 = cs.ret_comp[translated_slot];
     const auto& eb1 = cs.elution_b[1];
-    const auto& eb54 = cs.elution_b[54];
+    const auto& eb54 = cs.elution_b[translated_slot];
     const int m = std::clamp(cs.max_pres_level2[1], 0, max_levels);
     const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
 
@@ -143,8 +144,8 @@ void calc_translation_indicators() {
     if (w == 0)
         w = 1;
     if (w > 1) {
-        const double u54 = cs.u[54], u1 = cs.u[1];
-        const double q54 = cs.dwell_volume[54] / (u54 * u54);
+        const double u54 = cs.u[translated_slot], u1 = cs.u[1];
+        const double q54 = cs.dwell_volume[translated_slot] / (u54 * u54);
         const double q1 = cs.dwell_volume[1] / (u1 * u1);
         e = q1 > q54 ? 3 : round_int((q54 - q1) / (0.0015 * u54 * u54));
         if (e < 1)
@@ -186,24 +187,25 @@ void calc_translation_indicators() {
         if (m == 1) {
             // A peak without a resolution (the last one, or one still on the column) is no reference.
             if (!(r1[i] / 60 > display_end_time / 2) && !(cs.resolution[1][i] <= 0) &&
-                !(cs.resolution[54][i] <= 0))
+                !(cs.resolution[translated_slot][i] <= 0))
                 reference_peak = i;
             continue;
         }
         if (eb1[i] > mid_b)
             break;
-        if (!(cs.resolution[1][i] <= 0) && !(cs.resolution[54][i] <= 0))
+        if (!(cs.resolution[1][i] <= 0) && !(cs.resolution[translated_slot][i] <= 0))
             reference_peak = i;
     }
 
     if (cs.gradient[1]) {
-        const int m54 = std::clamp(cs.max_pres_level2[54], 0, max_levels);
-        solvent_usage_translated = no_injections * flow[54][1] * time_at(54, m54 - 1);
+        const int m54 = std::clamp(cs.max_pres_level2[translated_slot], 0, max_levels);
+        solvent_usage_translated =
+            no_injections * flow[translated_slot][1] * time_at(translated_slot, m54 - 1);
         solvent_usage_original = no_injections * flow[1][1] * time_at(1, m - 1);
     } else {
         const int L = last_early_peak;
         solvent_usage_translated =
-            rounded_run_time(isocratic_time / (r1[L] / r54[L])) * flow[54][1] * no_injections;
+            rounded_run_time(isocratic_time / (r1[L] / r54[L])) * flow[translated_slot][1] * no_injections;
         solvent_usage_original = no_injections * flow[1][1] * isocratic_time;
     }
 
@@ -228,7 +230,7 @@ void calc_translation_indicators() {
     // ratio of the columns' p values. An isocratic peak moves exactly so, and so does a peak that no
     // compound follows: extrapolating from the last two compounds would hang the peak on their small
     // (or no) difference in retention.
-    double p_ratio = cs.p_value[54] / cs.p_value[1];
+    double p_ratio = cs.p_value[translated_slot] / cs.p_value[1];
     if (!(p_ratio > 0 && std::isfinite(p_ratio)))
         p_ratio = 1; // columns without a p value: the dead times alone
     const double retention_scale = t0_54 / t0_1 * p_ratio;

@@ -8,6 +8,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/field_readers.h"
 #include "text/reader_steps.h"
 #include "text/scan_text.h"
@@ -405,7 +406,7 @@ void read_general_notation(reader_cursor& cursor) {
         cursor.skip_to('>');
 
     for (int c = 1; c <= columns; ++c) {
-        const int s = c == 1 ? 1 : 54;
+        const int s = c == 1 ? original_slot : translated_slot;
         cursor.skip_to('"', '\'');
         if (c > 1) {
             method_table->regulation_mode[c] = method_table->regulation_mode[1];

@@ -10,6 +10,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/kept_value_ranges.h"
 #include "text/reader_steps.h"
 #include "text/scan_text.h"
@@ -124,11 +125,11 @@ void end_translator_gradient(int levels) {
     cs.best_eff[1] = false;
     cs.fast_run[1] = false;
     const bool is_gradient = levels > 1;
-    for (const int s : {1, 54}) {
+    for (const int s : {original_slot, translated_slot}) {
         cs.isocratic[s] = !is_gradient;
         cs.gradient[s] = is_gradient;
     }
-    cs.max_pres_level2[54] = is_gradient ? 2 : 1;
+    cs.max_pres_level2[translated_slot] = is_gradient ? 2 : 1;
     tRs_label_mode = !is_gradient;
     elution_b_view = is_gradient;
     if (is_gradient)
@@ -198,7 +199,7 @@ void read_kept_values(reader_cursor& cursor) {
         {"<detector>", "</detector>", &cs.detector_volume[1], nullptr, detector_volume_range, {0, 1000}},
         {"<detector_translated>",
          "</detector_translated>",
-         &cs.detector_volume[54],
+         &cs.detector_volume[translated_slot],
          nullptr,
          detector_volume_range,
          {0, 1000}},
@@ -267,7 +268,7 @@ void read_translator_notation(reader_cursor& cursor) {
         cursor.skip_to('"');
         cursor.skip_to('"');
     }
-    for (const int s : {1, 54}) {
+    for (const int s : {original_slot, translated_slot}) {
         column_slot = s;
         cursor.skip_to('"'); // the id, not checked
         cursor.skip_to('"');
@@ -319,7 +320,7 @@ void read_translator_notation(reader_cursor& cursor) {
             double flow = 0;
             cursor.real(flow, ',', '<', 0.0001, 10000);
             for (int l = 1; l <= max_gradient_levels; ++l)
-                method_table->level_flow[54][l] = flow;
+                method_table->level_flow[translated_slot][l] = flow;
             keep_translated_flow = true;
             read_kept_values(cursor);
         }

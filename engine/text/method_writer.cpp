@@ -10,6 +10,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/scan_text.h"
 
 #include <algorithm>
@@ -57,7 +58,8 @@ void append_element(std::string& text, const char* open, double value, const cha
 void append_kept_values() {
     const common_stuff& cs = *engine_state;
     append_element(scan_text, "<detector>", cs.detector_volume[1], "</detector>");
-    append_element(scan_text, "<detector_translated>", cs.detector_volume[54], "</detector_translated>");
+    append_element(scan_text, "<detector_translated>", cs.detector_volume[translated_slot],
+                   "</detector_translated>");
     append_element(scan_text, "<temp>", method_table->level_temp[1][1], "</temp>");
     append_element(scan_text, "<dwell_nudge_b>", dwell_shift_1, "</dwell_nudge_b>");
     append_element(scan_text, "<dwell_nudge_time>", dwell_shift_2, "</dwell_nudge_time>");
@@ -97,13 +99,13 @@ void build_input_string() {
     optimizer_mode = true;
     scan_text = "<input type=\"mt\" coltype=\"LC\" mod=\"input MT\">";
     for (const int id : {1, 2}) {
-        const int s = id == 1 ? 1 : 54;
+        const int s = id == 1 ? original_slot : translated_slot;
         column_slot = s;
         scan_text +=
             "<col id=\"" + method_text_number(id) + "\" phase=\"" + attribute_text(cs.phase[s]) + "\">";
-        if (s != 54)
+        if (s != translated_slot)
             append_element(scan_text, "<injvol>", cs.lc_inj_vol[s], "</injvol>");
-        if (startup_complete && s != 54)
+        if (startup_complete && s != translated_slot)
             scan_text += adv ? "<adv>\"on\"</adv>" : "<adv>\"off\"</adv>";
         append_element(scan_text, "<dv>", cs.dwell_volume[s], "</dv>");
         append_element(scan_text, "<ex>", extra_column_volume[s], "</ex>");
@@ -111,8 +113,9 @@ void build_input_string() {
         append_element(scan_text, "<di>", cs.u[s], "</di>");
         append_element(scan_text, "<ps>", cs.df[s], "</ps>");
         append_element(scan_text, "<p_value>", cs.p_value[s], "</pvalue>");
-        if (s == 54) {
-            append_element(scan_text, "<flow_change>", method_table->level_flow[54][1], "</flow_change>");
+        if (s == translated_slot) {
+            append_element(scan_text, "<flow_change>", method_table->level_flow[translated_slot][1],
+                           "</flow_change>");
             append_kept_values();
         } else {
             append_element(scan_text, "<no_injections>", no_injections, "</no_injections>");

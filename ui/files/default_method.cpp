@@ -5,6 +5,7 @@
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/method_writer.h"
 #include "text/parse_status.h"
 #include "text/scan_text.h"
@@ -96,7 +97,8 @@ void TForm1::psavedefaultClick(QObject*) {
     scan_text_copy = scan_text;
     const QString name = QString::fromLatin1(files::default_method_file);
     const QString why = files::write_lines(
-        name, files::default_method_lines(original_caption[54], translation_caption[54], scan_text_copy));
+        name, files::default_method_lines(original_caption[translated_slot],
+                                          translation_caption[translated_slot], scan_text_copy));
     enableInputPanels(*ui_, true);
     ui_->ppdefault->setVisible(false);
     if (!why.isEmpty())

@@ -5,6 +5,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/method_writer.h"
 #include "text/parse_status.h"
 #include "text/scan_text.h"
@@ -387,8 +388,8 @@ void TForm1::save_all() {
         e.title = "Untitled";
     e.note.clear();
     e.library = compounds_library.empty() ? files::utf8(f.cdesign->currentText()) : compounds_library;
-    e.caption_1 = trimmed_line(original_caption[54]);
-    e.caption_2 = trimmed_line(translation_caption[54]);
+    e.caption_1 = trimmed_line(original_caption[translated_slot]);
+    e.caption_2 = trimmed_line(translation_caption[translated_slot]);
     e.caption_3.clear();
 
     const QString failure = files::write_saved_solutions(entries);

@@ -3,6 +3,7 @@
 #include "inputs/column_fields.h"
 
 #include "state/common_stuff.h"
+#include "state/slot_roles.h"
 #include "text/kept_value_ranges.h"
 
 namespace inputs::column {
@@ -41,12 +42,13 @@ void storeParticle(int slot, double v) {
 } // namespace
 
 const FieldRow Length1{"Length1", 1, lcLength, Store::OnChange, storeLength, Recompute::Translation};
-const FieldRow Length2{"Length2", 54, lcLength, Store::OnChange, storeLength, Recompute::Translation};
+const FieldRow Length2{"Length2",   engine::translated_slot, lcLength, Store::OnChange,
+                       storeLength, Recompute::Translation};
 const FieldRow Length5{"length5",        5,           [](int) { return Range{0.01, 10000}; },
                        Store::EveryExit, storeLength, Recompute::FlowCalculator};
 const FieldRow Diameter1{"Diameter1", 1, lcDiameter, Store::OnChange, storeDiameter, Recompute::Translation};
-const FieldRow Diameter2{"Diameter2",           54, lcDiameter, Store::EveryExit, storeDiameter,
-                         Recompute::Translation};
+const FieldRow Diameter2{"Diameter2",      engine::translated_slot, lcDiameter,
+                         Store::EveryExit, storeDiameter,           Recompute::Translation};
 const FieldRow Diameter5{"Diameter5",
                          5,
                          [](int) {
@@ -56,7 +58,8 @@ const FieldRow Diameter5{"Diameter5",
                          storeDiameter,
                          Recompute::FlowCalculator};
 const FieldRow Film1{"Film1", 1, particleSize, Store::OnChange, storeParticle, Recompute::Translation};
-const FieldRow Film2{"Film2", 54, particleSize, Store::EveryExit, storeParticle, Recompute::Translation};
+const FieldRow Film2{"Film2",          engine::translated_slot, particleSize,
+                     Store::EveryExit, storeParticle,           Recompute::Translation};
 const FieldRow Film5{"Film5", 5, filmThickness, Store::EveryExit, storeParticle, Recompute::FlowCalculator};
 const FieldRow PhaseRatio1{"PhaseRatio1",
                            1,

@@ -6,6 +6,7 @@
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "toolkit/combobox.h"
@@ -30,7 +31,7 @@ void TForm1::cavailablecolumnsChange(QObject* sender) {
 
 void TForm1::combophase1Change(QObject* sender) {
     if (ui_->combophase1->itemIndex() < 0 ||
-        !inputs::combos::readColumnItem(chosenItem(*ui_->combophase1), 54))
+        !inputs::combos::readColumnItem(chosenItem(*ui_->combophase1), engine::translated_slot))
         return;
     get_mt(sender); // as the solid-core check boxes of both columns do, one after the other
     get_mt(sender);

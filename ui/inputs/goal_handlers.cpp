@@ -6,6 +6,7 @@
 #include "state/common_stuff.h"
 #include "state/display_statics.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "inputs/translation_goals.h"
 #include "main/phase.h"
@@ -52,8 +53,8 @@ void TForm1::TranslateClick(QObject* sender) {
     cs.lc_ramp_time_on = false;
     cs.lc_per_b_on = false;
     // The translated method holds its flow.
-    cs.type_regulation[54] = 2;
-    controlled_quantity[54] = 2;
+    cs.type_regulation[translated_slot] = 2;
+    controlled_quantity[translated_slot] = 2;
     cs.correct_length = false;
     translate_flow();
     if (cs.max_pres_level2[column_slot] > 1) {

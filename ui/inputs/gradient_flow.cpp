@@ -8,6 +8,7 @@
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include <algorithm>
 
@@ -50,7 +51,7 @@ void storeRightFlow(int row, double v) {
     } else if (!cs().method_translate) {
         levelFlow(slot(), row + 4) = v;
     } else if (row == 1) {
-        levelFlow(54, 1) = v;
+        levelFlow(engine::translated_slot, 1) = v;
         takeTranslatedFlowAsOwn();
     } else {
         engine::method_table->setpoint_hold[2][row] = v;

@@ -7,6 +7,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ void storeLeftB(int level, double v) {
         // Only a new start, which the translation is recomputed from, reaches the translated program:
         // the start the field kept leaves the translation as shown (a start the arrows raised stays).
         if (!(b(1, 1) == start_before))
-            b(54, 1) = b(1, 1);
+            b(engine::translated_slot, 1) = b(1, 1);
     } else if (level >= 3 && pressure) {
         b(1, level) = engine::pressure_from_display(v, cs().pres_select_mt);
     } else {
@@ -107,7 +108,7 @@ void raiseLevelsToStart(int) {
     for (int l = 2; l <= levelCount(1); ++l)
         if (!(b(1, l) >= start)) {
             b(1, l) = start;
-            b(54, l) = start;
+            b(engine::translated_slot, l) = start;
         }
 }
 // A third equal %B in a row is refused; the %B the level already holds is not, since leaving it

@@ -8,6 +8,7 @@
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 #include "text/kept_value_ranges.h"
 
@@ -72,7 +73,7 @@ const FieldRow edv1{"edv1",
                     [](int s, double v) { cs().dwell_volume[s] = v; },
                     R::KeepFlow};
 const FieldRow edv2{"edv2",
-                    54,
+                    engine::translated_slot,
                     kept<engine::dwell_volume_range>,
                     every,
                     [](int s, double v) { cs().dwell_volume[s] = v; },
@@ -84,7 +85,7 @@ const FieldRow eecv1{"eecv1",
                      [](int s, double v) { engine::extra_column_volume[slotOf(s)] = v; },
                      R::KeepFlow};
 const FieldRow eecv2{"eecv2",
-                     54,
+                     engine::translated_slot,
                      kept<engine::extra_column_volume_range>,
                      every,
                      [](int s, double v) { engine::extra_column_volume[s] = v; },
@@ -96,7 +97,7 @@ const FieldRow edetectorvolume{"edetectorvolume",
                                [](int s, double v) { cs().detector_volume[slotOf(s)] = v; },
                                R::Translation};
 const FieldRow edetectorvolume2{"edetectorvolume2",
-                                54,
+                                engine::translated_slot,
                                 kept<engine::detector_volume_range>,
                                 every,
                                 [](int s, double v) { cs().detector_volume[s] = v; },
@@ -133,7 +134,7 @@ const FieldRow edwellvolumea{"edwellvolumea",
 // The translated dwell volume also sets the translated extra-column volume: half the volume
 // rounded up to whole µL (5 mL gives 3, 3 mL gives 2).
 const FieldRow edwellvolumemax{"edwellvolumemax",
-                               54,
+                               engine::translated_slot,
                                fixed<0, 35>,
                                change,
                                [](int s, double v) {
@@ -141,9 +142,12 @@ const FieldRow edwellvolumemax{"edwellvolumemax",
                                    engine::extra_column_volume[s] = engine::round_int(v + 0.5) / 2;
                                },
                                R::Translation};
-const FieldRow edwellvolume2{
-    "edwellvolume2", 54, fixed<0, 5>, every, [](int s, double v) { cs().dwell_volume[s] = v; },
-    R::Translation};
+const FieldRow edwellvolume2{"edwellvolume2",
+                             engine::translated_slot,
+                             fixed<0, 5>,
+                             every,
+                             [](int s, double v) { cs().dwell_volume[s] = v; },
+                             R::Translation};
 const FieldRow eextracolumnvolumea{"eextracolumnvolumea",
                                    cur,
                                    fixed<0, 100>,
@@ -153,9 +157,12 @@ const FieldRow eextracolumnvolumea{"eextracolumnvolumea",
                                    false,
                                    nullptr,
                                    [](int s) { clearOptimiserResults(slotOf(s)); }};
-const FieldRow eextravolume2{
-    "eextravolume2", 54, fixed<0, 100>, every, [](int s, double v) { engine::extra_column_volume[s] = v; },
-    R::Translation};
+const FieldRow eextravolume2{"eextravolume2",
+                             engine::translated_slot,
+                             fixed<0, 100>,
+                             every,
+                             [](int s, double v) { engine::extra_column_volume[s] = v; },
+                             R::Translation};
 const FieldRow ecolumnefficiency{"ecolumnefficiency",
                                  cur,
                                  fixed<5, 200>,
@@ -177,7 +184,7 @@ const FieldRow esolid_dia1{"esolid_dia1",
                            [](int s, double v) { cs().p_value[s] = v; },
                            R::Translation};
 const FieldRow esolid_dia2{"esolid_dia2",
-                           54,
+                           engine::translated_slot,
                            [](int) {
                                return Range{0.1, 3};
                            },

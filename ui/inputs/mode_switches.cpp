@@ -8,6 +8,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "inputs/gradient_grid.h"
 
@@ -21,9 +22,9 @@ void makeIsocratic() {
     // The level count before the switch says where the old gradient reached its last %B.
     engine::isocratic_time = gradient::lastLevelReached(1, engine::isocratic_time);
     cs.max_pres_level2[1] = 1;
-    cs.isocratic[54] = true;
-    cs.gradient[54] = false;
-    cs.max_pres_level2[54] = 1;
+    cs.isocratic[engine::translated_slot] = true;
+    cs.gradient[engine::translated_slot] = false;
+    cs.max_pres_level2[engine::translated_slot] = 1;
     engine::elution_b_view = false;
 }
 

@@ -9,6 +9,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/window_statics.h"
 
@@ -23,7 +24,6 @@ double toTenth(double x) {
 }
 
 // The restrictor calculator starts from a set inlet pressure, gauge, and a short hold-up time.
-constexpr int restrictor_slot = 12;
 constexpr double restrictor_start_flow_mL_min = 1.4;
 constexpr double restrictor_start_gauge_pi = 181.23;
 constexpr double restrictor_start_hold_up_min = 0.1;
@@ -76,7 +76,7 @@ bool prepareRestrictorSlot() {
     auto& c = cs();
     if (c.length_calculator)
         return false;
-    constexpr int s = restrictor_slot;
+    constexpr int s = engine::restrictor_slot;
     engine::fc_slot = s;
     engine::restrictor_requested = true;
     c.length_calculator = true;

@@ -10,6 +10,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/kept_value_ranges.h"
 
 #include "inputs/gradient_grid.h"
@@ -120,7 +121,7 @@ void stepPh(int direction) {
 }
 
 void stepTranslatedFlow(int direction) {
-    double& flow = gradient::levelFlow(54, 1);
+    double& flow = gradient::levelFlow(engine::translated_slot, 1);
     takeTranslatedFlowAsOwn();
     if (direction > 0) {
         flow = engine::round_half_even(10 * flow + 0.51) / 10;

@@ -13,6 +13,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/method_reader.h"
 #include "text/method_writer.h"
 #include "text/scan_text.h"
@@ -63,7 +64,7 @@ void keep_method(state_keeper& k) {
                        &cs.single_column2, &cs.dual_column2, &cs.gcxgc2, &cs.vacuum_inlet2,
                        &cs.multiple_programs, &cs.lib_active, &cs.single_column, &cs.method_translate})
         k.keep(*flag);
-    for (const int s : {1, 54}) {
+    for (const int s : {original_slot, translated_slot}) {
         k.keep(cs.phase[s]);
         k.keep(cs.lc_inj_vol[s]);
         k.keep(cs.dwell_volume[s]);
@@ -125,7 +126,7 @@ void keep_method(state_keeper& k) {
 // regulation, efficiency and retention model. The page has no field of its own for any of them on the
 // translated side.
 void keep_original_chemistry() {
-    copy_lc_conditions(1, 54);
+    copy_lc_conditions(original_slot, translated_slot);
 }
 
 } // namespace
@@ -148,7 +149,7 @@ void TForm1::get_mt(QObject* sender) {
     cs.calc_error = 0;
     scan_text_copy = scan_text;
     cs.method_translate = true;
-    cs.comp_no[54] = cs.comp_no[1];
+    cs.comp_no[translated_slot] = cs.comp_no[1];
 
     simulate_lc_chromatogram(); // slot 1
     results::van_deemter::fill_first_column(results::van_deemter_compound_2);
@@ -162,15 +163,17 @@ void TForm1::get_mt(QObject* sender) {
         pushUndoEntry();
     }
 
-    column_slot = 54;
+    column_slot = translated_slot;
     simulate_lc_chromatogram(); // the translation, on the model of slot 1
     // The compounds the chromatographer has, under both methods (the peak table lists them).
     simulate_named_compounds();
 
     // While the translation still has the library's conditions, its hold-up time is the library's.
-    if (undo_count[active_slot] < 3 && cs.u[54] == library_diameter && cs.lengths[54] == library_length &&
-        method_table->level_flow[54][1] == library_flow && cs.dwell_volume[54] == library_dwell_volume)
-        library_dead_time = method_table->level_dead_time[54][1];
+    if (undo_count[active_slot] < 3 && cs.u[translated_slot] == library_diameter &&
+        cs.lengths[translated_slot] == library_length &&
+        method_table->level_flow[translated_slot][1] == library_flow &&
+        cs.dwell_volume[translated_slot] == library_dwell_volume)
+        library_dead_time = method_table->level_dead_time[translated_slot][1];
 
     redraw_chart = true;
     if (!restoring_defaults)
@@ -182,7 +185,7 @@ void TForm1::get_mt(QObject* sender) {
 
 void TForm1::get_fc(QObject* sender) {
     common_stuff& cs = *engine_state;
-    column_slot = 5;
+    column_slot = flow_calculator_slot;
     parse_status->text_valid = true;
     cs.flow_calculator = true;
     cs.calc_error = 0;
@@ -245,8 +248,8 @@ void TForm1::get_surm(QObject* sender) {
     // goal, Custom, keeps it.
     translation_source_slot = 1;
     const double direct_flow = direct_translated_flow();
-    translated_flow_typed =
-        std::fabs(method_table->level_flow[54][1] - direct_flow) > 1e-6 * std::max(1.0, direct_flow);
+    translated_flow_typed = std::fabs(method_table->level_flow[translated_slot][1] - direct_flow) >
+                            1e-6 * std::max(1.0, direct_flow);
     ui_->risocratic->setEnabled(false);
     ui_->rgradient->setEnabled(false);
     if (cs.isocratic[1])
@@ -311,19 +314,19 @@ void TForm1::reset_column2() {
     translation_source_slot = s;
     // The translation starts as its original: column, instrument, program and every condition the
     // simulation reads (among them the eluent B, whose parts weigh the translated back pressure).
-    copy_lc_inputs(s, 54);
+    copy_lc_inputs(s, translated_slot);
     cs.gas[2] = cs.gas[1];
-    cs.comp_no[54] = cs.comp_no[s];
+    cs.comp_no[translated_slot] = cs.comp_no[s];
     if (cs.method_translate)
         for (int i = 1; i <= std::clamp(cs.comp_no[s], 0, max_compounds); ++i)
-            cs.comp_name[54][i] = cs.comp_name[s][i];
+            cs.comp_name[translated_slot][i] = cs.comp_name[s][i];
 
     // The levels of the oven program.
-    cs.max_level2[54] = cs.max_level2[s];
+    cs.max_level2[translated_slot] = cs.max_level2[s];
     for (int l = 1; l <= std::clamp(cs.max_level2[s], 0, max_levels); ++l) {
-        mt.level_temp[54][l] = mt.level_temp[s][l];
-        mt.level_hold[54][l] = mt.level_hold[s][l];
-        mt.level_ramp[54][l] = mt.level_ramp[s][l];
+        mt.level_temp[translated_slot][l] = mt.level_temp[s][l];
+        mt.level_hold[translated_slot][l] = mt.level_hold[s][l];
+        mt.level_ramp[translated_slot][l] = mt.level_ramp[s][l];
     }
     column_slot = translation_source_slot;
 }

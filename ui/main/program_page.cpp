@@ -7,6 +7,7 @@
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "main/refresh_state.h"
@@ -94,8 +95,8 @@ void TForm1::ProgramSelectChange(QObject* sender) {
         for (int i = 0; i < f.cavailablecolumns->count(); ++i)
             f.combophase1->addItem(f.cavailablecolumns->itemText(i));
         optimizer_mode = false;
-        cs.max_level2[54] = cs.max_level2[s];
-        cs.phase[54] = cs.phase[s];
+        cs.max_level2[translated_slot] = cs.max_level2[s];
+        cs.phase[translated_slot] = cs.phase[s];
         verification_run = false;
         vacuum_inlet_view = false;
         f.cextraLevels->setChecked(false);
@@ -114,7 +115,7 @@ void TForm1::ProgramSelectChange(QObject* sender) {
         f.Custom->setLeft(394);
         f.lcustom->setLeft(413);
         elution_b_view = true;
-        cs.type_regulation[54] = 2;
+        cs.type_regulation[translated_slot] = 2;
         cs.method_translate = true;
         translator_view = true;
         column_setup->arrangement = 4;

@@ -9,6 +9,7 @@
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/edited_field.h"
 #include "main/phase.h"
@@ -54,7 +55,7 @@ void make_captions(bool translator) {
     column_slot = active_slot;
     make_column_captions();
     if (translator) {
-        column_slot = 54;
+        column_slot = translated_slot;
         make_column_captions();
         column_slot = active_slot;
     }
@@ -72,7 +73,7 @@ void TForm1::reset_screen(QObject* sender) {
     calc_translation_indicators();
     f.epb->setText(QString::fromStdString(refresh::figure(translated_ret_time, 6, 2)));
     f.esolid_dia1->setText(QString::fromStdString(format_general(cs.p_value[1])));
-    f.esolid_dia2->setText(QString::fromStdString(format_general(cs.p_value[54])));
+    f.esolid_dia2->setText(QString::fromStdString(format_general(cs.p_value[translated_slot])));
 
     const int severity = translation_quality <= 0 ? 0 : (translation_quality > 4 ? 1 : translation_quality);
     column_slot = active_slot;
@@ -87,7 +88,7 @@ void TForm1::reset_screen(QObject* sender) {
             f.lnegativestart->setCaption(QStringLiteral("Peak order may change"));
         else
             f.llcmtb->setCaption(QString());
-        column_slot = 54;
+        column_slot = translated_slot;
         make_column_captions();
         column_slot = active_slot;
     }
@@ -99,14 +100,14 @@ void TForm1::reset_screen(QObject* sender) {
         f.lmethodtimea->setVisible(true);
         f.lmethodtimea->setTop(7);
         f.lmethodtimea->setCaption(nudge_caption(dwell_shift_1, dwell_shift_2));
-    } else if (cs.max_pres_level2[54] == cs.max_pres_level2[1]) {
+    } else if (cs.max_pres_level2[translated_slot] == cs.max_pres_level2[1]) {
         f.pwarning3->setVisible(false);
         f.lmethodtimea->setVisible(false);
         f.lmethodtimeb->setVisible(false);
     } else {
         f.lmethodtimea->setVisible(true);
         f.lmethodtimea->setTop(7);
-        f.lmethodtimea->setCaption(cs.max_pres_level2[54] > cs.max_pres_level2[1]
+        f.lmethodtimea->setCaption(cs.max_pres_level2[translated_slot] > cs.max_pres_level2[1]
                                        ? QStringLiteral("Isocratic hold is required")
                                        : QStringLiteral("Isocratic hold not required"));
     }
@@ -223,8 +224,8 @@ void TForm1::reset_screena(QObject* sender) {
     common_stuff& cs = *engine_state;
     ++refresh_depth_;
     refresh::column_changed = false;
-    cs.pb_Level[54][1] = 100.0;
-    cs.slv_b[54] = 1;
+    cs.pb_Level[translated_slot][1] = 100.0;
+    cs.slv_b[translated_slot] = 1;
     cs.pb_Level[1][1] = 100.0;
     cs.slv_b[1] = 1;
     column_slot = 1;

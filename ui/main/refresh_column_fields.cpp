@@ -5,6 +5,7 @@
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 
 #include "main/phase.h"
@@ -35,17 +36,19 @@ void showDimensions(Ui::TForm1& f) {
     setText(f.Length1, general(cs.lengths[1]));
     noteDimension(cs.lengths[1], shown_length);
     setText(f.Length2, general(cs.lengths[translated_slot]));
-    setText(f.length5, cs.lengths[5] >= 1 ? fixedTrimmed(cs.lengths[5], 10, 2) : general(cs.lengths[5]));
+    setText(f.length5, cs.lengths[flow_calculator_slot] >= 1
+                           ? fixedTrimmed(cs.lengths[flow_calculator_slot], 10, 2)
+                           : general(cs.lengths[flow_calculator_slot]));
     setText(f.Diameter1, general(cs.u[1]));
     noteDimension(cs.u[1], shown_diameter);
     setText(f.Diameter2, general(cs.u[translated_slot]));
     setText(f.diameter3, twoDecimalsOrGeneral(cs.u[3]));
-    setText(f.Diameter5, twoDecimalsOrGeneral(cs.u[5]));
+    setText(f.Diameter5, twoDecimalsOrGeneral(cs.u[flow_calculator_slot]));
     setText(f.Film1, general(cs.df[1]));
     noteDimension(cs.df[1], shown_particle_size);
     setText(f.Film2, general(cs.df[translated_slot]));
     setText(f.film3, fixedTrimmed(cs.df[3], 10, 2));
-    setText(f.Film5, fixedTrimmed(cs.df[5], 10, 2));
+    setText(f.Film5, fixedTrimmed(cs.df[flow_calculator_slot], 10, 2));
     setText(f.PhaseRatio1, fixed(cs.lc_plates[1][1], 6, 0));
     // Phase ratio of the translated column: diameter in mm, film in µm.
     setText(f.PhaseRatio2, fixed(250 * cs.u[translated_slot] / cs.df[translated_slot], 6, 0));
@@ -56,12 +59,12 @@ void showFlows(Ui::TForm1& f) {
     setText(f.Flow1, fixedTrimmed(cs.flow_initial[1], 10, 2));
     setText(f.FLow2, fixedTrimmed(cs.flow_initial[2], 10, 2));
     setText(f.flow3, fixedTrimmed(cs.flow_initial[3], 10, 2));
-    setText(f.Flow5, fixedTrimmed(cs.flow_initial[5], 10, 2));
+    setText(f.Flow5, fixedTrimmed(cs.flow_initial[flow_calculator_slot], 10, 2));
     // The first column's velocity field shows the velocity set point its own edit stores.
     setText(f.Linear1, fixedTrimmed(cs.linear_initial[1], 10, 2));
     setText(f.Linear2, fixedTrimmed(cs.linear_initial[2], 10, 2));
     setText(f.linear3, fixedTrimmed(cs.linear_initial[3], 10, 2));
-    setText(f.Linear5, fixedTrimmed(cs.linear_initial[5], 10, 2));
+    setText(f.Linear5, fixedTrimmed(cs.linear_initial[flow_calculator_slot], 10, 2));
 }
 
 // The first column's dimensions, regulation and outlet are inputs.
@@ -108,11 +111,13 @@ void showPressures(Ui::TForm1& f) {
     setText(f.Inlet2, junction);
     setText(f.ejunction_pressure, junction);
     setText(f.inlet3, fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[3], mt), 10, 2));
-    const double inlet5 =
-        engine::pressure_to_display(cs.vacuum_inlet ? cs.VACGCIP[5] - cs.atm_pres[5] : cs.gauge_pi[5], fc);
+    const double inlet5 = engine::pressure_to_display(cs.vacuum_inlet ? cs.VACGCIP[flow_calculator_slot] -
+                                                                            cs.atm_pres[flow_calculator_slot]
+                                                                      : cs.gauge_pi[flow_calculator_slot],
+                                                      fc);
     setText(f.Inlet5, fixedTrimmed(inlet5, 10, 2));
 
-    if (cs.gcxgc_temperature && !cs.custom[refresh_slot]) {
+    if (cs.gcxgc_temperature && !cs.custom[original_slot]) {
         paint(f.ejunction_pressure, computed_background, computed_text);
         f.pjunction_pressure->setColor(computed_background);
         f.pjunction_pressure->setEnabled(false);
@@ -124,7 +129,7 @@ void showPressures(Ui::TForm1& f) {
     }
 
     // A negative (or unknown) inlet pressure of the flow calculator is shown in red.
-    if (cs.gauge_pi[5] >= 0)
+    if (cs.gauge_pi[flow_calculator_slot] >= 0)
         f.Inlet5->setFontColor(black);
     else if (cs.vacuum_inlet)
         f.VacGCIP5->setFontColor(red);
@@ -140,7 +145,7 @@ void showHoldUpAndOutlets(Ui::TForm1& f) {
     setText(f.Dead1, fixedTrimmed(cs.tdf_initial[1] * per_unit, 10, 2));
     setText(f.Dead2, fixedTrimmed(cs.tdf_initial[2] * per_unit, 10, 2));
     setText(f.dead3, fixedTrimmed(cs.tdf_initial[3], 10, 2));
-    setText(f.Dead5, fixedTrimmed(cs.tdf_initial[5], 10, 2));
+    setText(f.Dead5, fixedTrimmed(cs.tdf_initial[flow_calculator_slot], 10, 2));
 
     const int mt = cs.pres_select_mt;
     const int fc = cs.pres_select_fc;
@@ -149,7 +154,7 @@ void showHoldUpAndOutlets(Ui::TForm1& f) {
     setText(f.Outlet1, fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[1], mt), 10, 0));
     setText(f.Outlet2, fixedTrimmed(engine::pressure_to_display(cs.po[2], mt), 10, 2));
     setText(f.outlet3, fixedTrimmed(engine::pressure_to_display(cs.po[3], mt), 10, 2));
-    setText(f.Outlet5, fixedTrimmed(engine::pressure_to_display(cs.po[5], fc), 10, 2));
+    setText(f.Outlet5, fixedTrimmed(engine::pressure_to_display(cs.po[flow_calculator_slot], fc), 10, 2));
 }
 
 } // namespace

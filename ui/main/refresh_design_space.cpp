@@ -8,6 +8,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/parse_status.h"
 
 #include "base/numeric.h"
@@ -36,7 +37,7 @@ double firstBlendComponent(int slot, int run) {
 void showDesignSpace(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
     const auto* mt = engine::method_table;
-    constexpr int s = refresh_slot;
+    constexpr int s = original_slot;
 
     for (toolkit::Panel* p : {f.plowtemp, f.phightemp, f.pphlow, f.pphhigh, f.pternarylow, f.pternaryhigh,
                               f.pgradfast, f.pgradslow})
@@ -95,25 +96,25 @@ void showDesignSpace(Ui::TForm1& f) {
 // The gradient end time of slot 1: the time of its next-to-last level, where the last %B is reached.
 // A one-level (isocratic) method has no ramp: 0.
 double gradientEndTime() {
-    const int n = engine::engine_state->max_pres_level2[refresh_slot];
-    return levelValue(engine::method_table->level_time, refresh_slot, n - 1);
+    const int n = engine::engine_state->max_pres_level2[original_slot];
+    return levelValue(engine::method_table->level_time, original_slot, n - 1);
 }
 
 void closeRefresh(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
-    const int n = cs.max_pres_level2[refresh_slot];
+    const int n = cs.max_pres_level2[original_slot];
     const double end_time = gradientEndTime();
     if (n >= 1) {
-        const double seen = n > 1 ? end_time : levelValue(engine::method_table->level_time, refresh_slot, 1);
+        const double seen = n > 1 ? end_time : levelValue(engine::method_table->level_time, original_slot, 1);
         if (!(last_gradient_time == seen))
             column_changed = true;
     }
-    last_gradient_time = cs.isocratic[refresh_slot] ? engine::isocratic_time : end_time;
+    last_gradient_time = cs.isocratic[original_slot] ? engine::isocratic_time : end_time;
     // A translated method edited by hand keeps its compound retention time.
     if (engine::keep_translated_flow)
         column_changed = false;
     if (column_changed) {
-        if (cs.isocratic[refresh_slot]) {
+        if (cs.isocratic[original_slot]) {
             engine::org_ret_time = engine::isocratic_time;
         } else {
             engine::org_ret_time = end_time;

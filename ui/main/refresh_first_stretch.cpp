@@ -10,6 +10,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 
 #include "main/phase.h"
@@ -120,7 +121,8 @@ void TForm1::refreshFirstStretch() {
 
     // 1. Column captions of the two columns.
     f.cavailablecolumns->setEditText(G(cs.lengths[1]) + ", " + G(cs.u[1]) + ", " + G(cs.df[1]));
-    f.combophase1->setEditText(G(cs.lengths[54]) + ", " + G(cs.u[54]) + ", " + G(cs.df[54]));
+    f.combophase1->setEditText(G(cs.lengths[translated_slot]) + ", " + G(cs.u[translated_slot]) + ", " +
+                               G(cs.df[translated_slot]));
 
     // 2. Design-point browser.
     f.cconfined->setChecked(confine_gradient[s]);
@@ -325,9 +327,9 @@ void TForm1::refreshFirstStretch() {
 
     // 13. Volumes (µL), rinses and efficiency (%).
     f.eextracolumnvolumea->setText(G(extra_column_volume[1]));
-    f.eextravolume2->setText(G(extra_column_volume[54]));
+    f.eextravolume2->setText(G(extra_column_volume[translated_slot]));
     f.eecv1->setText(G(extra_column_volume[1]));
-    f.eecv2->setText(G(extra_column_volume[54]));
+    f.eecv2->setText(G(extra_column_volume[translated_slot]));
     f.ecolumnrinses->setText(G(cs.column_rinses[1]));
     f.ecolumnefficiency->setText(G(column_efficiency[1]));
 
@@ -379,7 +381,7 @@ void TForm1::refreshFirstStretch() {
     // 17. The one-level LC oven and the eluent labels. (The program grids take their run slots, slot 1
     // and 2 in library mode, else the left and right run slots, where they are drawn.)
     cs.max_level2[1] = 1;
-    cs.max_level2[54] = 1;
+    cs.max_level2[translated_slot] = 1;
     f.risothermal->setChecked(true);
     goal_sets_flow = false;
     if (cs.lib_active) {
@@ -429,13 +431,13 @@ void TForm1::refreshFirstStretch() {
     }
 
     // 19. Dwell (mL) and detector volumes.
-    f.edwellvolumemax->setText(G(cs.dwell_volume[54]));
+    f.edwellvolumemax->setText(G(cs.dwell_volume[translated_slot]));
     f.edv1->setText(G(cs.dwell_volume[1]));
-    f.edv2->setText(G(cs.dwell_volume[54]));
+    f.edv2->setText(G(cs.dwell_volume[translated_slot]));
     f.edwellvolumea->setText(G(cs.dwell_volume[1]));
-    f.edwellvolume2->setText(G(cs.dwell_volume[54]));
+    f.edwellvolume2->setText(G(cs.dwell_volume[translated_slot]));
     f.edetectorvolume->setText(G(cs.detector_volume[1]));
-    f.edetectorvolume2->setText(G(cs.detector_volume[54]));
+    f.edetectorvolume2->setText(G(cs.detector_volume[translated_slot]));
 
     // 20. Layout of the time-unit panel and the translation caption.
     f.pminsec->setTop(413 - round_int(cs.comp_no[1] / 6.0));
@@ -551,7 +553,7 @@ void TForm1::refreshFirstStretch() {
                 f.pramp20->setText(G(translated_isocratic_time));
             }
             if (cs.gradient[1])
-                f.Runtime2->setText(F(no_injections * gradient_end_time(54), 6, 2));
+                f.Runtime2->setText(F(no_injections * gradient_end_time(translated_slot), 6, 2));
             if (cs.isocratic[1]) {
                 const auto shown = parse_number(f.pramp20->text().toStdString());
                 f.Runtime2->setText(F(no_injections * shown.value_or(0.0), 6, 2));

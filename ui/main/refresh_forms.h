@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/indexed_array.h"
+#include "state/slot_roles.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 
@@ -26,9 +27,11 @@ constexpr int flow_cell_text = 14781982;     // flow cells of the gradient grids
 constexpr int toggle_face = 14590993;        // unselected toggle or button
 constexpr int toggle_selected = 9982989;
 
-// The slot the refresh works on: the refresh sets the current slot to 1 before its stretches.
-constexpr int refresh_slot = 1;
-constexpr int translated_slot = 54;
+// The refresh sets the current slot to the method to be translated before its stretches; it shows the
+// translation and the GC flow calculator too.
+using engine::flow_calculator_slot;
+using engine::original_slot;
+using engine::translated_slot;
 
 // G(x): shortest general form.
 std::string general(double x);

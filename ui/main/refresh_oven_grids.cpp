@@ -5,6 +5,7 @@
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "main/refresh_forms.h"
@@ -52,7 +53,7 @@ OvenGrid secondGrid(Ui::TForm1& f) {
 // The first grid shows slot 1's program in the cells in use (a blank cell stays blank).
 void fillFirstGrid(const OvenGrid& g) {
     const auto* mt = engine::method_table;
-    constexpr int s = refresh_slot;
+    constexpr int s = original_slot;
     for (int k = 1; k <= 6; ++k) {
         if (k == 1 || filled(g.temp[k - 1]))
             setText(g.temp[k - 1], general(mt->level_temp[s][k]));
@@ -69,7 +70,7 @@ void fillSecondGrid(const OvenGrid& first, const OvenGrid& second) {
     const auto& cs = *engine::engine_state;
     const auto* mt = engine::method_table;
     constexpr int s = translated_slot;
-    const bool more = cs.max_level2[refresh_slot] < cs.max_level2[s];
+    const bool more = cs.max_level2[original_slot] < cs.max_level2[s];
     const auto temp = [&](int k) { return general(mt->level_temp[s][k]) + " "; };
     const auto hold = [&](int k) { return general(mt->level_hold[s][k] / 60) + " "; };
     const auto ramp = [&](int k) { return general(mt->level_ramp[s][k]) + " "; };
@@ -131,7 +132,7 @@ void refresh_oven_grids(TForm1& window) {
 
     // The critical pair misses the required resolution (an unknown value counts as missing).
     const double required = engine::solve_settings->required_resolution;
-    f.iwarning->setVisible(!(required <= engine::group_min_resolution[refresh_slot][1]));
+    f.iwarning->setVisible(!(required <= engine::group_min_resolution[original_slot][1]));
 
     // While the content stands at its top the grids' texts and colours are left alone.
     const bool moved = scrolled(f);
@@ -150,5 +151,5 @@ void refresh_oven_grids(TForm1& window) {
             second.paintAll(computed_background, computed_text);
         fillSecondGrid(first, second);
     }
-    enableFirstGridRows(first, cs.max_level2[refresh_slot]);
+    enableFirstGridRows(first, cs.max_level2[original_slot]);
 }

@@ -6,6 +6,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "main/refresh_forms.h"
@@ -46,14 +47,14 @@ void keepResultsBarInView(Ui::TForm1& f) {
 
 void layOutPanels(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
-    setText(f.MaxLevel1, general(cs.max_level2[refresh_slot] - 1));
+    setText(f.MaxLevel1, general(cs.max_level2[original_slot] - 1));
     const int row = f.temp11->height() - 1;
     for (toolkit::Panel* grid : {f.temp1grid, f.Temp2grid, f.Temp3grid})
         grid->setHeight(row);
     setText(f.lcircle, "⟳");
 
     // Row pitch of the gradient grids.
-    const int n = cs.max_pres_level2[refresh_slot];
+    const int n = cs.max_pres_level2[original_slot];
     const int n54 = cs.max_pres_level2[translated_slot];
     const int pitch = f.pres11->height() - 2;
     f.ppres1grid->setHeight(n * pitch);
@@ -78,7 +79,7 @@ void layOutPanels(Ui::TForm1& f) {
 
     setText(f.elclevels, general(n));
     // Back pressure at 90 % of the system's maximum or more is a warning.
-    f.Inlet1->setFontColor(cs.gauge_pi[refresh_slot] >= 0.9 * engine::lc_max_pressure ? red : computed_text);
+    f.Inlet1->setFontColor(cs.gauge_pi[original_slot] >= 0.9 * engine::lc_max_pressure ? red : computed_text);
     f.pinlet1->setEnabled(false);
 }
 
@@ -92,8 +93,8 @@ void showGridHeader(Ui::TForm1& f) {
     // empty row below it) to step: they go with the gradient and come back with it.
     for (QWidget* arrows : {static_cast<QWidget*>(f.ptgarrows2), static_cast<QWidget*>(f.ptgarrows5),
                             static_cast<QWidget*>(f.ptgarrows6)})
-        arrows->setVisible(!cs.isocratic[refresh_slot]);
-    if (cs.isocratic[refresh_slot]) {
+        arrows->setVisible(!cs.isocratic[original_slot]);
+    if (cs.isocratic[original_slot]) {
         f.lstep2->hide();
         f.lpresramp1->hide();
         paint(f.pramp10, white, black);
@@ -123,7 +124,7 @@ void showGridHeader(Ui::TForm1& f) {
 // Step values of the method shown; a cell left empty (a step not in use) stays empty.
 void showGridValues(Ui::TForm1& f) {
     const auto* mt = engine::method_table;
-    const int g = clampedSlot(engine::engine_state->lib_active ? refresh_slot : left_run_slot);
+    const int g = clampedSlot(engine::engine_state->lib_active ? original_slot : left_run_slot);
     const std::array<toolkit::Edit*, 8> b_cells{f.pres11, f.pres12, f.pres13, f.pres14,
                                                 f.pres15, f.pres16, f.pres17, f.pres18};
     const std::array<toolkit::Edit*, 8> flow_cells{f.ehold11, f.ehold12, f.ehold13, f.ehold14,
@@ -147,7 +148,7 @@ void showGridValues(Ui::TForm1& f) {
 
 void showGridLooks(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
-    const int mode = engine::method_table->regulation_mode[refresh_slot];
+    const int mode = engine::method_table->regulation_mode[original_slot];
     f.ppres1grid->setEnabled(true);
     f.pepsetup->setEnabled(true);
     f.pepsetup->show();

@@ -6,6 +6,7 @@
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 
 #include "main/phase.h"
@@ -33,8 +34,8 @@ std::string criticalRsText(double rs) {
 
 void showCriticalPair(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
-    const std::string r = criticalRsText(engine::group_min_resolution[refresh_slot][1]);
-    setText(f.erobustrange, cs.comp_no[refresh_slot] > 1 ? "Critical Pair Rs : " + r : "");
+    const std::string r = criticalRsText(engine::group_min_resolution[original_slot][1]);
+    setText(f.erobustrange, cs.comp_no[original_slot] > 1 ? "Critical Pair Rs : " + r : "");
     setText(f.lrolb, r + " Rs");
     setText(f.espatialrange, " Spatial Rs : 1.4 - 2.6");
 }
@@ -67,9 +68,11 @@ void showVacuumOutlet(Ui::TForm1& f) {
         fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(2) - cs.atm_pres[2], mt), 10, 2));
     setText(f.vacgclinerlen2, general(cs.vacgclen[2] * 1000));
     setText(f.vacgclinerdia2, general(cs.vacgcdia[2] * 1000));
-    setText(
-        f.VacGCIP5,
-        fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(5) - cs.atm_pres[5], fc), 10, 2));
+    setText(f.VacGCIP5,
+            fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(flow_calculator_slot) -
+                                                         cs.atm_pres[flow_calculator_slot],
+                                                     fc),
+                         10, 2));
     for (QWidget* w : std::initializer_list<QWidget*>{f.pvacgcip1, f.pvacgcip2, f.pvacgcip5,
                                                       f.vacgcinletliner, f.pvacgclinerdia1, f.Panel29})
         w->show();
@@ -121,7 +124,7 @@ void refresh_result_labels(TForm1& window) {
     showOutlet(f.atm1, f.vac1, cs.po[1], cs.atm_pres[1]);
     showOutlet(f.atm3, f.vac3, cs.po[3], cs.atm_pres[3]);
     showOutlet(f.atm2a, f.vac2, cs.po[2], cs.atm_pres[1]);
-    showOutlet(f.atm5, f.vac5, cs.po[5], cs.atm_pres[5]);
+    showOutlet(f.atm5, f.vac5, cs.po[flow_calculator_slot], cs.atm_pres[flow_calculator_slot]);
 
     // 7. Options of the GC oven-program translation, in the translator only.
     for (QWidget* w :
@@ -159,7 +162,7 @@ void refresh_result_labels(TForm1& window) {
     computed_field_colour = computed_background;
 
     // 12. Pointer images of the second column.
-    f.Image9->copyPicture(cs.custom[refresh_slot] ? *f.arrow1 : *f.arrow2);
+    f.Image9->copyPicture(cs.custom[original_slot] ? *f.arrow1 : *f.arrow2);
     if (cs.gcxgc) {
         f.Image9->copyPicture(*f.arrow2);
         f.Image12->copyPicture(*f.arrow2);

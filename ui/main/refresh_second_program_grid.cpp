@@ -3,6 +3,7 @@
 // second run (library mode) or the measured second run (experimental mode), editable.
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "main/refresh_forms.h"
@@ -70,7 +71,7 @@ std::string timeText(const toolkit::Edit* cell, double minutes, int decimals) {
 void fillTranslatedRows(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
     const auto* mt = engine::method_table;
-    const int k1 = cs.max_pres_level2[refresh_slot];
+    const int k1 = cs.max_pres_level2[original_slot];
     const int k54 = cs.max_pres_level2[translated_slot];
     const bool same = k1 == k54, more = k1<k54, fewer = k1> k54;
 
@@ -148,7 +149,7 @@ void fillLibraryRun(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
     const auto* mt = engine::method_table;
     constexpr int s = 2;
-    const bool more = cs.max_pres_level2[translated_slot] > cs.max_pres_level2[refresh_slot];
+    const bool more = cs.max_pres_level2[translated_slot] > cs.max_pres_level2[original_slot];
     const auto& b = mt->level_setpoint[s];
     const auto& t = mt->level_time[s];
     setText(f.pres21, general(b[1]));
@@ -169,7 +170,7 @@ void fillMeasuredRun(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
     const auto* mt = engine::method_table;
     const int s = clampedSlot(cs.lib_active ? 2 : right_run_slot);
-    const int k1 = cs.max_pres_level2[refresh_slot];
+    const int k1 = cs.max_pres_level2[original_slot];
     const bool more = cs.max_pres_level2[translated_slot] > k1;
     const auto& b = mt->level_setpoint[s];
     const auto& t = mt->level_time[s];

@@ -5,6 +5,7 @@
 #include "state/common_stuff.h"
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
+#include "state/slot_roles.h"
 
 #include "base/number_format.h"
 #include "main/phase.h"
@@ -52,7 +53,7 @@ void fillThirdGrid(Ui::TForm1& f) {
             paint(e, computed_background, computed_text);
     }
 
-    const bool more = cs.max_level2[s] > cs.max_level2[refresh_slot];
+    const bool more = cs.max_level2[s] > cs.max_level2[original_slot];
     setText(temp[0], general(mt->level_temp[s][1]) + " ");
     showFirstHold(hold[0], mt->level_hold[s][1], cs.max_level2[s]);
     for (int k = 1; k <= 4; ++k)
@@ -76,10 +77,10 @@ void fillThirdGrid(Ui::TForm1& f) {
 std::string speedGainText(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
     const auto* mt = engine::method_table;
-    if (cs.gradient[refresh_slot]) {
-        const int n = cs.max_pres_level2[refresh_slot];
+    if (cs.gradient[original_slot]) {
+        const int n = cs.max_pres_level2[original_slot];
         const int m = cs.max_pres_level2[translated_slot];
-        return figure(levelValue(mt->level_time, refresh_slot, n - 1) /
+        return figure(levelValue(mt->level_time, original_slot, n - 1) /
                           levelValue(mt->level_time, translated_slot, m - 1),
                       6, 2);
     }
@@ -103,7 +104,7 @@ std::string shownSensitivity(const Ui::TForm1& f) {
 
 void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     auto& cs = *engine::engine_state;
-    constexpr int s = refresh_slot;
+    constexpr int s = original_slot;
     const int p = std::clamp(engine::reference_peak, 1, engine::max_compounds);
 
     // A figure that cannot be computed keeps the text the window shows from the last one that could:
@@ -170,7 +171,7 @@ void showRegulationPointers(Ui::TForm1& f) {
     for (toolkit::Edit* e : {f.Flow1, f.Linear1, f.Dead1, f.Inlet1})
         e->setShowHint(false);
 
-    const int held5 = cs.type_regulation[5];
+    const int held5 = cs.type_regulation[flow_calculator_slot];
     const toolkit::Panel* held_panel =
         held5 == 3 ? f.plinear5 : (held5 == 4 ? f.pdead5 : (held5 == 1 ? f.pinlet5 : f.pflow5));
     f.ppointer5->setTop(held_panel->top() + 1);
@@ -180,7 +181,7 @@ void showRegulationPointers(Ui::TForm1& f) {
 // in GCxGC they are always computed.
 void showSecondColumnLooks(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
-    const bool computed = (!cs.custom[refresh_slot] && !cs.exp_active) || cs.gcxgc;
+    const bool computed = (!cs.custom[original_slot] && !cs.exp_active) || cs.gcxgc;
     const std::array<std::pair<toolkit::Panel*, toolkit::Edit*>, 3> fields{
         {{f.PFlow2, f.FLow2}, {f.Plinear2, f.Linear2}, {f.Pdead2, f.Dead2}}};
     if (computed) {
@@ -210,7 +211,7 @@ void showSecondColumnLooks(Ui::TForm1& f) {
         (cs.vacuum_inlet ? f.VacGCIP2 : f.Inlet2)->setFontColor(red);
 
     // Length, diameter and film of the second column.
-    const bool fixed_column = cs.correct_length || (cs.gcxgc && !cs.custom[refresh_slot]);
+    const bool fixed_column = cs.correct_length || (cs.gcxgc && !cs.custom[original_slot]);
     const std::array<std::pair<toolkit::Panel*, toolkit::Edit*>, 3> dims{
         {{f.Plength2, f.Length2}, {f.pdiameter2, f.Diameter2}, {f.pfilm2, f.Film2}}};
     for (auto [panel, edit] : dims) {
@@ -237,8 +238,8 @@ void refresh_third_oven_grid(TForm1& window) {
         fillThirdGrid(f);
 
     // 2-4. Speed gain and translation figures; measured runs without a usable gradient clear them.
-    const int n = cs.max_pres_level2[refresh_slot];
-    const bool runs = n > 1 || (n == 1 && !cs.gradient[refresh_slot]);
+    const int n = cs.max_pres_level2[original_slot];
+    const bool runs = n > 1 || (n == 1 && !cs.gradient[original_slot]);
     if (runs) {
         const std::string speed = speedGainText(f);
         setText(f.Speed2, speed);
@@ -247,7 +248,7 @@ void refresh_third_oven_grid(TForm1& window) {
     } else if (cs.exp_active) {
         for (toolkit::Edit* e : {f.Runtime1, f.Runtime2, f.Speed2})
             setText(e, "");
-        cs.run_time[refresh_slot] = 0;
+        cs.run_time[original_slot] = 0;
         cs.run_time[translated_slot] = 0;
         cs.speed_gain[translated_slot] = 1.0;
     }

@@ -12,6 +12,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 #include "text/default_method.h"
 #include "text/method_reader.h"
@@ -114,7 +115,7 @@ void TForm1::CreateForm(QObject* sender) {
 
     scan_text = build_default_method_text();
     cs.p_value[1] = 0.63;
-    cs.p_value[54] = 0.63;
+    cs.p_value[translated_slot] = 0.63;
     column_slot = 1;
     parse_status->text_valid = false;
     parse_input_string(); // the built-in text: its valid flag is not examined
@@ -142,7 +143,7 @@ void TForm1::CreateForm(QObject* sender) {
     ruggedness_gate = true; // the ruggedness study runs from now on
     saved_edit_text = f.Length1->text().toStdString();
     column_efficiency[column_slot] = 95;
-    for (const int s : {1, 54}) {
+    for (const int s : {original_slot, translated_slot}) {
         cs.slv_b_pnt[s][1] = 1;
         cs.slv_b_pnt[s][2] = 2;
     }
@@ -400,9 +401,9 @@ void TForm1::CreateForm(QObject* sender) {
     f.ProgramSelect->setItemIndex(10);
     ProgramSelectChange(sender);
     reset_column2();
-    cs.lengths[54] = 100; // mm
-    cs.u[54] = 3.0;       // mm
-    cs.df[54] = 2.7;      // µm
+    cs.lengths[translated_slot] = 100; // mm
+    cs.u[translated_slot] = 3.0;       // mm
+    cs.df[translated_slot] = 2.7;      // µm
     copyrightcClick(sender);
     f.pramp11->setText(QStringLiteral(" "));
     f.pres12->setText(QStringLiteral(" "));

@@ -8,6 +8,7 @@
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "main/window_statics.h"
@@ -131,10 +132,10 @@ void TForm1::reset_configuration() {
         return;
     }
     cs.library_pnt[s] = 0;
-    cs.library_pnt[54] = 0;
+    cs.library_pnt[translated_slot] = 0;
     resetgrid2(this);
     cs.comp_no[s] = 0;
-    cs.comp_no[54] = 0;
+    cs.comp_no[translated_slot] = 0;
     traced_peak_count = 0;
     eluent_a_choice = 1;
     eluent_b_choice = 1;
@@ -155,9 +156,9 @@ void TForm1::rgradientClick(QObject* sender) {
     mt.level_setpoint[1][1] = 0;
     cs.isocratic[1] = false;
     cs.gradient[1] = true;
-    cs.max_pres_level2[54] = 2;
-    cs.gradient[54] = true;
-    cs.isocratic[54] = false;
+    cs.max_pres_level2[translated_slot] = 2;
+    cs.gradient[translated_slot] = true;
+    cs.isocratic[translated_slot] = false;
     library_percent_b_low = 0;
     library_percent_b_high = 100;
     elution_b_view = true;

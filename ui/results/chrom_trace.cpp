@@ -10,6 +10,7 @@
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,7 +154,7 @@ void build_chrom_trace(chrom_trace_set& set, int kind, double start) {
         // 8. Trace: E seconds (or %B-seconds) per point; the isocratic source trace is stretched so
         // that its last peak lines up with the translation's.
         double E = tuf * (display_end - start) / trace_points;
-        if (translator_view && s != 54 && !elution_b_view)
+        if (translator_view && s != translated_slot && !elution_b_view)
             E *= iso_time_ratio;
         for (int i = 1; i <= trace_points; ++i)
             set.trace_x[i] = i;
@@ -243,13 +244,13 @@ void build_peak_labels(int slot) {
     const int n = compound_count(slot);
     source_label_texts[0] = no_label;
     translated_label_texts[0] = no_label;
-    auto& texts = slot == 54 ? translated_label_texts : source_label_texts;
+    auto& texts = slot == translated_slot ? translated_label_texts : source_label_texts;
     for (int j = 1; j <= n; ++j) {
         const int c = compound_at(slot, j);
         std::string text = peak_label_text(slot, c, j);
         if (slot == 1 && peak_heights[c] < 1)
             text = no_label;
-        if (slot == 54 && source_label_texts[c] == no_label)
+        if (slot == translated_slot && source_label_texts[c] == no_label)
             text = no_label;
         texts[c] = text;
     }

@@ -17,6 +17,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "ui_phase.h"
@@ -109,7 +110,7 @@ void place_van_deemter_view(Ui::TForm1& f) {
     f.Chart2->setTop(36);
     f.ScrollBar2->setVisible(true);
     f.ScrollBar2->setMax(cs.comp_no[column_slot]);
-    f.ScrollBar3->setMax(cs.comp_no[54]);
+    f.ScrollBar3->setMax(cs.comp_no[translated_slot]);
     f.ScrollBar3->setVisible(cs.dual_column && !cs.gcxgc);
 }
 
@@ -217,8 +218,8 @@ title_lines order_check_title() {
                 black};
     const common_stuff& cs = *engine_state;
     const int k = std::clamp(order_ok_peak, 0, max_compounds);
-    const double T = round_half_even(100 * cs.ret_comp[54][k] / 60) / 100;
-    const double P = round_half_even(cs.elution_b[54][k]);
+    const double T = round_half_even(100 * cs.ret_comp[translated_slot][k] / 60) / 100;
+    const double P = round_half_even(cs.elution_b[translated_slot][k]);
     return {{"Peak order after " + format_general(T) + " min. (" + format_general(P) + "%B) should be OK"},
             red};
 }
@@ -231,7 +232,7 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
     const double b1 = method_table->level_setpoint[1][1];
     const auto to_x = [bottom_max](double grid_x) { return grid_x / trace_points * bottom_max; };
     // The elution %B from which the probe series finds the peak order reliable.
-    const double ok_b = cs.elution_b[54][std::clamp(order_ok_peak, 0, max_compounds)];
+    const double ok_b = cs.elution_b[translated_slot][std::clamp(order_ok_peak, 0, max_compounds)];
 
     // The translator draws the compounds its peak table lists (the method's named compounds or the
     // loaded library's), under both methods; the probe series of the order check stays behind the
@@ -271,21 +272,21 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
             y = -2000; // below the chart
         out.source_labels.push_back({to_x(source_trace.label_x[i]), y + 125, text});
         // Labelled peaks that the translation elutes at the starting %B.
-        if (!trimmed(text).empty() && round_half_even(cs.elution_b[54][i]) < b1 + 1)
+        if (!trimmed(text).empty() && round_half_even(cs.elution_b[translated_slot][i]) < b1 + 1)
             ++start_b_peak_count;
     }
 
     // The translation, above it.
-    column_slot = 54;
+    column_slot = translated_slot;
     build_chrom_trace(translated_trace, 2, display_start);
-    build_peak_labels(54);
+    build_peak_labels(translated_slot);
     out.translated_trace.reserve(trace_points);
     for (int i = 1; i <= trace_points; ++i) {
         const double y = translated_trace.trace_y[i] + 5;
         chart_max_value = std::max(chart_max_value, y);
         out.translated_trace.push_back({to_x(translated_trace.trace_x[i]), y, {}});
     }
-    const int n54 = compound_count(54);
+    const int n54 = compound_count(translated_slot);
     for (int i = 0; i <= n54; ++i)
         chart_max_value = std::max(chart_max_value, translated_trace.label_y[i] + 5);
     for (int i = 0; i <= n54; ++i) {
@@ -296,13 +297,14 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
             y += 0.55 * chart_max_value; // clear of the trace below
         const double x = to_x(translated_trace.label_x[i]);
         const std::string& text = translated_label_texts[i];
-        if (order_risk_peak != 0 && ok_b > cs.elution_b[54][i]) {
+        if (order_risk_peak != 0 && ok_b > cs.elution_b[translated_slot][i]) {
             // Eluting before the peak from which the order is reliable: a red label.
             out.translated_labels.push_back({x, y - 50, " "});
             out.order_labels.push_back({x, y + 15, text});
         } else if (text == no_label) {
             out.translated_labels.push_back(
-                {x, y - 50, format_general(round_half_even(10 * cs.ret_comp[54][i] / 60) / 10) + " min"});
+                {x, y - 50,
+                 format_general(round_half_even(10 * cs.ret_comp[translated_slot][i] / 60) / 10) + " min"});
         } else {
             out.translated_labels.push_back({x, y - 50, text});
         }
@@ -411,22 +413,23 @@ void chromatogram(TForm1& form) {
     cs.method_translate = true;
     current_peak = cs.porder[1][compound_count(1)];
     cs.elution_b[1][0] = b1;
-    cs.elution_b[54][0] = method_table->level_setpoint[54][1];
+    cs.elution_b[translated_slot][0] = method_table->level_setpoint[translated_slot][1];
     chart.bottomAxis().setAutomatic(false);
     chart.bottomAxis().setMaximum(1e9);
     cs.ret_comp[1][0] = cs.coupled ? cs.coupled_tdf * 60
                                    : (cs.detector_volume[1] / method_table->level_flow[1][1] + t0_1) * 60;
-    cs.ret_comp[54][0] =
-        (cs.detector_volume[54] / method_table->level_flow[54][1] + method_table->level_dead_time[54][1]) *
+    cs.ret_comp[translated_slot][0] =
+        (cs.detector_volume[translated_slot] / method_table->level_flow[translated_slot][1] +
+         method_table->level_dead_time[translated_slot][1]) *
         60;
     cs.width_comp[1][0] = 0.001;
-    cs.width_comp[54][0] = 0.001;
+    cs.width_comp[translated_slot][0] = 0.001;
     iso_time_ratio = 1.0;
     if (!elution_b_view) {
         // A translation that has no retention time for the peak keeps the traces unstretched.
         const int last = std::clamp(last_early_peak, 0, max_compounds);
-        const double ratio = cs.ret_comp[1][last] / cs.ret_comp[54][last];
-        if (cs.ret_comp[54][last] != 0 && std::isfinite(ratio))
+        const double ratio = cs.ret_comp[1][last] / cs.ret_comp[translated_slot][last];
+        if (cs.ret_comp[translated_slot][last] != 0 && std::isfinite(ratio))
             iso_time_ratio = ratio;
     }
     chart1_top = 352;
@@ -496,9 +499,10 @@ void chromatogram(TForm1& form) {
     if (display_end <= 0)
         display_end = 1;
     if (translator_view)
-        display_end = elution_b_view
-                          ? gradient_high_b
-                          : 1.05 * cs.ret_comp[54][std::clamp(last_early_peak, 0, max_compounds)] / tuf;
+        display_end =
+            elution_b_view
+                ? gradient_high_b
+                : 1.05 * cs.ret_comp[translated_slot][std::clamp(last_early_peak, 0, max_compounds)] / tuf;
     if (!chart.bottomAxis().setMaximum(display_end)) {
         chart.bottomAxis().setMinimum(std::min(0.0, display_end));
         chart.bottomAxis().setMaximum(display_end);

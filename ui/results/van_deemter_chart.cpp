@@ -14,6 +14,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 
 #include "main/phase.h"
@@ -141,7 +142,9 @@ void chrom_chart2(TForm1& form) {
         chart.rightAxis().setVisible(false); // the left axis carries the right axis's scale and title
 
     // Velocity step: mm/s per 100 steps of the grid, from the particle size of the translated column.
-    const double step = cs.df[54] > 0 && std::isfinite(cs.df[54]) ? 5 / cs.df[54] : 0.0;
+    const double step = cs.df[translated_slot] > 0 && std::isfinite(cs.df[translated_slot])
+                            ? 5 / cs.df[translated_slot]
+                            : 0.0;
     translation_source_slot = 1;
     const int g0 = cs.gas[1];
     if (plot_compound.contains(g0))
@@ -184,7 +187,7 @@ void chrom_chart2(TForm1& form) {
     std::string line;
     if (!cs.gcxgc && !cs.dual_column)
         line = "h = " + h + " at  " + format_general(flow) + " ml/min (" +
-               format_general(van_deemter_velocity(flow, cs.u[54])) + " mm/sec)";
+               format_general(van_deemter_velocity(flow, cs.u[translated_slot])) + " mm/sec)";
     else if (cs.gcxgc)
         line = "1st Dimension    h = " + h + tail;
     else if (cs.method_translate)
@@ -232,7 +235,7 @@ void chrom_chart2(TForm1& form) {
     f.Lnumbername->setCaption(qs(trimmed(original_caption[1])));
 
     // The current operating point: a line from the bottom to nine tenths of the height.
-    const double xc = van_deemter_flow_axis ? flow : van_deemter_velocity(flow, cs.u[54]);
+    const double xc = van_deemter_flow_axis ? flow : van_deemter_velocity(flow, cs.u[translated_slot]);
     toolkit::ChartSeries& operating = named(chart, "Series8");
     operating.addXY(xc, right.minimum());
     operating.addXY(xc, left.minimum() + 0.9 * (left.maximum() - left.minimum()));

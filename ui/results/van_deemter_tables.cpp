@@ -15,6 +15,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace results::van_deemter {
 
@@ -123,7 +124,7 @@ void clear_tables() {
 
 void fill_first_column(int compound) {
     const common_stuff& cs = *engine_state;
-    const double particle_54 = cs.df[54];
+    const double particle_54 = cs.df[translated_slot];
     const double step = particle_54 > 0 && std::isfinite(particle_54) ? 5 / particle_54 : 0.0;
     set_step_range(1, 1, 1, van_deemter_velocity_steps);
     set_step_range(1, 2, 1, van_deemter_velocity_steps);
