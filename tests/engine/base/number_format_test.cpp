@@ -307,6 +307,32 @@ TEST(NumberForms, ParseWithPointWhateverTheLocale) {
     EXPECT_EQ(parse_number("1e999"), inf);
 }
 
+// A number written out in plain digits beyond a Double's range: 1 followed by 400 zeros is 1E400,
+// far above the largest Double; 400 zeros behind the point before a 1 make 1E-401, far below the
+// smallest; leading zeros before the point change nothing.
+TEST(NumberForms, LongPlainTextsBeyondTheRangeReadAsInfinityOrZero) {
+    const std::string zeros(400, '0');
+    struct row {
+        std::string text;
+        double value;
+    };
+    const row rows[] = {
+        {"1" + zeros, inf},
+        {"-1" + zeros + ".5", -inf},
+        {"0." + zeros + "1", 0},
+        {"-0." + zeros + "1", -0.0},
+        {zeros + "1e-400", 0},
+        {zeros + "1e400", inf},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text.substr(0, 8) + "… (" + std::to_string(r.text.size()) + " characters)");
+        const auto v = parse_number(r.text);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, r.value);
+        EXPECT_EQ(std::signbit(*v), std::signbit(r.value));
+    }
+}
+
 // Texts beyond a Double's range read as infinity or zero with their sign, and every text reads and
 // writes with the point on a desktop whose decimal separator is the comma as well.
 TEST(NumberForms, ReadAndWrittenWithThePointUnderACommaLocale) {
