@@ -178,6 +178,42 @@ TEST_F(named_compounds_test, LibraryCompoundsTakeTheirOwnBlendModel) {
     EXPECT_EQ(cs.mlnk[1][1][3][1], 0);
 }
 
+// The named compounds' lines already stand at the method's eluent: a method of two eluent-B blend runs
+// (100 and 0 % of the first B component, at 60 %) simulates them as a method of one, and their peaks
+// are those of the same compounds as the slots' own one-condition compounds.
+TEST_F(named_compounds_test, BlendRunsOfTheMethodAreNoFactorOfTheNamedCompounds) {
+    ASSERT_TRUE(set_up_default_translation());
+    common_stuff& cs = *engine_state;
+    set_compounds(1, {{3.0, 8.0}, {0.2, 1.0}, {7.6, 10.8}});
+    cs.comp_no[54] = 3;
+    simulate_both();
+    std::vector<double> own_1, own_54;
+    for (int i = 1; i <= 3; ++i) {
+        own_1.push_back(cs.ret_comp[1][i]);
+        own_54.push_back(cs.ret_comp[54][i]);
+    }
+    named_compounds.count = 0;
+    for (const compound_row& c : {mix[0], mix[2], mix[3]}) {
+        const int k = ++named_compounds.count;
+        named_compounds.name[k] = c.name;
+        named_compounds.ln_k0[k] = c.ln_k0;
+        named_compounds.slope[k] = c.slope;
+    }
+    library_record->lib_condition_count = 2;
+    for (const int s : {1, 54}) {
+        cs.slv_b_runs[s] = 2;
+        cs.pb_Level[s][1] = 60;
+        library_composition_2[s][1] = 100;
+        library_composition_2[s][10] = 0;
+    }
+    simulate_named_compounds();
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(named_peaks_original.ret_s[i], own_1[i - 1]);
+        EXPECT_DOUBLE_EQ(named_peaks_translated.ret_s[i], own_54[i - 1]);
+    }
+}
+
 // Taking new compounds, from the slot or the library, or clearing them drops the peaks and results of
 // the compounds before: none is listed, none counted as eluted, and no results stand ready for the new
 // list (even one of the same length) until it is simulated.
