@@ -54,11 +54,38 @@ TEST_F(CalcMethod, TranslatorModeTakesOnlyTheSnapshot) {
     cs().ak[1][2] = 0.01;
     cs().bk[1][2] = 4000;
     cs().dg[1][2] = 12.5;
+    cs().gauge_pi[1] = 95;
+    cs().linear_initial[1] = 42;
+    cs().tdf_initial[1] = 1.25;
+    controlled_quantity[1] = 3;
+    // Slot 3's oven and pressure programs: 60 °C held 120 s, 15 °C/min to 180 °C; 100 kPa held 60 s,
+    // 20 kPa/min to 200 kPa.
+    method_table->regulation_mode[3] = 2;
+    method_table->level_temp[3][1] = 60;
+    method_table->level_hold[3][1] = 120;
+    method_table->level_ramp[3][1] = 15;
     method_table->level_temp[3][2] = 180;
+    method_table->level_setpoint[3][1] = 100;
+    method_table->setpoint_hold[3][1] = 60;
+    method_table->setpoint_ramp[3][1] = 20;
+    method_table->level_setpoint[3][2] = 200;
     calc_method();
     EXPECT_EQ(cs().flow_initial[5], flow); // no flow result changes
     EXPECT_EQ(cs().gauge_pi[5], 300);
     EXPECT_EQ(cs().flow_initial[2], 1.7); // slot 1's set points and compounds into slot 2
+    EXPECT_EQ(cs().gauge_pi[2], 95);
+    EXPECT_EQ(cs().linear_initial[2], 42);
+    EXPECT_EQ(cs().tdf_initial[2], 1.25);
+    EXPECT_EQ(controlled_quantity[2], 3);
+    const slot_program_snapshot& snap = gc_translation_snapshot->slots[3];
+    EXPECT_EQ(snap.regulation_mode, 2);
+    EXPECT_EQ(snap.level_temp[1], 60);
+    EXPECT_EQ(snap.level_hold[1], 120);
+    EXPECT_EQ(snap.level_ramp[1], 15);
+    EXPECT_EQ(snap.level_setpoint[1], 100);
+    EXPECT_EQ(snap.setpoint_hold[1], 60);
+    EXPECT_EQ(snap.setpoint_ramp[1], 20);
+    EXPECT_EQ(snap.level_setpoint[2], 200);
     EXPECT_EQ(cs().type_regulation[2], 2);
     EXPECT_EQ(cs().bk[2][2], 4000);
     EXPECT_EQ(cs().ak[2][2], 0.01);

@@ -264,6 +264,20 @@ TEST_F(CarrierGas, CalculationTypeOutsideTheModelStores155AndComputesNothing) {
     }
 }
 
+// A current slot outside the slot table (none before the first, none beyond the 54th) computes nothing
+// and leaves the last calculation's slot and grid as they were.
+TEST_F(CarrierGas, SlotOutsideTheTableComputesNothing) {
+    gc_test::set_gc_column(5, 1, 30, 0.25, 0.25, 100, 100);
+    run(5, 1);
+    const double grid_time = cs().dead_time[3];
+    for (int s : {0, 55}) {
+        SCOPED_TRACE(s);
+        run(s, 1);
+        EXPECT_EQ(cs().column_number, 5);
+        EXPECT_EQ(cs().dead_time[3], grid_time);
+    }
+}
+
 TEST_F(CarrierGas, DegenerateColumnsEndWithSubstituteValues) {
     struct row {
         const char* what;

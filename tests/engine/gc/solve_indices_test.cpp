@@ -194,10 +194,17 @@ TEST_F(GcRuns, FitRestoresRunOnesInletAgainstItsOwnAtmosphere) {
     measure({{2e-6, 5000}});
     cs().atm_pres[1] = 95;
     cs().gauge_pi[1] = 120;
+    // Run 1's hold-up time, velocity and flow as the user left them, whatever the runs compute.
+    cs().tdf_initial[1] = 2.5;
+    cs().linear_initial[1] = 33;
+    cs().flow_initial[1] = 1.2;
     second_fit_phase = true;
     solve_indices();
     EXPECT_NEAR(cs().pi[1], 221.325, 1e-12);
     EXPECT_EQ(cs().gauge_pi[1], 120);
+    EXPECT_EQ(cs().tdf_initial[1], 2.5);
+    EXPECT_EQ(cs().linear_initial[1], 33);
+    EXPECT_EQ(cs().flow_initial[1], 1.2);
     EXPECT_EQ(cs().temp_set[1], 100); // run 1's first oven level
     EXPECT_EQ(cs().type_regulation[1], 1);
 }
