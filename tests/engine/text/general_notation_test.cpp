@@ -332,6 +332,51 @@ TEST_F(GeneralNotation, TwoBAdditives) {
     EXPECT_DOUBLE_EQ(cs().pba_level[1][2], 0.1);
 }
 
+// An eluent without additive has no additive element of its own: the reading goes on with the other
+// eluent's additive, or with the oven, which then sets 35 °C, and the gradient after it.
+TEST_F(GeneralNotation, AnEluentWithoutAdditive) {
+    const std::string additives = "<slvaa_total>1</slvaa_total><slvbaa_total>1</slvbaa_total><slvaa>TFA  </slvaa>"
+                                  "<peaa>1</peaa><slvba>TFA</slvba><peb>0.8</peb><oven><temp>40</temp></oven>";
+    struct row {
+        const char* what;
+        const char* text;
+        int add_a, add_b;
+    };
+    const row rows[] = {
+        {"none in A", "<slvaa_total>0</slvaa_total><slvbaa_total>1</slvbaa_total><slvba>formic acid</slvba>"
+                      "<peb>0.1</peb><oven><temp>35</temp></oven>",
+         0, 1},
+        {"none in B", "<slvaa_total>1</slvaa_total><slvbaa_total>0</slvbaa_total><slvaa>formic acid</slvaa>"
+                      "<peaa>0.1</peaa><oven><temp>35</temp></oven>",
+         1, 0},
+        {"none in either", "<slvaa_total>0</slvaa_total><slvbaa_total>0</slvbaa_total><oven><temp>35</temp></oven>",
+         0, 0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_NE(default_text.find(additives), std::string::npos);
+        method_table->level_temp[1][1] = 0;
+        cs().max_pres_level2[1] = 0;
+        read(replaced(default_text, additives, r.text));
+        EXPECT_TRUE(parse_status->text_valid);
+        EXPECT_EQ(cs().add_a[1], r.add_a);
+        EXPECT_EQ(cs().add_b[1], r.add_b);
+        if (r.add_a == 1) {
+            EXPECT_EQ(cs().paa_name[1][1], "formic acid");
+            EXPECT_DOUBLE_EQ(cs().paa_level[1][1], 0.1);
+        }
+        if (r.add_b == 1) {
+            EXPECT_EQ(cs().pba_name[1][1], "formic acid");
+            EXPECT_DOUBLE_EQ(cs().pba_level[1][1], 0.1);
+        }
+        EXPECT_DOUBLE_EQ(method_table->level_temp[1][1], 35);
+        // The gradient after the oven: 0 to 100 %B in 10 min.
+        EXPECT_EQ(cs().max_pres_level2[1], 2);
+        EXPECT_DOUBLE_EQ(method_table->level_setpoint[1][2], 100);
+        EXPECT_DOUBLE_EQ(method_table->level_time[1][1], 10);
+    }
+}
+
 TEST_F(GeneralNotation, LibraryCompoundWithTwoConditions) {
     std::string text = replaced(default_text, "<lib_total>1<", "<lib_total>2<");
     std::string compounds;
@@ -567,9 +612,13 @@ TEST_F(GeneralNotation, CutOffTextIsNeverRead) {
     const auto last_field_end = default_text.find("</col>") + std::string("</col>").size();
     for (std::size_t n = 0; n < last_field_end; ++n) {
         SCOPED_TRACE(n);
+        column_slot = active_slot = 7; // where the window stood before the reading
         read(default_text.substr(0, n));
         ASSERT_FALSE(parse_status->text_valid);
         EXPECT_GT(parse_status->error_pos, 0);
+        // Wherever the text ends, the method's slot is the current one.
+        EXPECT_EQ(column_slot, 1);
+        EXPECT_EQ(active_slot, 1);
     }
     read(default_text.substr(0, last_field_end));
     EXPECT_TRUE(parse_status->text_valid);
