@@ -63,11 +63,20 @@ protected:
         QTest::keyClick(field, Qt::Key_Tab);
     }
 
+    // A control the user can reach with the mouse: shown, and not lying under another panel (a grid
+    // row below an isocratic method's one row is covered by the panel under the grid).
+    bool reachable(QWidget* w) {
+        if (!shownOnPage(w, window.get()))
+            return false;
+        QWidget* top = window->childAt(w->mapTo(window.get(), w->rect().center()));
+        return top == w || w->isAncestorOf(top);
+    }
+
     // The open number fields of the method panel (the saved list and its title aside).
     std::vector<toolkit::Edit*> openFields() {
         std::vector<toolkit::Edit*> out;
         for (toolkit::Edit* e : f().pmtmain->findChildren<toolkit::Edit*>())
-            if (shownOnPage(e, window.get()) && e->isEnabled() && !e->isReadOnly() &&
+            if (reachable(e) && e->isEnabled() && !e->isReadOnly() &&
                 !f().pmySurm->isAncestorOf(e) && e != f().etitle)
                 out.push_back(e);
         return out;
@@ -75,7 +84,7 @@ protected:
     template <class W> std::vector<W*> shown() {
         std::vector<W*> out;
         for (W* w : f().pmtmain->findChildren<W*>())
-            if (shownOnPage(w, window.get()) && w->isEnabled())
+            if (reachable(w) && w->isEnabled())
                 out.push_back(w);
         return out;
     }
