@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "lc/compound_loop.h"
 #include "lc/dead_times.h"
 #include "lc/lc_simulation.h"
+#include "lc/library_models.h"
 #include "lc/retention_model.h"
 #include "lc/slot_inputs.h"
 #include "state/common_stuff.h"
@@ -182,47 +184,23 @@ void take_slot_compounds(int s) {
 }
 
 void take_library_compounds(int s) {
-    common_stuff& cs = *engine_state;
     const library_record_block& lib = *library_record;
     named_compound_list& named = named_compounds;
     named.count = 0;
     const int n = std::clamp(lib.lib_compound_count, 0, max_compounds);
-    const int n_cond = model_condition_count();
     // The curvature of the eluent-B model is weighed per compound: the library compound's tables go in
     // place of compound 1 of the slot while its weights are taken, and come back afterwards.
     constexpr int at = 1;
-    per_condition<double> kept_mba{}, kept_mbb{}, kept_mbc{};
-    per_condition<per_factor_level<double>> kept_mlnk{};
-    for (int c = 1; c <= n_cond; ++c) {
-        kept_mba[c] = cs.mba[s][c][at];
-        kept_mbb[c] = cs.mbb[s][c][at];
-        kept_mbc[c] = cs.mbc[s][c][at];
-        for (int f = per_factor_level<double>::lo; f <= per_factor_level<double>::hi; ++f)
-            kept_mlnk[c][f] = cs.mlnk[s][c][f][at];
-    }
+    const std::vector<double> kept = kept_compound_model(s, at);
     for (int j = 1; j <= n; ++j) {
-        for (int c = 1; c <= n_cond; ++c) {
-            cs.mba[s][c][at] = lib.lib_mba[c][j];
-            cs.mbb[s][c][at] = lib.lib_mbb[c][j];
-            cs.mbc[s][c][at] = lib.lib_mbc[c][j];
-            cs.mlnk[s][c][1][at] = lib.lib_mlnk_1[c][j];
-            cs.mlnk[s][c][2][at] = lib.lib_mlnk_2[c][j];
-            cs.mlnk[s][c][3][at] = lib.lib_mlnk_3[c][j];
-            cs.mlnk[s][c][4][at] = lib.lib_mlnk_3[c][j];
-        }
+        take_library_model(s, at, j);
         const line l = line_at_conditions(s, at, lib.lib_lcw, lib.lib_lcs, j);
         const int k = ++named.count;
         named.name[k] = lib.lib_name[j];
         named.ln_k0[k] = l.ln_k0;
         named.slope[k] = l.slope;
     }
-    for (int c = 1; c <= n_cond; ++c) {
-        cs.mba[s][c][at] = kept_mba[c];
-        cs.mbb[s][c][at] = kept_mbb[c];
-        cs.mbc[s][c][at] = kept_mbc[c];
-        for (int f = per_factor_level<double>::lo; f <= per_factor_level<double>::hi; ++f)
-            cs.mlnk[s][c][f][at] = kept_mlnk[c][f];
-    }
+    put_back_compound_model(s, at, kept);
     clear_peaks(named_peaks_original);
     clear_peaks(named_peaks_translated);
     named_results_original.count = 0;

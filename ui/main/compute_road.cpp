@@ -5,6 +5,7 @@
 #include "base/number_format.h"
 #include "gc/calc_method.h"
 #include "lc/lc_simulation.h"
+#include "lc/library_models.h"
 #include "lc/method_translation.h"
 #include "lc/named_compounds.h"
 #include "lc/slot_inputs.h"
@@ -332,35 +333,5 @@ void TForm1::reset_column2() {
 }
 
 void TForm1::copy_library_data() {
-    common_stuff& cs = *engine_state;
-    const library_record_block& lib = *library_record;
-    const int s = column_slot;
-    const int library_compounds = std::clamp(lib.lib_compound_count, 0, max_library_names);
-    const int compounds = std::clamp(cs.comp_no[1], 0, max_compounds);
-    const int conditions = std::clamp(lib.lib_condition_count, 0, max_conditions);
-    for (int i = 1; i <= library_compounds; ++i) {
-        const std::string name = trimmed(lib.lib_name[i].view());
-        for (int j = 1; j <= compounds; ++j) {
-            if (trimmed(cs.comp_name[s][j].view()) != name)
-                continue;
-            for (int k = 1; k <= conditions; ++k) {
-                cs.lcw[s][k][j] = lib.lib_lcw[k][i];
-                cs.lcs[s][k][j] = lib.lib_lcs[k][i];
-                cs.mba[s][k][j] = lib.lib_mba[k][i];
-                cs.mbb[s][k][j] = lib.lib_mbb[k][i];
-                cs.mbc[s][k][j] = lib.lib_mbc[k][i];
-                cs.mlnk[s][k][1][j] = lib.lib_mlnk_1[k][i];
-                cs.mlnk[s][k][2][j] = lib.lib_mlnk_2[k][i];
-                cs.mlnk[s][k][3][j] = lib.lib_mlnk_3[k][i];
-                cs.mlnk[s][k][4][j] = lib.lib_mlnk_3[k][i];
-                cs.mpa[s][k][j] = lib.lib_mpa[k][i];
-                cs.mpb[s][k][j] = lib.lib_mpb[k][i];
-                cs.mpc[s][k][j] = lib.lib_mpc[k][i];
-                cs.mplnk[s][k][1][j] = lib.lib_mplnk_1[k][i];
-                cs.mplnk[s][k][2][j] = lib.lib_mplnk_2[k][i];
-                cs.mplnk[s][k][3][j] = lib.lib_mplnk_3[k][i];
-                cs.mplnk[s][k][4][j] = lib.lib_mplnk_3[k][i];
-            }
-        }
-    }
+    refresh_library_models(column_slot);
 }

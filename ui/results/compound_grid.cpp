@@ -6,6 +6,7 @@
 #include "results/result_statics.h"
 
 #include "base/number_format.h"
+#include "lc/library_models.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
@@ -65,14 +66,7 @@ void move_model(int slot, int to, int from) {
     cs.comp_name[slot][to] = cs.comp_name[slot][from];
     cs.select_seperation[slot][to] = cs.select_seperation[slot][from];
     cs.lcr[slot][to] = cs.lcr[slot][from];
-    for (int k = 1; k <= max_conditions; ++k) {
-        for (auto* table : {&cs.lcw, &cs.lcs, &cs.mba, &cs.mbb, &cs.mbc, &cs.mpa, &cs.mpb, &cs.mpc})
-            (*table)[slot][k][to] = (*table)[slot][k][from];
-        for (int level = 1; level <= 4; ++level) {
-            cs.mlnk[slot][k][level][to] = cs.mlnk[slot][k][level][from];
-            cs.mplnk[slot][k][level][to] = cs.mplnk[slot][k][level][from];
-        }
-    }
+    move_compound_model(slot, to, from);
 }
 
 // Library compound p into position n of the slot: its name and, for the conditions of the library,
@@ -81,28 +75,8 @@ void take_library_compound(int slot, int n, int p) {
     common_stuff& cs = *engine_state;
     const library_record_block& lib = *library_record;
     cs.comp_name[slot][n] = lib.lib_name[p];
-    const bool model = per_compound<double>::contains(p);
-    cs.lcr[slot][n] = model ? lib.lib_value[p] : 0.0;
-    const int conditions = std::clamp(lib.lib_condition_count, 0, max_conditions);
-    for (int k = 1; k <= conditions; ++k) {
-        const auto value = [&](const condition_table& table) { return model ? table[k][p] : 0.0; };
-        cs.lcw[slot][k][n] = value(lib.lib_lcw);
-        cs.lcs[slot][k][n] = value(lib.lib_lcs);
-        cs.mba[slot][k][n] = value(lib.lib_mba);
-        cs.mbb[slot][k][n] = value(lib.lib_mbb);
-        cs.mbc[slot][k][n] = value(lib.lib_mbc);
-        cs.mlnk[slot][k][1][n] = value(lib.lib_mlnk_1);
-        cs.mlnk[slot][k][2][n] = value(lib.lib_mlnk_2);
-        cs.mlnk[slot][k][3][n] = value(lib.lib_mlnk_3);
-        cs.mlnk[slot][k][4][n] = value(lib.lib_mlnk_3);
-        cs.mpa[slot][k][n] = value(lib.lib_mpa);
-        cs.mpb[slot][k][n] = value(lib.lib_mpb);
-        cs.mpc[slot][k][n] = value(lib.lib_mpc);
-        cs.mplnk[slot][k][1][n] = value(lib.lib_mplnk_1);
-        cs.mplnk[slot][k][2][n] = value(lib.lib_mplnk_2);
-        cs.mplnk[slot][k][3][n] = value(lib.lib_mplnk_3);
-        cs.mplnk[slot][k][4][n] = value(lib.lib_mplnk_3);
-    }
+    cs.lcr[slot][n] = per_compound<double>::contains(p) ? lib.lib_value[p] : 0.0;
+    take_library_model(slot, n, p);
 }
 
 // No compound left in the method: no results, and the "Conditions" tab is out of reach.

@@ -239,6 +239,28 @@ TEST_F(MainWindowTest, LibraryDataGoEachToItsOwnFieldForEveryCompoundOfThatName)
     EXPECT_EQ(c.lcw[1][2][2], -1);
 }
 
+// "Refresh Libraries" on another current slot reaches every compound of that slot, also where the
+// method to be translated lists fewer compounds.
+TEST_F(MainWindowTest, LibraryRefreshReachesEveryCompoundOfTheCurrentSlot) {
+    start();
+    library_record_block& lib = *library_record;
+    lib.lib_compound_count = 1;
+    lib.lib_condition_count = 1;
+    lib.lib_name[1] = "toluene";
+    lib.lib_lcw[1][1] = 4.5;
+    lib.lib_mplnk_3[1][1] = 2.5;
+    common_stuff& c = cs();
+    c.comp_no[1] = 1;
+    c.comp_no[2] = 3;
+    c.comp_name[2][1] = "uracil";
+    c.comp_name[2][2] = "caffeine";
+    c.comp_name[2][3] = "toluene";
+    column_slot = 2;
+    window->copy_library_data();
+    EXPECT_EQ(c.lcw[2][1][3], 4.5);
+    EXPECT_EQ(c.mplnk[2][1][4][3], 2.5);
+}
+
 class UndoHistoryTest : public MainWindowTest {
 protected:
     // A modeller edit of the first column's length, recalculated.
