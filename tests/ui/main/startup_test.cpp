@@ -5,6 +5,8 @@
 #include "main/startup_files.h"
 #include "toolkit/combobox.h"
 
+#include <QWindow>
+
 using namespace engine;
 
 namespace {
@@ -151,6 +153,20 @@ TEST(WindowPlace, BesideATaskBarAtTheTopOrOnTheLeft) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(window_place(toolkit::taskbarOf(screen, r.available)), r.place);
     }
+}
+
+// The place beside the task bar is the frame's: the title bar stays on the screen, and the client area
+// lies inside the frame, below its top edge.
+TEST_F(MainWindowTest, ActivationPlacesTheFrameTitleBarIncluded) {
+    start();
+    window->show();
+    window->move(300, 200);
+    window->FormActivate(window.get());
+    QCoreApplication::processEvents();
+    const QPoint place = window_place(toolkit::taskbar());
+    EXPECT_EQ(window->windowHandle()->framePosition(), place);
+    EXPECT_EQ(window->frameGeometry().topLeft(), place);
+    EXPECT_GE(window->geometry().top(), place.y());
 }
 
 TEST_F(MainWindowTest, AfterTheGlossaryActivationLeavesTheWindowWhereItIs) {
