@@ -4,6 +4,8 @@
 // the caller whether the text changed, so that the method is recomputed only then.
 #pragma once
 
+#include "text/kept_value_ranges.h"
+
 #include <functional>
 
 class QWidget;
@@ -18,11 +20,9 @@ namespace inputs {
 // low..high, both inclusive; non-zero otherwise, after showing "ERR" for a non-empty text.
 using Check = std::function<int(toolkit::Edit& edit, double low, double high)>;
 
-// Accepted values of a field, both bounds inclusive.
-struct Range {
-    double low;
-    double high;
-};
+// Accepted values of a field, both bounds inclusive: the engine's value range, so that a field
+// takes the engine's rule for its bounds as it is.
+using Range = engine::value_range;
 
 // When a valid exit stores its value: on every valid exit (the usual field) or only when the text
 // differs from the one kept on Enter.

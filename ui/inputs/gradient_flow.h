@@ -3,6 +3,7 @@
 #pragma once
 
 #include "inputs/field_rows.h"
+#include "lc/gradient_table.h"
 
 #include <array>
 
@@ -20,10 +21,7 @@ extern const std::array<FieldRow, 6> right_flows;
 // level one minute apart at the highest %B of the old program; with fewer levels the new last
 // level takes the old last time and that highest %B. The old and the new count are returned so
 // that the window can blank the rows it added.
-struct LevelCountChange {
-    int old_count;
-    int new_count;
-};
+using LevelCountChange = engine::level_count_change;
 LevelCountChange setLevelCount(double steps);
 
 } // namespace inputs::gradient

@@ -1,10 +1,12 @@
-// The gradient program grids: per level the %B and the cumulative level time (min). The left grid
+// The gradient program grids: per level the %B and the cumulative level time (min), each cell bound to
+// the engine's rule of the program table. The left grid
 // holds levels 1 to 8 of the method being edited; the right grid continues it with levels 5 to 8,
 // or, while the method is translated, writes the program of column slot 2. While slot 1 runs a
 // pressure program the %B cells hold its pressures in the translator's pressure unit.
 #pragma once
 
 #include "inputs/field_rows.h"
+#include "lc/gradient_table.h"
 
 #include <array>
 
@@ -19,12 +21,9 @@ double& levelFlow(int slot, int level);
 // Slot 1 runs a pressure program (regulation mode 4).
 bool pressureProgram();
 
-// After the time of level a changed, each later level time of column_slot's program, up to the
-// last but one level, stays at least 1 min after the one before (a time that is no number too).
-void keep_level_times_rising(int a);
-
-// flag := 1 when v at level L of slot 1 would make the third equal %B in a row; else unchanged.
-void check_flat_level(int& flag, int L, double v);
+// The neighbour rules of the program table live in the engine (lc/gradient_table.h).
+using engine::check_flat_level;
+using engine::keep_level_times_rising;
 
 // Left grid: time cells of rows 1..8 (pramp10..pramp17; row r is reached at the time of level
 // r - 1, row 1 holds the run time of an isocratic method) and %B cells of levels 1..8 (pres11..pres18).

@@ -1,134 +1,37 @@
-// Steps of the spin arrows: gradient level times (min), dwell offsets (%B points, tenths of a min),
-// eluent-B share (%), column temperature (°C), pH and the translated flow (mL/min).
+// The spin arrows of the main window step the method by the engine's rules (lc/method_steps.h); a
+// translated flow stepped by hand becomes the user's own.
 #include "inputs/spin_arrows.h"
 
-#include "base/number_format.h"
-#include "base/numeric.h"
-#include "lc/method_translation.h"
-#include "state/common_stuff.h"
-#include "state/developer_statics.h"
-#include "state/display_statics.h"
-#include "state/engine_blocks.h"
-#include "state/shared_statics.h"
-#include "state/slot_roles.h"
-#include "text/kept_value_ranges.h"
+#include "lc/method_steps.h"
 
-#include "inputs/gradient_grid.h"
-#include "inputs/instrument_fields.h"
 #include "inputs/translation_goals.h"
 
-#include <algorithm>
-
 namespace inputs::arrows {
-namespace {
 
-engine::common_stuff& cs() {
-    return *engine::engine_state;
-}
-// x to the nearest tenth, halves to the even tenth.
-double tenth(double x) {
-    return engine::round_half_even(x * 10) / 10;
-}
-// One press moves a level time by the slot's gradient step, in tenths of a minute. Until a method
-// has been loaded or a design grid computed no step is chosen (0): the arrows then move by 0.1 min.
-double stepMin(int s) {
-    return 0.1 * std::max(engine::gradient_step[s], 1);
-}
-bool nudge(int& steps, int limit, int direction) {
-    if (direction > 0 ? steps >= limit : steps <= 0)
-        return false;
-    steps += direction > 0 ? 1 : -1;
-    engine::adopt_dwell_nudges();
-    return true;
-}
-
-} // namespace
-
-// The comparisons are written so that a time that is no number lets the step happen. Their limits
-// are inclusive and compared as the window writes them (engine::as_shown): level times 0.4 and
-// 0.6 min leave room for one step of 0.1 min, although 0.6 - 0.2 is 0.39999999999999997.
 void stepLevelTimeUp(int level) {
-    const int s = engine::column_slot;
-    const double d = stepMin(s);
-    double& t = gradient::levelTime(s, level);
-    const bool last = cs().max_pres_level2[s] == level + 1;
-    if (last || !(tenth(t) > engine::as_shown(tenth(gradient::levelTime(s, level + 1)) - 2 * d)))
-        t = tenth(t) + d;
+    engine::step_level_time_up(level);
 }
-
 void stepLevelTimeDown(int level) {
-    const int s = engine::column_slot;
-    const double d = stepMin(s);
-    double& t = gradient::levelTime(s, level);
-    if (level == 1) {
-        if (!(tenth(t) < engine::as_shown(2 * d)))
-            t -= d;
-        return;
-    }
-    const double before = gradient::levelTime(s, level - 1);
-    const bool room = level == 2 ? !(t < engine::as_shown(before + 2 * d))
-                                 : !(tenth(t) < engine::as_shown(tenth(before) + 2 * d));
-    if (room)
-        t = tenth(t) - d;
+    engine::step_level_time_down(level);
 }
-
-// The nudges of a translation into a system with the longer dwell time go as far as the translation
-// leaves room (engine::dwell_raise_limit, engine::dwell_cut_limit) and belong to it.
 bool nudgeStartPercentB(int direction) {
-    const int most = static_cast<int>(engine::dwell_nudge_b_range().high); // as a saved text reads back
-    return nudge(engine::dwell_shift_1, std::min(engine::dwell_raise_limit, most), direction);
+    return engine::nudge_start_percent_b(direction);
 }
-
 bool nudgeLevelTimes(int direction) {
-    const int most = static_cast<int>(engine::dwell_nudge_time_range().high);
-    return nudge(engine::dwell_shift_2, std::min(engine::dwell_cut_limit, most), direction);
+    return engine::nudge_level_times(direction);
 }
-
 bool stepPercentB(int direction) {
-    const int s = engine::column_slot;
-    double& b1 = cs().pb_Level[s][1];
-    const double whole = engine::round_half_even(b1);
-    if (direction > 0 ? !(whole < 100) : !(whole > 0))
-        return false;
-    b1 = engine::round_half_even(b1 + (direction > 0 ? 1 : -1));
-    cs().pb_Level[s][2] = 100 - b1;
-    return true;
+    return engine::step_percent_b(direction);
 }
-
 void stepColumnTemperature(int direction) {
-    double& temp = engine::method_table->level_temp[engine::column_slot][1];
-    const Range range = instrument::columnTemperatureRange();
-    const double whole = engine::round_half_even(temp);
-    if (direction > 0 && whole < range.high)
-        temp = whole + 1;
-    if (direction < 0 && whole > range.low)
-        temp = whole - 1;
-    // A design point loaded since the last "Solve" no longer stands as it was.
-    engine::optimiser_result_shown = false;
+    engine::step_column_temperature(direction);
 }
-
 void stepPh(int direction) {
-    const int s = engine::column_slot;
-    double& ph = cs().ph_level[s][1];
-    const auto& runs = engine::library_condition_values_1[s];
-    // A slot without pH runs of a library reads its first run.
-    const int last_run = std::clamp(cs().slv_aa_runs[s], 1, 16);
-    const double shown = tenth(ph);
-    if (direction > 0 && shown < engine::as_shown(runs[last_run] + 0.2))
-        ph = shown + 0.1;
-    if (direction < 0 && shown > engine::as_shown(runs[1] - 0.2))
-        ph = shown - 0.1;
+    engine::step_ph(direction);
 }
-
 void stepTranslatedFlow(int direction) {
-    double& flow = gradient::levelFlow(engine::translated_slot, 1);
     takeTranslatedFlowAsOwn();
-    if (direction > 0) {
-        flow = engine::round_half_even(10 * flow + 0.51) / 10;
-        return;
-    }
-    if (flow > 0.15)
-        flow = std::max(engine::round_half_even(10 * flow - 0.51) / 10, 0.1);
+    engine::step_translated_flow(direction);
 }
 
 } // namespace inputs::arrows

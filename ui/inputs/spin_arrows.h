@@ -1,7 +1,7 @@
-// The spin arrows of the main window as steps of the engine state: the gradient level times (by
-// 0.1 min times the slot's gradient step), the translation's dwell offsets, the eluent-B share (1 %),
-// the column temperature (1 °C), the pH (0.1) and the translated flow (0.1 mL/min). Each returns
-// whether its press recomputes.
+// The spin arrows of the main window as steps of the engine state (the rules in lc/method_steps.h):
+// the gradient level times (by 0.1 min times the slot's gradient step), the translation's dwell
+// offsets, the eluent-B share (1 %), the column temperature (1 °C), the pH (0.1) and the translated
+// flow (0.1 mL/min). Each returns whether its press recomputes.
 #pragma once
 
 namespace inputs::arrows {
