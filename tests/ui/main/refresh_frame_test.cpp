@@ -334,6 +334,24 @@ TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
     }
 }
 
+// The caret in the second eluent-B field moves the part pointer beyond the one part of eluent B the
+// refresh keeps: the label names the first part of eluent A, as stored, and the pointer stands 40
+// pixels right of its place under the first part.
+TEST_F(RefreshFrameTest, ThePartPointerBeyondEluentBNamesAnEluentAPart) {
+    start();
+    modeller();
+    eluent_b_names[1][1] = "acetonitrile";
+    cs().pa_name[1][1] = "water ";
+    f().emeoh1->onEnter();
+    refreshTwice();
+    EXPECT_EQ(text(f().lmeoh1), "acetonitrile");
+    EXPECT_EQ(f().ppointer2->left(), 220);
+    f().emeoh2->onEnter();
+    refreshTwice();
+    EXPECT_EQ(text(f().lmeoh1), "water ");
+    EXPECT_EQ(f().ppointer2->left(), 260);
+}
+
 // The eluent-B label of library mode lists the parts of several B solvents: a " : " after each part
 // that leaves the running sum below 100, then the rounded parts, "/" after each that leaves their sum
 // below 100. The refresh first makes part 1 the whole of eluent B (100 %), so a part left behind by an

@@ -105,6 +105,7 @@ TEST_F(SecondGridTest, TranslatedValuesAreRounded) {
     cs().max_pres_level2[1] = cs().max_pres_level2[54] = 5;
     firstGrid(5, 5);
     mt().level_time[54][1] = 2.0051;
+    mt().level_time[54][3] = 2.0051;
     mt().level_time[54][4] = 2.0051;
     mt().level_setpoint[54][2] = 0.125;
     struct Row {
@@ -121,6 +122,7 @@ TEST_F(SecondGridTest, TranslatedValuesAreRounded) {
     }
     // Four decimals of 2.0051 would not fit the 42-pixel cell in the window's font: three do.
     EXPECT_EQ(text(f().pramp21), "2.005");
+    EXPECT_EQ(text(f().pramp23), "2.005") << "the first three rows take up to four decimals";
     EXPECT_EQ(text(f().pramp24), "2.01");
     EXPECT_EQ(text(f().pres22), "0.12");
     // The flow column is written in all nine rows whatever the level counts.

@@ -175,6 +175,11 @@ TEST_F(RefreshTest, FlowCalculatorFigures) {
         EXPECT_EQ(text(f().tempset5), r.shown);
     }
     EXPECT_EQ(text(f().flowrange), "0.85 to 2.5 mL/min");
+    // One decimal from 1 mL/min on.
+    cs().optimal_flow_range[5][1] = 1;
+    cs().optimal_flow_range[5][2] = 1.74;
+    twice(refresh_third_oven_grid);
+    EXPECT_EQ(text(f().flowrange), "1.0 to 1.7 mL/min");
     EXPECT_EQ(text(f().injectortemp), "250");
     EXPECT_EQ(text(f().linervolume), "0.90");
     EXPECT_EQ(text(f().InletFLow), "  1.23");

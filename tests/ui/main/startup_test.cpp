@@ -62,6 +62,9 @@ TEST_F(MainWindowTest, StartWithoutDataFolderOpensTheTranslatorOnTheDefaultMetho
     for (const auto* box : {f().comboregulation1, f().comboregulation2, f().comboregulation3})
         EXPECT_EQ(items_of(box), regulation);
     EXPECT_EQ(f().comboregulation1->itemIndex(), 0);
+    // The third column has no regulation before a method sets one: its list shows no item.
+    EXPECT_EQ(method_table->regulation_mode[3], 0);
+    EXPECT_EQ(f().comboregulation3->itemIndex(), -1);
     EXPECT_EQ(items_of(f().cmodulation), (QStringList{" Temperature", " Purged Flow"}));
     EXPECT_EQ(items_of(f().ccontrolmethod), (QStringList{" Constant Flow", " Programmed Flow"}));
     EXPECT_EQ(f().ccontrolmethod->itemIndex(), 0);
