@@ -1,6 +1,7 @@
 // The restrictor length calculator window, opened from the main window's restrictor button: the slot it
 // prepares, the length it finds for each wanted quantity (checked through the flow model at that
-// length), refused entries, the pressure unit, closing and opening again, and the translator it leaves.
+// length), the limits, decimals and keys of its fields, the look of the wanted quantity, refused
+// entries, the pressure unit, closing and opening again, and the translator it leaves.
 #include "../main/main_window_fixture.h"
 
 #include "base/number_format.h"
@@ -17,8 +18,11 @@
 #include "ui_lengthcalc.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 using namespace engine;
 
@@ -159,6 +163,182 @@ TEST_F(RestrictorWindow, RefusedEntriesChangeNothing) {
     EXPECT_EQ(engine_state->lengths[restrictor_slot], length);
     EXPECT_EQ(engine_state->flow_initial[restrictor_slot], 1.4);
     EXPECT_EQ(engine_state->gauge_pi[restrictor_slot], 181.23);
+}
+
+// Each field takes its limits and refuses a value just beyond them, keeping the value it had.
+TEST_F(RestrictorWindow, EachFieldTakesItsLimitsAndRefusesBeyondThem) {
+    Tlengthcalculator* w = open();
+    ASSERT_NE(w, nullptr);
+    Ui::Tlengthcalculator& f = *w->form();
+    const int s = restrictor_slot;
+    common_stuff& cs = *engine_state;
+    const struct {
+        toolkit::Edit* edit;
+        double* store;
+        const char *low, *below, *high, *above;
+        double low_value, high_value;
+    } rows[] = {
+        {f.etemp, &cs.temp_set[s], "-250", "-250.1", "1000", "1000.1", -250, 1000},
+        {f.ediameter, &cs.u[s], "0.001", "0.0009", "1000", "1000.1", 0.001, 1000},
+        {f.eflow, &cs.flow_initial[s], "0.001", "0.0009", "10000", "10000.1", 0.001, 10000},
+        {f.elinear, &cs.linear_initial[s], "0.001", "0.0009", "10000", "10000.1", 0.001, 10000},
+        {f.edead, &cs.tdf_initial[s], "0.001", "0.0009", "10000", "10000.1", 0.001, 10000},
+        {f.einjtemp, &cs.injector_temp[s], "-200", "-200.1", "1000", "1000.1", -200, 1000},
+        {f.eliner, &cs.injector_volume[s], "0.001", "0.0009", "1000", "1000.1", 0.001, 1000},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.edit->objectName().toStdString());
+        type(*r.edit, r.low);
+        EXPECT_EQ(*r.store, r.low_value);
+        type(*r.edit, r.below);
+        EXPECT_EQ(*r.store, r.low_value);
+        type(*r.edit, r.high);
+        EXPECT_EQ(*r.store, r.high_value);
+        type(*r.edit, r.above);
+        EXPECT_EQ(*r.store, r.high_value);
+    }
+}
+
+// The pressures in bar: the outlet from 0 (a vacuum) to 3330.01 bar, the gauge inlet from 0.1 kPa
+// above the outlet, (0.1 − 101.325) / 100 = −1.01225 bar behind a vacuum, to 4330.01 bar.
+TEST_F(RestrictorWindow, PressureFieldsTakeTheirLimitsInTheChosenUnit) {
+    Tlengthcalculator* w = open();
+    ASSERT_NE(w, nullptr);
+    Ui::Tlengthcalculator& f = *w->form();
+    const int s = restrictor_slot;
+    engine_state->atm_pres[s] = 101.325;
+    f.combogasfc1->setItemIndex(2);
+    f.combogasfc1->onChange();
+    ASSERT_EQ(f.lunitoutlet->caption(), QStringLiteral("bar"));
+    const struct {
+        toolkit::Edit* edit;
+        const char* typed;
+        bool taken;
+    } rows[] = {
+        {f.eoutlet, "3330", true},   {f.eoutlet, "3330.02", false}, {f.eoutlet, "-0.001", false},
+        {f.eoutlet, "0", true},      {f.einlet, "4330", true},      {f.einlet, "4330.02", false},
+        {f.einlet, "-1.013", false}, {f.einlet, "-1.012", true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        const double before = r.edit == f.eoutlet ? engine_state->po[s] : engine_state->gauge_pi[s];
+        type(*r.edit, r.typed);
+        const double after = r.edit == f.eoutlet ? engine_state->po[s] : engine_state->gauge_pi[s];
+        if (r.taken)
+            EXPECT_NEAR(after, std::stod(r.typed) * 100, 1e-9);
+        else
+            EXPECT_EQ(after, before);
+    }
+}
+
+// Each field shows its value in a fixed number of decimals: pressures and the flow three, the
+// velocity two, the hold-up time four; temperatures, diameter and liner volume as they are.
+TEST_F(RestrictorWindow, FieldsShowTheirDecimals) {
+    Tlengthcalculator* w = open();
+    ASSERT_NE(w, nullptr);
+    Ui::Tlengthcalculator& f = *w->form();
+    EXPECT_EQ(f.etemp->text(), QStringLiteral("22"));
+    EXPECT_EQ(f.ediameter->text(), QStringLiteral("0.1"));
+    EXPECT_EQ(f.eflow->text(), QStringLiteral("1.4"));
+    EXPECT_EQ(f.einlet->text(), QStringLiteral("1.789")); // 181.23 kPa in atmospheres
+    const struct {
+        toolkit::Edit* edit;
+        const char *typed, *shown;
+    } rows[] = {
+        {f.eflow, "1.23456", "1.235"},    {f.einlet, "2.34567", "2.346"},  {f.eoutlet, "0.12345", "0.123"},
+        {f.elinear, "123.456", "123.46"}, {f.edead, "0.123456", "0.1235"}, {f.etemp, "35.25", "35.25"},
+        {f.einjtemp, "250.5", "250.5"},   {f.eliner, "0.875", "0.875"},    {f.ediameter, "0.0753", "0.0753"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        type(*r.edit, r.typed);
+        EXPECT_EQ(r.edit->text(), QString::fromLatin1(r.shown));
+    }
+    // The liner's flow in two decimals, the splitless time range in one.
+    const QRegularExpression flow(QStringLiteral("^[0-9]+\\.[0-9]{2}$"));
+    const QRegularExpression purge(QStringLiteral("^[0-9]+\\.[0-9]  to  [0-9]+\\.[0-9]$"));
+    EXPECT_TRUE(flow.match(f.linletflow->caption()).hasMatch()) << f.linletflow->caption().toStdString();
+    EXPECT_TRUE(purge.match(f.lpurge->caption()).hasMatch()) << f.lpurge->caption().toStdString();
+}
+
+// Temperatures and pressures take a minus sign; diameters, flows, velocities, times and volumes
+// do not; the two lists take no typing at all.
+TEST_F(RestrictorWindow, KeysEachFieldTakes) {
+    Tlengthcalculator* w = open();
+    ASSERT_NE(w, nullptr);
+    Ui::Tlengthcalculator& f = *w->form();
+    const struct {
+        QWidget* field;
+        std::function<void(int&)> press;
+        bool minus, digit;
+    } rows[] = {
+        {f.etemp, f.etemp->onKeyPress, true, true},
+        {f.eoutlet, f.eoutlet->onKeyPress, true, true},
+        {f.einlet, f.einlet->onKeyPress, true, true},
+        {f.einjtemp, f.einjtemp->onKeyPress, true, true},
+        {f.ediameter, f.ediameter->onKeyPress, false, true},
+        {f.eflow, f.eflow->onKeyPress, false, true},
+        {f.elinear, f.elinear->onKeyPress, false, true},
+        {f.edead, f.edead->onKeyPress, false, true},
+        {f.eliner, f.eliner->onKeyPress, false, true},
+        {f.ComboGas5, f.ComboGas5->onKeyPress, false, false},
+        {f.combogasfc1, f.combogasfc1->onKeyPress, false, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.field->objectName().toStdString());
+        int minus = '-', digit = '7';
+        r.press(minus);
+        r.press(digit);
+        EXPECT_EQ(minus != 0, r.minus);
+        EXPECT_EQ(digit != 0, r.digit);
+    }
+}
+
+// The carrier gas list writes the restrictor's gas: helium, hydrogen, nitrogen.
+TEST_F(RestrictorWindow, TheGasListWritesTheGas) {
+    Tlengthcalculator* w = open();
+    ASSERT_NE(w, nullptr);
+    Ui::Tlengthcalculator& f = *w->form();
+    for (int item : {0, 1, 2}) {
+        f.ComboGas5->setItemIndex(item);
+        f.ComboGas5->onChange();
+        EXPECT_EQ(engine_state->gas[restrictor_slot], item + 1);
+    }
+    EXPECT_EQ(f.ComboGas5->itemText(0), QStringLiteral(" Helium  "));
+    EXPECT_EQ(f.ComboGas5->itemText(1), QStringLiteral(" Hydrogen  "));
+}
+
+// The wanted quantity is the white field; the two the search works out take the computed look.
+TEST_F(RestrictorWindow, TheWantedQuantityAloneIsWhite) {
+    Tlengthcalculator* w = open();
+    ASSERT_NE(w, nullptr);
+    Ui::Tlengthcalculator& f = *w->form();
+    constexpr int white = 16777215, computed = 15848599;
+    const struct {
+        toolkit::RadioButton* radio;
+        int inlet, velocity, hold_up;
+    } rows[] = {{f.rlinear, computed, white, computed},
+                {f.rdead, computed, computed, white},
+                {f.rinlet, white, computed, computed}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.radio->objectName().toStdString());
+        r.radio->setChecked(true);
+        EXPECT_EQ(f.einlet->color(), r.inlet);
+        EXPECT_EQ(f.elinear->color(), r.velocity);
+        EXPECT_EQ(f.edead->color(), r.hold_up);
+        EXPECT_EQ(f.rinlet->isChecked(), r.inlet == white);
+    }
+}
+
+// The restrictor vents where the translator's column does: its atmosphere is the first column's.
+TEST_F(RestrictorWindow, TheRestrictorTakesTheFirstColumnsAtmosphere) {
+    engine_state->atm_pres[1] = 84.3; // some 1500 m above the sea
+    engine_state->atm_pres[2] = 101.325;
+    Tlengthcalculator* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_DOUBLE_EQ(engine_state->atm_pres[restrictor_slot], 84.3);
+    expectFlowModelGives(181.23, engine_state->linear_initial[restrictor_slot],
+                         engine_state->tdf_initial[restrictor_slot]);
 }
 
 TEST_F(RestrictorWindow, NoLengthIsSaidSo) {
