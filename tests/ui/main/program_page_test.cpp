@@ -35,13 +35,13 @@ TEST_F(MainWindowTest, PageSwitchLaysOutEachTechnique) {
     struct row {
         int technique;
         int client_width;
-        int column_set, gas_set, custom_radio, original_column, times_label;
+        int column_set, gas_set, custom_radio, original_column, times_label, oven_two, custom_label;
         bool translator, method_translate, optimizer, custom_goal;
         bool translate_shown, design_points_shown;
     } rows[] = {
-        {0, 1250, 300, 310, 314, 97, 408, false, true, false, true, false, false},
-        {1, 1500, 300, 310, 314, 97, 203, false, false, true, true, false, true},
-        {10, 1250, 410, 420, 394, 6, 408, true, true, false, false, true, false},
+        {0, 1250, 300, 310, 314, 97, 408, 305, 333, false, true, false, true, false, false},
+        {1, 1500, 300, 310, 314, 97, 203, 305, 333, false, false, true, true, false, true},
+        {10, 1250, 410, 420, 394, 6, 408, 436, 413, true, true, false, false, true, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.technique);
@@ -60,6 +60,24 @@ TEST_F(MainWindowTest, PageSwitchLaysOutEachTechnique) {
         refresh::left_run_slot = 3; // the grids showed other runs before the switch
         refresh::right_run_slot = 4;
         f().Temp2grid->setEnabled(true);
+        // Stale modes and stores of a page before: each is put right by the switch.
+        cs().exp_active = true;
+        cs().lib_active = false;
+        cs().gcxgc = true;
+        cs().correct_length = true;
+        cs().tune_dead[1] = cs().tune_dead[2] = 0.5;
+        cs().max_level2[1] = 3;
+        cs().max_level2[54] = 1;
+        cs().phase[1] = "C18";
+        cs().phase[54] = "C8";
+        cs().dual_column = true;
+        refine_hover_lock = true;
+        width_label_mode = true;
+        keep_column2_setpoints = true;
+        verification_run = true;
+        vacuum_inlet_view = true;
+        f().iex1->setVisible(true);
+        f().iex2->setVisible(true);
         window->ProgramSelectChange(window.get());
 
         EXPECT_EQ(window->clientWidth(), r.client_width);
@@ -96,6 +114,38 @@ TEST_F(MainWindowTest, PageSwitchLaysOutEachTechnique) {
         EXPECT_EQ(refresh::left_run_slot, 1) << "the program grids show runs 1 and 2";
         EXPECT_EQ(refresh::right_run_slot, 2);
         EXPECT_EQ(f().pminsec->left(), round_int((f().pgraph->width() - 40) / 2.0));
+        EXPECT_EQ(f().ptemp2->left(), r.oven_two);
+        EXPECT_EQ(f().lcustom->left(), r.custom_label);
+        EXPECT_EQ(f().pregulation1->left(), 110);
+        EXPECT_EQ(f().lreso1->caption(), "Target Critical Pair Rs");
+        EXPECT_FALSE(cs().exp_active);
+        EXPECT_TRUE(cs().lib_active);
+        EXPECT_FALSE(cs().gcxgc);
+        EXPECT_FALSE(cs().correct_length);
+        EXPECT_EQ(cs().tune_dead[1], 1.0);
+        EXPECT_FALSE(refine_hover_lock);
+        EXPECT_FALSE(width_label_mode);
+        EXPECT_EQ(elution_b_view, r.translator) << "the translator labels peaks by their elution %B";
+        EXPECT_EQ(keep_column2_setpoints, r.translator);
+        EXPECT_FALSE(f().iex1->visible());
+        EXPECT_FALSE(f().iex2->visible());
+        // The translated column takes the oven levels and phase of the original.
+        EXPECT_EQ(cs().max_level2[54], r.translator ? 3 : 1);
+        EXPECT_EQ(std::string(cs().phase[54].view()), r.translator ? "C18" : "C8");
+        EXPECT_EQ(verification_run, !r.translator);
+        EXPECT_EQ(vacuum_inlet_view, !r.translator);
+        // The modeller tunes the hold-up of both its columns afresh and has one column.
+        EXPECT_EQ(cs().tune_dead[2], r.technique == 1 ? 1.0 : 0.5);
+        EXPECT_EQ(cs().dual_column, r.technique != 1);
+        if (r.technique == 1) {
+            EXPECT_EQ(f().lp1->caption(), "Phase");
+            EXPECT_EQ(f().lp2->caption(), "Phase - Column 2:");
+            EXPECT_EQ(f().MTORGtoFC->caption(), "Use Conditions Values");
+        }
+        if (r.translator) {
+            EXPECT_EQ(f().lorg1->caption(), "Original");
+            EXPECT_EQ(f().ltrans1->caption(), "Translation");
+        }
     }
 }
 

@@ -334,6 +334,40 @@ TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
     }
 }
 
+// The eluent-B share field of a library: locked (the computed look) when the library has one eluent
+// run, or when the design varies the eluent (its arrows off) in the full view; else white, or yellow
+// with magenta figures while the share stands outside the library's runs.
+TEST_F(RefreshFrameTest, TheEluentShareFieldIsLockedOrOpenForTheLibrary) {
+    start();
+    modeller();
+    constexpr int locked = 15848599, white = 16777215, yellow = 65535, magenta = 16711935;
+    struct row {
+        int b_runs;
+        bool arrows, simple, outside;
+        int face, font;
+    } rows[] = {
+        {1, true, true, false, locked, -1},      {2, false, false, false, locked, -1},
+        {2, true, false, false, white, 0},       {2, false, true, false, white, 0},
+        {2, true, false, true, yellow, magenta}, {3, false, true, true, yellow, magenta},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.b_runs << " runs, arrows " << r.arrows << ", simple " << r.simple
+                                        << ", outside " << r.outside);
+        cs().slv_b_runs[1] = r.b_runs;
+        refine_eluents[1] = !r.arrows;
+        simple_view = r.simple;
+        window_state::eluent_out_of_range = r.outside;
+        f().emeoh1->setColor(0);
+        f().pmeoh1->setColor(0);
+        refreshTwice();
+        EXPECT_EQ(f().emeoh1->color(), r.face);
+        EXPECT_EQ(f().pmeoh1->color(), r.face);
+        if (r.font >= 0) {
+            EXPECT_EQ(f().emeoh1->fontColor(), r.font);
+        }
+    }
+}
+
 // The caret in the second eluent-B field moves the part pointer beyond the one part of eluent B the
 // refresh keeps: the label names the first part of eluent A, as stored, and the pointer stands 40
 // pixels right of its place under the first part.
