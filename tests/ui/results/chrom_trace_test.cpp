@@ -97,6 +97,8 @@ TEST_F(ResultTest, PeakShapeFollowsTheProfileTable) {
         SCOPED_TRACE(p.point);
         EXPECT_NEAR(source_trace.trace_y[p.point], p.value, 1e-9);
     }
+    // The label stands above the apex by 3 % of the tallest peak: 600 + 18.
+    EXPECT_DOUBLE_EQ(source_trace.label_y[1], 618);
 
     const struct {
         double ret_s;
@@ -139,6 +141,31 @@ TEST_F(ResultTest, TranslatorLayoutDrawsAgainstElutionPercentB) {
     EXPECT_NEAR(source_trace.label_x[0], 2000 * 0.0001 / 100 / 60, 1e-15) << "0 %B moves to B1 + 0.0001";
     EXPECT_DOUBLE_EQ(cs.ret_comp[1][2], 200);
     EXPECT_DOUBLE_EQ(cs.width_comp[1][2], 20);
+}
+
+// In the translator's time view the isocratic original is stretched by the ratio of the two methods'
+// last peaks, so that both end together; the translation is drawn on its own time scale. With 1 s per
+// point and a ratio of 0.5 a peak at 500 s stands at point 1000 below and at point 500 above.
+TEST_F(ResultTest, TranslatorTimeViewStretchesOnlyTheOriginal) {
+    translator_view = true;
+    set_levels({50});
+    time_unit_factor = 1;
+    results::display_end = 2000;
+    results::iso_time_ratio = 0.5;
+    last_early_peak = 2;
+    set_both({{500, 1, 50}, {900, 1, 50}}); // the second, last peak is not drawn
+    common_stuff& cs = *engine_state;
+    for (int s : {1, 54})
+        cs.ret_comp[s][0] = -1000;
+    results::build_chrom_trace(source_trace, 1, 0);
+    EXPECT_EQ(source_trace.trace_y[1000], 600);
+    EXPECT_EQ(source_trace.trace_y[500], 0);
+
+    column_slot = 54;
+    results::chart_max_value = 0;
+    results::build_chrom_trace(results::translated_trace, 2, 0);
+    EXPECT_EQ(results::translated_trace.trace_y[500], 600);
+    EXPECT_EQ(results::translated_trace.trace_y[1000], 0);
 }
 
 // A compound without model data draws no peak; its label position stays at the left edge.

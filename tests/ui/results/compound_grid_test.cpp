@@ -253,11 +253,15 @@ TEST_F(CompoundGridTest, SelectAllDeselectAllAndClear) {
     EXPECT_FALSE(results_ready);
     EXPECT_EQ(f.ppselectall->caption(), "Select All");
 
-    // "Clear" empties the method without a recalculation.
+    // "Clear" empties the method without a recalculation, a targeted compound included.
     results::ppselectallClick(*window);
+    click(f, 2);
+    ASSERT_EQ(f.ltargeted->caption(), "1 Targeted to Resolve");
     solved(f);
     f.Chart1->setVisible(true);
     results::pclearClick(*window);
+    EXPECT_EQ(targeted_count, 0);
+    EXPECT_EQ(f.ltargeted->caption(), "Targeted to Resolve");
     EXPECT_EQ(cs.comp_no[1], 0);
     EXPECT_EQ(cs.select_seperation[1][4], 0);
     EXPECT_EQ(window_state::traced_peak_count, 0);

@@ -290,6 +290,17 @@ TEST_F(VanDeemterTest, SecondColumnCurveLinesAndLabels) {
     EXPECT_EQ(chart.leftAxis().minimum(), 342.3337109375);
     EXPECT_EQ(chart.leftAxis().maximum(), 927.5);
 
+    // A compound without a hold-up time and without a plate number: the velocity and the plate height
+    // read "-", not the result of a division by zero.
+    engine_state->final_tmf[2][1] = 0;
+    engine_state->plate_comp[2][1] = 0;
+    results::chrom_chart3(*window);
+    EXPECT_EQ(f.lplates2->caption().toStdString(), "0 Theoritical Plates  ( 0 plates/m ) at -/30 cm/sec");
+    EXPECT_TRUE(f.lchart3column->caption().startsWith("               h =     -"))
+        << f.lchart3column->caption().toStdString();
+    engine_state->final_tmf[2][1] = 60;
+    engine_state->plate_comp[2][1] = 100000;
+
     // Flow axis: from the flow of the step after the first to that of the step before the last.
     results::van_deemter_flow_axis = true;
     results::chrom_chart3(*window);
@@ -395,4 +406,16 @@ TEST_F(VanDeemterTest, FirstColumnHasNoCurveWithoutAParticleSizeOfTheTranslation
         for (int j : {1, 100, 400, 800})
             EXPECT_EQ(vd::plate_number(1, 1, 1, j), 0) << "step " << j;
     }
+}
+
+// Outlet flows are kept for steps 0 to 803 of compounds 1 to 300: a step or a compound beyond them is
+// not stored, and above all not into the neighbouring compound's or gas's table.
+TEST_F(VanDeemterTest, AFlowBeyondTheTablesIsNotStored) {
+    vd::set_outlet_flow(2, 1, 2, 0, 1.5);
+    vd::set_outlet_flow(2, 1, 1, 804, 9.9); // one step past compound 1's last
+    vd::set_outlet_flow(2, 1, 2, -1, 9.9);  // one step before compound 2's first
+    vd::set_outlet_flow(2, 1, 301, 0, 9.9); // one compound past the last of gas 1
+    EXPECT_EQ(vd::outlet_flow(2, 1, 2, 0), 1.5);
+    EXPECT_EQ(vd::outlet_flow(2, 1, 1, 803), 0);
+    EXPECT_EQ(vd::outlet_flow(2, 2, 1, 0), 0);
 }

@@ -136,6 +136,13 @@ TEST_F(MainWindowTest, VanDeemterViewShowsCompoundOneOfTheMethod) {
                                                    : "van Deemter Plot   -   ") +
                   engine_state->comp_name[1][1].str());
     EXPECT_EQ(f().Chart2->series(QStringLiteral("Series8"))->count(), 2);
+    ASSERT_EQ(f().pgraph->height(), 720);
+    // The two charts share the 720-pixel graph panel less 172 pixels, 274 each; the velocity choice
+    // stands at the foot of the upper one, 20 pixels above its lower edge.
+    EXPECT_EQ(f().Chart2->height(), 274);
+    EXPECT_EQ(f().Chart3->height(), 274);
+    EXPECT_EQ(f().VanDeemterVelocity->top(), 254);
+    EXPECT_EQ(f().pvelocity->top(), 254);
     // The first column's curve from the LC plate model, with its optimum line.
     EXPECT_EQ(f().Chart2->series(QStringLiteral("LineSeries1"))->count(), 800);
     EXPECT_EQ(f().Chart2->series(QStringLiteral("Series7"))->count(), 2);
