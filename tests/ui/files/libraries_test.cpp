@@ -252,13 +252,14 @@ TEST_F(FilesTest, ALibraryIsReadAsWrittenOrRefusedWithTheLineAtFault) {
 }
 
 // The user refreshes the libraries of the phase; the library has a field that is no number, three
-// temperatures, the phase type in quotes and a compound line cut short.
+// temperatures, the phase type in quotes and two compound lines cut short, one between sound lines.
 TEST_F(FilesTest, ALibraryWithUnreadableLinesLoadsWhatIsSoundAndNamesTheLinesOnce) {
     std::string text = replaced(neutrals, "150,4.6,5", "150,4.6,five");
     text = replaced(text, "1,30\n", "3,30,40,50\n");
     text = replaced(text, "Reversed-Phase", "\"Normal-Phase\"");
     text = replaced(text, "2.5,8", "2.5,eight");
     text = replaced(text, "end\n", "toluene,108-88-3\nend\n");
+    text = replaced(text, "caffeine", "phenol,108-95-2,1\ncaffeine");
     writeDataFile("neutrals.mlc", text.c_str());
     writeDataFile(files::phase_list_file, "Vantor C18\n");
     startInDataFolder();
@@ -273,13 +274,14 @@ TEST_F(FilesTest, ALibraryWithUnreadableLinesLoadsWhatIsSoundAndNamesTheLinesOnc
     EXPECT_EQ(f().ltemplc->caption(), "30 - 40 °C");
     EXPECT_FALSE(reversed_phase_library) << "\"Normal-Phase\" in quotes is normal phase";
     const library_record_block& lib = *library_record;
-    ASSERT_EQ(lib.lib_compound_count, 2) << "the short line is not a compound";
+    ASSERT_EQ(lib.lib_compound_count, 2) << "the short lines are no compounds, the line after one is";
     EXPECT_DOUBLE_EQ(lib.lib_lcw[1][2], 2.5);
     EXPECT_DOUBLE_EQ(lib.lib_lcs[1][2], 2.5);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "The compound library \"neutrals.mlc\" was loaded, but not every line was read as "
-                           "written: lines 3 and 20 hold a field that is not a number; the value read before "
-                           "each was used; line 21 was skipped: it ends before its fields do.");
+    EXPECT_EQ(messages[0].toStdString(),
+              "The compound library \"neutrals.mlc\" was loaded, but not every line was read as "
+              "written: lines 3 and 21 hold a field that is not a number; the value read before "
+              "each was used; lines 20 and 22 were skipped: they end before their fields do.");
 }
 
 // The same library saved by other desktops: UTF-8 with and without its mark, UTF-16 either way round,

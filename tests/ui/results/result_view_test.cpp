@@ -45,7 +45,7 @@ TEST_F(ResultTest, PercentBAxisSpansAtLeastFiftyPercentB) {
         {0, 100, 0, 0, 100},
         {5, 35, 1, -5, 55}, // an order problem: about 5 %B lower, the start peaks stay in view
         {20, 90, 1, 15, 90},
-        {40, 80, 1, 30, 80}, // already 10 %B below the start
+        {40, 80, 1, 30, 80},  // already 10 %B below the start
         {7.35, 90, 1, 2, 90}, // 2.35 %B, to the whole %B
     };
     Ui::TForm1& f = make_window();
