@@ -213,6 +213,10 @@ TEST(ChartSeries, AddressedByPositionAndNameWithTheirPointsAndLabels) {
     EXPECT_EQ(s->label(0), "");
     s->clear();
     EXPECT_EQ(s->count(), 0);
+    // An emptied series has no point to give, not the ones it held.
+    EXPECT_EQ(s->x(0), 0);
+    EXPECT_EQ(s->y(0), 0);
+    EXPECT_EQ(s->label(0), "");
 }
 
 TEST(ChartDrawing, PointLabelsTitleAndBarsAreDrawn) {
@@ -250,6 +254,48 @@ TEST(ChartDrawing, PointLabelsTitleAndBarsAreDrawn) {
     EXPECT_GT(countColor(barred, Qt::blue), 500);
     bars->setVisible(false);
     EXPECT_EQ(countColor(chart.toImage(), Qt::blue), 0);
+}
+
+// Bars stand on the zero line and fill their share of the bottom axis up to their nearest neighbour:
+// bars at 2, 4 and 5 min, 1 min apart at the closest, are 1 min wide (1.5 to 2.5, 3.5 to 4.5 and 4.5
+// to 5.5 min) on an axis of 0 to 10 min, and the chart shows its own colour between them.
+TEST(ChartDrawing, BarsFillTheirShareUpToTheirNeighbours) {
+    toolkit::Chart chart;
+    chart.resize(400, 300);
+    chart.setColor(16777215); // white
+    chart.bottomAxis().setAutomatic(false);
+    chart.leftAxis().setAutomatic(false);
+    chart.bottomAxis().setMinMax(0, 10);
+    chart.leftAxis().setMinMax(0, 10);
+    auto* bars = chart.addSeries(toolkit::SeriesKind::Bar, "BarSeries1");
+    bars->setColor(16711680); // blue
+    bars->setBarWidthPercent(100);
+    for (double x : {2.0, 4.0, 5.0})
+        bars->addXY(x, 8);
+    const QImage image = chart.toImage();
+    const QRectF plot =
+        chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
+    const auto blue_at = [&](double x, double y) {
+        const QPoint p(qRound(plot.left() + x / 10 * plot.width()),
+                       qRound(plot.bottom() - y / 10 * plot.height()));
+        return countColor(image.copy(QRect(p, QSize(1, 1))), Qt::blue) == 1;
+    };
+    const struct {
+        double x, y;
+        bool blue;
+    } probes[] = {
+        {1.6, 4, true},   {2.4, 4, true},   {3.6, 4, true},   {4.4, 4, true}, {4.6, 4, true},
+        {5.4, 4, true},   {1.35, 4, false}, {2.65, 4, false}, {3, 4, false},  {3.35, 4, false},
+        {5.65, 4, false}, {3, 0.5, false}, // between the bars the zero line is the bottom of the fill
+        {4, 9, false},
+    };
+    for (const auto& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.x << " min, " << p.y);
+        EXPECT_EQ(blue_at(p.x, p.y), p.blue);
+    }
+    // The chart's colour is its face, around the plot too.
+    chart.setColor(65535); // yellow
+    EXPECT_EQ(countColor(chart.toImage().copy(1, 1, 2, 2), Qt::yellow, 0), 4);
 }
 
 // A label drawn above its point stands wholly above it; one hanging below (the labels of a trace drawn

@@ -14,7 +14,9 @@
 #include "toolkit/stringgrid.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 TEST(Colors, IntegersAreRedPlus256GreenPlus65536Blue) {
@@ -162,6 +164,28 @@ TEST(Looks, GeometryFontAndOwnFlags) {
     EXPECT_FALSE(label.visible());
 }
 
+// A field flashes a value in a colour over its own text for the time given, then shows its text again;
+// its text is not changed by the flash.
+TEST(Looks, AFlashShowsItsTextOverTheFieldForItsTime) {
+    toolkit::Edit edit;
+    edit.setBounds(0, 0, 120, 24);
+    edit.setText("1.0");
+    edit.flash("2.5", 255, 30); // red
+    EXPECT_EQ(edit.shownText(), "2.5");
+    EXPECT_EQ(edit.shownColour(), 255);
+    const QImage image = edit.grab().toImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 160 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+        }
+    EXPECT_GT(red, 5);
+    EXPECT_EQ(edit.text(), "1.0");
+    QTRY_COMPARE_WITH_TIMEOUT(edit.shownText(), QString("1.0"), 5000);
+    EXPECT_EQ(edit.text(), "1.0");
+}
+
 TEST(Grid, CellsByColumnAndRowWithSizes) {
     toolkit::StringGrid grid;
     grid.setColCount(5);
@@ -180,6 +204,38 @@ TEST(Grid, CellsByColumnAndRowWithSizes) {
     grid.setRowCount(6);
     EXPECT_EQ(grid.rowHeight(5), 19);
     EXPECT_EQ(grid.cell(4, 3), "1.52"); // kept when rows are added
+}
+
+// Without a draw-cell handler the fixed row and column are shaded and the cells after them take the
+// grid's colour; a grid can also have no rows at all.
+TEST(Grid, FixedCellsAreShadedTheOthersTakeTheGridsColour) {
+    toolkit::StringGrid grid;
+    grid.setBounds(0, 0, 200, 100);
+    grid.setColCount(2);
+    grid.setRowCount(3);
+    grid.setFixedCols(1);
+    grid.setFixedRows(1);
+    grid.setDefaultColWidth(90);
+    grid.setDefaultRowHeight(20);
+    grid.setColor(16777215); // white
+    const QImage image = grid.grab().toImage();
+    const QColor fixed = grid.fixedColor();
+    ASSERT_NE(toolkit::fromQColor(fixed), 16777215);
+    const auto shade = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        const bool near = std::abs(c.red() - fixed.red()) + std::abs(c.green() - fixed.green()) +
+                              std::abs(c.blue() - fixed.blue()) <=
+                          12;
+        return near ? QStringLiteral("fixed") : c == Qt::white ? QStringLiteral("white") : c.name();
+    };
+    EXPECT_EQ(shade(45, 10), "fixed");  // row 0, column 0
+    EXPECT_EQ(shade(135, 10), "fixed"); // row 0, column 1
+    EXPECT_EQ(shade(45, 30), "fixed");  // row 1, column 0
+    EXPECT_EQ(shade(135, 30), "white"); // row 1, column 1
+    EXPECT_EQ(shade(135, 50), "white");
+
+    grid.setRowCount(0);
+    EXPECT_EQ(grid.rowCount(), 0);
 }
 
 TEST(Grid, DrawCellHandlerGivesEachCellItsColours) {
@@ -202,10 +258,12 @@ TEST(Grid, DrawCellHandlerGivesEachCellItsColours) {
 }
 
 TEST(RichText, GlossaryRtfKeepsTextParagraphsAndEmphasis) {
-    const QByteArray rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}{\colortbl;\red255\green0\blue0;}
+    const QByteArray rtf =
+        R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}{\colortbl;\red255\green0\blue0;\red0\green0\blue255;}
 {\*\generator Writer;}\f0\fs24 {\b Hold-up time} is the time of an unretained peak.\par
 \cf1 Dwell volume\cf0  delays the gradient \u8212? in mL.\par
-Caf\'e9 \{braces\}, pH 2\'963, \'80 and \'9f.}
+Caf\'e9 \{braces\}, pH 2\'963, \'80 and \'9f.\par
+\cf2 Acetonitrile\cf0  at 100\u-251?.}
 )";
     ASSERT_TRUE(toolkit::looksLikeRtf(rtf));
     QTextDocument doc;
@@ -216,10 +274,13 @@ Caf\'e9 \{braces\}, pH 2\'963, \'80 and \'9f.}
     EXPECT_TRUE(text.contains(QString::fromUtf8("Caf\u00e9 {braces}, pH 2\u20133, \u20ac and \u0178.")));
     EXPECT_FALSE(text.contains("Arial"));
     EXPECT_FALSE(text.contains("Writer"));
-    EXPECT_EQ(doc.blockCount(), 3);
+    // A character above U+7FFF is written as a negative code: -251 is U+FF05, the full-width percent.
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Acetonitrile at 100\uff05.")));
+    EXPECT_EQ(doc.blockCount(), 4);
     const QString html = toolkit::rtfToHtml(rtf);
     EXPECT_TRUE(html.contains("font-weight:bold;\">Hold-up time"));
     EXPECT_TRUE(html.contains("color:#ff0000;\">Dwell volume"));
+    EXPECT_TRUE(html.contains("color:#0000ff;\">Acetonitrile"));
 }
 
 TEST(RichText, DamagedRtfGivesWhatWasReadWithoutFailing) {

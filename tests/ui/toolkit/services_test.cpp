@@ -10,13 +10,17 @@
 #include "toolkit/panel.h"
 #include "toolkit/printing.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -73,6 +77,28 @@ TEST(Messages, TheHookAnswersNoticesAndQuestions) {
     EXPECT_EQ(seen[1].kind, toolkit::MessageKind::Confirmation);
     EXPECT_EQ(seen[1].text, "Overwrite  Existing  Translation");
     toolkit::setMessageHook(previous);
+}
+
+// Without the hook the question is the desktop's, with the buttons Yes and No: its default answer is
+// No, so that Enter keeps what the question is about; Yes must be chosen.
+TEST(Messages, TheQuestionOffersYesAndNoAndEnterAnswersNo) {
+    std::function<void(QMessageBox::StandardButton)> answer = [&](QMessageBox::StandardButton button) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, [&answer, button] { answer(button); });
+            return;
+        }
+        if (button == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->reject();
+    };
+    QTimer::singleShot(10, [&] { answer(QMessageBox::NoButton); });
+    EXPECT_EQ(toolkit::confirm("Delete Translation"), toolkit::Choice::No);
+    QTimer::singleShot(10, [&] { answer(QMessageBox::Yes); });
+    EXPECT_EQ(toolkit::confirm("Delete Translation"), toolkit::Choice::Yes);
 }
 
 TEST(Printing, DialogChoosesPrinterOrCancelsOrientationIsSetFirst) {
