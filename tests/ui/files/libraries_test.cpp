@@ -505,6 +505,7 @@ TEST(MergedLibraryNames, NamesAreTakenOnlyBeforeADelimiter) {
                 {"<lib>Extra\\More</lib>", {"Extra"}},
                 {"<lib>\"Extra\"\\</lib>", {"Extra"}},
                 {"<lib>Extra\\", {"Extra"}},
+                {"<>Extra\\</>Other\\", {"Extra"}}, // the names end at the "<" after the ">"
                 {"no bracket", {}}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.line);

@@ -97,6 +97,34 @@ TEST_F(ResultTest, TitleTellsWhereThePeakOrderHolds) {
     EXPECT_EQ(title_of(*f.Chart1).value(2), "  ") << "one peak at the starting %B is not worth a line";
 }
 
+// Two-dimensional GC: the right axis runs up to the longest second-dimension time rounded to the whole
+// second, plus half a second, or to the modulation cycle when that is longer. A chart font too large
+// to leave room for label lines keeps that range as it is.
+TEST_F(ResultTest, TwoDimensionalChartSpansTheSecondDimensionTimes) {
+    Ui::TForm1& f = make_window();
+    QFont font = f.Chart1->font();
+    font.setPixelSize(90);
+    f.Chart1->setFont(font);
+    common_stuff& cs = *engine_state;
+    cs.gcxgc = true;
+    set_levels({0, 100});
+    set_both({{100, 3, 10}, {200, 3, 30}});
+    const struct {
+        double longest, cycle, top;
+    } cases[] = {
+        {2.45, 1, 3.5}, // 2.45 s: 2.55 to the whole second, 3, and half a second
+        {2.35, 1, 2.5},
+        {2.45, 4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.longest << " s, cycle " << c.cycle << " s");
+        set_compounds(2, {{1.5, 1, 0}, {c.longest, 1, 0}});
+        cs.gcxgc_cycle_time = c.cycle;
+        results::chromatogram(*window);
+        EXPECT_DOUBLE_EQ(f.Chart1->rightAxis().maximum(), c.top);
+    }
+}
+
 TEST_F(ResultTest, IsocraticMethodShowsOnlyItsExplanation) {
     Ui::TForm1& f = make_window();
     translator_view_on();
