@@ -447,6 +447,10 @@ TEST_F(MethodTranslation, LevelTimesRoundBySteepness) {
         {"hold after hold: no %B difference to divide by",
          {{5, 2.04}, {5, 4.06}, {5, 10.0437}, {95, 12.04}, {95, 15}},
          {{5, 2.0}, {5, 4.1}, {5, 10.0}, {95, 12.0}, {95, 15}}},
+        // 1 %B in 0.04 min rounds to 0.1 min, which makes it 0: it keeps its time to a millionth.
+        {"a ramp too short for its rounding",
+         {{5, 0.04000047}, {6, 2.04}, {6, 5}},
+         {{5, 0.04}, {6, 2.0}, {6, 5}}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);

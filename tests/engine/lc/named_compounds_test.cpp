@@ -230,10 +230,11 @@ TEST_F(named_compounds_test, NewCompoundsDropThePeaksOfTheOldOnes) {
     const struct {
         const char* how;
         void (*take)();
+        int count;
     } rows[] = {
-        {"from the slot", [] { take_slot_compounds(1); }},
-        {"from the library", [] { take_library_compounds(1); }},
-        {"cleared", [] { clear_named_compounds(); }},
+        {"from the slot", [] { take_slot_compounds(1); }, 2},
+        {"from the library", [] { take_library_compounds(1); }, 2},
+        {"cleared", [] { clear_named_compounds(); }, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.how);
@@ -246,6 +247,7 @@ TEST_F(named_compounds_test, NewCompoundsDropThePeaksOfTheOldOnes) {
         named_results_original.count = named_results_translated.count = 2;
         ASSERT_TRUE(named_results_ready());
         r.take();
+        EXPECT_EQ(named_compounds.count, r.count);
         EXPECT_FALSE(named_results_ready());
         for (const named_peak_list* peaks : {&named_peaks_original, &named_peaks_translated}) {
             EXPECT_EQ(peaks->count, 0);

@@ -276,12 +276,14 @@ TEST_F(RetentionModel, FactorRunsPlaceTheRetentionTimeBetweenTheirLines) {
 }
 
 // The additive's curvature model bends the weight between two runs but never on a run's own level:
-// a method at 10 or at 30 mM elutes on that run's line (1 − 2φ or 3 − 2φ), curvature or not.
+// a method at 10 or at 30 mM elutes on that run's line (1 − 2φ or 3 − 2φ), curvature or not. At 20 mM
+// the model's ln k 0.5 + 2 − 0.4 = 2.1 lies 0.05 of the way from 2 (level 2) to 4 (level 1): the 10 mM
+// line takes the weight 0.05 in place of the straight 0.5, and the line is 0.05 × 1 + 0.95 × 3 = 2.9.
 TEST_F(RetentionModel, AdditiveCurvatureLeavesTheRunsOwnLevelsAlone) {
     const double t0 = std::numbers::pi * 2.3 * 2.3 * 150 * 0.6 / 1.0 / 1000;
     struct row {
         double mM, line;
-    } const rows[] = {{10, 1}, {30, 3}};
+    } const rows[] = {{10, 1}, {30, 3}, {20, 2.9}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.mM);
         SetUp();

@@ -135,6 +135,25 @@ TEST_F(TranslationIndicators, SeverityTurnsAtAHalfAQuarterAndAnEighthOfTheSpan) 
     }
 }
 
+// A moving peak is an order risk only while it elutes before the top %B reaches the detector (13 min,
+// as above): at 12.99 min it is one, at 13 min no longer.
+TEST_F(TranslationIndicators, OrderRiskEndsWhereTheTopBReachesTheDetector) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        double first_peak_min;
+        int risk;
+    } const rows[] = {{12.99, 1}, {13, 0}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.first_peak_min);
+        set_compounds(3, 1); // 2, 3 and 4 min, at 8, 10 and 12 %B
+        cs.ret_comp[1][1] = cs.ret_comp[54][1] = 60 * r.first_peak_min;
+        cs.elution_b[54][1] += 1.5;
+        calc_translation_indicators();
+        ASSERT_DOUBLE_EQ(display_end_time, 13);
+        EXPECT_EQ(order_risk_peak, r.risk);
+    }
+}
+
 // Edges of the peak scan, with the last peak at 100 %B so that an order risk must elute above
 // 0.02 × 100 + 5 = 7 %B: the first peak moving by 1.5 %B at exactly 7 %B is no risk, at 7.25 %B it
 // is. The order holds from the first peak above 5 + 5 = 10 %B that kept its elution %B: the peak at
@@ -242,7 +261,9 @@ TEST_F(TranslationIndicators, IsocraticMethod) {
     EXPECT_DOUBLE_EQ(solvent_usage_original, 1000);
     EXPECT_DOUBLE_EQ(solvent_usage_translated, 50 * 0.5 / 10 * 100);
     EXPECT_DOUBLE_EQ(translated_isocratic_time, 5);
+    // No peak of interest picked: neither it nor the end of the display is set.
     EXPECT_DOUBLE_EQ(org_ret_time, 1000);
+    EXPECT_DOUBLE_EQ(display_end_time, 1000);
 
     // A translated run shorter than a minute keeps two significant digits (to 0.1 min it read 0, and
     // the speed gain had no end): compound 4 at 9 min → 0.0549 min gives 10 × 0.0549 / 9 = 0.061 min.
