@@ -164,12 +164,17 @@ TEST_F(StandInTest, ScratchSlotsTakeTheDesignSettingsAndNoSlotBeforeThem) {
     cs.add_bm[1] = 2;
     cs.pba_name[1][1] = "formic acid";
     cs.paa_name[1][1] = "TFA";
+    // The level after the gradient: back to 5 %B at 32 min.
+    method_table->level_setpoint[1][3] = 5;
+    method_table->level_time[1][3] = 32;
     // The slot's last results: its most critical pair, from elution position 7, at a resolution of 1.3.
     group_min_resolution[1][1] = 1.3;
     critical_pair_table[1][1] = 7;
     copy_slot_to_scratch();
     for (int s = 32; s <= 52; ++s) {
         SCOPED_TRACE(s);
+        EXPECT_EQ(method_table->level_setpoint[s][3], 5);
+        EXPECT_EQ(method_table->level_time[s][3], 32);
         EXPECT_EQ(group_min_resolution[s][1], 1.3);
         EXPECT_EQ(critical_pair_table[s][1], 7);
         EXPECT_EQ(cs.add_am[s], 1);
@@ -417,6 +422,39 @@ TEST_F(StandInTest, LaterPassesStartNearTheFirstPointOfThePassBefore) {
         }
         model.score = nullptr;
     }
+}
+
+// The pH start of a later pass needs only one other factor beside the pH: here two temperature runs,
+// which split the temperature range (20 to 24 °C for the first pass, 25 to 29 °C for the second).
+// Rs = (1 + 2 exp(−((pH − 5) / 1.5)²) + a bump of 0.5 between pH 2.15 and 2.45 from 25 °C on) ×
+// (1 − |T − 27| / 100): the first pass, without the bump, climbs to pH 5.0 (Rs at most 3 × 0.97 at
+// 24 °C); the second, started 0.1 below that, reaches pH 5.0 at 28 °C (its walk steps 3 °C from
+// 25 °C: Rs 3 × 0.99) and gives every point. Started at the low end of the pH range it would stop on
+// the bump (Rs at most 1.6).
+TEST_F(StandInTest, LaterPassesStartTheirPhNearThePassBeforeBesideTemperatureRuns) {
+    set_design_slot(10, 20);
+    common_stuff& cs = *engine_state;
+    cs.lc_temp_runs[1] = 2;
+    refine_temp[1] = true;
+    cs.slv_aa_runs[1] = 3;
+    refine_ph[1] = true;
+    model.score = [](int s) {
+        const double t = method_table->level_temp[s][1];
+        const double ph = engine_state->ph_level[s][1];
+        const double x = (ph - 5) / 1.5;
+        const double bump = t >= 25 && ph < 2.45 && ph > 2.15 ? 0.5 : 0.0;
+        return (1 + 2 * std::exp(-x * x) + bump) * (1 - std::fabs(t - 27) / 100);
+    };
+    calc_design_points();
+    ASSERT_EQ(design_point_count[1], 101);
+    for (int n : {1, 50, 101}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(point_source_slot(1, 1, n), 33);
+        EXPECT_NEAR(point_ph(1, 1, n), 5.0, 1e-9);
+        EXPECT_EQ(point_temp(1, 1, n), 28);
+        EXPECT_NEAR(design_results[1][1][n], 3 * 0.99, 1e-12);
+    }
+    model.score = nullptr;
 }
 
 TEST_F(StandInTest, RangeWithoutFiniteEndsIsNotWalked) {
