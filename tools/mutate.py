@@ -305,7 +305,8 @@ def build(build_dir, target, jobs, fresh=False):
     # whatever the tests check.
     env = dict(os.environ, CCACHE_RECACHE="1") if fresh else None
     p = subprocess.Popen(["cmake", "--build", str(build_dir), "--target", target, "-j", str(jobs)],
-                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, start_new_session=True,
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
+                         start_new_session=True,
                          env=env)
     try:
         out, _ = p.communicate()
@@ -370,8 +371,11 @@ def run_tests(exe, tests, one_process_per_test, jobs, timeout):
     """'passed', or 'failed: <test>' / 'timeout: <test>' for the first test the mutant broke."""
     if not one_process_per_test:
         try:
+            # A mutant may make a test print bytes that are no text (a number's digits from a
+            # broken buffer): they are replaced, and the verdict stands.
             r = subprocess.run([str(exe), "--gtest_filter=" + ":".join(tests), "--gtest_brief=1"],
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=test_env(),
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
+                               env=test_env(),
                                timeout=timeout, cwd=exe.parent)
         except subprocess.TimeoutExpired:
             return "timeout"

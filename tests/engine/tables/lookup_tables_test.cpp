@@ -334,6 +334,10 @@ TEST_F(LookupTables, StepFractionsEdgeCases) {
     // Reduced temperatures beyond the table or undefined keep the node pair inside it.
     EXPECT_EQ(begin_step_fractions(0.5, 1e6, true).node, 743);
     EXPECT_EQ(begin_step_fractions(20000, inf, true).node, 743);
+    // A reduced temperature above 20000 reads as 20000: 30000 and 20000 lie (20000 − 5 × 743) / 5 = 3257
+    // steps beyond node 743 alike.
+    EXPECT_EQ(begin_step_fractions(20000, 30273, true).offset, 3257);
+    EXPECT_EQ(begin_step_fractions(20000, 20273, true).offset, 3257);
     step_fraction_lookup undefined = begin_step_fractions(20000, nan_value, true);
     EXPECT_EQ(undefined.node, 1);
     EXPECT_TRUE(std::isnan(next_step_fraction(undefined, 5.0)));
