@@ -186,14 +186,24 @@ TEST_F(GcWindowTest, NarrowingTheChartTwiceShiftsItsNeighboursTwice) {
     const int chart_width = f().Chart1->width();
     const int display_left = f().DisplayChart1->left();
     const int picture_left = f().Ichromatogram->left();
+    const int label_left = f().Lelutiontemperatures->left();
     for (int n = 1; n <= 2; ++n) {
         f().ishra->onClick();
         EXPECT_EQ(f().pgraph->left(), f().pmtmain->left() + 488);
         EXPECT_EQ(f().Chart1->width(), std::max(chart_width - 428 * n, 0));
         EXPECT_EQ(f().DisplayChart1->left(), display_left - 513 * n);
         EXPECT_EQ(f().Ichromatogram->left(), picture_left - 428 * n);
+        // The redrawn chart stands its scroll bars at the panel's right edge.
+        EXPECT_EQ(f().ScrollBar1->left(), f().pgraph->width() - f().ScrollBar1->width());
+        EXPECT_EQ(f().ScrollBar4->left(), f().ScrollBar1->left());
+        EXPECT_EQ(f().Lelutiontemperatures->left(), label_left - 413 * n);
     }
+    // The minutes/seconds switch is centred over the 762-pixel result panel: (762 − 40) / 2.
+    ASSERT_EQ(f().pgraph->width(), 762);
+    EXPECT_EQ(f().pminsec->left(), 361);
     EXPECT_TRUE(f().iex1->visible());
+    EXPECT_TRUE(f().iex2->visible());
+    EXPECT_FALSE(f().ishra->visible());
     EXPECT_FALSE(f().ishrb->visible());
 }
 

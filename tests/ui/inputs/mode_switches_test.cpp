@@ -366,10 +366,19 @@ TEST_F(ModeSwitches, TheExpandButtonWidensTheChartWhenThereAreCompounds) {
     start();
     ASSERT_GT(engine_state->comp_no[1], 0);
     const int width = f().Chart1->width();
+    const int label_left = f().Lelutiontemperatures->left();
+    const int picture_left = f().Ichromatogram->left();
+    const int display_left = f().DisplayChart1->left();
     f().iex1->onClick();
     EXPECT_EQ(f().Chart1->width(), width + 470);
+    EXPECT_EQ(f().ScrollBar4->left(), f().ScrollBar1->left());
+    EXPECT_EQ(f().Lelutiontemperatures->left(), label_left + 470);
+    EXPECT_EQ(f().Ichromatogram->left(), picture_left + 470);
+    EXPECT_EQ(f().DisplayChart1->left(), display_left + 370);
     EXPECT_EQ(f().pminsec->left(), 235);
     EXPECT_TRUE(f().ishra->visible());
+    EXPECT_TRUE(f().ishrb->visible());
+    EXPECT_FALSE(f().iex1->visible());
     EXPECT_FALSE(f().iex2->visible());
 
     engine_state->comp_no[1] = 0;
