@@ -1,23 +1,21 @@
-// Simulated chromatogram traces of the result chart: each peak of a slot drawn from its retention time
-// and base width (s) as a tabulated peak shape on a grid of 2000 points, the selection and heights of
-// the labelled peaks, and the label texts (rank, Rs, k, retention time, half-height width, %B, name).
+// Simulated chromatogram traces of the result chart: the engine's trace of the slot shown over the
+// chart's x range (each peak drawn from its retention time and base width as a tabulated peak shape
+// on a grid of 2000 points, the labelled peaks and their heights), and the label texts (rank, Rs, k,
+// retention time, half-height width, %B, name).
 #pragma once
 
 #include "results/result_statics.h"
 
 #include "base/indexed_array.h"
+#include "lc/chromatogram_trace.h"
 
 #include <string>
 
 namespace results {
 
-// The falling half of a peak from its apex to the end of its half-width, in 68 equal steps, as a
-// fraction of the apex height.
-extern const engine::indexed_array<double, 1, 68> peak_profile;
-
-// Height of the C-th labelled peak (C counted from 2): a cycle of eight heights so that the labels of
-// neighbouring peaks stand apart, then 60 for every later one.
-double labelled_peak_height(int C);
+// The trace itself is the engine's (lc/chromatogram_trace.h).
+using engine::labelled_peak_height;
+using engine::peak_profile;
 
 // Fills one trace set for column_slot: kind 1 the method to be translated, 2 the translation (drawn
 // above the first); start is display_start. Uses display_end and time_unit_factor; in the translator

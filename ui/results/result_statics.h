@@ -4,25 +4,16 @@
 #pragma once
 
 #include "base/indexed_array.h"
+#include "lc/chromatogram_trace.h"
 
 #include <string>
 
 namespace results {
 
-// Points of a simulated trace; the trace tables hold 8001 values, of which points 1..2000 are drawn
-// and point 2001 (always 0) is read as the neighbour of the last one.
-constexpr int trace_points = 2000;
-constexpr int trace_buffer_size = 8001;
-
-// One simulated chromatogram. label_x per compound holds first the retention time (s), then the grid
-// position (points), then the chart x; label_y per compound the label height; trace_x and trace_y per
-// point the point number (then chart x) and the summed signal.
-struct chrom_trace_set {
-    engine::indexed_array<double, 0, trace_buffer_size - 1> label_x;
-    engine::indexed_array<double, 0, trace_buffer_size - 1> label_y;
-    engine::indexed_array<double, 0, trace_buffer_size - 1> trace_x;
-    engine::indexed_array<double, 0, trace_buffer_size - 1> trace_y;
-};
+// The simulated traces are the engine's (lc/chromatogram_trace.h).
+using engine::chrom_trace_set;
+using engine::trace_buffer_size;
+using engine::trace_points;
 
 inline chrom_trace_set source_trace;     // the method to be translated
 inline chrom_trace_set translated_trace; // the translated method (slot 54)
