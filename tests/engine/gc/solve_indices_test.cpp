@@ -205,17 +205,19 @@ TEST_F(GcRuns, FitRestoresRunOnesInletAgainstItsOwnAtmosphere) {
     EXPECT_EQ(cs().tdf_initial[1], 2.5);
     EXPECT_EQ(cs().linear_initial[1], 33);
     EXPECT_EQ(cs().flow_initial[1], 1.2);
+    EXPECT_NEAR(cs().gauge_pi[2], 100, 1e-9); // run 2 keeps its own inlet
     EXPECT_EQ(cs().temp_set[1], 100); // run 1's first oven level
     EXPECT_EQ(cs().type_regulation[1], 1);
 }
 
 TEST_F(GcRuns, MeasuredPeaksAreScoredAgainstRunOne) {
-    measure({{2e-6, 5000}, {5e-5, 3500}});
+    measure({{2e-6, 5000}, {5e-5, 3500}, {1e-5, 4000}});
     measured_runs->peak_time[1][2] += 45; // 45 s off the simulated time
+    measured_runs->peak_time[1][3] = 0;   // not measured in run 1
     measured_peaks_block& peaks = *measured_peaks;
-    peaks.measured_peak_count = 4;
-    const int compound[] = {1, 2, 7, 0}; // 7: not a compound of run 1
-    for (int k = 1; k <= 4; ++k) {
+    peaks.measured_peak_count = 5;
+    const int compound[] = {1, 2, 7, 0, 3}; // 7: not a compound of run 1
+    for (int k = 1; k <= 5; ++k) {
         peaks.peak_compound[k] = compound[k - 1];
         peaks.match_quality[k] = 1;
     }
@@ -225,6 +227,7 @@ TEST_F(GcRuns, MeasuredPeaksAreScoredAgainstRunOne) {
     EXPECT_EQ(peaks.match_quality[2], 1);
     EXPECT_EQ(peaks.match_quality[3], 0);
     EXPECT_EQ(peaks.match_quality[4], 0);
+    EXPECT_EQ(peaks.match_quality[5], 0);
     EXPECT_TRUE(measured_runs->thirty_second_flag);
 
     // Without a peak list nothing is scored.
@@ -260,6 +263,20 @@ TEST_F(GcRuns, CompoundWithoutASolutionIsCode200AndKeepsItsParameters) {
 
 // A compound whose fit fails is marked −1 for run 2 and left out of run 2, while run 1 still elutes
 // it; once a fit succeeds it takes part again. The verification run elutes every compound.
+// A compound measured in run 1 only gives the fit nothing to fit: it keeps its a and b.
+TEST_F(GcRuns, ACompoundMeasuredInOneRunKeepsItsParameters) {
+    measure({{2e-6, 5000}, {5e-5, 3500}});
+    measured_runs->peak_time[2][2] = 0;
+    cs().ak[1][2] = 4e-5;
+    cs().bk[1][2] = 3600;
+    second_fit_phase = true;
+    solve_indices();
+    EXPECT_EQ(cs().calc_error, 0);
+    EXPECT_EQ(cs().ak[1][2], 4e-5);
+    EXPECT_EQ(cs().bk[1][2], 3600);
+    EXPECT_NEAR(cs().bk[1][1], 5000, 2); // the compound of both runs is fitted
+}
+
 TEST_F(GcRuns, RunTwoLeavesOutACompoundWhoseFitFailed) {
     measure({{2e-6, 5000}, {5e-5, 3500}});
     const double t2_measured = measured_runs->peak_time[2][2];

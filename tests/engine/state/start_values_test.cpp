@@ -7,7 +7,10 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "develop/trial_simulation.h"
 #include "init/engine_start.h"
+#include "lc/lc_simulation.h"
+#include "lc/translation_indicators.h"
 #include "state/common_stuff.h"
 #include "state/default_options.h"
 #include "state/developer_statics.h"
@@ -270,6 +273,40 @@ TEST_F(StartValues, ResetStartsAfresh) {
     common_stuff* running = engine_state;
     EXPECT_TRUE(initialise_engine()); // a second start keeps the running engine
     EXPECT_EQ(engine_state, running);
+}
+
+// A restart forgets what the last session left in the engine's statics: the grading of its last
+// translation, the developer's simulation and trial count, and the ruggedness tolerances the developer
+// copied into its scratch slots (slot 1 gets the start's own again).
+TEST_F(StartValues, RestartForgetsTheLastSession) {
+    top_level = order_ok_peak = last_early_peak = reference_peak = 7;
+    developer_simulation = [] {};
+    developer_trial_count = 12;
+    struct tolerance_row {
+        const char* name;
+        per_slot<double>* tolerance;
+        double start;
+    } const rows[] = {
+        {"additive", &ruggedness_additive_tol, 2.0}, {"temperature", &ruggedness_temp_tol, 1.0},
+        {"pH", &ruggedness_ph_tol, 0.1},             {"blend", &ruggedness_b_tol, 1.0},
+        {"start and end %B", &ruggedness_seb_tol, 1.0}, {"gradient time", &ruggedness_tg_tol, 1.0},
+        {"flow", &ruggedness_flow_tol, 0.1},
+    };
+    for (const tolerance_row& r : rows)
+        (*r.tolerance)[1] = (*r.tolerance)[40] = 5;
+    shutdown_engine();
+    ASSERT_TRUE(initialise_engine());
+    EXPECT_EQ(top_level, 1);
+    EXPECT_EQ(order_ok_peak, 1);
+    EXPECT_EQ(last_early_peak, 1);
+    EXPECT_EQ(reference_peak, 1);
+    EXPECT_EQ(developer_simulation, &simulate_lc_chromatogram);
+    EXPECT_EQ(developer_trial_count, 0);
+    for (const tolerance_row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ((*r.tolerance)[1], r.start);
+        EXPECT_EQ((*r.tolerance)[40], 0.0);
+    }
 }
 
 } // namespace

@@ -377,6 +377,23 @@ TEST_F(GeneralNotation, AnEluentWithoutAdditive) {
     }
 }
 
+// A column without an efficiency block goes on with its dimensions: 150 × 4.6 mm, 5 µm; the column
+// efficiency and the injection volume keep what they held.
+TEST_F(GeneralNotation, ColumnWithoutAnEfficiencyBlock) {
+    const std::string block = "<ph><ef>95</ef><dm>50</dm><dl>50</dl><injvol>6</injvol><ex>32</ex></ph>";
+    ASSERT_NE(default_text.find(block), std::string::npos);
+    column_efficiency[1] = 80;
+    cs().lc_inj_vol[1] = 2;
+    cs().lengths[1] = cs().u[1] = cs().df[1] = 0;
+    read(replaced(default_text, block, ""));
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_DOUBLE_EQ(cs().lengths[1], 150);
+    EXPECT_DOUBLE_EQ(cs().u[1], 4.6);
+    EXPECT_DOUBLE_EQ(cs().df[1], 5);
+    EXPECT_DOUBLE_EQ(column_efficiency[1], 80);
+    EXPECT_DOUBLE_EQ(cs().lc_inj_vol[1], 2);
+}
+
 TEST_F(GeneralNotation, LibraryCompoundWithTwoConditions) {
     std::string text = replaced(default_text, "<lib_total>1<", "<lib_total>2<");
     std::string compounds;
