@@ -33,6 +33,9 @@ std::string format_fixed(double x, int width, int decimals);
 // Leading and trailing blanks removed.
 std::string trimmed(std::string_view text);
 
+// A line of a data file with the blanks and control characters around it taken off.
+std::string trimmed_line(std::string_view text);
+
 // Reads a whole text (after trimming blanks) as a decimal number with '.' as separator, whatever
 // the locale. Accepts an optional sign, digits with at most one '.', and an exponent E/e;
 // refuses an empty text, a lone sign or point, and anything left over.

@@ -437,15 +437,6 @@ disk_calls set_disk_calls(disk_calls replacement) {
     return previous;
 }
 
-std::string trimmed_line(std::string_view text) {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
 QString qtext(std::string_view text) {
     // A zero-width no-break space in front is a character of the text here, not a byte order mark.
     QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);

@@ -3,6 +3,8 @@
 // once its new content is completely on disk, and never when it is read-only.
 #pragma once
 
+#include "base/number_format.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -92,7 +94,7 @@ disk_calls system_disk_calls();
 disk_calls set_disk_calls(disk_calls calls);
 
 // Leading and trailing blanks and control characters removed.
-std::string trimmed_line(std::string_view text);
+using engine::trimmed_line;
 
 QString qtext(std::string_view text);
 std::string utf8(const QString& text);

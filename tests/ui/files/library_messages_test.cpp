@@ -1,0 +1,96 @@
+// What the window says of a damaged library: each fault of the engine's reader in the window's words,
+// the line at fault and the value that cannot be written out in full.
+#include "init/engine_start.h"
+
+#include "files/compound_library.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const one_compound = "Vantor C18\n"
+                                 "One compound\n"
+                                 "150,4.6,5\n"
+                                 "1,1,water,100\n"
+                                 "1,1,acetonitrile\n"
+                                 "1,1,formic acid,10,0,2.7,off,on\n"
+                                 "0,0\n"
+                                 "1,30\n"
+                                 "Reversed-Phase\n"
+                                 "2,2,0.5,0.01\n"
+                                 "Gradient 1\n"
+                                 "20,5,1\n"
+                                 "0,95,1\n"
+                                 "Gradient 2\n"
+                                 "60,5,1\n"
+                                 "0,95,1\n"
+                                 "Library\n"
+                                 "1\n"
+                                 "uracil,66-22-8,1,0.1,0.5\n"
+                                 "end\n";
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::string with(const std::string& from, const std::string& to) {
+    std::string text = one_compound;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+class LibraryMessages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::shutdown_engine();
+        ASSERT_TRUE(engine::initialise_engine());
+    }
+    void TearDown() override { engine::shutdown_engine(); }
+};
+
+TEST_F(LibraryMessages, EachFaultIsSaidWithItsLineAndValue) {
+    const std::string whole = one_compound;
+    struct row {
+        std::string text;
+        const char* message;
+    } rows[] = {
+        {"", ""},
+        {whole.substr(0, whole.find("2,2,0.5")), "it ends within its header"},
+        {whole.substr(0, whole.find("Gradient 1")), "it ends within its gradients"},
+        {with("1,1,water,100", "2,1,water,100"), "line 4: the line ends before its fields do"},
+        {with("1,1,water,100", "5,1,a,1,b,1,c,1,d,1,e,1"),
+         "line 4: the part count 5 is beyond the 4 that can be held"},
+        {with("1,1,acetonitrile", "1,10,acetonitrile"),
+         "line 5: the condition count 10 is beyond the 9 that can be held"},
+        {with("1,1,formic acid", "9,1,formic acid"),
+         "line 6: the additive count 9 is beyond the 8 that can be held"},
+        {with("1,30\n", "55,30\n"), "line 8: the temperature count 55 is beyond the 54 that can be held"},
+        {with("2,2,0.5", "17,2,0.5"), "line 10: the gradient count 17 is beyond the 16 that can be held"},
+        {with("2,2,0.5", "2,17,0.5"),
+         "line 10: the gradient level count 17 is beyond the 16 that can be held"},
+        {with("150,4.6,5", "150,-4.6,0.5"), "line 3: a reference column of 150 mm \u00d7 -4.6 mm with 0.5 "
+                                            "\u00b5m particles cannot be: each must be "
+                                            "above 0"},
+        {with("60,5,1\n0,95,1", "60,5,1\n0,95,0"),
+         "line 16: reference gradient 2 runs at 0 mL/min; its flow must be above 0"},
+        {with("20,5,1", "-2.5,5,1"),
+         "line 12: reference gradient 1 lasts -2.5 min; it must last more than 0 min"},
+        {with("Library\n", ""), "its header has no closing line \"Library\""},
+        {whole.substr(0, whole.find("Library\n") + 8), "it ends before its condition count"},
+        {with("end\n", ""), "its compound list has no closing line \"end\""},
+    };
+    rows[0].text = whole;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.message);
+        EXPECT_EQ(files::parse_library(lines_of(r.text)).problem, QString::fromUtf8(r.message));
+    }
+    EXPECT_EQ(files::parse_merged_library({"x", "1"}, 1, 2).problem,
+              QStringLiteral("it has no line \"Library\""));
+}
+
+} // namespace
