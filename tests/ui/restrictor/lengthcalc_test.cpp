@@ -261,6 +261,21 @@ TEST_F(RestrictorWindow, FieldsShowTheirDecimals) {
     EXPECT_TRUE(purge.match(f.lpurge->caption()).hasMatch()) << f.lpurge->caption().toStdString();
 }
 
+// At the room's 22 °C and no gauge pressure the liner carries the column flow, 1 mL/min; a 0.93 mL
+// liner then takes 0.93 min per volume: the splitless valve closes between 1.5 and 2 liner volumes,
+// 1.4 to 1.9 min (1.395 and 1.86 min to the nearest tenth).
+TEST_F(RestrictorWindow, TheLinerFlowAndSplitlessTimesFollowFromTheLinerVolume) {
+    Tlengthcalculator* w = open();
+    ASSERT_NE(w, nullptr);
+    Ui::Tlengthcalculator& f = *w->form();
+    type(*f.einjtemp, "22");
+    type(*f.eflow, "1");
+    type(*f.einlet, "0");
+    type(*f.eliner, "0.93");
+    EXPECT_EQ(f.linletflow->caption(), QStringLiteral("1.00"));
+    EXPECT_EQ(f.lpurge->caption(), QStringLiteral("1.4  to  1.9"));
+}
+
 // Temperatures and pressures take a minus sign; diameters, flows, velocities, times and volumes
 // do not; the two lists take no typing at all.
 TEST_F(RestrictorWindow, KeysEachFieldTakes) {
