@@ -5,69 +5,43 @@
 
 #include "text/compound_library.h"
 
+#include "library_text.h"
+
 namespace engine {
 namespace {
 
-// Two compounds measured at one condition. Lines counted from 1: 3 the column, 4 and 5 the eluents,
-// 8 the temperature, 10 the gradient counts, 12-13 and 15-16 the reference gradients, 17 "Library",
-// 18 the condition count, 19 and 20 the compounds.
-const char* const two_compounds = "Vantor C18\n"
-                                  "Two compounds\n"
-                                  "100,3,2.7\n"
-                                  "1,1,water,100\n"
-                                  "1,1,methanol\n"
-                                  "1,1,ammonium acetate,10,0,6.8,off,off\n"
-                                  "0,0\n"
-                                  "1,40\n"
-                                  "Reversed-Phase\n"
-                                  "2,2,0.4,0.005\n"
-                                  "Gradient 1\n"
-                                  "15,10,0.5\n"
-                                  "0,90,0.5\n"
-                                  "Gradient 2\n"
-                                  "45,10,0.5\n"
-                                  "0,90,0.5\n"
-                                  "Library\n"
-                                  "1\n"
-                                  "phenol,108-95-2,1,1.2,3.5\n"
-                                  "anisole,100-66-3,2,2.8,5.25\n"
-                                  "end\n";
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
+using library_text::lines_of;
+using library_text::neutrals;
 
 std::string with(const std::string& from, const std::string& to) {
-    std::string text = two_compounds;
-    text.replace(text.find(from), from.size(), to);
-    return text;
+    return library_text::replaced(neutrals, from, to);
 }
 
 using CompoundLibrary = MethodText;
 
 TEST_F(CompoundLibrary, ASoundLibraryIsReadWhole) {
     scan_text = "<input>kept</input>";
-    const library_read lib = read_compound_library(lines_of(two_compounds));
+    const library_read lib = read_compound_library(lines_of(neutrals));
     EXPECT_TRUE(lib.problem.ok());
     EXPECT_EQ(lib.header.phase, "Vantor C18");
-    EXPECT_DOUBLE_EQ(lib.header.length, 100);
-    EXPECT_DOUBLE_EQ(lib.header.diameter, 3);
-    EXPECT_DOUBLE_EQ(lib.header.particle, 2.7);
-    EXPECT_EQ(lib.header.b[0].name, "methanol");
-    EXPECT_EQ(lib.header.aa[0].name, "ammonium acetate");
-    EXPECT_DOUBLE_EQ(lib.header.aa[0].ph[0], 6.8);
-    EXPECT_DOUBLE_EQ(lib.header.temp_2, 40) << "one temperature: the second is the first";
-    EXPECT_DOUBLE_EQ(lib.header.dwell_volume, 0.4);
+    EXPECT_DOUBLE_EQ(lib.header.length, 150);
+    EXPECT_DOUBLE_EQ(lib.header.diameter, 4.6);
+    EXPECT_DOUBLE_EQ(lib.header.particle, 5);
+    EXPECT_EQ(lib.header.b[0].name, "acetonitrile");
+    EXPECT_EQ(lib.header.aa[0].name, "formic acid");
+    EXPECT_DOUBLE_EQ(lib.header.aa[0].concentration[0], 10);
+    EXPECT_DOUBLE_EQ(lib.header.aa[0].ph[0], 2.7);
+    EXPECT_FALSE(lib.header.mm_on);
+    EXPECT_TRUE(lib.header.ph_on);
+    EXPECT_DOUBLE_EQ(lib.header.temp_2, 30) << "one temperature: the second is the first";
+    EXPECT_DOUBLE_EQ(lib.header.dwell_volume, 0.5);
     ASSERT_EQ(lib.header.gradient_2.size(), 2u);
-    EXPECT_DOUBLE_EQ(lib.header.gradient_2[0].time, 45);
-    EXPECT_DOUBLE_EQ(lib.header.gradient_2[1].percent_b, 90);
+    EXPECT_DOUBLE_EQ(lib.header.gradient_2[0].time, 60);
+    EXPECT_DOUBLE_EQ(lib.header.gradient_2[1].percent_b, 95);
     ASSERT_EQ(lib.compounds.size(), 2u);
-    EXPECT_EQ(lib.compounds[1].name, "anisole");
-    EXPECT_EQ(lib.compounds[1].values, (std::vector<double>{2.8, 5.25}));
+    EXPECT_EQ(lib.compounds[1].name, "caffeine");
+    EXPECT_EQ(lib.compounds[1].text, "58-08-2");
+    EXPECT_EQ(lib.compounds[1].values, (std::vector<double>{2.5, 8}));
     EXPECT_TRUE(lib.notes.empty());
     EXPECT_EQ(scan_text, "<input>kept</input>") << "the method text is put back";
 }
@@ -79,9 +53,9 @@ TEST_F(CompoundLibrary, ADamagedLibraryIsRefusedWithItsFaultAndLine) {
         library_fault fault;
         int line;
     };
-    const std::string whole = two_compounds;
+    const std::string whole = neutrals;
     const row rows[] = {
-        {"nine lines", whole.substr(0, whole.find("2,2,0.4")), library_fault::ends_in_header, 0},
+        {"nine lines", whole.substr(0, whole.find("2,2,0.5")), library_fault::ends_in_header, 0},
         {"ten lines", whole.substr(0, whole.find("Gradient 1")), library_fault::ends_in_gradients, 0},
         {"eluent A of two parts with one name", with("1,1,water,100", "2,1,water,100"),
          library_fault::short_line, 4},
@@ -108,9 +82,9 @@ TEST_F(CompoundLibrary, ACountBeyondTheTablesNamesTheCountAndItsLimit) {
     };
     const row rows[] = {
         {with("1,1,water,100", "5,1,a,1,b,1,c,1,d,1,e,1"), 4, library_count::parts, 5, 4},
-        {with("1,1,methanol", "1,10,methanol"), 5, library_count::conditions, 10, 9},
-        {with("1,40\n", "55,40\n"), 8, library_count::temperatures, 55, 54},
-        {with("2,2,0.4", "2,17,0.4"), 10, library_count::gradient_levels, 17, 16},
+        {with("1,1,acetonitrile", "1,10,acetonitrile"), 5, library_count::conditions, 10, 9},
+        {with("1,30\n", "55,30\n"), 8, library_count::temperatures, 55, 54},
+        {with("2,2,0.5", "2,17,0.5"), 10, library_count::gradient_levels, 17, 16},
         {with("Library\n1\n", "Library\n55\n"), 18, library_count::conditions, 55, 54},
     };
     for (const row& r : rows) {
@@ -125,22 +99,22 @@ TEST_F(CompoundLibrary, ACountBeyondTheTablesNamesTheCountAndItsLimit) {
 }
 
 TEST_F(CompoundLibrary, AReferenceRunThatCannotBeIsRefusedWithItsValues) {
-    library_read lib = read_compound_library(lines_of(with("100,3,2.7", "100,-3,2.7")));
+    library_read lib = read_compound_library(lines_of(with("150,4.6,5", "150,-4.6,5")));
     EXPECT_EQ(lib.problem.fault, library_fault::reference_column);
     EXPECT_EQ(lib.problem.line, 3);
-    EXPECT_DOUBLE_EQ(lib.problem.length, 100);
-    EXPECT_DOUBLE_EQ(lib.problem.diameter, -3);
-    EXPECT_DOUBLE_EQ(lib.problem.particle, 2.7);
+    EXPECT_DOUBLE_EQ(lib.problem.length, 150);
+    EXPECT_DOUBLE_EQ(lib.problem.diameter, -4.6);
+    EXPECT_DOUBLE_EQ(lib.problem.particle, 5);
 
     // Gradient 2's second level, line 16, at no flow.
-    lib = read_compound_library(lines_of(with("45,10,0.5\n0,90,0.5", "45,10,0.5\n0,90,0")));
+    lib = read_compound_library(lines_of(with("60,5,1\n0,95,1", "60,5,1\n0,95,0")));
     EXPECT_EQ(lib.problem.fault, library_fault::reference_flow);
     EXPECT_EQ(lib.problem.line, 16);
     EXPECT_EQ(lib.problem.gradient, 2);
     EXPECT_DOUBLE_EQ(lib.problem.value, 0);
 
     // Gradient 1 lasting 0 min: its first level, line 12.
-    lib = read_compound_library(lines_of(with("15,10,0.5", "0,10,0.5")));
+    lib = read_compound_library(lines_of(with("20,5,1", "0,5,1")));
     EXPECT_EQ(lib.problem.fault, library_fault::reference_length);
     EXPECT_EQ(lib.problem.line, 12);
     EXPECT_EQ(lib.problem.gradient, 1);

@@ -2,6 +2,7 @@
 // and the slot, merged libraries, "Refresh Libraries", and damaged library files refused whole.
 #include "../main/screen_scan.h"
 #include "files_fixture.h"
+#include "library_text.h"
 
 #include "files/compound_library.h"
 #include "files/library_state.h"
@@ -13,47 +14,11 @@
 
 using namespace engine;
 
-namespace {
+using library_text::lines_of;
+using library_text::neutrals;
+using library_text::replaced;
 
-// A library of two compounds measured at one condition (one temperature, eluent and pH).
-const char* const neutrals = "Vantor C18\n"
-                             "Test neutrals\n"
-                             "150,4.6,5\n"
-                             "1,1,water,100\n"
-                             "1,1,acetonitrile\n"
-                             "1,1,formic acid,10,0,2.7,off,on\n"
-                             "0,0\n"
-                             "1,30\n"
-                             "Reversed-Phase\n"
-                             "2,2,0.5,0.01\n"
-                             "Gradient 1\n"
-                             "20,5,1\n"
-                             "0,95,1\n"
-                             "Gradient 2\n"
-                             "60,5,1\n"
-                             "0,95,1\n"
-                             "Library\n"
-                             "1\n"
-                             "uracil,66-22-8,1,0.1,0.5\n"
-                             "caffeine,58-08-2,2,2.5,8\n"
-                             "end\n";
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    text.replace(text.find(from), from.size(), to);
-    return text;
-}
-
-} // namespace
-
-// Lines of the library above, counted from 1: 3 the column, 8 the temperatures, 9 the phase type,
+// Lines of the library (library_text.h), counted from 1: 3 the column, 8 the temperatures, 9 the phase type,
 // 17 "Library", 18 the condition count, 19 and 20 the compounds, 21 "end".
 TEST_F(FilesTest, ALibraryIsReadAsWrittenOrRefusedWithTheLineAtFault) {
     startInDataFolder();

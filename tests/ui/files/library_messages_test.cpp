@@ -3,45 +3,17 @@
 #include "init/engine_start.h"
 
 #include "files/compound_library.h"
+#include "library_text.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 namespace {
 
-const char* const one_compound = "Vantor C18\n"
-                                 "One compound\n"
-                                 "150,4.6,5\n"
-                                 "1,1,water,100\n"
-                                 "1,1,acetonitrile\n"
-                                 "1,1,formic acid,10,0,2.7,off,on\n"
-                                 "0,0\n"
-                                 "1,30\n"
-                                 "Reversed-Phase\n"
-                                 "2,2,0.5,0.01\n"
-                                 "Gradient 1\n"
-                                 "20,5,1\n"
-                                 "0,95,1\n"
-                                 "Gradient 2\n"
-                                 "60,5,1\n"
-                                 "0,95,1\n"
-                                 "Library\n"
-                                 "1\n"
-                                 "uracil,66-22-8,1,0.1,0.5\n"
-                                 "end\n";
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
+using library_text::lines_of;
 
 std::string with(const std::string& from, const std::string& to) {
-    std::string text = one_compound;
-    text.replace(text.find(from), from.size(), to);
-    return text;
+    return library_text::replaced(library_text::neutrals, from, to);
 }
 
 class LibraryMessages : public ::testing::Test {
@@ -54,7 +26,7 @@ protected:
 };
 
 TEST_F(LibraryMessages, EachFaultIsSaidWithItsLineAndValue) {
-    const std::string whole = one_compound;
+    const std::string whole = library_text::neutrals;
     struct row {
         std::string text;
         const char* message;
