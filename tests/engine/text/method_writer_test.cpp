@@ -4,6 +4,7 @@
 
 #include "comma_locale.h"
 
+#include "lc/method_translation.h"
 #include "lc/named_compounds.h"
 #include "text/method_reader.h"
 #include "text/method_writer.h"
@@ -259,6 +260,25 @@ TEST_F(MethodWriter, EveryKeptValueTheFieldsAcceptIsReadBack) {
             ASSERT_TRUE(parse_status->text_valid) << written;
             EXPECT_DOUBLE_EQ(r.get(), value);
         }
+}
+
+// The dwell nudges a saved translation keeps belong to the translation read with them: translated
+// again, it keeps them. The translated system holds 3 mL of dwell volume at 0.8 mL/min against 1 mL at
+// 1 mL/min, so its gradient arrives later and the nudges have room.
+TEST_F(MethodWriter, ReadDwellNudgesBelongToTheTranslationRead) {
+    set_example_method();
+    cs().dwell_volume[54] = 3;
+    dwell_shift_1 = 2;
+    dwell_shift_2 = 3;
+    build_input_string();
+    read_back();
+    ASSERT_TRUE(parse_status->text_valid);
+    ASSERT_EQ(dwell_shift_1, 2);
+    ASSERT_EQ(dwell_shift_2, 3);
+    column_slot = 54;
+    auto_translate_method();
+    EXPECT_EQ(dwell_shift_1, 2);
+    EXPECT_EQ(dwell_shift_2, 3);
 }
 
 TEST_F(MethodWriter, QuoteInAPhaseNameIsNotWritten) {
