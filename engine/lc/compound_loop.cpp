@@ -48,10 +48,9 @@ void simulate_compounds() {
     const auto& level_b = method_table->level_setpoint[s];
     const auto& level_time = method_table->level_time[s];
 
-    per_level<double> phi{}, times{}, durations{};
+    per_level<double> phi{}, durations{};
     for (int L = 1; L <= n; ++L) {
         phi[L] = level_b[L] / 100;
-        times[L] = level_time[L];
         durations[L] = L == 1 ? level_time[1] : level_time[L] - level_time[L - 1];
     }
 
@@ -68,7 +67,7 @@ void simulate_compounds() {
             lcs_i[c] = sim_lcs[c][i];
         }
         double ret = 0, k = 0, elution = 0;
-        integrate_gradient_elution(ret, k, elution, phi, times, durations, i, n_cond, lcw_i, lcs_i);
+        integrate_gradient_elution(ret, k, elution, phi, durations, i, n_cond, lcw_i, lcs_i);
         cs.ret_comp[s][i] = ret;
         cs.final_k_value[s][i] = k;
         cs.elution_b[s][i] = elution;

@@ -19,8 +19,37 @@ namespace engine {
 
 namespace {
 
-// Plate height H = A + B + C·k/(1 + k)² of a packed column (porosity 0.6) at one flow: A + B does not
-// depend on retention, C is the mass-transfer coefficient (mm). N(k) = length × efficiency / H.
+// The plate-height model of a packed column, H = A + B + C·k/(1 + k)² (mm):
+//   A = eddy_coefficient × dp × packing_factor                   (eddy diffusion)
+//   B = 2 × Dm / v                                               (diffusion along the column)
+//   C = packing_factor × mass_transfer_scale × dp² × v / d / mass_transfer_divisor
+//       × (solid_fraction / porosity) × 2                         (mass transfer)
+// with dp the particle size (mm), v the interstitial velocity (mm/s) and Dm = diffusion_unit × d the
+// solute's diffusion coefficient in the eluent (mm²/s). The constants are applied in this order, as
+// the model has always computed them, so that the plate numbers keep their last digits.
+constexpr double kelvin_at_0_C = 273;
+constexpr double um_per_mm = 1000;
+// 1 mL/min = 100/6 mm³/s: the flow is turned into mm³/s as ÷ 100 × 6 in the velocity's divisor.
+constexpr double flow_to_mm3_s_divisor = 100;
+constexpr double flow_to_mm3_s_factor = 6;
+// Diffusion in the eluent, d (in diffusion units): base_diffusion at and below diffusion_law_from_K,
+// base_diffusion × (diffusion_per_K × T − diffusion_offset) × diffusion_scale above it.
+constexpr double base_diffusion = 9.5;
+constexpr double diffusion_law_from_K = 223;
+constexpr double diffusion_per_K = 0.012;
+constexpr double diffusion_offset = 3.05;
+constexpr double diffusion_scale = 2.8;
+constexpr double diffusion_unit_mm2_s = 0.00008;
+constexpr double eddy_coefficient = 0.66;
+constexpr double packing_factor = 0.92;
+constexpr double mass_transfer_scale = 100000;
+constexpr double mass_transfer_divisor = 30;
+// Volume fraction of the packing itself, 1 − porosity (0.4 to the last digit).
+constexpr double solid_fraction = 0.4;
+static_assert(solid_fraction == 1 - packed_bed_porosity);
+
+// The terms of the plate height at one flow: A + B does not depend on retention, C is the
+// mass-transfer coefficient (mm). N(k) = length × efficiency / H.
 struct plate_height_terms {
     double ab;
     double c;
@@ -29,24 +58,26 @@ struct plate_height_terms {
 
 plate_height_terms packed_column_terms(double flow_mL_min, double u_mm, double particle_um, double length_mm,
                                        double temp_C, double efficiency_pct) {
-    const double t_K = temp_C + 273;
+    const double t_K = temp_C + kelvin_at_0_C;
     const double r = u_mm / 2;
     // Interstitial linear velocity, mm/s.
-    const double v = flow_mL_min / (std::numbers::pi * r * r * 0.6 / 100 * 6);
-    const double dp = particle_um / 1000;
+    const double v = flow_mL_min / (std::numbers::pi * r * r * packed_bed_porosity / flow_to_mm3_s_divisor *
+                                    flow_to_mm3_s_factor);
+    const double dp = particle_um / um_per_mm;
     // Diffusion of the solute in the eluent, rising with temperature.
-    double d = 9.5;
-    if (t_K > 223)
-        d = 9.5 * (0.012 * t_K - 3.05) * 2.8;
-    const double a = 0.66 * dp * 0.92;
-    const double b = 2 * 0.00008 * d / v;
-    const double c = 0.92 * 100000 * dp * dp * v / d / 30 * (0.4 / 0.6) * 2;
+    double d = base_diffusion;
+    if (t_K > diffusion_law_from_K)
+        d = base_diffusion * (diffusion_per_K * t_K - diffusion_offset) * diffusion_scale;
+    const double a = eddy_coefficient * dp * packing_factor;
+    const double b = 2 * diffusion_unit_mm2_s * d / v;
+    const double c = packing_factor * mass_transfer_scale * dp * dp * v / d / mass_transfer_divisor *
+                     (solid_fraction / packed_bed_porosity) * 2;
     return {a + b, c, length_mm * efficiency_pct / 100};
 }
 
-// Plate number at retention factor k; a retention factor of 0 or without bound adds no mass-transfer
-// term.
-double plates_at(const plate_height_terms& t, double k) {
+// Plate number N = length × efficiency / H at retention factor k, with C·k/(1 + k)² taken as
+// C / (1/k + 2 + k); a retention factor of 0 or without bound adds no mass-transfer term.
+double plate_number(const plate_height_terms& t, double k) {
     return t.length_eff / (t.ab + t.c / (1 / k + 2 + k));
 }
 
@@ -72,7 +103,7 @@ double packed_column_plates(double flow_mL_min, double u_mm, double particle_um,
                             double temp_C, double efficiency_pct, double k) {
     const plate_height_terms t =
         packed_column_terms(flow_mL_min, u_mm, particle_um, length_mm, temp_C, efficiency_pct);
-    return length_mm / (t.ab + t.c * k / ((1 + k) * (1 + k))) * efficiency_pct / 100;
+    return plate_number(t, k);
 }
 
 double calc_plate_number(int L, double k) {
@@ -92,9 +123,8 @@ void calc_peak_width(int s, int i) {
 }
 
 void integrate_gradient_elution(double& ret, double& final_k, double& elution_pct,
-                                const per_level<double>& phi, const per_level<double>& /*times*/,
-                                const per_level<double>& durations, int i, int n_cond,
-                                const model_line& lcw_i, const model_line& lcs_i) {
+                                const per_level<double>& phi, const per_level<double>& durations, int i,
+                                int n_cond, const model_line& lcw_i, const model_line& lcs_i) {
     common_stuff& cs = *engine_state;
     const int s = column_slot;
     const int n = std::clamp(cs.max_pres_level2[s], 1, max_levels);
@@ -178,7 +208,7 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
             const double advance = st.length / (k * t0);
             if (last || f_pos + advance >= 1) {
                 t += (1 - f_pos) * (1 + k) * t0;
-                plates += (1 - f_pos) * plates_at(st.plates, k);
+                plates += (1 - f_pos) * plate_number(st.plates, k);
                 ret = t;
                 final_k = k;
                 elution_pct = 100 * st.phi_start;
@@ -186,7 +216,7 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
                 break;
             }
             if (advance > 0)
-                plates += advance * plates_at(st.plates, k);
+                plates += advance * plate_number(st.plates, k);
             f_pos += advance;
             t += st.length + t0 * advance;
             continue;
@@ -212,7 +242,7 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
                 double sigma =
                     bh == 0 ? (1 - f_pos) * k * t0 : std::log1p((1 - f_pos) * beta * k * t0) / beta;
                 sigma = std::clamp(sigma, 0.0, h);
-                plates += (1 - f_pos) * plates_at(st.plates, 2 * k * std::exp(-beta * sigma / 2));
+                plates += (1 - f_pos) * plate_number(st.plates, 2 * k * std::exp(-beta * sigma / 2));
                 const double tau = step * h + sigma;
                 ret = t + tau + t0 * (1 - f_start);
                 final_k = k * std::exp(-beta * sigma);
@@ -221,7 +251,10 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
                 left = true;
                 break;
             }
-            // y = 1/(2k) at the middle of the step: N = length_eff (1 + y)² / ((A + B)(1 + y)² + C y).
+            // The plate number at 2k = 1/y, the middle of the step: plate_number multiplied through by
+            // (1 + y)², N = length_eff (1 + y)² / ((A + B)(1 + y)² + C y), which saves two divisions
+            // a step; the product is formed in this order so that the plate numbers keep their last
+            // digits.
             const double y = 0.5 * inv_k * half_growth;
             const double q = (1 + y) * (1 + y);
             plates += advance * st.plates.length_eff * q / (st.plates.ab * q + st.plates.c * y);

@@ -10,19 +10,20 @@ namespace engine {
 
 using model_line = indexed_array<double, 1, max_model_conditions>;
 
-// Moves compound i of column_slot through the column. phi: %B / 100 of each level; times: level
-// times (min after the start of the gradient; the durations carry the program); durations: length
-// of each segment (min); lcw_i, lcs_i: the compound's ln k lines at the n_cond model conditions.
-// The compound meets the start composition until the gradient front (dwell time, then the column's
-// own hold-up up to the compound) reaches it, and the last level's composition after the program.
-// Writes plate_comp (counted over the whole column) and final_tmf of the compound; returns the
-// retention time (min), the retention factor and the %B that the compound meets when it leaves.
+// Moves compound i of column_slot through the column. phi: %B / 100 of each level; durations: length
+// of each segment of the program (min; the first is the first level's time); lcw_i, lcs_i: the compound's ln
+// k lines at the n_cond model conditions. The compound meets the start composition until the gradient front
+// (dwell time, then the column's own hold-up up to the compound) reaches it, and the last level's composition
+// after the program. Writes plate_comp (counted over the whole column) and final_tmf of the compound; returns
+// the retention time (min), the retention factor and the %B that the compound meets when it leaves.
 void integrate_gradient_elution(double& ret, double& final_k, double& elution_pct,
-                                const per_level<double>& phi, const per_level<double>& times,
-                                const per_level<double>& durations, int i, int n_cond,
-                                const model_line& lcw_i, const model_line& lcs_i);
+                                const per_level<double>& phi, const per_level<double>& durations, int i,
+                                int n_cond, const model_line& lcw_i, const model_line& lcs_i);
 
-// Plate number of a packed column (porosity 0.6) for retention factor k: length and internal
+// Porosity of a packed LC column: the share of its volume that the eluent fills.
+inline constexpr double packed_bed_porosity = 0.6;
+
+// Plate number of a packed column (porosity packed_bed_porosity) for retention factor k: length and internal
 // diameter in mm, particle size in µm, column temperature in °C, efficiency in %.
 double packed_column_plates(double flow_mL_min, double u_mm, double particle_um, double length_mm,
                             double temp_C, double efficiency_pct, double k);

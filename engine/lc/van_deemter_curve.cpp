@@ -13,7 +13,6 @@ namespace {
 
 constexpr double metre_mm = 1000.0;
 constexpr double any_diameter_mm = 1.0; // the plates of a velocity do not depend on the diameter
-constexpr double porosity = 0.6;
 constexpr double mm3_s_to_mL_min = 0.06;
 
 } // namespace
@@ -25,7 +24,8 @@ lc_van_deemter_curve lc_van_deemter(double step_mm_s, double particle_um, double
     double best = 0.0;
     for (int j = 1; j <= van_deemter_velocity_steps; ++j) {
         const double velocity = j * step_mm_s / 100;
-        const double flow = velocity * std::numbers::pi * radius * radius * porosity * mm3_s_to_mL_min;
+        const double flow =
+            velocity * std::numbers::pi * radius * radius * packed_bed_porosity * mm3_s_to_mL_min;
         const double n =
             packed_column_plates(flow, any_diameter_mm, particle_um, metre_mm, temp_C, efficiency_pct, k);
         if (!(n > 0.0) || !std::isfinite(n))

@@ -42,17 +42,16 @@ struct compound_results_fields {
     max_comp_reals res_front;
     // Not used by any routine.
     max_comp_reals res_bak;
-    // Set to 0 for each compound that the GC run simulation elutes while coupled or mixed is true; no routine
-    // reads it.
+    // Meant to mark each compound that the GC run simulation elutes while coupled or mixed is true. No
+    // routine writes or reads it; it stays 0.
     max_comp_integer coupled_used;
     // Not used by any routine.
     per_slot<per_compound0<double>> water_k;
-    // LC: retention factor of the compound at the first step of its gradient elution
-    // (integrate_gradient_elution sets it to 0 when it starts the compound, then to the first step's k); no
-    // other routine reads it.
+    // LC: retention factor of the compound at the first step of its gradient elution. No routine writes or
+    // reads it; it stays 0.
     per_slot<per_compound0<double>> start_k;
-    // LC: retention factor at the step in which the compound passes half of the column (set to 0 when the
-    // compound starts; integrate_gradient_elution); no other routine reads it.
+    // LC: retention factor at the step in which the compound passes half of the column. No routine writes or
+    // reads it; it stays 0.
     per_slot<per_compound0<double>> mid_k;
     // Retention factor k at elution.
     per_slot<per_compound0<double>> final_k_value;

@@ -11,9 +11,8 @@ struct lc_method_fields {
     // which integrate_gradient_elution delays the gradient; compensate_dwell_volume compares dwell time ÷
     // column hold-up time of the source slot and of slot 54.
     per_slot<double> dwell_volume;
-    // Volume term of the initial hold of an isocratic run: while slot 1 is isocratic,
-    // integrate_gradient_elution starts each compound's integration with a hold of extra_volume ÷ level-1
-    // flow + 999999 min instead of the dwell time.
+    // Volume term of the initial hold of an isocratic run, mL, copied with the slot's inputs. No routine
+    // reads it: integrate_gradient_elution runs an isocratic slot at its start composition from injection.
     per_slot<double> extra_volume;
     // Detector volume, mL. Its time at the level-1 flow plus the column hold-up time, × 60, is the position
     // in seconds of the unretained peak drawn in the chromatogram.
@@ -139,9 +138,9 @@ struct lc_method_fields {
     // Set when the %B edit pres21 changes in method-translate mode (unless the calculation type of slot 1 is
     // 4), cleared by the same three goals.
     bool lc_per_b_on;
-    // Gradient level in which each compound (1..300) leaves the column, written by
-    // integrate_gradient_elution: 1 for an isocratic slot, 2 at the start of a gradient, then each level the
-    // compound reaches, and 1 again once it passes the last level.
+    // Gradient level in which each compound (1..300) leaves the column: 1 for an isocratic slot, 2 at the
+    // start of a gradient, then each level the compound reaches, and 1 again once it passes the last level.
+    // No routine writes or reads it; it stays 0.
     per_slot<per_compound<int>> exit_level;
 };
 

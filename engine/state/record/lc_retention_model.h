@@ -8,7 +8,7 @@ namespace engine {
 
 struct lc_retention_model_fields {
     // A per-compound value that the library carries beside the compound's per-condition tables, copied with
-    // the compound.
+    // the compound; no routine reads it.
     per_slot<per_compound<double>> lcr;
     // ln k of the compound at the condition, extrapolated to an eluent of 0 %B: the intercept of the linear
     // solvent-strength relation ln k = lcw − lcs × φ, φ the eluent-B fraction (0 to 1).
@@ -22,17 +22,22 @@ struct lc_retention_model_fields {
     // Quadratic coefficient of the same model.
     per_slot<per_condition<per_compound<double>>> mbc;
     // Constant term of the compound's quadratic ln k model over pH at the condition, the pH counterpart of
-    // mba, copied from the library with the compound.
+    // mba, copied from the library with the compound. The pH model is carried, not read: the pH weight
+    // stays linear.
     per_slot<per_condition<per_compound<double>>> mpa;
     // Linear coefficient of the pH model.
     per_slot<per_condition<per_compound<double>>> mpb;
     // Quadratic coefficient of the pH model.
     per_slot<per_condition<per_compound<double>>> mpc;
-    // Not used by any routine.
+    // Constant term of the compound's quadratic ln k model over the additive level (mM) at the condition,
+    // the additive counterpart of mba: where it is not zero, the model weights (calc_model_weights) place
+    // the additive-level weight in ln k with it and mmlnk instead of linearly. No library table fills it,
+    // so it stays 0 and the additive weight linear unless a routine sets it; the design grid copies it
+    // with the compound.
     per_slot<per_condition<per_compound<double>>> mma;
-    // Not used by any routine.
+    // Linear coefficient of the additive model.
     per_slot<per_condition<per_compound<double>>> mmb;
-    // Not used by any routine.
+    // Quadratic coefficient of the additive model.
     per_slot<per_condition<per_compound<double>>> mmc;
     // ln k of the compound at factor level 1, 2 or 3 of the eluent-B composition factor, with the other
     // factors as at the condition; factor level 4 holds a copy of factor level 3.
@@ -40,7 +45,8 @@ struct lc_retention_model_fields {
     // ln k of the compound at pH level 1, 2 or 3 for the condition, the pH counterpart of mlnk; factor level
     // 4 holds a copy of factor level 3.
     per_slot<per_condition<per_factor_level<per_compound<double>>>> mplnk;
-    // Not used by any routine.
+    // ln k of the compound at additive level 1, 2 or 3 for the condition, the additive counterpart of mlnk:
+    // the bracketing pair of the curved additive weight (see mma).
     per_slot<per_condition<per_factor_level<per_compound<double>>>> mmlnk;
 };
 

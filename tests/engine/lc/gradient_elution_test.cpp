@@ -3,6 +3,7 @@
 #include "lc/gradient_elution.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "lc/dead_times.h"
@@ -26,6 +27,15 @@ TEST(PlateNumber, PackedColumnWorkedExample) {
     // Efficiency scales the plate number; a cold column below 223 K keeps the base diffusion term.
     EXPECT_NEAR(packed_column_plates(1.0, 4.6, 5, 150, 20, 50, 2), n / 2, 1e-9);
     EXPECT_GT(packed_column_plates(1.0, 4.6, 5, 150, -60, 100, 2), 0);
+}
+
+TEST(PlateNumber, UnretainedAndEndlesslyRetainedCompoundsSeeNoMassTransferTerm) {
+    // C·k/(1 + k)² vanishes at k = 0 and as k grows without bound: N = 150 / (A + B) with the terms of
+    // the worked example above, A + B = 0.003036 + 0.00118657605885 mm.
+    for (const double k : {0.0, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(packed_column_plates(1.0, 4.6, 5, 150, 20, 100, k), 35523.3388125, 1e-4);
+    }
 }
 
 TEST_F(GradientElution, IsocraticWorkedExample) {
