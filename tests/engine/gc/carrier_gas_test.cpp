@@ -238,6 +238,13 @@ TEST_F(CarrierGas, FlowProgramGridFollowsTheBreakpoints) {
         EXPECT_NEAR(cs().dead_temp[i], temps[i - 1], 1e-12);
         EXPECT_NEAR(cs().dead_flow[i], flows[i - 1], 1e-12);
     }
+    // Beyond the last breakpoint (150 °C, 423 K) the entries go on 20 K apart on the last line.
+    for (int i : {6, 7, 32}) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(cs().dead_tmp[i], 423 + 20.0 * (i - 5));
+        EXPECT_EQ(cs().dead_a[i], cs().dead_a[5]);
+        EXPECT_EQ(cs().dead_b[i], cs().dead_b[5]);
+    }
 }
 
 TEST_F(CarrierGas, CalculationTypeOutsideTheModelStores155AndComputesNothing) {

@@ -42,6 +42,22 @@ protected:
     }
 };
 
+// The same restrictor on the first or the last slot of the table, when current, has the same length as
+// on the restrictor window's own slot.
+TEST_F(RestrictorLength, EverySlotOfTheTableFindsTheSameLength) {
+    calc_restrictor_length();
+    const double length = cs().lengths[restrictor_slot];
+    ASSERT_GT(length, 0.0);
+    for (int s : {1, 54}) {
+        SCOPED_TRACE(s);
+        gc_test::set_gc_column(s, 3, 0, 0.1, 0, 22, 181.23, 0);
+        cs().flow_initial[s] = 1.4;
+        column_slot = s;
+        calc_restrictor_length();
+        EXPECT_DOUBLE_EQ(cs().lengths[s], length);
+    }
+}
+
 TEST_F(RestrictorLength, EachWantedQuantityIsReproducedByTheFlowModel) {
     struct row {
         const char* what;

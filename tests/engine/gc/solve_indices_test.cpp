@@ -217,6 +217,7 @@ TEST_F(GcRuns, MeasuredPeaksAreScoredAgainstRunOne) {
     measured_peaks_block& peaks = *measured_peaks;
     peaks.measured_peak_count = 5;
     const int compound[] = {1, 2, 7, 0, 3}; // 7: not a compound of run 1
+    measured_runs->peak_time[1][7] = cs().ret_comp[1][7] = 300; // what a longer list before left
     for (int k = 1; k <= 5; ++k) {
         peaks.peak_compound[k] = compound[k - 1];
         peaks.match_quality[k] = 1;
