@@ -126,6 +126,8 @@ constexpr edit_row edit_rows[] = {
     {"55 library conditions", "<lib_total>1<", "<lib_total>55<", 0, "55"},
     {"a selection out of range", "<sel>1</sel><ls>     11</ls><lw>0.01<",
      "<sel>13</sel><ls>     11</ls><lw>0.01<", false, "13"},
+    {"a selection of 0: the compound takes no part", "<sel>1</sel><ls>     11</ls><lw>0.01<",
+     "<sel>0</sel><ls>     11</ls><lw>0.01<", 1, ""},
     {"a number that does not convert", "<dv>2.3<", "<dv>2-3<", 0, "2-3"},
 };
 
@@ -392,6 +394,30 @@ TEST_F(GeneralNotation, ColumnWithoutAnEfficiencyBlock) {
     EXPECT_DOUBLE_EQ(cs().df[1], 5);
     EXPECT_DOUBLE_EQ(column_efficiency[1], 80);
     EXPECT_DOUBLE_EQ(cs().lc_inj_vol[1], 2);
+}
+
+// The solution block of a multi-program type (we): the target solutions, the run time limit (min), the
+// required and the desired resolution, each read into its own place.
+TEST_F(GeneralNotation, SolutionBlockOfAMultiProgramType) {
+    std::string text = replaced(default_text, "type=\"pe\"", "type=\"we\"");
+    text = replaced(text, "<sols><sol><mres>1.5</mres></sol></sols>",
+                    "<sols><sol><tarsol>3</tarsol><rtl>60</rtl><mres>1.25</mres><tres>2.5</tres></sol></sols>");
+    cs().desired_resolution = 0;
+    read(text);
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(gc_work_record->reader_value, 3);
+    EXPECT_DOUBLE_EQ(solve_settings->run_time_limit, 60);
+    EXPECT_DOUBLE_EQ(cs().hard_res, 1.25);
+    EXPECT_DOUBLE_EQ(cs().desired_resolution, 2.5);
+}
+
+// A compound whose id is empty keeps the name it had.
+TEST_F(GeneralNotation, EmptyCompoundIdKeepsTheName) {
+    cs().comp_name[1][1] = "uracil";
+    read(replaced(default_text, "<pk id=\"0a\">", "<pk id=\"\">"));
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(cs().comp_name[1][1], "uracil");
+    EXPECT_EQ(cs().comp_name[1][2], "0b");
 }
 
 TEST_F(GeneralNotation, LibraryCompoundWithTwoConditions) {
