@@ -395,6 +395,20 @@ TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
     EXPECT_EQ(f().pternarycover->left(), 490);
     EXPECT_EQ(f().ptempcover->left(), 490);
     EXPECT_EQ(cs.slv_b_runs[1], 2);
+    EXPECT_EQ(cs.pb_name[1][2], "methanol");
+    EXPECT_DOUBLE_EQ(cs.pb_Level[1][2], 40) << "part 2 at the first run";
+    EXPECT_EQ(cs.slv_aa_runs[1], 2);
+    EXPECT_EQ(cs.lc_temp_runs[1], 2);
+    EXPECT_DOUBLE_EQ(library_dwell_volume, 0.5);
+    EXPECT_DOUBLE_EQ(cs.detector_volume[1], 0.01);
+    EXPECT_DOUBLE_EQ(library_percent_b_low, 5);
+    EXPECT_DOUBLE_EQ(library_percent_b_high, 95);
+    // The slot's design space starts as the library's: B share 60 to 40 % of part 1, 10 to 20 mM.
+    EXPECT_DOUBLE_EQ(design_ternary_high[1], 60);
+    EXPECT_DOUBLE_EQ(design_ternary_low[1], 40);
+    EXPECT_DOUBLE_EQ(design_ph_low[1], 10);
+    EXPECT_DOUBLE_EQ(design_ph_high[1], 20);
+    EXPECT_DOUBLE_EQ(design_temp_low[1], 30);
     EXPECT_DOUBLE_EQ(library_composition_2[1][1], 60) << "run 1, part 1";
     EXPECT_DOUBLE_EQ(library_composition_2[1][10], 40) << "run 2, part 1";
     EXPECT_DOUBLE_EQ(library_condition_values_2[1][2], 20);
