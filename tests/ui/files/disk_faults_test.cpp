@@ -457,3 +457,21 @@ TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
     EXPECT_EQ(names_in(dataFolder()), kept);
     EXPECT_EQ(titles(), (std::vector<std::string>{"after", "t1", "t2", "t3"}));
 }
+
+// A data file counts as present when it holds more than 10 bytes; a shorter one, a missing one and a
+// folder of that name count as absent.
+TEST(DataFilePresent, MoreThanTenBytesMakeAFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto file_of = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    EXPECT_FALSE(files::data_file_present(file_of("ten", "0123456789")));
+    EXPECT_TRUE(files::data_file_present(file_of("eleven", "0123456789\n")));
+    EXPECT_FALSE(files::data_file_present(dir.filePath("missing")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    EXPECT_FALSE(files::data_file_present(dir.filePath("folder")));
+}
