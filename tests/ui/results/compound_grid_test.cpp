@@ -187,10 +187,12 @@ TEST_F(CompoundGridTest, AClickedCompoundTakesEveryModelTableOfItsLibraryEntry) 
     for (int t = 1; t <= 14; ++t)
         for (int k = 1; k <= 2; ++k)
             (lib.*tables[t - 1])[k][7] = 100 * t + 10 * k;
+    lib.lib_value[7] = 151.2; // the leading value of the library line
     results::resetgrid2(*window);
     click(f, 6);
     const common_stuff& cs = *engine_state;
     ASSERT_EQ(cs.comp_name[1][1], "compound 7");
+    EXPECT_DOUBLE_EQ(cs.lcr[1][1], 151.2);
     struct field {
         const char* name;
         double (*at)(int k);
@@ -234,11 +236,13 @@ TEST_F(CompoundGridTest, SelectAllDeselectAllAndClear) {
     Ui::TForm1& f = make_window();
     common_stuff& cs = *engine_state;
     cs.select_seperation[11][3] = 2; // targeted before
+    cs.select_seperation[11][20] = 2;
     solved(f);
     results::ppselectallClick(*window);
     EXPECT_EQ(cs.comp_no[1], 20);
     EXPECT_EQ(cs.select_seperation[1][3], 2);
     EXPECT_EQ(cs.select_seperation[1][4], 1);
+    EXPECT_EQ(cs.select_seperation[1][20], 2) << "the library's last compound, targeted before";
     EXPECT_EQ(cs.comp_name[1][20], "compound 20");
     EXPECT_DOUBLE_EQ(cs.lcw[1][1][7], 7.1);
     EXPECT_EQ(f.ppselectall->caption(), "Deselect All");
@@ -250,6 +254,7 @@ TEST_F(CompoundGridTest, SelectAllDeselectAllAndClear) {
     EXPECT_EQ(cs.comp_no[1], 0);
     EXPECT_EQ(targeted_count, 0);
     EXPECT_EQ(cs.select_seperation[11][3], 0);
+    EXPECT_EQ(cs.select_seperation[11][20], 0) << "the library's last compound too";
     EXPECT_FALSE(results_ready);
     EXPECT_EQ(f.ppselectall->caption(), "Select All");
 
@@ -259,7 +264,9 @@ TEST_F(CompoundGridTest, SelectAllDeselectAllAndClear) {
     ASSERT_EQ(f.ltargeted->caption(), "1 Targeted to Resolve");
     solved(f);
     f.Chart1->setVisible(true);
+    cs.select_seperation[11][300] = 2; // the 300th library compound was targeted
     results::pclearClick(*window);
+    EXPECT_EQ(cs.select_seperation[11][300], 0);
     EXPECT_EQ(targeted_count, 0);
     EXPECT_EQ(f.ltargeted->caption(), "Targeted to Resolve");
     EXPECT_EQ(cs.comp_no[1], 0);

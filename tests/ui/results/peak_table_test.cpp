@@ -24,11 +24,10 @@ TEST(PeakTableCells, FormatsOfTheTranslationLayout) {
     const struct {
         double t;
         const char* text;
-    } times[] = {{1.5, "      1.500"},
-                 {12.25, "    12.250"},
-                 {123.4567, "  123.457"},
-                 {1234.5, "1234.500"},
-                 {std::numeric_limits<double>::quiet_NaN(), "        Nan"}};
+    } times[] = {{1.5, "      1.500"},    {10, "    10.000"},
+                 {12.25, "    12.250"},   {100, "  100.000"},
+                 {123.4567, "  123.457"}, {1000, "1000.000"},
+                 {1234.5, "1234.500"},    {std::numeric_limits<double>::quiet_NaN(), "        Nan"}};
     for (const auto& t : times)
         EXPECT_EQ(results::retention_time_cell(t.t), t.text) << t.t;
     const struct {

@@ -157,8 +157,18 @@ TEST_F(VanDeemterTest, FirstColumnCurveOptimumAndAxes) {
         const toolkit::ChartSeries& label = series(chart, "PointSeries1");
         ASSERT_EQ(label.count(), 1);
         EXPECT_EQ(label.label(0), "     hmin = 22.649 μm       44 plates/mm    at  3.17 mm/sec");
+        // 5 µm particles: the label stands 0.34 / 5 + 0.25 of the axis in.
+        const double span = chart.bottomAxis().maximum() - chart.bottomAxis().minimum();
+        EXPECT_NEAR(label.x(0), chart.bottomAxis().minimum() + 0.318 * span, 1e-9 * span);
         EXPECT_DOUBLE_EQ(series(chart, "Series8").x(0), c.operating_x);
     }
+    // Without a particle size of the first column the label stands a quarter of the axis in.
+    engine_state->df[1] = 0;
+    results::chrom_chart2(*window);
+    toolkit::Chart& chart = *f.Chart2;
+    const double span = chart.bottomAxis().maximum() - chart.bottomAxis().minimum();
+    ASSERT_EQ(series(chart, "PointSeries1").count(), 1);
+    EXPECT_NEAR(series(chart, "PointSeries1").x(0), chart.bottomAxis().minimum() + 0.25 * span, 1e-9 * span);
 }
 
 TEST_F(VanDeemterTest, FirstColumnCurveComesFromTheLcPlateModel) {
@@ -175,6 +185,12 @@ TEST_F(VanDeemterTest, FirstColumnCurveComesFromTheLcPlateModel) {
     cs.final_k_value[1][2] = 0.5;
     vd::fill_first_column(1);
     vd::fill_first_column(2);
+    EXPECT_EQ(vd::optimum_step(1, 1, 1), 172);
+    // The velocity grid of either carrier gas runs from step 1 to step 800.
+    for (int gas : {1, 2}) {
+        EXPECT_EQ(vd::first_step(1, gas), 1);
+        EXPECT_EQ(vd::last_step(1, gas), 800);
+    }
     results::chrom_chart2(*window);
     toolkit::Chart& chart = *f.Chart2;
     const toolkit::ChartSeries& curve = series(chart, "LineSeries1");
