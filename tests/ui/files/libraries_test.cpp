@@ -156,6 +156,27 @@ TEST_F(FilesTest, ALibraryIsReadAsWrittenOrRefusedWithTheLineAtFault) {
          {},
          {},
          {}},
+        {"four eluent parts, the most a line holds",
+         replaced(good, "1,1,acetonitrile", "4,1,acetonitrile,25,methanol,25,thf,25,water,25"),
+         "",
+         2,
+         {},
+         {},
+         {},
+         [](const files::library_file& l) {
+             EXPECT_EQ(l.header.b_parts, 4);
+             ASSERT_EQ(l.header.b.size(), 4u);
+             EXPECT_EQ(l.header.b[3].name, "water");
+             EXPECT_EQ(l.header.b[3].values, std::vector<double>{25});
+         }},
+        {"ends at a pointer line",
+         good.substr(0, good.find("Library\n")) + "Pointer/s to Library/ies\n",
+         "Library",
+         0,
+         {},
+         {},
+         {},
+         {}},
         {"five eluent parts",
          replaced(good, "1,1,water,100", "5,1,a,1,b,1,c,1,d,1,e,1"),
          "line 4",
@@ -377,6 +398,7 @@ TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
     std::string text = replaced(neutrals, "1,1,acetonitrile", "2,2,acetonitrile,60,40,methanol,40,60");
     text = replaced(text, "1,1,formic acid,10,0,2.7,off,on", "1,2,formate,10,0,3,20,0,4,on,off");
     text = replaced(text, "1,30\n", "2,30,50\n");
+    text = replaced(text, "\n0,0\n", "\n1,1,ammonia,5,0,9\n"); // an additive in eluent B
     text = replaced(text, "Library\n1\nuracil,66-22-8,1,0.1,0.5\ncaffeine,58-08-2,2,2.5,8\n", "Library\n8\n");
     writeDataFile("neutrals.mlc", text.c_str());
     startInDataFolder();
@@ -398,6 +420,10 @@ TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
     EXPECT_EQ(cs.pb_name[1][2], "methanol");
     EXPECT_DOUBLE_EQ(cs.pb_Level[1][2], 40) << "part 2 at the first run";
     EXPECT_EQ(cs.slv_aa_runs[1], 2);
+    EXPECT_EQ(cs.pba_name[1][1], "ammonia");
+    // The concentration varied over two runs: the concentrations 10 - 20, the second values 0 and 0
+    // written without a joiner, and the first pH alone.
+    EXPECT_EQ(f().ladditivea->caption().toStdString(), "formate  10 - 20 : 00 mM, pH 3");
     EXPECT_EQ(cs.lc_temp_runs[1], 2);
     EXPECT_DOUBLE_EQ(library_dwell_volume, 0.5);
     EXPECT_DOUBLE_EQ(cs.detector_volume[1], 0.01);
