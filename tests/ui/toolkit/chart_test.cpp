@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -381,6 +382,44 @@ TEST(ChartDrawing, LabelsWithoutAFreePlaceAreLeftOut) {
 
 // A chart laid out with axes and a plot can become a strip of its title lines alone: the view takes
 // the height it is given instead of keeping the height that chart once needed.
+// Title lines stand one under the other from the top, foot lines end two pixels above the bottom edge;
+// a line series is drawn as wide as set, and a transparent one lets the face show through.
+TEST(ChartDrawing, TitleAndFootLinesLineWidthAndTransparency) {
+    toolkit::Chart chart;
+    chart.resize(400, 300);
+    chart.setColor(16777215); // white
+    const int line = QFontMetrics(chart.font()).height();
+    chart.setTitleFontColor(65280); // green
+    chart.addTitleLine("Translation Validation");
+    chart.addTitleLine("Peak order gjpqy");
+    chart.setFootFontColor(255); // red
+    chart.addFootLine("Peak order gjpqy");
+    const QImage titled = chart.toImage();
+    EXPECT_GT(countColor(titled.copy(0, 2, 400, line), Qt::green), 10) << "first title line";
+    EXPECT_GT(countColor(titled.copy(0, 2 + line, 400, line), Qt::green), 10) << "second title line";
+    EXPECT_GT(countColor(titled.copy(0, 300 - 2 - line, 400, line), Qt::red), 10) << "the foot line";
+    EXPECT_EQ(countColor(titled.copy(0, 298, 400, 2), Qt::red), 0) << "nothing of it below";
+
+    chart.clearTitle();
+    chart.clearFoot();
+    chart.bottomAxis().setAutomatic(false);
+    chart.leftAxis().setAutomatic(false);
+    chart.bottomAxis().setMinMax(0, 10);
+    chart.leftAxis().setMinMax(0, 10);
+    auto* trace = chart.addSeries(toolkit::SeriesKind::Line, "Series2");
+    trace->setColor(16711680); // blue
+    trace->addXY(0, 5);
+    trace->addXY(10, 5);
+    trace->setLineWidth(1);
+    const int thin = countColor(chart.toImage(), Qt::blue);
+    trace->setLineWidth(5);
+    const int wide = countColor(chart.toImage(), Qt::blue);
+    EXPECT_GT(thin, 100);
+    EXPECT_GT(wide, 3 * thin);
+    trace->setTransparency(100);
+    EXPECT_EQ(countColor(chart.toImage(), Qt::blue, 100), 0) << "invisible";
+}
+
 TEST(ChartDrawing, BecomesAStripOfItsTitleLines) {
     toolkit::Chart chart;
     chart.resize(736, 312);
