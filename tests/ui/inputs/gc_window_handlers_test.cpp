@@ -5,6 +5,8 @@
 
 #include "input_window_fixture.h"
 
+#include "state/slot_roles.h"
+
 #include "toolkit/combobox.h"
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
@@ -86,6 +88,22 @@ TEST_F(GcWindowTest, AListStoresTheUsersChoiceNotOneSetByCode) {
     choose(f().combophase1, f().combophase1->count() - 1);
     EXPECT_EQ(engine_state->lengths[54], 50);
     EXPECT_FALSE(recomputed());
+}
+
+// A column list works on its own column whichever slot the last calculation left current (here the
+// flow calculator's, which carries no compounds): the chosen column is translated at once.
+TEST_F(GcWindowTest, AColumnChoiceRecomputesWhicheverSlotWasCurrent) {
+    startShown();
+    for (toolkit::ComboBox* list : {f().cavailablecolumns, f().combophase1}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        column_slot = flow_calculator_slot;
+        ASSERT_EQ(engine_state->comp_no[flow_calculator_slot], 0);
+        markRecompute();
+        choose(list, list->findText("100, 3, 2.7"));
+        EXPECT_TRUE(recomputed());
+    }
+    EXPECT_EQ(engine_state->lengths[1], 100);
+    EXPECT_EQ(engine_state->lengths[54], 100);
 }
 
 TEST_F(GcWindowTest, IndexListsStoreTheirChoice) {

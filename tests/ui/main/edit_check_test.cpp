@@ -17,12 +17,16 @@ struct read_row {
     std::optional<double> value;
 };
 
+// clang-format off
 const read_row read_rows[] = {
     {"5", 5},      {"  5", 5},       {"+5", 5},     {"-2.5", -2.5}, {"5.", 5},     {".5", 0.5}, {"1e2", 100},
     {"1E+2", 100}, {"2.5e-1", 0.25}, {".", 0},      {"-.", -0.0},   {"e5", 0},     {"", {}},    {"   ", {}},
     {"+", {}},     {"-", {}},        {"1,5", {}},   {"5 ", {}},     {"1.2.3", {}}, {"1e", {}},  {"1e+", {}},
     {"ERR", {}},   {"0x10", {}},     {"1e400", {}}, {"1e-400", 0},  {"12a", {}},
+    // Exponents too long for any integer: far beyond a Double (refused) or far below it (zero).
+    {"1e99999999999999999999", {}}, {"1e+99999999999999999999", {}}, {"1e-99999999999999999999", 0},
 };
+// clang-format on
 
 class EditCheck : public ::testing::Test {
 protected:

@@ -334,6 +334,29 @@ TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
     }
 }
 
+// The result chart's scroll bar after a calculation: shown with the modeller's compounds, left to the
+// translator's own chart otherwise, and hidden with the chart when the slot has no compounds.
+TEST_F(RefreshFrameTest, TheChartsScrollBarShowsWithTheModellersCompounds) {
+    start();
+    struct row {
+        bool translating;
+        bool compounds;
+        bool shown;
+    } rows[] = {{false, true, true}, {true, true, false}, {false, false, false}};
+    const int compounds = cs().comp_no[1];
+    ASSERT_GT(compounds, 0);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "translating " << r.translating << ", compounds " << r.compounds);
+        cs().method_translate = r.translating;
+        vi_translator_mode = false;
+        cs().comp_no[1] = r.compounds ? compounds : 0;
+        f().ProgramSelect->setItemIndex(2);
+        f().ScrollBar1->setVisible(false);
+        window->reset_screen(window.get());
+        EXPECT_EQ(f().ScrollBar1->visible(), r.shown);
+    }
+}
+
 // The eluent-B share field of a library: locked (the computed look) when the library has one eluent
 // run, or when the design varies the eluent (its arrows off) in the full view; else white, or yellow
 // with magenta figures while the share stands outside the library's runs.

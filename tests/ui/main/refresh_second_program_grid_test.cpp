@@ -190,6 +190,37 @@ TEST_F(SecondGridTest, ModellerWithoutRunsChangesNoCellText) {
         EXPECT_EQ(text(e), "7") << e->objectName().toStdString();
 }
 
+// In the library run and in a measured second run alike, level 3's %B shows beside a filled first-grid
+// level 3, or beside level 2 when the translation has a level more (an inserted hold).
+TEST_F(SecondGridTest, LevelThreeShowsBesideItsFirstGridLevel) {
+    cs().method_translate = false;
+    refresh::right_run_slot = 4;
+    mt().level_setpoint[2][3] = 45;
+    mt().level_setpoint[4][3] = 45;
+    struct row {
+        const char* first_b2;
+        const char* first_b3;
+        int k54;
+        const char* shown;
+    } rows[] = {{"1", "", 4, "45"}, {"1", "", 3, ""}, {"", "1", 3, "45"}, {"", "", 4, ""}};
+    for (const bool library : {true, false}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(testing::Message()
+                         << (library ? "library" : "measured") << " run, pres12 '" << r.first_b2
+                         << "', pres13 '" << r.first_b3 << "', " << r.k54 << " translated levels");
+            cs().lib_active = library;
+            cs().exp_active = !library;
+            cs().max_pres_level2[1] = 3;
+            cs().max_pres_level2[54] = r.k54;
+            put(f().pres12, r.first_b2);
+            put(f().pres13, r.first_b3);
+            put(f().pres23, "old");
+            twice(refresh_second_program_grid);
+            EXPECT_EQ(text(f().pres23), r.shown);
+        }
+    }
+}
+
 TEST_F(SecondGridTest, MeasuredSecondRunShowsHoldsInMinutesFromTheFourthLevel) {
     cs().method_translate = false;
     cs().lib_active = false;
@@ -198,13 +229,19 @@ TEST_F(SecondGridTest, MeasuredSecondRunShowsHoldsInMinutesFromTheFourthLevel) {
     mt().level_setpoint[4][1] = 12.125; // a half: to the even neighbour
     mt().setpoint_hold[4][1] = 30;
     mt().setpoint_hold[4][4] = 90;
+    mt().setpoint_hold[4][5] = 150;
+    mt().setpoint_hold[4][6] = 45;
     put(f().hold24, "1");
+    put(f().ehold25, "1");
+    put(f().hold26, "1");
     put(f().ehold21, "");
     twice(refresh_second_program_grid);
     EXPECT_EQ(text(f().pres21), "12.12");
     EXPECT_EQ(text(f().ehold21), "30");
     EXPECT_EQ(text(f().einitialflow2), "30");
     EXPECT_EQ(text(f().ehold24), "1.5");
+    EXPECT_EQ(text(f().ehold25), "2.5");
+    EXPECT_EQ(text(f().ehold26), "0.75");
 }
 
 } // namespace
