@@ -15,6 +15,7 @@
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 
 namespace engine {
@@ -36,13 +37,15 @@ void calc_column(int s) {
 // "Efficiency" and "Speed" set slot 1's flow from its gas and internal diameter (mL/min).
 void apply_goal_flow() {
     common_stuff& cs = *engine_state;
-    if (!optimizer_mode || cs.custom[1] || !(cs.best_eff[1] || cs.fast_run[1]))
+    if (!optimizer_mode || cs.custom[original_slot] ||
+        !(cs.best_eff[original_slot] || cs.fast_run[original_slot]))
         return;
-    const double factor = cs.best_eff[1] ? 5.6 : 8.0;
-    const double g = gas_optimum_flow_factor(cs.gas[1]);
-    cs.type_regulation[1] = 2;
-    controlled_quantity[1] = 2;
-    cs.flow_initial[1] = round_half_even(factor * g * cs.u[1] * 1000.0 + 0.5) / 1000.0;
+    const double factor = cs.best_eff[original_slot] ? 5.6 : 8.0;
+    const double g = gas_optimum_flow_factor(cs.gas[original_slot]);
+    cs.type_regulation[original_slot] = 2;
+    controlled_quantity[original_slot] = 2;
+    cs.flow_initial[original_slot] =
+        round_half_even(factor * g * cs.u[original_slot] * 1000.0 + 0.5) / 1000.0;
 }
 
 // The six resolution-threshold classes of slot 1 in library mode: each counts the selected compounds
@@ -52,12 +55,13 @@ void apply_goal_flow() {
 void count_threshold_classes() {
     const common_stuff& cs = *engine_state;
     threshold_classes& t = gc_work_record->threshold_class;
-    const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+    const int n = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
     const double run_s = cs.final_time[column_slot];
     for (int i = 1; i <= 6; ++i) {
         int count = 0;
         for (int c = 1; c <= n; ++c)
-            if (cs.select_seperation[1][c] > 0 && cs.resolution[1][c] >= t.threshold[i])
+            if (cs.select_seperation[original_slot][c] > 0 &&
+                cs.resolution[original_slot][c] >= t.threshold[i])
                 ++count;
         t.count[i] = count;
         const bool no_best_yet = t.best_count[i] == 0 && t.best_time[i] == 0.0;
@@ -71,7 +75,7 @@ void count_threshold_classes() {
 // The n-alkane reference step on slot 1: its compounds eluted along its run, then placed on the
 // n-alkane scale with their diffusion coefficients in the carrier gas.
 void n_alkane_reference_step() {
-    column_slot = 1;
+    column_slot = original_slot;
     const gc_run run = build_gc_run(1);
     simulate_gc_slot_run(1, run);
     place_on_alkane_scale(1, run);
@@ -87,7 +91,7 @@ void set_column_mode_flags() {
     cs.dual_column = false;
     cs.single_column = false;
     cs.gcxgc = false;
-    column_slot = 1;
+    column_slot = original_slot;
     switch (column_setup->arrangement) {
     case 1:
         cs.single_column = true;
@@ -120,17 +124,17 @@ void take_translation_snapshot() {
         snap.setpoint_ramp = mt.setpoint_ramp[s];
     }
     if (!keep_column2_setpoints) {
-        cs.type_regulation[2] = cs.type_regulation[1];
-        controlled_quantity[2] = controlled_quantity[1];
-        cs.gauge_pi[2] = cs.gauge_pi[1];
-        cs.flow_initial[2] = cs.flow_initial[1];
-        cs.linear_initial[2] = cs.linear_initial[1];
-        cs.tdf_initial[2] = cs.tdf_initial[1];
-        const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+        cs.type_regulation[2] = cs.type_regulation[original_slot];
+        controlled_quantity[2] = controlled_quantity[original_slot];
+        cs.gauge_pi[2] = cs.gauge_pi[original_slot];
+        cs.flow_initial[2] = cs.flow_initial[original_slot];
+        cs.linear_initial[2] = cs.linear_initial[original_slot];
+        cs.tdf_initial[2] = cs.tdf_initial[original_slot];
+        const int n = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
         for (int i = 1; i <= n; ++i) {
-            cs.ak[2][i] = cs.ak[1][i];
-            cs.bk[2][i] = cs.bk[1][i];
-            cs.dg[2][i] = cs.dg[1][i];
+            cs.ak[2][i] = cs.ak[original_slot][i];
+            cs.bk[2][i] = cs.bk[original_slot][i];
+            cs.dg[2][i] = cs.dg[original_slot][i];
         }
     }
     cs.optimization = false;
@@ -146,7 +150,7 @@ void calc_method() {
     if (slot < 1 || slot > max_slots)
         return;
     solver_running = false;
-    slot_scratch = 1;
+    slot_scratch = original_slot;
 
     if (cs.flow_calculator && slot == restrictor_slot) {
         calc_restrictor_length();
@@ -168,20 +172,20 @@ void calc_method() {
         cs.dual_column = true;
     apply_goal_flow();
     if (cs.coupled) {
-        calc_coupled_columns(method_table->regulation_mode[1]);
-        controlled_quantity[1] = cs.type_regulation[1];
+        calc_coupled_columns(method_table->regulation_mode[original_slot]);
+        controlled_quantity[original_slot] = cs.type_regulation[original_slot];
         controlled_quantity[2] = cs.type_regulation[2];
     } else {
         calc_column(1);
         if (cs.dual_column || cs.gcxgc)
             calc_column(2);
     }
-    column_slot = 1;
+    column_slot = original_slot;
     calc_injector_flow();
-    cs.run_time[1] = sum_program_time(1);
+    cs.run_time[original_slot] = sum_program_time(1);
     if (cs.calc_error == 0)
         n_alkane_reference_step();
-    column_slot = 1;
+    column_slot = original_slot;
     if (cs.lib_active)
         count_threshold_classes();
     column_slot = slot;

@@ -10,6 +10,7 @@
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
@@ -105,11 +106,11 @@ void calc_vacuum_inlet_column(int calc_type) {
 void calc_coupled_columns(int calc_type) {
     common_stuff& cs = *engine_state;
     const int saved_slot = column_slot;
-    cs.temp_set[2] = cs.temp_set[1];
-    cs.gas[2] = cs.gas[1];
+    cs.temp_set[2] = cs.temp_set[original_slot];
+    cs.gas[2] = cs.gas[original_slot];
     gc_column front = column_of_slot(1);
     gc_column back = column_of_slot(2);
-    const double T_K = cs.temp_set[1] + kelvin_offset;
+    const double T_K = cs.temp_set[original_slot] + kelvin_offset;
     const double po = back.po_kPa;
     const double total_length = front.length_m + back.length_m;
 
@@ -124,17 +125,18 @@ void calc_coupled_columns(int calc_type) {
     };
 
     double p_in;
-    switch (cs.type_regulation[1]) {
+    switch (cs.type_regulation[original_slot]) {
     case 2: {
         gc_column f = front;
-        f.po_kPa = back.inlet_for_flow(cs.flow_initial[1], T_K);
-        p_in = f.inlet_for_flow(cs.flow_initial[1], T_K);
+        f.po_kPa = back.inlet_for_flow(cs.flow_initial[original_slot], T_K);
+        p_in = f.inlet_for_flow(cs.flow_initial[original_slot], T_K);
         break;
     }
     case 3:
     case 4: {
-        const double target_s = cs.type_regulation[1] == 3 ? 100.0 * total_length / cs.linear_initial[1]
-                                                           : cs.tdf_initial[1] * 60.0;
+        const double target_s = cs.type_regulation[original_slot] == 3
+                                    ? 100.0 * total_length / cs.linear_initial[original_slot]
+                                    : cs.tdf_initial[original_slot] * 60.0;
         p_in = solve_monotone(pair_hold_up_s, target_s, po, std::fmax(2.0 * po, po + 10.0), false);
         break;
     }
@@ -146,7 +148,7 @@ void calc_coupled_columns(int calc_type) {
     }
 
     cs.pim = junction(p_in);
-    cs.po[1] = cs.pim;
+    cs.po[original_slot] = cs.pim;
     compute_at_inlet(1, p_in, calc_type);
     compute_at_inlet(2, cs.pim, calc_type);
 
@@ -159,7 +161,7 @@ void calc_coupled_columns(int calc_type) {
     cs.back_percent = 1.0;
     cs.coupled_tdf = tdf_front * cs.front_percent + tdf_back * cs.back_percent;
     cs.coupled_lv = total_length * 100.0 / (cs.coupled_tdf * 60.0);
-    cs.coupled_pi = cs.pi[1];
+    cs.coupled_pi = cs.pi[original_slot];
     cs.coupled_po = cs.po[2];
     cs.coupled_tdf_correction = tdf_back / tdf_front;
     cs.actual_coupled_percent = tdf_front / cs.coupled_tdf;

@@ -11,6 +11,7 @@
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
@@ -38,11 +39,11 @@ void copy_compounds(int from, int to) {
 void save_run1_setup() {
     const common_stuff& cs = *engine_state;
     saved_column_setup& saved = solver_record->saved_setup;
-    saved.regulation_type = cs.type_regulation[1];
-    saved.hold_up_time = cs.tdf_initial[1];
-    saved.linear_velocity = cs.linear_initial[1];
-    saved.flow = cs.flow_initial[1];
-    saved.oven_temp = method_table->level_temp[1][1];
+    saved.regulation_type = cs.type_regulation[original_slot];
+    saved.hold_up_time = cs.tdf_initial[original_slot];
+    saved.linear_velocity = cs.linear_initial[original_slot];
+    saved.flow = cs.flow_initial[original_slot];
+    saved.oven_temp = method_table->level_temp[original_slot][1];
     saved.gauge_inlet = cs.gauge_pi[column_slot];
 }
 
@@ -52,12 +53,12 @@ void restore_run1_setup() {
     common_stuff& cs = *engine_state;
     const solver_record_block& r = *solver_record;
     cs.type_regulation[column_slot] = r.saved_setup.regulation_type;
-    cs.tdf_initial[1] = r.saved_setup.hold_up_time;
-    cs.linear_initial[1] = r.saved_setup.linear_velocity;
-    cs.flow_initial[1] = r.saved_setup.flow;
-    cs.temp_set[1] = r.saved_setup.oven_temp;
+    cs.tdf_initial[original_slot] = r.saved_setup.hold_up_time;
+    cs.linear_initial[original_slot] = r.saved_setup.linear_velocity;
+    cs.flow_initial[original_slot] = r.saved_setup.flow;
+    cs.temp_set[original_slot] = r.saved_setup.oven_temp;
     cs.gauge_pi[column_slot] = r.saved_setup.gauge_inlet;
-    cs.pi[1] = r.saved_setup.gauge_inlet + r.atmosphere_kpa;
+    cs.pi[original_slot] = r.saved_setup.gauge_inlet + r.atmosphere_kpa;
 }
 
 // Match quality of each measured peak against its compound's simulated time in run 1.
@@ -65,7 +66,7 @@ void score_measured_peaks() {
     const common_stuff& cs = *engine_state;
     measured_peaks_block& peaks = *measured_peaks;
     const int entries = std::min(peaks.measured_peak_count, max_measured_peaks);
-    const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+    const int n = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
     measured_runs->thirty_second_flag = false;
     for (int k = 1; k <= entries; ++k) {
         const int c = peaks.peak_compound[k];
@@ -73,7 +74,7 @@ void score_measured_peaks() {
         if (c < 1 || c > n)
             continue;
         const double measured_s = measured_runs->peak_time[1][c];
-        const double simulated_s = cs.ret_comp[1][c];
+        const double simulated_s = cs.ret_comp[original_slot][c];
         if (!(measured_s > 0.0) || !(simulated_s > 0.0))
             continue;
         if (std::fabs(simulated_s - measured_s) <= match_window_s) {
@@ -151,7 +152,7 @@ void simulate_gc_slot_run(int s, const gc_run& run) {
     cs.ret_comp[s][0] = run.start_hold_up_s;
     // Runs 1 and 2 elute only the compounds that take part in them: a compound whose fit failed has no
     // parameters that place it in run 2.
-    const bool gated = s == 1 || s == 2;
+    const bool gated = s == original_slot || s == second_column_slot;
     for (int i = 1; i <= n; ++i) {
         cs.ret_comp[s][i] = 0.0;
         if (gated && cs.select_comp_to_use[s][i] <= 0)
@@ -180,7 +181,7 @@ void solve_indices() {
     cs.calc_error = 0;
     solver_running = true;
     cs.match = true;
-    column_slot = 1;
+    column_slot = original_slot;
     save_run1_setup();
     const int last_run = verification_run ? 3 : 2;
     for (int r = 2; r <= last_run; ++r)
@@ -209,12 +210,12 @@ void solve_indices() {
     simulate_runs();
 
     if (second_fit_phase && run_ok[1] && run_ok[2]) {
-        column_slot = 1;
+        column_slot = original_slot;
         restore_run1_setup();
         load_alkane_series_fit();
         build_fine_alkane_series();
         simulate_fine_alkane_series(runs[1], phase_ratio_factor(1), runs[2], phase_ratio_factor(2));
-        const int n = std::min(measured, std::clamp(cs.comp_no[1], 0, max_compounds));
+        const int n = std::min(measured, std::clamp(cs.comp_no[original_slot], 0, max_compounds));
         for (int i = 1; i <= n; ++i) {
             const double t1 = mr.peak_time[1][i];
             const double t2 = mr.peak_time[2][i];
@@ -226,8 +227,8 @@ void solve_indices() {
             const double b_start = nearest > 0 ? cs.bbb[nearest] : 0.0;
             if (fit_retention_parameters(runs[1], phase_ratio_factor(1), runs[2], phase_ratio_factor(2), t1,
                                          t2, a, b, b_start)) {
-                cs.ak[1][i] = a;
-                cs.bk[1][i] = b;
+                cs.ak[original_slot][i] = a;
+                cs.bk[original_slot][i] = b;
                 cs.select_comp_to_use[2][i] = 1;
             } else {
                 cs.calc_error = 200;
@@ -242,9 +243,9 @@ void solve_indices() {
     if (measured_peaks->measured_peak_count > 0)
         score_measured_peaks();
 
-    const int shown = std::clamp(cs.comp_no[1], 0, max_compounds);
+    const int shown = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
     for (int i = 1; i <= shown; ++i) {
-        fit_run_copy[1][i] = cs.ret_comp[1][i];
+        fit_run_copy[1][i] = cs.ret_comp[original_slot][i];
         fit_run_copy[2][i] = cs.ret_comp[2][i];
     }
     for (int r = 1; r <= 3; ++r)
@@ -254,7 +255,7 @@ void solve_indices() {
     solver_running = false;
     index_fit_started = false;
     two_run_fit_active = false;
-    column_slot = 1;
+    column_slot = original_slot;
 }
 
 } // namespace engine

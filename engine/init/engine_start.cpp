@@ -21,6 +21,7 @@
 #include "state/lc_solvents.h"
 #include "state/lc_viscosity.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "tables/lookup_tables.h"
 #include "text/scan_text.h"
 
@@ -129,7 +130,7 @@ bool initialise_engine() {
     engine_state->lib_active = true;
     engine_state->exp_active = false;
     engine_initialised = 1;
-    translation_source_slot = 1;
+    translation_source_slot = original_slot;
 
     set_initial_values();
     init_lc_solvents();

@@ -12,6 +12,7 @@
 #include "state/gas_tables.h"
 #include "state/lc_viscosity.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "tables/lookup_tables.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ void set_record_start_values() {
         s.injector_temp[slot] = 300.0; // °C
         s.injector_volume[slot] = 1.0; // liner volume, mL
     }
-    s.comp_no[1] = 0;
+    s.comp_no[original_slot] = 0;
     s.comp_no[2] = 0;
     s.final_k_values = 0.0;
     // A start value that fills every byte with 1: each entry reads 7.748604185489348e-304.
@@ -64,15 +65,15 @@ void set_record_start_values() {
         s.tune_temp[slot] = 0.0;
     }
     // The outlet is atmospheric: po and every atm_pres hold the same Double, which the window compares.
-    s.po[1] = 101.325;
-    s.po[2] = s.po[1];
+    s.po[original_slot] = 101.325;
+    s.po[2] = s.po[original_slot];
     for (int slot = 1; slot <= max_slots; ++slot) {
-        s.atm_pres[slot] = s.po[1];
+        s.atm_pres[slot] = s.po[original_slot];
         s.tune_grad[slot] = 1.0;
     }
-    s.lc_grad_runs[1] = 2;
-    s.lc_temp_runs[1] = 1;
-    s.final_time[1] = 0.0;
+    s.lc_grad_runs[original_slot] = 2;
+    s.lc_temp_runs[original_slot] = 1;
+    s.final_time[original_slot] = 0.0;
 
     // GC retention model and selection of the compounds of slots 1 and 2.
     for (int c = 1; c <= max_compounds; ++c)
@@ -132,7 +133,7 @@ void set_initial_values() {
     set_default_options();
     init_gas_viscosity_tables();
 
-    s.gas[1] = 1; // helium
+    s.gas[original_slot] = 1; // helium
     s.gas[2] = 1;
     s.lib_active = true;
     s.exp_active = false;

@@ -30,7 +30,8 @@ std::string translation_caption_line(double length_mm, double u_mm, double parti
 
 void make_column_captions() {
     const common_stuff& cs = *engine_state;
-    original_caption[column_slot] = original_caption_line(cs.lengths[1], cs.u[1], cs.df[1]);
+    original_caption[column_slot] =
+        original_caption_line(cs.lengths[original_slot], cs.u[original_slot], cs.df[original_slot]);
     translation_caption[column_slot] =
         translation_caption_line(cs.lengths[translated_slot], cs.u[translated_slot], cs.df[translated_slot]);
 }

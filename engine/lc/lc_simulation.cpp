@@ -36,7 +36,7 @@ void simulate_lc_chromatogram() {
     if (cs.method_translate && !vi_translator_mode && s == translated_slot)
         column_slot = translation_source_slot;
     if (vi_translator_mode)
-        column_slot = 1;
+        column_slot = original_slot;
     const int m = column_slot;
 
     const int compounds = std::clamp(cs.comp_no[m], 0, max_compounds);

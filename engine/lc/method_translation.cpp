@@ -100,7 +100,8 @@ double direct_translated_flow() {
     const common_stuff& cs = *engine_state;
     const int src = translation_source_slot;
     // The particle-size ratio always comes from the method to be translated.
-    const double f = sq(cs.u[translated_slot] / cs.u[src]) * std::sqrt(cs.df[1] / cs.df[translated_slot]);
+    const double f =
+        sq(cs.u[translated_slot] / cs.u[src]) * std::sqrt(cs.df[original_slot] / cs.df[translated_slot]);
     return rounded_translated_flow(method_table->level_flow[src][1], f);
 }
 
@@ -109,7 +110,7 @@ void translate_flow() {
     const int src = translation_source_slot;
     auto& flow = method_table->level_flow;
     // Under the Custom goal the chromatographer's own flow stays as they set it.
-    const bool own_flow_kept = translated_flow_typed && cs.custom[1];
+    const bool own_flow_kept = translated_flow_typed && cs.custom[original_slot];
     if (!keep_translated_flow && !own_flow_kept) {
         flow[translated_slot][1] = direct_translated_flow();
         translated_flow_typed = false;
@@ -309,7 +310,8 @@ void round_translated_gradient() {
         const int n = level_count(translated_slot);
         // The translated method returns to the source's start %B and holds it: the return ramp keeps
         // its untranslated length.
-        if (i >= 2 && i == n - 1 && b[i] == b[i + 1] && b[i] == method_table->level_setpoint[1][1]) {
+        if (i >= 2 && i == n - 1 && b[i] == b[i + 1] &&
+            b[i] == method_table->level_setpoint[original_slot][1]) {
             const int m = level_count(1);
             const double d = time_at(1, m - 2) - time_at(1, m - 3);
             const double e = 0.2 * (t[i] - t[i - 1]);
@@ -337,7 +339,7 @@ void auto_translate_method() {
     const common_stuff& cs = *engine_state;
     if (column_slot != translated_slot && cs.method_translate)
         return;
-    if (column_slot == 2 && cs.dual_column)
+    if (column_slot == second_column_slot && cs.dual_column)
         return;
     if (cs.method_translate && column_slot == translated_slot && !solid_core_edit_pending) {
         translate_flow();

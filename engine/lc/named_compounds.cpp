@@ -215,12 +215,12 @@ void simulate_named_compounds() {
     const int kept_pairs = critical_pair_count;
     const double kept_extra_column_term = extra_column_term;
     for (const int from : {original_slot, translated_slot}) {
-        named_peak_list& peaks = from == 1 ? named_peaks_original : named_peaks_translated;
+        named_peak_list& peaks = from == original_slot ? named_peaks_original : named_peaks_translated;
         prepare_scratch(from);
         column_slot = named_peak_slot;
         simulate_lc_chromatogram();
         read_peaks(peaks);
-        keep_results(from == 1 ? named_results_original : named_results_translated);
+        keep_results(from == original_slot ? named_results_original : named_results_translated);
     }
     column_slot = kept_slot;
     cs.min_res1 = kept_min_res;

@@ -10,11 +10,11 @@ namespace engine {
 
 void load_probe_series() {
     common_stuff& cs = *engine_state;
-    cs.comp_no[1] = probe_compound_count;
+    cs.comp_no[original_slot] = probe_compound_count;
     cs.comp_no[translated_slot] = probe_compound_count;
     for (int i = 1; i <= probe_compound_count; ++i) {
-        cs.lcw[1][1][i] = 0.01 + 0.1 * (i - 1);
-        cs.lcs[1][1][i] = 26 - 0.07 * i;
+        cs.lcw[original_slot][1][i] = 0.01 + 0.1 * (i - 1);
+        cs.lcs[original_slot][1][i] = 26 - 0.07 * i;
     }
 }
 

@@ -194,7 +194,7 @@ void calc_model_weights(int i) {
         const double t1 = library_temperatures[s][1];
         const double t2 = library_temperatures[s][2];
         const double t = method_table->level_temp[s][1];
-        const double offset = second_fit_phase ? cs.tune_temp[1] : 0.0;
+        const double offset = second_fit_phase ? cs.tune_temp[original_slot] : 0.0;
         auto& row = factor_weights[factor_row];
         for (int c = 1; c <= n_cond; c += 2) {
             const double w = std::fabs((t2 - t + offset) / (t2 - t1));
@@ -230,8 +230,9 @@ void calc_model_weights(int i) {
             f.lev[j] = b_blend_level(s, j);
         fill_factor_row(f, s, i, n_cond);
     }
-    const int block_ph =
-        block_count(cs.lc_temp_runs[1]) * block_count(cs.slv_a_runs[1]) * block_count(cs.slv_b_runs[1]);
+    const int block_ph = block_count(cs.lc_temp_runs[original_slot]) *
+                         block_count(cs.slv_a_runs[original_slot]) *
+                         block_count(cs.slv_b_runs[original_slot]);
     // pH runs, ascending. The pH is a factor when either eluent's additive line has runs, but only the
     // eluent-A line's runs can be interpolated: with fewer than two of them the pH takes no part.
     if (cs.slv_aa_runs[s] > 1) {
@@ -246,10 +247,10 @@ void calc_model_weights(int i) {
         fill_factor_row(f, s, i, n_cond);
     }
     // Additive level runs, ascending, curved by the additive model where there is one.
-    if (cs.slv_am_runs[1] > 1 && cs.slv_am_runs[s] > 1) {
+    if (cs.slv_am_runs[original_slot] > 1 && cs.slv_am_runs[s] > 1) {
         factor_walk f;
         f.n = std::min(cs.slv_am_runs[s], max_condition_runs);
-        f.b = block_ph * block_count(cs.slv_aa_runs[1]);
+        f.b = block_ph * block_count(cs.slv_aa_runs[original_slot]);
         f.x = cs.paa_level[s][1];
         f.kind = curvature::additive;
         for (int j = 1; j <= f.n; ++j)

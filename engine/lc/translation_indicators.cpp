@@ -88,30 +88,31 @@ double rounded_run_time(double t_min) {
 
 void calc_translation_indicators() {
     common_stuff& cs = *engine_state;
-    const auto& b1 = method_table->level_setpoint[1];
+    const auto& b1 = method_table->level_setpoint[original_slot];
     const auto& flow = method_table->level_flow;
-    const double t0_1 = method_table->level_dead_time[1][1];
+    const double t0_1 = method_table->level_dead_time[original_slot][1];
     const double t0_54 = method_table->level_dead_time[translated_slot][1];
-    auto& r1 = cs.ret_comp[1];
+    auto& r1 = cs.ret_comp[original_slot];
     auto& r54 = cs.ret_comp[translated_slot];
-    const auto& eb1 = cs.elution_b[1];
+    const auto& eb1 = cs.elution_b[original_slot];
     const auto& eb54 = cs.elution_b[translated_slot];
-    const int m = std::clamp(cs.max_pres_level2[1], 0, max_levels);
-    const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+    const int m = std::clamp(cs.max_pres_level2[original_slot], 0, max_levels);
+    const int n = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
 
     if (org_ret_time == 1000)
         org_ret_time = 999; // not set: 1000 is restored at the end
 
     top_level = 1;
-    if (!cs.isocratic[1])
+    if (!cs.isocratic[original_slot])
         for (int L = 2; L <= m; ++L)
             if (!(b1[top_level] > b1[L]))
                 top_level = L;
 
     // The highest %B leaves the pump at the start of segment top_level and reaches the detector
     // one dead time and one dwell time later.
-    display_end_time =
-        m == 1 ? org_ret_time : time_at(1, top_level - 1) + t0_1 + cs.dwell_volume[1] / flow[1][1];
+    display_end_time = m == 1
+                           ? org_ret_time
+                           : time_at(1, top_level - 1) + t0_1 + cs.dwell_volume[original_slot] / flow[1][1];
     int k_last = 1;
     for (int i = 1; i <= n; ++i)
         if (!(r1[i] / 60 > display_end_time))
@@ -144,9 +145,9 @@ void calc_translation_indicators() {
     if (w == 0)
         w = 1;
     if (w > 1) {
-        const double u54 = cs.u[translated_slot], u1 = cs.u[1];
+        const double u54 = cs.u[translated_slot], u1 = cs.u[original_slot];
         const double q54 = cs.dwell_volume[translated_slot] / (u54 * u54);
-        const double q1 = cs.dwell_volume[1] / (u1 * u1);
+        const double q1 = cs.dwell_volume[original_slot] / (u1 * u1);
         e = q1 > q54 ? 3 : round_int((q54 - q1) / (0.0015 * u54 * u54));
         if (e < 1)
             e = 1;
@@ -186,18 +187,18 @@ void calc_translation_indicators() {
     for (int i = 1; i <= n; ++i) {
         if (m == 1) {
             // A peak without a resolution (the last one, or one still on the column) is no reference.
-            if (!(r1[i] / 60 > display_end_time / 2) && !(cs.resolution[1][i] <= 0) &&
+            if (!(r1[i] / 60 > display_end_time / 2) && !(cs.resolution[original_slot][i] <= 0) &&
                 !(cs.resolution[translated_slot][i] <= 0))
                 reference_peak = i;
             continue;
         }
         if (eb1[i] > mid_b)
             break;
-        if (!(cs.resolution[1][i] <= 0) && !(cs.resolution[translated_slot][i] <= 0))
+        if (!(cs.resolution[original_slot][i] <= 0) && !(cs.resolution[translated_slot][i] <= 0))
             reference_peak = i;
     }
 
-    if (cs.gradient[1]) {
+    if (cs.gradient[original_slot]) {
         const int m54 = std::clamp(cs.max_pres_level2[translated_slot], 0, max_levels);
         solvent_usage_translated =
             no_injections * flow[translated_slot][1] * time_at(translated_slot, m54 - 1);
@@ -213,7 +214,7 @@ void calc_translation_indicators() {
     int i = 1;
     while (i <= n && r1[i] / 60 <= org_ret_time)
         ++i;
-    if (!cs.isocratic[1] && i > 15) {
+    if (!cs.isocratic[original_slot] && i > 15) {
         const double p = round_half_even(display_end_time / 10);
         if (!((p + 3) * (r1[i - 1] - r1[i - 2]) + r1[i - 1] <= 60 * display_end_time)) {
             // Late compounds beyond the top of the gradient are replaced by a straight continuation
@@ -230,11 +231,11 @@ void calc_translation_indicators() {
     // ratio of the columns' p values. An isocratic peak moves exactly so, and so does a peak that no
     // compound follows: extrapolating from the last two compounds would hang the peak on their small
     // (or no) difference in retention.
-    double p_ratio = cs.p_value[translated_slot] / cs.p_value[1];
+    double p_ratio = cs.p_value[translated_slot] / cs.p_value[original_slot];
     if (!(p_ratio > 0 && std::isfinite(p_ratio)))
         p_ratio = 1; // columns without a p value: the dead times alone
     const double retention_scale = t0_54 / t0_1 * p_ratio;
-    if (n == 0 || cs.isocratic[1] || i > n) {
+    if (n == 0 || cs.isocratic[original_slot] || i > n) {
         translated_ret_time = t0_54 + beyond_t0 / 60 * retention_scale;
     } else if (i == 1 || n == 1) {
         translated_ret_time = t0_54 + beyond_t0 / (r1[1] - 60 * t0_1) * (r54[1] - 60 * t0_54) / 60;

@@ -6,6 +6,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/reader_steps.h"
 #include "text/scan_text.h"
 
@@ -107,7 +108,7 @@ std::string read_measured_list(reader_cursor& cursor, int s) {
             cs.comp_name[s][c] = cursor.name_to('"', '\'');
         cursor.skip_to('<');
         name = cursor.name_to('>');
-        if (s == 1 && second_fit_phase && name == "mld") { // a measured peak to check
+        if (s == original_slot && second_fit_phase && name == "mld") { // a measured peak to check
             if (peaks.measured_peak_count >= max_measured_peaks)
                 cursor.error_and_stop(name);
             const int k = ++peaks.measured_peak_count;
@@ -163,8 +164,8 @@ void read_compound_lists(reader_cursor& cursor, int s, std::string name) {
         name = read_library_list(cursor, s);
     if (name == "lib") {
         read_measured_list(cursor, s);
-        if (s == 1)
-            measured_runs->peak_count = cs.comp_no[1];
+        if (s == original_slot)
+            measured_runs->peak_count = cs.comp_no[original_slot];
     }
 }
 

@@ -29,10 +29,10 @@ void apply_input_type(const std::string& type) {
     if (type == "mt") {
         cs.method_translate = true;
         column_setup->arrangement = 4;
-        cs.best_eff[1] = false;
-        cs.fast_run[1] = false;
+        cs.best_eff[original_slot] = false;
+        cs.fast_run[original_slot] = false;
         cs.translate_only = false;
-        cs.custom[1] = true;
+        cs.custom[original_slot] = true;
         cs.vandeemter = false;
         fake_peaks_mode = true;
     } else if (type == "fc") {
@@ -42,7 +42,7 @@ void apply_input_type(const std::string& type) {
         cs.multiple_programs = true;
     } else if (type == "re") {
         cs.multiple_programs = true;
-        slot_multiple_programs[1] = true;
+        slot_multiple_programs[original_slot] = true;
         cs.optimization = true;
         optimizer_mode = true;
         cs.single_column = true;
@@ -409,22 +409,22 @@ void read_general_notation(reader_cursor& cursor) {
         const int s = c == 1 ? original_slot : translated_slot;
         cursor.skip_to('"', '\'');
         if (c > 1) {
-            method_table->regulation_mode[c] = method_table->regulation_mode[1];
-            cs.type_regulation[c] = cs.type_regulation[1];
-            cs.flow_initial[c] = cs.flow_initial[1];
+            method_table->regulation_mode[c] = method_table->regulation_mode[original_slot];
+            cs.type_regulation[c] = cs.type_regulation[original_slot];
+            cs.flow_initial[c] = cs.flow_initial[original_slot];
         }
         if (cs.method_translate)
             columns = 2;
         read_column_element(cursor, c, s);
     }
 
-    active_slot = 1;
-    column_slot = 1;
+    active_slot = original_slot;
+    column_slot = original_slot;
     if (cs.exp_active) { // compare the compound lists of the two runs
-        const int first = std::clamp(cs.comp_no[1], 0, max_compounds);
+        const int first = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
         const int second = std::clamp(cs.comp_no[2], 0, max_compounds);
         index_fit_counters[3] = 0;
-        index_fit_counters[1] = std::abs(cs.comp_no[1] - cs.comp_no[2]);
+        index_fit_counters[1] = std::abs(cs.comp_no[original_slot] - cs.comp_no[2]);
         index_fit_counters[2] = 0;
         index_fit_counters[5] = 0;
         for (int i = 1; i <= first; ++i)
@@ -432,7 +432,7 @@ void read_general_notation(reader_cursor& cursor) {
                 fit_work_table[i][r] = 0;
         for (int i = 1; i <= first; ++i)
             for (int j = 1; j <= second; ++j)
-                if (!(cs.comp_name[1][i] == cs.comp_name[2][j]))
+                if (!(cs.comp_name[original_slot][i] == cs.comp_name[2][j]))
                     ++index_fit_counters[2];
     }
     parse_status->text_valid = true;

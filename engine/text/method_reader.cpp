@@ -105,8 +105,8 @@ void store_staged_levels(int s) {
         method_table->level_flow[s][l] = ps.grad_flow[l][1];
         method_table->level_time[s][l] = ps.grad_time[l][1];
     }
-    isocratic_time = method_table->level_time[1][1];
-    if (cs.gradient[1] && count >= 1)
+    isocratic_time = method_table->level_time[original_slot][1];
+    if (cs.gradient[original_slot] && count >= 1)
         method_table->level_time[s][count] = 0; // a gradient ends at its last level
     for (int l = 1; l <= count; ++l) {
         measured_runs->measured_level_b[s][l] = method_table->level_setpoint[s][l];
@@ -120,10 +120,10 @@ namespace {
 // translated slot 54 become isocratic or gradient methods together.
 void end_translator_gradient(int levels) {
     common_stuff& cs = *engine_state;
-    cs.max_pres_level2[1] = levels;
-    cs.custom[1] = true;
-    cs.best_eff[1] = false;
-    cs.fast_run[1] = false;
+    cs.max_pres_level2[original_slot] = levels;
+    cs.custom[original_slot] = true;
+    cs.best_eff[original_slot] = false;
+    cs.fast_run[original_slot] = false;
     const bool is_gradient = levels > 1;
     for (const int s : {original_slot, translated_slot}) {
         cs.isocratic[s] = !is_gradient;
@@ -196,14 +196,24 @@ void read_kept_values(reader_cursor& cursor) {
     common_stuff& cs = *engine_state;
     constexpr value_range none{1e300, -1e300};
     const kept_element before_compounds[] = {
-        {"<detector>", "</detector>", &cs.detector_volume[1], nullptr, detector_volume_range, {0, 1000}},
+        {"<detector>",
+         "</detector>",
+         &cs.detector_volume[original_slot],
+         nullptr,
+         detector_volume_range,
+         {0, 1000}},
         {"<detector_translated>",
          "</detector_translated>",
          &cs.detector_volume[translated_slot],
          nullptr,
          detector_volume_range,
          {0, 1000}},
-        {"<temp>", "</temp>", &method_table->level_temp[1][1], nullptr, column_temperature_range, {0, 200}},
+        {"<temp>",
+         "</temp>",
+         &method_table->level_temp[original_slot][1],
+         nullptr,
+         column_temperature_range,
+         {0, 200}},
         {"<dwell_nudge_b>", "</dwell_nudge_b>", nullptr, &dwell_shift_1, dwell_nudge_b_range, none},
         {"<dwell_nudge_time>", "</dwell_nudge_time>", nullptr, &dwell_shift_2, dwell_nudge_time_range, none}};
     for (const auto& e : before_compounds)
@@ -238,10 +248,10 @@ void read_kept_values(reader_cursor& cursor) {
     pass("</ti>");
     // After the compounds, where a reader that knows no more stops: the column rinses and the
     // resolution wanted for the critical pair.
-    const kept_element after_compounds[] = {
-        {"<column_rinses>", "</column_rinses>", nullptr, &cs.column_rinses[1], column_rinses_range, none},
-        {"<critical_pair_rs>", "</critical_pair_rs>", &critical_pair_rs_shown, nullptr,
-         critical_pair_rs_range, none}};
+    const kept_element after_compounds[] = {{"<column_rinses>", "</column_rinses>", nullptr,
+                                             &cs.column_rinses[original_slot], column_rinses_range, none},
+                                            {"<critical_pair_rs>", "</critical_pair_rs>",
+                                             &critical_pair_rs_shown, nullptr, critical_pair_rs_range, none}};
     for (const auto& e : after_compounds)
         read_element(e);
     named_compounds = read;
@@ -281,7 +291,7 @@ void read_translator_notation(reader_cursor& cursor) {
         }
         cursor.skip_to('>'); // onto the '>' of the first element
         // Each within the range of its field, and within the range it was read with before.
-        if (s == 1) {
+        if (s == original_slot) {
             read_within(cursor, cs.lc_inj_vol[s], '<', injection_volume_range(), {0.001, 1000});
             if (startup_complete) {
                 to_next_value(cursor);
@@ -304,7 +314,7 @@ void read_translator_notation(reader_cursor& cursor) {
 
         cursor.skip_to('>');
         std::string name = cursor.name_to('>');
-        if (s == 1) {
+        if (s == original_slot) {
             if (element_name(name) != "gradient") {
                 cursor.integer(no_injections, ',', '<', 1, 100000);
                 to_next_value(cursor);
@@ -333,8 +343,8 @@ void read_translator_notation(reader_cursor& cursor) {
 void parse_input_string() {
     using namespace method_text;
     common_stuff& cs = *engine_state;
-    column_slot = 1;
-    active_slot = 1;
+    column_slot = original_slot;
+    active_slot = original_slot;
     reader_cursor cursor;
     parse_status->error_pos = 0;
     parse_status->text_valid = true;
@@ -361,7 +371,7 @@ void parse_input_string() {
     reader_flag_cleared = false;
     optimizer_mode = false;
     restrictor_requested = false;
-    slot_multiple_programs[1] = false;
+    slot_multiple_programs[original_slot] = false;
     measured_runs->peak_count = 0;
 
     try {

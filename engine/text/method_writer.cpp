@@ -57,10 +57,10 @@ void append_element(std::string& text, const char* open, double value, const cha
 // reproduce the page after a reload.
 void append_kept_values() {
     const common_stuff& cs = *engine_state;
-    append_element(scan_text, "<detector>", cs.detector_volume[1], "</detector>");
+    append_element(scan_text, "<detector>", cs.detector_volume[original_slot], "</detector>");
     append_element(scan_text, "<detector_translated>", cs.detector_volume[translated_slot],
                    "</detector_translated>");
-    append_element(scan_text, "<temp>", method_table->level_temp[1][1], "</temp>");
+    append_element(scan_text, "<temp>", method_table->level_temp[original_slot][1], "</temp>");
     append_element(scan_text, "<dwell_nudge_b>", dwell_shift_1, "</dwell_nudge_b>");
     append_element(scan_text, "<dwell_nudge_time>", dwell_shift_2, "</dwell_nudge_time>");
     scan_text += "<ti>";
@@ -72,7 +72,7 @@ void append_kept_values() {
         scan_text += "</pk>";
     }
     scan_text += "</ti>";
-    append_element(scan_text, "<column_rinses>", cs.column_rinses[1], "</column_rinses>");
+    append_element(scan_text, "<column_rinses>", cs.column_rinses[original_slot], "</column_rinses>");
     append_element(scan_text, "<critical_pair_rs>", critical_pair_rs_shown, "</critical_pair_rs>");
 }
 
@@ -87,7 +87,8 @@ void append_gradient() {
         scan_text += "<level>";
         append_element(scan_text, "<percent_b>", method_table->level_setpoint[s][l], "</percent_b>");
         append_element(scan_text, "<flow>", method_table->level_flow[s][l], "</flow>");
-        append_element(scan_text, "<time>", cs.isocratic[1] ? isocratic_time : method_table->level_time[s][l],
+        append_element(scan_text, "<time>",
+                       cs.isocratic[original_slot] ? isocratic_time : method_table->level_time[s][l],
                        "</time>");
         scan_text += "</level>";
     }

@@ -54,7 +54,7 @@ void TForm1::SpeedButton3Click(QObject* sender) {
         if (method.state != files::file_state::read) {
             // The start method's goal, the simple translation, comes back with it.
             common_stuff& cs = *engine_state;
-            cs.custom[1] = cs.fast_run[1] = cs.best_eff[1] = false;
+            cs.custom[original_slot] = cs.fast_run[original_slot] = cs.best_eff[original_slot] = false;
             cs.translate_only = true;
         }
         // The default method's compounds are the program's own or its text's: no library is named.

@@ -4,6 +4,7 @@
 // buttons. Each picture button shows its look by taking the picture of a hidden holder image.
 #include "state/common_stuff.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "inputs/spin_arrows.h"
 #include "inputs/window_fields.h"
@@ -408,7 +409,7 @@ void TForm1::iminsecMouseLeave(QObject*) {
 // The expand button beside the result chart: the chart 470 pixels wider, its controls moved along.
 void TForm1::iex2Click(QObject* sender) {
     Ui::TForm1& f = *ui_;
-    if (engine::engine_state->comp_no[1] <= 0)
+    if (engine::engine_state->comp_no[engine::original_slot] <= 0)
         return;
     constexpr int wider = 470;
     f.Chart1->setWidth(f.Chart1->width() + wider);

@@ -56,7 +56,7 @@ void TForm1::ComboGas5Change(QObject* sender) {
 
 void TForm1::comboregulation1Change(QObject* sender) {
     const int mode = ui_->comboregulation1->itemIndex() + 1;
-    engine::method_table->regulation_mode[1] = mode;
+    engine::method_table->regulation_mode[engine::original_slot] = mode;
     engine::method_table->regulation_mode[2] = mode;
     get_mt(sender);
 }

@@ -6,6 +6,7 @@
 #include "base/number_format.h"
 #include "state/common_stuff.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 
 #include "toolkit/edit.h"
@@ -63,51 +64,64 @@ constexpr Store every = Store::EveryExit;
 } // namespace
 
 int pressureUnitOf(int slot) {
-    return slot == 5 ? cs().pres_select_fc : cs().pres_select_mt;
+    return slot == engine::flow_calculator_slot ? cs().pres_select_fc : cs().pres_select_mt;
 }
 
-const FieldRow Dead1{"Dead1", 1,       quantityRange,       every, storeHoldUpInTimeUnit, R::Translation,
-                     false,   nullptr, select<hold_up_time>};
-const FieldRow Dead2{"Dead2", 2,       quantityRange,       every, storeHoldUpInTimeUnit, R::Translation,
-                     false,   nullptr, select<hold_up_time>};
-const FieldRow dead3{"dead3", 3,       quantityRange,       every, storeHoldUp, R::Translation,
-                     false,   nullptr, select<hold_up_time>};
-const FieldRow Dead5{"Dead5", 5,       quantityRange,       every, storeHoldUp, R::FlowCalculator,
-                     false,   nullptr, select<hold_up_time>};
+const FieldRow Dead1{
+    "Dead1", engine::original_slot, quantityRange, every, storeHoldUpInTimeUnit, R::Translation, false,
+    nullptr, select<hold_up_time>};
+const FieldRow Dead2{
+    "Dead2", engine::second_column_slot, quantityRange, every, storeHoldUpInTimeUnit, R::Translation, false,
+    nullptr, select<hold_up_time>};
+const FieldRow dead3{
+    "dead3", engine::third_column_slot, quantityRange, every, storeHoldUp, R::Translation, false,
+    nullptr, select<hold_up_time>};
+const FieldRow Dead5{
+    "Dead5", engine::flow_calculator_slot, quantityRange, every, storeHoldUp, R::FlowCalculator, false,
+    nullptr, select<hold_up_time>};
 
 // Column 1's flow and velocity fields mark the quantity for the solve without changing what the
 // calculation holds.
-const FieldRow Flow1{"Flow1", 1,         quantityRange,
-                     every,   storeFlow, R::Translation,
-                     false,   nullptr,   [](int) { engine::controlled_quantity[1] = flow; }};
-const FieldRow FLow2{"FLow2",        2,     quantityRange, every,       storeFlow,
-                     R::Translation, false, nullptr,       select<flow>};
-const FieldRow flow3{"flow3",        3,     quantityRange, every,       storeFlow,
-                     R::Translation, false, nullptr,       select<flow>};
-const FieldRow Flow5{"Flow5",           5,     quantityRange, every,       storeFlow,
-                     R::FlowCalculator, false, nullptr,       select<flow>};
+const FieldRow Flow1{
+    "Flow1", engine::original_slot, quantityRange, every, storeFlow, R::Translation, false, nullptr, [](int) {
+        engine::controlled_quantity[engine::original_slot] = flow;
+    }};
+const FieldRow FLow2{
+    "FLow2",     engine::second_column_slot, quantityRange, every, storeFlow, R::Translation, false, nullptr,
+    select<flow>};
+const FieldRow flow3{
+    "flow3",     engine::third_column_slot, quantityRange, every, storeFlow, R::Translation, false, nullptr,
+    select<flow>};
+const FieldRow Flow5{"Flow5",       engine::flow_calculator_slot,
+                     quantityRange, every,
+                     storeFlow,     R::FlowCalculator,
+                     false,         nullptr,
+                     select<flow>};
 
 const FieldRow Linear1{"Linear1",
-                       1,
+                       engine::original_slot,
                        [](int) {
                            return Range{0.1, 10000};
                        },
                        every,
                        [](int slot, double v) {
                            storeVelocity(slot, v);
-                           engine::controlled_quantity[1] = linear_velocity;
+                           engine::controlled_quantity[engine::original_slot] = linear_velocity;
                        },
                        R::Translation};
-const FieldRow Linear2{"Linear2", 2,       quantityRange,          every, storeVelocity, R::Translation,
-                       false,     nullptr, select<linear_velocity>};
-const FieldRow linear3{"linear3", 3,       quantityRange,          every, storeVelocity, R::Translation,
-                       false,     nullptr, select<linear_velocity>};
-const FieldRow Linear5{"Linear5", 5,       quantityRange,          every, storeVelocity, R::FlowCalculator,
-                       false,     nullptr, select<linear_velocity>};
+const FieldRow Linear2{
+    "Linear2", engine::second_column_slot, quantityRange, every, storeVelocity, R::Translation, false,
+    nullptr,   select<linear_velocity>};
+const FieldRow linear3{
+    "linear3", engine::third_column_slot, quantityRange, every, storeVelocity, R::Translation, false,
+    nullptr,   select<linear_velocity>};
+const FieldRow Linear5{
+    "Linear5", engine::flow_calculator_slot, quantityRange, every, storeVelocity, R::FlowCalculator, false,
+    nullptr,   select<linear_velocity>};
 
 // Two columns in series (outside GCxGC) take the pair's inlet pressure from column 2's field.
 const FieldRow Inlet2{"Inlet2",
-                      2,
+                      engine::second_column_slot,
                       inletRange<1>,
                       every,
                       [](int slot, double v) {
@@ -121,7 +135,7 @@ const FieldRow Inlet2{"Inlet2",
                       nullptr,
                       select<inlet_pressure>};
 const FieldRow inlet3{"inlet3",
-                      3,
+                      engine::third_column_slot,
                       inletRange<1>,
                       every,
                       [](int slot, double v) {
@@ -132,17 +146,24 @@ const FieldRow inlet3{"inlet3",
                       false,
                       nullptr,
                       select<inlet_pressure>};
-const FieldRow Inlet5{"Inlet5", 5,       inletRange<10>,        every, storeGaugeInlet, R::FlowCalculator,
-                      false,    nullptr, select<inlet_pressure>};
+const FieldRow Inlet5{
+    "Inlet5", engine::flow_calculator_slot, inletRange<10>, every, storeGaugeInlet, R::FlowCalculator, false,
+    nullptr,  select<inlet_pressure>};
 
-const FieldRow tempset5{
-    "tempset5",       5, fixed<-250, 1000>, every, [](int slot, double v) { cs().temp_set[slot] = v; },
-    R::FlowCalculator};
-const FieldRow injectortemp{
-    "injectortemp",   5, fixed<-200, 1000>, every, [](int slot, double v) { cs().injector_temp[slot] = v; },
-    R::FlowCalculator};
+const FieldRow tempset5{"tempset5",
+                        engine::flow_calculator_slot,
+                        fixed<-250, 1000>,
+                        every,
+                        [](int slot, double v) { cs().temp_set[slot] = v; },
+                        R::FlowCalculator};
+const FieldRow injectortemp{"injectortemp",
+                            engine::flow_calculator_slot,
+                            fixed<-200, 1000>,
+                            every,
+                            [](int slot, double v) { cs().injector_temp[slot] = v; },
+                            R::FlowCalculator};
 const FieldRow linervolume{"linervolume",
-                           5,
+                           engine::flow_calculator_slot,
                            [](int) {
                                return Range{0.001, 1000};
                            },
@@ -151,18 +172,30 @@ const FieldRow linervolume{"linervolume",
                            R::FlowCalculator};
 // The restrictor of the vacuum-outlet set-up: diameter typed in µm and stored in mm, length typed
 // in mm and stored in m.
-const FieldRow vacgclinerdia1{
-    "vacgclinerdia1", 1, fixed<0, 10000>, every, [](int slot, double v) { cs().vacgcdia[slot] = v / 1000; },
-    R::Translation};
-const FieldRow vacgclinerdia2{
-    "vacgclinerdia2", 2, fixed<0, 10000>, every, [](int slot, double v) { cs().vacgcdia[slot] = v / 1000; },
-    R::Translation};
-const FieldRow vacgclinerlen1{
-    "vacgclinerlen1", 1, fixed<0, 1000>, every, [](int slot, double v) { cs().vacgclen[slot] = v / 1000; },
-    R::Translation};
-const FieldRow vacgclinerlen2{
-    "vacgclinerlen2", 2, fixed<0, 1000>, every, [](int slot, double v) { cs().vacgclen[slot] = v / 1000; },
-    R::Translation};
+const FieldRow vacgclinerdia1{"vacgclinerdia1",
+                              engine::original_slot,
+                              fixed<0, 10000>,
+                              every,
+                              [](int slot, double v) { cs().vacgcdia[slot] = v / 1000; },
+                              R::Translation};
+const FieldRow vacgclinerdia2{"vacgclinerdia2",
+                              engine::second_column_slot,
+                              fixed<0, 10000>,
+                              every,
+                              [](int slot, double v) { cs().vacgcdia[slot] = v / 1000; },
+                              R::Translation};
+const FieldRow vacgclinerlen1{"vacgclinerlen1",
+                              engine::original_slot,
+                              fixed<0, 1000>,
+                              every,
+                              [](int slot, double v) { cs().vacgclen[slot] = v / 1000; },
+                              R::Translation};
+const FieldRow vacgclinerlen2{"vacgclinerlen2",
+                              engine::second_column_slot,
+                              fixed<0, 1000>,
+                              every,
+                              [](int slot, double v) { cs().vacgclen[slot] = v / 1000; },
+                              R::Translation};
 
 std::string storedFlowText(int slot) {
     return engine::format_fixed(cs().flow_initial[slot], 6, 2);

@@ -7,6 +7,7 @@
 #include "main/window_statics.h"
 #include "state/common_stuff.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "inputs/edit_protocol.h"
 #include "inputs/window_fields.h"
@@ -40,8 +41,10 @@ void reshowWhenRefused(inputs::Outcome outcome, toolkit::Edit& edit, const std::
 
 void exitOutlet(TForm1& window, toolkit::Edit& edit, int slot, QObject* sender) {
     if (flow::exitOutlet(edit, inputs::windowCheck(window), slot))
-        inputs::recompute(
-            window, slot == 5 ? inputs::Recompute::FlowCalculator : inputs::Recompute::Translation, sender);
+        inputs::recompute(window,
+                          slot == engine::flow_calculator_slot ? inputs::Recompute::FlowCalculator
+                                                               : inputs::Recompute::Translation,
+                          sender);
 }
 
 constexpr int chosen_face = 9982989;

@@ -49,7 +49,7 @@ void TForm1::TranslateClick(QObject* sender) {
         cs.translate_only = true;
         translated_flow_typed = false;
     }
-    translation_source_slot = 1;
+    translation_source_slot = original_slot;
     cs.lc_ramp_time_on = false;
     cs.lc_per_b_on = false;
     // The translated method holds its flow.

@@ -67,7 +67,7 @@ const FieldRow einjvol1{"einjvol1",
                         [](int s, double v) { cs().lc_inj_vol[slotOf(s)] = v; },
                         R::InjectionKeepFlow};
 const FieldRow edv1{"edv1",
-                    1,
+                    engine::original_slot,
                     kept<engine::dwell_volume_range>,
                     change,
                     [](int s, double v) { cs().dwell_volume[s] = v; },
@@ -169,17 +169,22 @@ const FieldRow ecolumnefficiency{"ecolumnefficiency",
                                  every,
                                  [](int s, double v) { engine::column_efficiency[slotOf(s)] = v; },
                                  R::Translation};
-const FieldRow elcplate1{
-    "elcplate1",   1, fixed<10, 1000000>, every, [](int s, double v) { cs().lc_plates[s][1] = v; },
-    R::Translation};
+const FieldRow elcplate1{"elcplate1",
+                         engine::original_slot,
+                         fixed<10, 1000000>,
+                         every,
+                         [](int s, double v) { cs().lc_plates[s][1] = v; },
+                         R::Translation};
 const FieldRow elc_dead_time{
     "elc_dead_time", 1, fixed<0, 10>, every, [](int, double v) { engine::method_table->lc_dead_time = v; },
     R::Translation};
 // The column factor of the method to be translated divides the gradient-time factor of the
 // translation: from 0.01, as a method text may carry it.
 const FieldRow esolid_dia1{"esolid_dia1",
-                           1,
-                           [](int) { return Range{0.01, 0.999}; },
+                           engine::original_slot,
+                           [](int) {
+                               return Range{0.01, 0.999};
+                           },
                            change,
                            [](int s, double v) { cs().p_value[s] = v; },
                            R::Translation};
@@ -192,8 +197,10 @@ const FieldRow esolid_dia2{"esolid_dia2",
                            [](int s, double v) { cs().p_value[s] = v; },
                            R::KeepTranslation};
 const FieldRow emaxflow{"emaxflow",
-                        1,
-                        [](int) { return Range{0.1, 100}; },
+                        engine::original_slot,
+                        [](int) {
+                            return Range{0.1, 100};
+                        },
                         every,
                         [](int s, double v) { cs().max_lc_flow[s] = v; },
                         R::None};

@@ -6,6 +6,7 @@
 #include "inputs/instrument_fields.h"
 #include "state/common_stuff.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "inputs/edit_protocol.h"
 #include "inputs/window_fields.h"
@@ -30,7 +31,7 @@ void TForm1::edv1Enter(QObject*) {
     enterField(*ui_->edv1);
 }
 void TForm1::edv1Exit(QObject* sender) {
-    engine::column_slot = 1;
+    engine::column_slot = engine::original_slot;
     if (!inputs::dwell_edit_entered)
         return;
     inputs::dwell_edit_entered = false;

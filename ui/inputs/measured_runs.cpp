@@ -7,6 +7,7 @@
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/field_readers.h"
 #include "text/scan_text.h"
 
@@ -45,7 +46,7 @@ int readMeasuredRuns(const std::vector<std::string>& lines) {
             runs.peak_time[run][i] = runs.saved_peak_time[run][i];
 
     engine::fit_phase_active = false;
-    cs.comp_no[1] = 0;
+    cs.comp_no[engine::original_slot] = 0;
     window_state::traced_peak_count = 0;
     runs.peak_count = 0;
 
@@ -55,7 +56,7 @@ int readMeasuredRuns(const std::vector<std::string>& lines) {
         if (runs.peak_count == engine::max_compounds)
             break; // a run holds no more compounds
         const int k = ++runs.peak_count;
-        cs.comp_no[1] = k;
+        cs.comp_no[engine::original_slot] = k;
         engine::indices_record->fit_count = k;
         // The reader ends a number before the last character of its text: a closing blank lets
         // the last time of the line be read whole.
@@ -63,13 +64,13 @@ int readMeasuredRuns(const std::vector<std::string>& lines) {
         int position = 0;
         engine::str80 name;
         engine::read_quoted_field(name, position, ',', ',');
-        cs.comp_name[1][k] = engine::trimmed(name.view());
+        cs.comp_name[engine::original_slot][k] = engine::trimmed(name.view());
         runs.peak_time[1][k] = readTime(position);
         runs.peak_time[2][k] = readTime(position);
     }
 
-    engine::column_slot = 1;
-    cs.comp_no[1] = runs.peak_count;
+    engine::column_slot = engine::original_slot;
+    cs.comp_no[engine::original_slot] = runs.peak_count;
     if (cs.method_translate && runs.peak_count > 1) {
         cs.exp_ret_times = true;
         engine::fit_run_index = 1;
@@ -79,7 +80,7 @@ int readMeasuredRuns(const std::vector<std::string>& lines) {
 }
 
 void afterIndexSolve() {
-    engine::engine_state->comp_no[1] = engine::measured_runs->peak_count;
+    engine::engine_state->comp_no[engine::original_slot] = engine::measured_runs->peak_count;
     engine::engine_state->coupled = false;
 }
 

@@ -8,6 +8,7 @@
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/window_statics.h"
 
@@ -65,16 +66,16 @@ void storeB2(int s, double x) {
     } else {
         cs().pba_level[s][1] = 100 - pb[2] - cs().slv_b_per;
     }
-    cs().pba_level[1][2] = 0;
-    cs().pba_level[1][3] = 0;
+    cs().pba_level[engine::original_slot][2] = 0;
+    cs().pba_level[engine::original_slot][3] = 0;
 }
 
 void storeB3(int s, double x) {
     auto& pb = cs().pb_Level[s];
     pb[3] = x;
     cs().pba_level[s][1] = 100 - pb[1] - cs().slv_b_per;
-    cs().pba_level[1][2] = 0;
-    cs().pba_level[1][3] = 0;
+    cs().pba_level[engine::original_slot][2] = 0;
+    cs().pba_level[engine::original_slot][3] = 0;
 }
 
 void storeSolventCount(int, double x) {

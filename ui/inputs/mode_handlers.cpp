@@ -3,6 +3,7 @@
 // arrows, the tabs, the phase search column and the panels of the hidden "use translation" question.
 #include "state/common_stuff.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "text/method_writer.h"
 #include "text/scan_text.h"
 
@@ -32,8 +33,8 @@ void TForm1::risocraticClick(QObject* sender) {
         return;
     // The method is isocratic before the focus moves (an edit left now sees it so), but still has its
     // gradient levels.
-    engine::engine_state->isocratic[1] = true;
-    engine::engine_state->gradient[1] = false;
+    engine::engine_state->isocratic[engine::original_slot] = true;
+    engine::engine_state->gradient[engine::original_slot] = false;
     if (ui_->eecv2->isVisible() && ui_->eecv2->isEnabled())
         ui_->eecv2->setFocus(Qt::OtherFocusReason);
     inputs::modes::makeIsocratic();
@@ -72,7 +73,7 @@ void TForm1::cmodulationChange(QObject* sender) {
     ui_->Temp2grid->setEnabled(true);
     inputs::modes::chooseModulation(item);
     reset_gcxgc();
-    if (engine::engine_state->comp_no[1] > 0)
+    if (engine::engine_state->comp_no[engine::original_slot] > 0)
         get_mt(sender);
 }
 
@@ -157,7 +158,7 @@ void TForm1::Panel244Click(QObject* sender) {
     ui_->pusetranslation->setVisible(false);
     engine::build_input_string();
     engine::scan_text_copy = engine::scan_text;
-    engine::column_slot = 1;
+    engine::column_slot = engine::original_slot;
     get_mt(sender);
 }
 void TForm1::Panel248Click(QObject*) {

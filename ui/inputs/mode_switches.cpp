@@ -16,12 +16,12 @@ namespace inputs::modes {
 
 void makeIsocratic() {
     engine::common_stuff& cs = *engine::engine_state;
-    cs.isocratic[1] = true;
-    cs.gradient[1] = false;
+    cs.isocratic[engine::original_slot] = true;
+    cs.gradient[engine::original_slot] = false;
     gradient::percentB(1, 1) = 0;
     // The level count before the switch says where the old gradient reached its last %B.
     engine::isocratic_time = gradient::lastLevelReached(1, engine::isocratic_time);
-    cs.max_pres_level2[1] = 1;
+    cs.max_pres_level2[engine::original_slot] = 1;
     cs.isocratic[engine::translated_slot] = true;
     cs.gradient[engine::translated_slot] = false;
     cs.max_pres_level2[engine::translated_slot] = 1;
@@ -40,7 +40,7 @@ void chooseModulation(int item) {
         cs.gcxgc_temperature = true;
         cs.gcxgc_flow = false;
         cs.type_regulation[2] = 2;
-        cs.flow_initial[2] = cs.flow_initial[1];
+        cs.flow_initial[2] = cs.flow_initial[engine::original_slot];
         cs.lengths[2] = 1.0;
         cs.po[2] = 0;
     } else {
@@ -48,8 +48,8 @@ void chooseModulation(int item) {
         cs.gcxgc_flow = true;
         cs.type_regulation[2] = 1;
         cs.lengths[2] = 3.0;
-        cs.po[2] = cs.atm_pres[1];
-        cs.gas[1] = 1;
+        cs.po[2] = cs.atm_pres[engine::original_slot];
+        cs.gas[engine::original_slot] = 1;
         cs.gas[2] = 1;
     }
 }

@@ -82,8 +82,8 @@ bool prepareRestrictorSlot() {
     c.length_calculator = true;
     c.type_regulation[s] = 1;
     engine::method_table->regulation_mode[s] = 1;
-    c.u[s] = c.vacgcdia[1];
-    c.lengths[s] = c.vacgclen[1];
+    c.u[s] = c.vacgcdia[engine::original_slot];
+    c.lengths[s] = c.vacgclen[engine::original_slot];
     c.flow_initial[s] = restrictor_start_flow_mL_min;
     c.gauge_pi[s] = restrictor_start_gauge_pi;
     c.tdf_initial[s] = restrictor_start_hold_up_min;

@@ -9,6 +9,7 @@
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/window_statics.h"
 #include "toolkit/edit.h"
@@ -203,7 +204,7 @@ int levelsForRamps(double ramps) {
 
 void setRampCount(double ramps, const std::function<void(const std::string& field)>& empty) {
     const int levels = levelsForRamps(ramps);
-    const int old = cs().max_level2[1];
+    const int old = cs().max_level2[engine::original_slot];
     if (levels > old) {
         for (int k = 1; k <= 5; ++k) {
             if (!(k == 1 ? old == 1 : old <= k))

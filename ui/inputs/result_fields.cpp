@@ -8,6 +8,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 #include "text/kept_value_ranges.h"
 
@@ -30,10 +31,10 @@ double unitFactor() {
 // The compound of the first column's van Deemter chart, also kept per carrier gas (1 to 4); a slot
 // without a gas keeps it for the chart alone.
 void storePlotCompound(int, double x) {
-    const int compound = cs().porder[1][plotPosition(x)];
+    const int compound = cs().porder[engine::original_slot][plotPosition(x)];
     results::van_deemter_compound_2 = compound;
     results::van_deemter::fill_first_column(compound);
-    const int gas = cs().gas[1];
+    const int gas = cs().gas[engine::original_slot];
     if (engine::plot_compound.contains(gas))
         engine::plot_compound[gas] = compound;
 }
@@ -42,9 +43,9 @@ void storePlotCompound(int, double x) {
 void storeJunction(int, double x) {
     auto& c = cs();
     c.gauge_pi[2] = engine::pressure_from_display(x, c.pres_select_mt);
-    c.po[1] = c.gauge_pi[2] + c.atm_pres[1];
-    c.pi[2] = c.po[1];
-    c.gauge_pi[2] = c.po[1] - c.atm_pres[1];
+    c.po[engine::original_slot] = c.gauge_pi[2] + c.atm_pres[engine::original_slot];
+    c.pi[2] = c.po[engine::original_slot];
+    c.gauge_pi[2] = c.po[engine::original_slot] - c.atm_pres[engine::original_slot];
     c.gcxgc_junction_Pressure = c.gauge_pi[2];
 }
 void holdSecondInletPressure(int) {
@@ -75,10 +76,14 @@ const FieldRow eno_injections{"eno_injections", current_slot,
                               Recompute::Screen, true,
                               // Injections are counted: a fraction is no number of injections.
                               [](int, double x) { return x != std::floor(x); }};
-const FieldRow ehplot{
-    "ehplot",        current_slot,      [](int) {
-                          return Range{1, static_cast<double>(cs().comp_no[1])}; },
-    Store::OnChange, storePlotCompound, Recompute::None};
+const FieldRow ehplot{"ehplot",
+                      current_slot,
+                      [](int) {
+                          return Range{1, static_cast<double>(cs().comp_no[engine::original_slot])};
+                      },
+                      Store::OnChange,
+                      storePlotCompound,
+                      Recompute::None};
 const FieldRow ejunction_pressure{"ejunction_pressure",
                                   2,
                                   [](int) {

@@ -4,6 +4,7 @@
 #include "state/common_stuff.h"
 #include "state/display_statics.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/window_statics.h"
 #include "toolkit/radiobutton.h"
@@ -38,10 +39,10 @@ void showGoal(Ui::TForm1& f) {
     const engine::common_stuff& cs = *engine::engine_state;
     if (!cs.method_translate)
         return;
-    toolkit::RadioButton* shown = cs.custom[1]     ? f.Custom
-                                  : cs.fast_run[1] ? f.Speed
-                                  : cs.best_eff[1] ? f.Efficiency
-                                                   : f.Translate;
+    toolkit::RadioButton* shown = cs.custom[engine::original_slot]     ? f.Custom
+                                  : cs.fast_run[engine::original_slot] ? f.Speed
+                                  : cs.best_eff[engine::original_slot] ? f.Efficiency
+                                                                       : f.Translate;
     if (shown->isChecked())
         return;
     // The goal is already chosen: showing it chooses nothing again.

@@ -82,7 +82,7 @@ void keep_method(state_keeper& k) {
         k.keep(cs.gradient[s]);
         k.keep(cs.detector_volume[s]);
     }
-    k.keep(cs.column_rinses[1]);
+    k.keep(cs.column_rinses[original_slot]);
     k.keep(critical_pair_rs_shown);
     k.keep(dwell_shift_1);
     k.keep(dwell_shift_2);
@@ -106,17 +106,17 @@ void keep_method(state_keeper& k) {
     k.keep(reader_flag_cleared);
     k.keep(optimizer_mode);
     k.keep(restrictor_requested);
-    k.keep(slot_multiple_programs[1]);
+    k.keep(slot_multiple_programs[original_slot]);
     k.keep(column_slot);
     k.keep(active_slot);
     k.keep(current_tab);
     k.keep(traced_peak_count);
-    k.keep(design_space_changed[1]);
+    k.keep(design_space_changed[original_slot]);
     k.keep(design_points_ready[1]);
     k.keep(ruggedness_ready[1]);
-    k.keep(robust_requested[1]);
+    k.keep(robust_requested[original_slot]);
     k.keep(start_hold_end_done[1]);
-    k.keep(gradient_step[1]);
+    k.keep(gradient_step[original_slot]);
     k.keep(eluent_a_choice);
     k.keep(eluent_b_choice);
 }
@@ -136,12 +136,12 @@ void TForm1::get_mt(QObject* sender) {
     common_stuff& cs = *engine_state;
     if (!results_ready || cs.comp_no[column_slot] == 0)
         return;
-    column_slot = 1;
-    translation_source_slot = 1;
+    column_slot = original_slot;
+    translation_source_slot = original_slot;
     keep_original_chemistry();
     translate_injection_volume();
 
-    solve_settings->required_resolution = target_resolution[1];
+    solve_settings->required_resolution = target_resolution[original_slot];
     ui_->Chart2->setVisible(false);
     solver_running = false;
     cs.multiple_programs = false;
@@ -150,7 +150,7 @@ void TForm1::get_mt(QObject* sender) {
     cs.calc_error = 0;
     scan_text_copy = scan_text;
     cs.method_translate = true;
-    cs.comp_no[translated_slot] = cs.comp_no[1];
+    cs.comp_no[translated_slot] = cs.comp_no[original_slot];
 
     simulate_lc_chromatogram(); // slot 1
     results::van_deemter::fill_first_column(results::van_deemter_compound_2);
@@ -181,7 +181,7 @@ void TForm1::get_mt(QObject* sender) {
         reset_screen(sender);
     redraw_chart = false;
     inputs::showGoal(*ui_);
-    column_slot = 1;
+    column_slot = original_slot;
 }
 
 void TForm1::get_fc(QObject* sender) {
@@ -211,14 +211,14 @@ void TForm1::get_surm(QObject* sender) {
 
     current_tab = 4;
     traced_peak_count = 0;
-    design_space_changed[1] = 1.0;
+    design_space_changed[original_slot] = 1.0;
     design_points_ready[1] = false;
     ruggedness_ready[1] = false;
-    robust_requested[1] = false;
+    robust_requested[original_slot] = false;
     start_hold_end_done[1] = false;
-    column_slot = 1;
-    active_slot = 1;
-    gradient_step[1] = 1;
+    column_slot = original_slot;
+    active_slot = original_slot;
+    gradient_step[original_slot] = 1;
 
     eluent_a_choice = 1;
     eluent_b_choice = 1;
@@ -235,7 +235,7 @@ void TForm1::get_surm(QObject* sender) {
                                  this);
         // Nothing of a refused text is kept, and nothing is recomputed from it.
         before.restore();
-        column_slot = 1;
+        column_slot = original_slot;
         current_tab = 3;
         undo_replay = false;
         return;
@@ -247,21 +247,21 @@ void TForm1::get_surm(QObject* sender) {
     cs.fast_run[column_slot] = false;
     // A loaded translated flow that the direct translation does not give was set by hand: the loaded
     // goal, Custom, keeps it.
-    translation_source_slot = 1;
+    translation_source_slot = original_slot;
     const double direct_flow = direct_translated_flow();
     translated_flow_typed = std::fabs(method_table->level_flow[translated_slot][1] - direct_flow) >
                             1e-6 * std::max(1.0, direct_flow);
     ui_->risocratic->setEnabled(false);
     ui_->rgradient->setEnabled(false);
-    if (cs.isocratic[1])
+    if (cs.isocratic[original_slot])
         ui_->risocratic->setChecked(true);
     else
         ui_->rgradient->setChecked(true);
     ui_->risocratic->setEnabled(true);
     ui_->rgradient->setEnabled(true);
-    gradient_step[1] = 1;
-    column_slot = 1;
-    active_slot = 1;
+    gradient_step[original_slot] = 1;
+    column_slot = original_slot;
+    active_slot = original_slot;
     loading_saved_solution = true;
     current_tab = 3;
     if (!replay) {
@@ -269,9 +269,9 @@ void TForm1::get_surm(QObject* sender) {
         undo_position[1] = 0;
         undo_count[1] = 0;
     }
-    cs.custom[1] = true;
-    cs.best_eff[1] = false;
-    cs.fast_run[1] = false;
+    cs.custom[original_slot] = true;
+    cs.best_eff[original_slot] = false;
+    cs.fast_run[original_slot] = false;
 
     // Program-level edits of levels 2 to 7 and the %B and flow of the rows after them: a blank where the
     // method has a later level (the refresh shows its values there), else empty.
@@ -284,7 +284,7 @@ void TForm1::get_surm(QObject* sender) {
                        {ui_->pramp16, ui_->pres17, ui_->ehold17}, {ui_->pramp17, ui_->pres18, ui_->ehold18}};
     for (int k = 2; k <= 7; ++k) {
         const auto& e = level_edits[k - 2];
-        const bool later_level = cs.max_pres_level2[1] > k;
+        const bool later_level = cs.max_pres_level2[original_slot] > k;
         e.ramp->setText(later_level ? QStringLiteral(" ") : QString());
         e.pres->setText(later_level ? (k == 2 ? QStringLiteral("  ") : QStringLiteral(" ")) : QString());
         e.flow->setText(later_level ? QStringLiteral(" ") : QString());
@@ -305,7 +305,7 @@ void TForm1::get_surm(QObject* sender) {
     reset_screena(sender);
     reset_screen(sender);
     undo_replay = false;
-    column_slot = 1;
+    column_slot = original_slot;
 }
 
 void TForm1::reset_column2() {
@@ -316,7 +316,7 @@ void TForm1::reset_column2() {
     // The translation starts as its original: column, instrument, program and every condition the
     // simulation reads (among them the eluent B, whose parts weigh the translated back pressure).
     copy_lc_inputs(s, translated_slot);
-    cs.gas[2] = cs.gas[1];
+    cs.gas[2] = cs.gas[original_slot];
     cs.comp_no[translated_slot] = cs.comp_no[s];
     if (cs.method_translate)
         for (int i = 1; i <= std::clamp(cs.comp_no[s], 0, max_compounds); ++i)

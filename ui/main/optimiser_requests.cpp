@@ -14,6 +14,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "main/window_statics.h"
@@ -98,10 +99,10 @@ void TForm1::psolveClick(QObject* sender) {
     common_stuff& cs = *engine_state;
     Ui::TForm1& f = *ui_;
     design_points_done = false;
-    column_slot = 1;
-    active_slot = 1;
-    solve_settings->required_resolution = target_resolution[1];
-    if (cs.comp_no[1] < 1) {
+    column_slot = original_slot;
+    active_slot = original_slot;
+    solve_settings->required_resolution = target_resolution[original_slot];
+    if (cs.comp_no[original_slot] < 1) {
         for (toolkit::Panel* tab : {f.Pconditions, f.ptechniques}) {
             tab->setEnabled(false);
             tab->setColor(tab_greyed_face);
@@ -120,15 +121,16 @@ void TForm1::psolveClick(QObject* sender) {
     f.Ptopmiddle->setVisible(true);
     f.StringGrid1->setVisible(false);
     f.StringGrid3->setVisible(false);
-    column_slot = 1;
+    column_slot = original_slot;
     eluent_a_choice = 1;
     eluent_b_choice = 1;
     optimiser_result_shown = false;
     design_points_ready[1] = false;
-    robust_requested[1] = false;
-    confine_gradient[1] = false;
+    robust_requested[original_slot] = false;
+    confine_gradient[original_slot] = false;
     const auto G = [](double x) { return QString::fromStdString(format_general(x)); };
-    f.cavailablecolumns->setEditText(G(cs.lengths[1]) + "," + G(cs.u[1]) + "," + G(cs.df[1]));
+    f.cavailablecolumns->setEditText(G(cs.lengths[original_slot]) + "," + G(cs.u[original_slot]) + "," +
+                                     G(cs.df[original_slot]));
     undo_count[1] = 0;
     undo_position[1] = 0;
     results_ready = true;
@@ -139,7 +141,7 @@ void TForm1::psolveClick(QObject* sender) {
         get_mt(sender);
     } else {
         reset_screena(sender);
-        design_space_changed[1] = 1.0;
+        design_space_changed[original_slot] = 1.0;
         get_mt(sender);
     }
     // The method just computed is the history's only entry. Outside the modeller the recalculation
@@ -162,7 +164,7 @@ void TForm1::prefineClick(QObject* sender) {
     show_busy(f, "Calc Single Gradient");
     design_calc_done[column_slot] = false;
     if (!design_points_done && !wide_layout)
-        active_slot = 1;
+        active_slot = original_slot;
     f.lsolverobustrs->setCaption(QStringLiteral("Solving"));
 
     calc_design_points();
@@ -179,7 +181,7 @@ void TForm1::prefineClick(QObject* sender) {
 
     const int last = design_points_done ? c : highest_design_slot;
     for (int s = c; s <= last; ++s) {
-        if (last > c && s != 1)
+        if (last > c && s != original_slot)
             confine_gradient[s] = false;
         design_space_changed[s] = design_space_changed[c];
         design_points_ready[s] = true;

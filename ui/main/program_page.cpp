@@ -36,13 +36,13 @@ void TForm1::ProgramSelectChange(QObject* sender) {
     if (!results_ready)
         for (toolkit::Panel* p : {f.ptechniques, f.pcompounds, f.Pconditions, f.pmysurmb})
             p->bringToFront();
-    refresh::left_run_slot = 1;
-    refresh::right_run_slot = 2;
+    refresh::left_run_slot = original_slot;
+    refresh::right_run_slot = second_column_slot;
     cs.exp_active = false;
     cs.lib_active = true;
     cs.gcxgc = false;
     cs.coupled = false;
-    cs.tune_dead[1] = 1.0;
+    cs.tune_dead[original_slot] = 1.0;
     refine_hover_lock = false;
     tRs_label_mode = false;
     width_label_mode = false;
@@ -133,7 +133,7 @@ void TForm1::ProgramSelectChange(QObject* sender) {
         f.Ltimes->setLeft(203);
         show_all({f.pslva, f.pslvb1, f.pslvb2, f.pslvb3, f.pslabno, f.lslvabno, f.Ltimes}, false);
         show_all({f.lphase1, f.Pprefine}, true);
-        cs.tune_dead[1] = 1.0;
+        cs.tune_dead[original_slot] = 1.0;
         cs.tune_dead[2] = 1.0;
         lc_max_pressure = 800.0;
         f.pgraph->setLeft(f.pmtmain->left() + 488);
@@ -147,12 +147,12 @@ void TForm1::ProgramSelectChange(QObject* sender) {
         cs.dual_column = false;
         cs.optimization = true;
         optimizer_mode = true;
-        column_slot = 1;
-        if (cs.fast_run[1]) {
+        column_slot = original_slot;
+        if (cs.fast_run[original_slot]) {
             f.Speed->setChecked(true);
             goal_sets_flow = true;
         }
-        if (cs.best_eff[1]) {
+        if (cs.best_eff[original_slot]) {
             f.Efficiency->setChecked(true);
             goal_sets_flow = true;
         }

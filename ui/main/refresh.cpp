@@ -72,7 +72,7 @@ void TForm1::reset_screen(QObject* sender) {
 
     calc_translation_indicators();
     f.epb->setText(QString::fromStdString(refresh::figure(translated_ret_time, 6, 2)));
-    f.esolid_dia1->setText(QString::fromStdString(format_general(cs.p_value[1])));
+    f.esolid_dia1->setText(QString::fromStdString(format_general(cs.p_value[original_slot])));
     f.esolid_dia2->setText(QString::fromStdString(format_general(cs.p_value[translated_slot])));
 
     const int severity = translation_quality <= 0 ? 0 : (translation_quality > 4 ? 1 : translation_quality);
@@ -100,14 +100,14 @@ void TForm1::reset_screen(QObject* sender) {
         f.lmethodtimea->setVisible(true);
         f.lmethodtimea->setTop(7);
         f.lmethodtimea->setCaption(nudge_caption(dwell_shift_1, dwell_shift_2));
-    } else if (cs.max_pres_level2[translated_slot] == cs.max_pres_level2[1]) {
+    } else if (cs.max_pres_level2[translated_slot] == cs.max_pres_level2[original_slot]) {
         f.pwarning3->setVisible(false);
         f.lmethodtimea->setVisible(false);
         f.lmethodtimeb->setVisible(false);
     } else {
         f.lmethodtimea->setVisible(true);
         f.lmethodtimea->setTop(7);
-        f.lmethodtimea->setCaption(cs.max_pres_level2[translated_slot] > cs.max_pres_level2[1]
+        f.lmethodtimea->setCaption(cs.max_pres_level2[translated_slot] > cs.max_pres_level2[original_slot]
                                        ? QStringLiteral("Isocratic hold is required")
                                        : QStringLiteral("Isocratic hold not required"));
     }
@@ -157,7 +157,7 @@ void TForm1::reset_screen(QObject* sender) {
     }
 
     if (active_slot > 1 || (!vi_translator_mode && !cs.method_translate)) {
-        const bool on = active_slot == 1;
+        const bool on = active_slot == original_slot;
         for (QWidget* w : std::initializer_list<QWidget*>{f.rvandeem, f.rlcmt, f.lvandeem, f.lcmt})
             w->setEnabled(on);
     }
@@ -226,9 +226,9 @@ void TForm1::reset_screena(QObject* sender) {
     refresh::column_changed = false;
     cs.pb_Level[translated_slot][1] = 100.0;
     cs.slv_b[translated_slot] = 1;
-    cs.pb_Level[1][1] = 100.0;
-    cs.slv_b[1] = 1;
-    column_slot = 1;
+    cs.pb_Level[original_slot][1] = 100.0;
+    cs.slv_b[original_slot] = 1;
+    column_slot = original_slot;
     reset_sol_pnts(sender);
     refreshFirstStretch();
     refresh_result_labels(*this);

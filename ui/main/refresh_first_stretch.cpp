@@ -120,14 +120,15 @@ void TForm1::refreshFirstStretch() {
     const int level = browsed_level();
 
     // 1. Column captions of the two columns.
-    f.cavailablecolumns->setEditText(G(cs.lengths[1]) + ", " + G(cs.u[1]) + ", " + G(cs.df[1]));
+    f.cavailablecolumns->setEditText(G(cs.lengths[original_slot]) + ", " + G(cs.u[original_slot]) + ", " +
+                                     G(cs.df[original_slot]));
     f.combophase1->setEditText(G(cs.lengths[translated_slot]) + ", " + G(cs.u[translated_slot]) + ", " +
                                G(cs.df[translated_slot]));
 
     // 2. Design-point browser.
     f.cconfined->setChecked(confine_gradient[s]);
     f.ls2->setVisible(levels >= 5);
-    f.ldesignpointa->setCaption(active_slot == 1 ? QString() : G(active_slot));
+    f.ldesignpointa->setCaption(active_slot == original_slot ? QString() : G(active_slot));
     if (design_point_count[s] > 1) {
         // A maximum below the slider's position moves it: that is no choice of a design point.
         const QSignalBlocker quiet(f.TrackBar1);
@@ -326,22 +327,22 @@ void TForm1::refreshFirstStretch() {
     }
 
     // 13. Volumes (µL), rinses and efficiency (%).
-    f.eextracolumnvolumea->setText(G(extra_column_volume[1]));
+    f.eextracolumnvolumea->setText(G(extra_column_volume[original_slot]));
     f.eextravolume2->setText(G(extra_column_volume[translated_slot]));
-    f.eecv1->setText(G(extra_column_volume[1]));
+    f.eecv1->setText(G(extra_column_volume[original_slot]));
     f.eecv2->setText(G(extra_column_volume[translated_slot]));
-    f.ecolumnrinses->setText(G(cs.column_rinses[1]));
-    f.ecolumnefficiency->setText(G(column_efficiency[1]));
+    f.ecolumnrinses->setText(G(cs.column_rinses[original_slot]));
+    f.ecolumnefficiency->setText(G(column_efficiency[original_slot]));
 
     // 14. Translation goals: Efficiency and Speed only at constant flow.
-    if (mt.regulation_mode[1] == 1) {
+    if (mt.regulation_mode[original_slot] == 1) {
         f.Efficiency->setEnabled(true);
         f.Speed->setEnabled(true);
         f.lspeed->setVisible(true);
         f.Speed->setVisible(true);
     } else {
-        cs.fast_run[1] = false;
-        cs.best_eff[1] = false;
+        cs.fast_run[original_slot] = false;
+        cs.best_eff[original_slot] = false;
         f.Efficiency->setEnabled(false);
         f.Speed->setEnabled(false);
         for (QWidget* w : std::initializer_list<QWidget*>{f.Lefficiency, f.Efficiency, f.lspeed, f.Speed})
@@ -362,7 +363,7 @@ void TForm1::refreshFirstStretch() {
             f.lphase1->setTop(12);
             f.lphase1->setFontSize(8);
         }
-        f.lphase1->setCaption(text_of(cs.phase[1].view()));
+        f.lphase1->setCaption(text_of(cs.phase[original_slot].view()));
         f.lcolumna->setVisible(false);
         f.lcolumnb->setVisible(false);
     } else {
@@ -380,7 +381,7 @@ void TForm1::refreshFirstStretch() {
 
     // 17. The one-level LC oven and the eluent labels. (The program grids take their run slots, slot 1
     // and 2 in library mode, else the left and right run slots, where they are drawn.)
-    cs.max_level2[1] = 1;
+    cs.max_level2[original_slot] = 1;
     cs.max_level2[translated_slot] = 1;
     f.risothermal->setChecked(true);
     goal_sets_flow = false;
@@ -391,9 +392,9 @@ void TForm1::refreshFirstStretch() {
         int parts = 0;
         const int solvents = std::clamp(cs.slv_no, 0, 4);
         for (int j = 1; j <= solvents; ++j) {
-            if (!(cs.pb_Level[1][j] > 0))
+            if (!(cs.pb_Level[original_slot][j] > 0))
                 continue;
-            sum += cs.pb_Level[1][j];
+            sum += cs.pb_Level[original_slot][j];
             ++parts;
             if (sum < 100)
                 b += " : ";
@@ -402,10 +403,10 @@ void TForm1::refreshFirstStretch() {
             b += " (";
             double shares = 0;
             for (int j = 1; j <= solvents; ++j) {
-                if (!(cs.pb_Level[1][j] > 0))
+                if (!(cs.pb_Level[original_slot][j] > 0))
                     continue;
-                shares += cs.pb_Level[1][j];
-                b += G(round_half_even(cs.pb_Level[1][j]));
+                shares += cs.pb_Level[original_slot][j];
+                b += G(round_half_even(cs.pb_Level[original_slot][j]));
                 if (shares < 100)
                     b += "/";
             }
@@ -418,12 +419,12 @@ void TForm1::refreshFirstStretch() {
     f.eslvabno->setText(G(cs.slv_no));
 
     // 18. The eluent-B share field.
-    if (cs.slv_b_runs[1] == 1 || (!eluent_arrows_on && !simple_view)) {
-        if (cs.slv_b[1] == 1)
-            cs.pb_Level[1][1] = 100.0;
+    if (cs.slv_b_runs[original_slot] == 1 || (!eluent_arrows_on && !simple_view)) {
+        if (cs.slv_b[original_slot] == 1)
+            cs.pb_Level[original_slot][1] = 100.0;
         f.emeoh1->setColor(locked_face);
         f.pmeoh1->setColor(locked_face);
-    } else if (cs.slv_b_runs[1] > 1) {
+    } else if (cs.slv_b_runs[original_slot] > 1) {
         if (eluent_out_of_range)
             set_look(f.emeoh1, f.pmeoh1, out_of_range_face, out_of_range_text);
         else
@@ -432,31 +433,31 @@ void TForm1::refreshFirstStretch() {
 
     // 19. Dwell (mL) and detector volumes.
     f.edwellvolumemax->setText(G(cs.dwell_volume[translated_slot]));
-    f.edv1->setText(G(cs.dwell_volume[1]));
+    f.edv1->setText(G(cs.dwell_volume[original_slot]));
     f.edv2->setText(G(cs.dwell_volume[translated_slot]));
-    f.edwellvolumea->setText(G(cs.dwell_volume[1]));
+    f.edwellvolumea->setText(G(cs.dwell_volume[original_slot]));
     f.edwellvolume2->setText(G(cs.dwell_volume[translated_slot]));
-    f.edetectorvolume->setText(G(cs.detector_volume[1]));
+    f.edetectorvolume->setText(G(cs.detector_volume[original_slot]));
     f.edetectorvolume2->setText(G(cs.detector_volume[translated_slot]));
 
     // 20. Layout of the time-unit panel and the translation caption.
-    f.pminsec->setTop(413 - round_int(cs.comp_no[1] / 6.0));
+    f.pminsec->setTop(413 - round_int(cs.comp_no[original_slot] / 6.0));
     f.pminsec->setVisible(false);
     f.C1trans->setTop(f.pminsec->top() - 2);
     f.C1trans->setWidth(f.Chart1->width());
 
     // 21. Plates, dead time (min), column temperature (°C).
-    f.elcplate1->setText(G(round_half_even(cs.lc_plates[1][1])));
-    f.elc_dead_time->setText(QString::fromStdString(format_rounded(mt.level_dead_time[1][1], 2)));
+    f.elcplate1->setText(G(round_half_even(cs.lc_plates[original_slot][1])));
+    f.elc_dead_time->setText(QString::fromStdString(format_rounded(mt.level_dead_time[original_slot][1], 2)));
     f.lruntime->setCaption(QStringLiteral("Total Time"));
-    f.eisotemp1->setText(G(mt.level_temp[1][1]));
+    f.eisotemp1->setText(G(mt.level_temp[original_slot][1]));
 
     // 22. Temperature, pH and additive looks.
     if (modeller) {
         if (temp_arrows_on || simple_view) {
             f.pisotemp->setEnabled(true);
-            temp_out_of_range = mt.level_temp[1][1] < library_temperatures[1][1] ||
-                                mt.level_temp[1][1] > library_temperatures[1][2];
+            temp_out_of_range = mt.level_temp[original_slot][1] < library_temperatures[original_slot][1] ||
+                                mt.level_temp[original_slot][1] > library_temperatures[original_slot][2];
             if (temp_out_of_range)
                 set_look(f.eisotemp1, f.pisotemp, out_of_range_face, out_of_range_text);
             else
@@ -465,10 +466,10 @@ void TForm1::refreshFirstStretch() {
             f.pisotemp->setEnabled(false);
             set_look(f.eisotemp1, f.pisotemp, locked_face, locked_text);
         }
-        const int ph_runs = std::clamp(cs.slv_aa_runs[1], 1, 16);
-        ph_out_of_range = cs.ph_level[1][1] < library_condition_values_1[1][1] ||
-                          cs.ph_level[1][1] > library_condition_values_1[1][ph_runs];
-        if ((ph_arrows_on || simple_view) && cs.slv_aa_runs[1] > 1) {
+        const int ph_runs = std::clamp(cs.slv_aa_runs[original_slot], 1, 16);
+        ph_out_of_range = cs.ph_level[original_slot][1] < library_condition_values_1[original_slot][1] ||
+                          cs.ph_level[original_slot][1] > library_condition_values_1[original_slot][ph_runs];
+        if ((ph_arrows_on || simple_view) && cs.slv_aa_runs[original_slot] > 1) {
             const int face = ph_out_of_range ? out_of_range_face : white;
             const int text = ph_out_of_range ? out_of_range_text : black;
             if (library_ph_on) {
@@ -519,42 +520,42 @@ void TForm1::refreshFirstStretch() {
     toolkit::Edit* const water[] = {f.ewater1, f.ewater2, f.ewater3};
     toolkit::Edit* const water_b[] = {f.ewater1b, f.ewater2b, f.ewater3b};
     for (int j = 1; j <= 3; ++j) {
-        water[j - 1]->setText(G(cs.pa_level[1][j]));
-        water_b[j - 1]->setText(G(cs.pba_level[1][j]));
+        water[j - 1]->setText(G(cs.pa_level[original_slot][j]));
+        water_b[j - 1]->setText(G(cs.pba_level[original_slot][j]));
     }
     f.pba->setTop(0);
-    f.pmobilea->setWidth(31 * cs.slv_a[1] + 207);
+    f.pmobilea->setWidth(31 * cs.slv_a[original_slot] + 207);
     f.lunitsa->setLeft(f.pmobilea->left() + f.pmobilea->width() + 1);
-    f.pmobileb->setWidth(31 * cs.slv_b[1] + 207);
+    f.pmobileb->setWidth(31 * cs.slv_b[original_slot] + 207);
     f.lunitsb->setLeft(f.pmobileb->left() + f.pmobileb->width() + 1 +
-                       (!refine_eluents[1] && cs.slv_b_runs[1] > 1 ? 13 : 0));
-    f.paa11->setVisible(cs.add_a[1] > 0);
-    f.paa12->setVisible(cs.add_a[1] > 1);
-    f.pba11->setVisible(cs.add_b[1] > 0);
-    f.pba12->setVisible(cs.add_b[1] > 1);
+                       (!refine_eluents[original_slot] && cs.slv_b_runs[original_slot] > 1 ? 13 : 0));
+    f.paa11->setVisible(cs.add_a[original_slot] > 0);
+    f.paa12->setVisible(cs.add_a[original_slot] > 1);
+    f.pba11->setVisible(cs.add_b[original_slot] > 0);
+    f.pba12->setVisible(cs.add_b[original_slot] > 1);
     f.ppointer2->bringToFront();
     reset_slv_b(this);
     toolkit::Edit* const organic[] = {f.emeoh1, f.emeoh2, f.emeoh3};
     toolkit::Edit* const organic_a[] = {f.emeoh1a, f.emeoh2a, f.emeoh3a};
     for (int j = 1; j <= 3; ++j) {
-        organic[j - 1]->setText(G(cs.pb_Level[1][j]));
-        organic_a[j - 1]->setText(G(cs.pba_level[1][j]));
+        organic[j - 1]->setText(G(cs.pb_Level[original_slot][j]));
+        organic_a[j - 1]->setText(G(cs.pba_level[original_slot][j]));
     }
 
     // 26. Run times of all injections, in library mode.
     if (cs.lib_active) {
-        if (cs.gradient[1])
+        if (cs.gradient[original_slot])
             f.Runtime1->setText(F(no_injections * gradient_end_time(1), 10, 2));
-        if (cs.isocratic[1])
+        if (cs.isocratic[original_slot])
             f.Runtime1->setText(F(no_injections * isocratic_time, 6, 2));
         if (translator) {
-            if (cs.isocratic[1]) {
+            if (cs.isocratic[original_slot]) {
                 f.pramp10->setText(G(isocratic_time));
                 f.pramp20->setText(G(translated_isocratic_time));
             }
-            if (cs.gradient[1])
+            if (cs.gradient[original_slot])
                 f.Runtime2->setText(F(no_injections * gradient_end_time(translated_slot), 6, 2));
-            if (cs.isocratic[1]) {
+            if (cs.isocratic[original_slot]) {
                 const auto shown = parse_number(f.pramp20->text().toStdString());
                 f.Runtime2->setText(F(no_injections * shown.value_or(0.0), 6, 2));
             }
@@ -583,23 +584,24 @@ void TForm1::reset_slvab_addab(QObject*) {
         p->setEnabled(true);
     };
     // Eluent A: the first component of the library's first eluent-A run.
-    if (cs.slv_a_runs[1] > 1 && library_composition_1[1][1] > 1) {
+    if (cs.slv_a_runs[original_slot] > 1 && library_composition_1[original_slot][1] > 1) {
         editable(f.ewater1, f.pwater1);
         f.pph1->setEnabled(true);
         f.pph2->setEnabled(true);
         editable(f.ewater2, f.pwater2);
     }
-    if (cs.slv_b_runs[1] > 1) {
+    if (cs.slv_b_runs[original_slot] > 1) {
         editable(f.emeoh1, f.pmeoh1);
         f.emeoh1->setFontColor(black);
         if (refresh::left_run_slot > 1 && current_tab == 3)
             f.emeoh1->setFocus();
-        if (cs.slv_b[1] > 2)
+        if (cs.slv_b[original_slot] > 2)
             editable(f.emeoh2, f.pmeoh2);
     }
-    const bool runs_complete = cs.lc_temp_runs[1] != 0 && cs.slv_a_runs[1] != 0 && cs.slv_b_runs[1] != 0;
-    if (cs.slv_aa_runs[1] > 1 && runs_complete &&
-        (((library_mm_on || library_ph_on) && !refine_ph[1]) || simple_view)) {
+    const bool runs_complete = cs.lc_temp_runs[original_slot] != 0 && cs.slv_a_runs[original_slot] != 0 &&
+                               cs.slv_b_runs[original_slot] != 0;
+    if (cs.slv_aa_runs[original_slot] > 1 && runs_complete &&
+        (((library_mm_on || library_ph_on) && !refine_ph[original_slot]) || simple_view)) {
         if (library_mm_on)
             editable(f.eadda1, f.padda1);
         if (library_ph_on) {
@@ -607,7 +609,7 @@ void TForm1::reset_slvab_addab(QObject*) {
             f.pph1->setColor(white);
             f.pph1->setEnabled(true);
         }
-        if (cs.slv_ba_runs[1] > 1)
+        if (cs.slv_ba_runs[original_slot] > 1)
             editable(f.eaddb1, f.paddb1);
     }
 }
@@ -615,18 +617,19 @@ void TForm1::reset_slvab_addab(QObject*) {
 void TForm1::reset_slv_a(QObject* sender) {
     const common_stuff& cs = *engine_state;
     Ui::TForm1& f = *ui_;
-    const int parts_a = cs.slv_a[1];
+    const int parts_a = cs.slv_a[original_slot];
     if (parts_a >= eluent_a_choice) {
         f.lwater1->setFontStyle(toolkit::Bold);
-        QString name = QString::fromStdString(eluent_a_names[1][1]);
+        QString name = QString::fromStdString(eluent_a_names[original_slot][1]);
         if (parts_a > 1)
-            name += " : " + QString::fromStdString(eluent_a_names[1][2]);
+            name += " : " + QString::fromStdString(eluent_a_names[original_slot][2]);
         f.lwater1->setCaption(name);
     } else {
         // The pointer stands beyond the eluent-A parts: it names an eluent-B part.
         f.lwater1->setFontStyle(toolkit::Italic);
         const int part = eluent_a_choice - parts_a;
-        f.lwater1->setCaption(part >= 1 && part <= 8 ? text_of(cs.pb_name[1][part].view()) : QString());
+        f.lwater1->setCaption(part >= 1 && part <= 8 ? text_of(cs.pb_name[original_slot][part].view())
+                                                     : QString());
     }
     f.Ppointer1->setLeft(40 * (eluent_a_choice - 1) + 220);
     get_slv_a_range(sender);
@@ -635,24 +638,25 @@ void TForm1::reset_slv_a(QObject* sender) {
 void TForm1::reset_slv_b(QObject* sender) {
     const common_stuff& cs = *engine_state;
     Ui::TForm1& f = *ui_;
-    const int parts_b = cs.slv_b[1];
+    const int parts_b = cs.slv_b[original_slot];
     if (parts_b >= eluent_b_choice) {
-        const bool first = cs.pb_Level[1][1] > 0;
+        const bool first = cs.pb_Level[original_slot][1] > 0;
         if (first)
-            f.lmeoh1->setCaption(QString::fromStdString(eluent_b_names[1][1]));
+            f.lmeoh1->setCaption(QString::fromStdString(eluent_b_names[original_slot][1]));
         if (parts_b > 1) {
             QString name = first ? f.lmeoh1->caption() + " : " : QString();
-            f.lmeoh1->setCaption(name + QString::fromStdString(eluent_b_names[1][2]));
+            f.lmeoh1->setCaption(name + QString::fromStdString(eluent_b_names[original_slot][2]));
         }
         if (parts_b > 2) {
             QString name = f.lmeoh1->caption();
-            if (first || cs.pb_Level[1][2] > 0)
+            if (first || cs.pb_Level[original_slot][2] > 0)
                 name += " : ";
-            f.lmeoh1->setCaption(name + QString::fromStdString(eluent_b_names[1][3]));
+            f.lmeoh1->setCaption(name + QString::fromStdString(eluent_b_names[original_slot][3]));
         }
     } else {
         const int part = eluent_b_choice - parts_b;
-        f.lmeoh1->setCaption(part >= 1 && part <= 8 ? text_of(cs.pa_name[1][part].view()) : QString());
+        f.lmeoh1->setCaption(part >= 1 && part <= 8 ? text_of(cs.pa_name[original_slot][part].view())
+                                                    : QString());
     }
     f.ppointer2->setLeft(40 * (eluent_b_choice - 1) + 220);
     get_slv_b_range(sender);

@@ -58,11 +58,12 @@ void showVacuumOutlet(Ui::TForm1& f) {
     f.Pphaseratio1->setEnabled(true);
     f.PhaseRatio1->setEnabled(true);
     f.PhaseRatio->hide();
-    setText(
-        f.VAcGCIP1,
-        fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(1) - cs.atm_pres[1], mt), 10, 2));
-    setText(f.vacgclinerlen1, general(cs.vacgclen[1] * 1000));
-    setText(f.vacgclinerdia1, general(cs.vacgcdia[1] * 1000));
+    setText(f.VAcGCIP1,
+            fixedTrimmed(engine::pressure_to_display(
+                             engine::solved_inlet_kPa(1) - cs.atm_pres[engine::original_slot], mt),
+                         10, 2));
+    setText(f.vacgclinerlen1, general(cs.vacgclen[engine::original_slot] * 1000));
+    setText(f.vacgclinerdia1, general(cs.vacgcdia[engine::original_slot] * 1000));
     setText(
         f.VacGCIP2,
         fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(2) - cs.atm_pres[2], mt), 10, 2));
@@ -121,9 +122,9 @@ void refresh_result_labels(TForm1& window) {
     // 6. Outlet toggles of columns 1, 3, 2 and 5. Column 2's "Atm" stores slot 1's atmosphere.
     for (toolkit::Panel* p : {f.atm1, f.vac1, f.atm3, f.vac3, f.atm2a, f.vac2, f.atm5, f.vac5})
         p->setColor(toggle_face);
-    showOutlet(f.atm1, f.vac1, cs.po[1], cs.atm_pres[1]);
+    showOutlet(f.atm1, f.vac1, cs.po[engine::original_slot], cs.atm_pres[engine::original_slot]);
     showOutlet(f.atm3, f.vac3, cs.po[3], cs.atm_pres[3]);
-    showOutlet(f.atm2a, f.vac2, cs.po[2], cs.atm_pres[1]);
+    showOutlet(f.atm2a, f.vac2, cs.po[2], cs.atm_pres[engine::original_slot]);
     showOutlet(f.atm5, f.vac5, cs.po[flow_calculator_slot], cs.atm_pres[flow_calculator_slot]);
 
     // 7. Options of the GC oven-program translation, in the translator only.

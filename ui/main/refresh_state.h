@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/indexed_array.h"
+#include "state/slot_roles.h"
 
 namespace refresh {
 
@@ -29,8 +30,8 @@ inline int chart_width;
 inline int fc_panel_width;
 
 // Run slots of the left program grid and of the second program grid outside library mode.
-inline int left_run_slot = 1;
-inline int right_run_slot = 2;
+inline int left_run_slot = engine::original_slot;
+inline int right_run_slot = engine::second_column_slot;
 
 // Start and end %B of the design range, per slot. Nothing gives them a value yet, so the design
 // page shows 0 for both.

@@ -83,8 +83,8 @@ void TForm1::CreateForm(QObject* sender) {
         box->setEditText(QStringLiteral("Vantor"));
     }
     f.esolid_dia2->setText(QStringLiteral("Vantor"));
-    column_slot = 1;
-    active_slot = 1;
+    column_slot = original_slot;
+    active_slot = original_slot;
     // Every file of the program is read from and written to the data folder, when there is one.
     if (QDir(QStringLiteral("data")).exists())
         QDir::setCurrent(QDir::current().absoluteFilePath(QStringLiteral("data")));
@@ -101,8 +101,8 @@ void TForm1::CreateForm(QObject* sender) {
     time_unit_factor = 60;
     scan_text.clear();
     optimizer_mode = true;
-    column_slot = 1;
-    active_slot = 1;
+    column_slot = original_slot;
+    active_slot = original_slot;
     undo_history[1][1].clear();
     undo_position[1] = 1;
     undo_count[1] = 1;
@@ -114,9 +114,9 @@ void TForm1::CreateForm(QObject* sender) {
     method_table_block& mt = *method_table;
 
     scan_text = build_default_method_text();
-    cs.p_value[1] = 0.63;
+    cs.p_value[original_slot] = 0.63;
     cs.p_value[translated_slot] = 0.63;
-    column_slot = 1;
+    column_slot = original_slot;
     parse_status->text_valid = false;
     parse_input_string(); // the built-in text: its valid flag is not examined
     // The method's own compounds, before the probe series of the translation check takes the slots.
@@ -131,14 +131,14 @@ void TForm1::CreateForm(QObject* sender) {
     build_exp_tables();
     calc_dead_times();
 
-    cs.dwell_volume[1] = 0.12;
-    cs.type_regulation[3] = cs.type_regulation[1];
-    cs.flow_initial[3] = cs.flow_initial[1];
-    column_slot = 1;
-    cs.temp_set[1] = measured_runs->run_temp[1][1];
-    mt.level_temp[1][1] = cs.temp_set[1];
-    refresh::left_run_slot = 1;
-    refresh::right_run_slot = 2;
+    cs.dwell_volume[original_slot] = 0.12;
+    cs.type_regulation[3] = cs.type_regulation[original_slot];
+    cs.flow_initial[3] = cs.flow_initial[original_slot];
+    column_slot = original_slot;
+    cs.temp_set[original_slot] = measured_runs->run_temp[1][1];
+    mt.level_temp[original_slot][1] = cs.temp_set[original_slot];
+    refresh::left_run_slot = original_slot;
+    refresh::right_run_slot = second_column_slot;
     second_column_next = true;
     ruggedness_gate = true; // the ruggedness study runs from now on
     saved_edit_text = f.Length1->text().toStdString();
@@ -151,12 +151,12 @@ void TForm1::CreateForm(QObject* sender) {
         pnewlibraryClick(sender);
     else
         lconditionsClick(sender);
-    mt.regulation_mode[1] = 3;
-    cs.max_level2[1] = 1;
+    mt.regulation_mode[original_slot] = 3;
+    cs.max_level2[original_slot] = 1;
     blank_temp_program_rows();
-    if (cs.max_level2[1] == 1) {
+    if (cs.max_level2[original_slot] == 1) {
         for (int l = 2; l <= max_levels; ++l)
-            mt.level_hold[1][l] = 0;
+            mt.level_hold[original_slot][l] = 0;
         f.pmaxlevel->setVisible(false);
         f.Pprefine->setVisible(false);
     }
@@ -173,7 +173,7 @@ void TForm1::CreateForm(QObject* sender) {
     f.topspin->setCaption(QStringLiteral("▲"));
     for (toolkit::Label* l : {f.Label5, f.Label132, f.Label32, f.Label127})
         l->setCaption(QStringLiteral("®"));
-    extra_column_volume[1] = 8.0;
+    extra_column_volume[original_slot] = 8.0;
     FormResize(sender);
     setClientSize(f.pback->width(), 768);
     f.ppconditions->setTop(48);
@@ -221,12 +221,12 @@ void TForm1::CreateForm(QObject* sender) {
     f.cmodulation->clear();
     f.cmodulation->addItem(QStringLiteral(" Temperature"));
     f.cmodulation->addItem(QStringLiteral(" Purged Flow"));
-    mt.regulation_mode[1] = 1;
+    mt.regulation_mode[original_slot] = 1;
     fill_combo(f.ccontrolmethod,
                {QString::fromStdString(control_method_combo_item(1)),
                 QString::fromStdString(control_method_combo_item(2))},
                0);
-    f.comboregulation1->setItemIndex(mt.regulation_mode[1] - 1);
+    f.comboregulation1->setItemIndex(mt.regulation_mode[original_slot] - 1);
     f.comboregulation2->setItemIndex(mt.regulation_mode[2] - 1);
     for (int g = 1; g <= 3; ++g)
         plot_compound[g] = 1;
@@ -243,9 +243,9 @@ void TForm1::CreateForm(QObject* sender) {
 
     restrictor_requested = false;
     library_record_block& lib = *library_record;
-    lib.lib_compound_count = cs.comp_no[1];
-    for (int i = 1; i <= std::clamp(cs.comp_no[1], 0, max_compounds); ++i)
-        lib.lib_name[i] = cs.comp_name[1][i];
+    lib.lib_compound_count = cs.comp_no[original_slot];
+    for (int i = 1; i <= std::clamp(cs.comp_no[original_slot], 0, max_compounds); ++i)
+        lib.lib_name[i] = cs.comp_name[original_slot][i];
     for (int r = 1; r <= 48; ++r)
         for (int c = 1; c <= std::clamp(measured_runs->peak_count, 0, max_compounds); ++c) {
             lib.lib_lcw[r][c] = measured_runs->measured_lcw[r][c];
@@ -255,8 +255,8 @@ void TForm1::CreateForm(QObject* sender) {
     cs.pb_Level[column_slot][2] = 100 - cs.pb_Level[column_slot][1];
     cs.custom[column_slot] = true;
     traced_peak_count = 0;
-    cs.phase[1] = "Vantor C18";
-    lib.lib_phase = cs.phase[1];
+    cs.phase[original_slot] = "Vantor C18";
+    lib.lib_phase = cs.phase[original_slot];
     resetgrid2(sender);
     cs.custom[column_slot] = true;
     f.Custom->setChecked(true);
@@ -312,8 +312,8 @@ void TForm1::CreateForm(QObject* sender) {
     EfficiencyClick(sender);
     f.Ptopmiddle->setVisible(false);
     traced_peak_count = 0;
-    target_resolution[1] = 1.5;
-    robust_target_resolution[1] = 1.5;
+    target_resolution[original_slot] = 1.5;
+    robust_target_resolution[original_slot] = 1.5;
     ltechniquesClick(sender);
     f.rchrom->setChecked(true);
     f.rsingle->setChecked(true);
@@ -347,12 +347,12 @@ void TForm1::CreateForm(QObject* sender) {
 
     column_efficiency[column_slot] = 95;
     diffusion_reference_temp = 50.0;
-    cs.detector_volume[1] = 0;
+    cs.detector_volume[original_slot] = 0;
     refine_percent_b[column_slot] = false;
     refine_gradient[column_slot] = false;
-    confine_gradient[1] = true;
+    confine_gradient[original_slot] = true;
     current_tab = 3;
-    column_slot = 1;
+    column_slot = original_slot;
     library_column = 1;
     refine_hover_lock = false;
 
@@ -396,7 +396,7 @@ void TForm1::CreateForm(QObject* sender) {
 
     // Phase F: the translated column and the end of the start-up.
     results_ready = true;
-    cs.dwell_volume[1] = 0.25;
+    cs.dwell_volume[original_slot] = 0.25;
     technique_mode = 10;
     f.ProgramSelect->setItemIndex(10);
     ProgramSelectChange(sender);

@@ -33,8 +33,8 @@ void show_all(std::initializer_list<QWidget*> widgets, bool visible) {
 void choose_detector(TForm1& window, toolkit::RadioButton& own, bool uv, bool msms) {
     common_stuff& cs = *engine_state;
     own.setChecked(true);
-    const double outlet = uv ? cs.atm_pres[1] : 0.0;
-    cs.po[1] = outlet;
+    const double outlet = uv ? cs.atm_pres[original_slot] : 0.0;
+    cs.po[original_slot] = outlet;
     cs.po[2] = outlet;
     detector_flag = uv;
     msms_flag = msms;
@@ -147,15 +147,15 @@ void TForm1::rgradientClick(QObject* sender) {
     common_stuff& cs = *engine_state;
     method_table_block& mt = *method_table;
     Ui::TForm1& f = *ui_;
-    if (cs.gradient[1])
+    if (cs.gradient[original_slot])
         return;
     f.pramp10->setText(QStringLiteral("0"));
     f.pramp20->setText(QStringLiteral("0"));
     if (!f.rgradient->isChecked())
         return;
-    mt.level_setpoint[1][1] = 0;
-    cs.isocratic[1] = false;
-    cs.gradient[1] = true;
+    mt.level_setpoint[original_slot][1] = 0;
+    cs.isocratic[original_slot] = false;
+    cs.gradient[original_slot] = true;
     cs.max_pres_level2[translated_slot] = 2;
     cs.gradient[translated_slot] = true;
     cs.isocratic[translated_slot] = false;
@@ -164,11 +164,11 @@ void TForm1::rgradientClick(QObject* sender) {
     elution_b_view = true;
     time_label_mode = true;
     f.Lelutiontemperatures->setCaption(QStringLiteral("Elution %B"));
-    if (cs.max_pres_level2[1] == 1) {
-        cs.max_pres_level2[1] = 2;
-        mt.level_time[1][2] = 10.0;
-        mt.level_setpoint[1][1] = library_percent_b_low;
-        mt.level_setpoint[1][2] = library_percent_b_high;
+    if (cs.max_pres_level2[original_slot] == 1) {
+        cs.max_pres_level2[original_slot] = 2;
+        mt.level_time[original_slot][2] = 10.0;
+        mt.level_setpoint[original_slot][1] = library_percent_b_low;
+        mt.level_setpoint[original_slot][2] = library_percent_b_high;
     }
     get_mt(sender);
     // As if the step count had been entered: its Enter runs here, so the focus change runs none.

@@ -5,6 +5,7 @@
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "ui_phase.h"
@@ -33,7 +34,7 @@ void TForm1::blank_temp_program_rows() {
                                     ui_->temp14, ui_->temp15, ui_->temp16};
     toolkit::Edit* const holds[] = {ui_->hold11, ui_->hold12, ui_->hold13, ui_->hold14, ui_->hold15};
     toolkit::Edit* const ramps[] = {ui_->ramp11, ui_->ramp12, ui_->ramp13, ui_->ramp14, ui_->ramp15};
-    const int n = engine::engine_state->max_level2[1];
+    const int n = engine::engine_state->max_level2[engine::original_slot];
     for (int i = 2; i <= n && i <= 6; ++i) {
         temps[i - 2]->setText(QStringLiteral(" "));
         holds[i - 2]->setText(QStringLiteral(" "));

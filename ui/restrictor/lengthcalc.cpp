@@ -8,6 +8,7 @@
 #include "gc/carrier_gas.h"
 #include "state/common_stuff.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 #include "state/typed_constants.h"
 #include "text/scan_text.h"
 
@@ -165,7 +166,7 @@ void Tlengthcalculator::FormCreate(TForm1& main_window) {
     common_stuff& s = cs();
     s.gas[fc_slot] = 3;
     s.temp_set[fc_slot] = 22.0;
-    s.atm_pres[fc_slot] = s.atm_pres[1];
+    s.atm_pres[fc_slot] = s.atm_pres[original_slot];
     // Fed from the method translator: its pressure unit.
     s.pres_select_lc = s.pres_select_mt;
     Ui::Tlengthcalculator& f = *ui_;

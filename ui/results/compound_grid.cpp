@@ -11,6 +11,7 @@
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "main/window_statics.h"
@@ -199,7 +200,7 @@ void ppselectallClick(TForm1& form) {
             take_library_compound(slot, j, j);
             if (!cs.single_column && !cs.dual_column) {
                 cs.comp_name[2][j] = library_record->lib_name[j];
-                cs.comp_no[2] = cs.comp_no[1];
+                cs.comp_no[2] = cs.comp_no[original_slot];
             }
             cs.select_seperation[slot][j] = library_state(slot, j) > 1 ? targeted_state : selected_state;
             f.ppselectall->setCaption(QStringLiteral("Deselect All"));

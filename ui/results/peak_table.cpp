@@ -10,6 +10,7 @@
 #include "state/engine_blocks.h"
 #include "state/library_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "toolkit/label.h"
@@ -122,12 +123,12 @@ void ResetGrid(TForm1& form) {
     } else if (optimizer_mode) {
         // The modeller's table: the compounds of the current slot.
         const int s = std::clamp(column_slot, 1, max_slots);
-        const int n = std::clamp(cs.comp_no[1], 0, max_compounds);
+        const int n = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
         header_row();
         rows.setRowCount(n + 1);
         for (int i = 1; i <= n; ++i) {
             rows.setCell(0, i, text_of(peak_number_cell(i)));
-            rows.setCell(1, i, text_of(cs.comp_name[1][i].str()));
+            rows.setCell(1, i, text_of(cs.comp_name[original_slot][i].str()));
             rows.setCell(2, i, text_of(retention_time_cell(cs.ret_comp[s][i] / F)));
             rows.setCell(3, i, text_of(resolution_cell(cs.resolution[s][i])));
             rows.setCell(4, i, text_of(peak_width_cell(cs.width_comp[s][i] / F)));
@@ -149,13 +150,13 @@ void ResetGrid(TForm1& form) {
                             " tR2 calc", "   Indices", "Ver err", "Meld err"});
         for (int i = 1; i <= n; ++i) {
             rows.setCell(0, i, text_of(measured_number_cell(i)));
-            rows.setCell(1, i, text_of(cs.comp_name[1][i].str()));
+            rows.setCell(1, i, text_of(cs.comp_name[original_slot][i].str()));
             rows.setCell(3, i, text_of(" " + format_fixed(m.peak_time[1][i] / F, 7, 3)));
             rows.setCell(6, i, text_of(" " + format_fixed(m.peak_time[2][i] / F, 7, 3)));
             rows.setCell(4, i, text_of(format_fixed(fit_run_copy[1][i] / F, 7, 4)));
             rows.setCell(7, i, text_of(format_fixed(fit_run_copy[2][i] / F, 7, 4)));
             rows.setCell(8, i,
-                         text_of(format_fixed(cs.ret_index[1][i], 3, 1) + " " +
+                         text_of(format_fixed(cs.ret_index[original_slot][i], 3, 1) + " " +
                                  format_fixed(m.measured_lcw[model_row][i], 6, 2) + "  " +
                                  format_general(m.measured_lcs[model_row][i])));
             rows.setCell(9, i,

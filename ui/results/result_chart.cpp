@@ -59,9 +59,9 @@ void fill_series(toolkit::ChartSeries& series, const std::vector<chart_point>& p
 
 // The %B range of slot 1's gradient levels.
 void level_b_range(double& low, double& high) {
-    const int levels = std::clamp(engine_state->max_pres_level2[1], 1, max_levels);
+    const int levels = std::clamp(engine_state->max_pres_level2[original_slot], 1, max_levels);
     for (int L = 1; L <= levels; ++L) {
-        const double b = method_table->level_setpoint[1][L];
+        const double b = method_table->level_setpoint[original_slot][L];
         high = std::max(high, b);
         low = std::min(low, b);
     }
@@ -72,8 +72,8 @@ void level_b_range(double& low, double& high) {
 struct flat_gradient_restore {
     ~flat_gradient_restore() {
         if (flat_gradient) {
-            engine_state->gradient[1] = true;
-            engine_state->isocratic[1] = false;
+            engine_state->gradient[original_slot] = true;
+            engine_state->isocratic[original_slot] = false;
         }
     }
 };
@@ -137,7 +137,7 @@ bool show_van_deemter_charts(TForm1& form, int s) {
                     series->setTransparency(0);
             }
     }
-    const int gas = std::clamp(cs.gas[1], 1, 4);
+    const int gas = std::clamp(cs.gas[original_slot], 1, 4);
     const int compound = std::clamp(plot_compound[gas], 0, max_compounds);
     if (!(cs.linear_initial[s] <= 900 && cs.ret_comp[s][compound] <= 54000))
         return false;
@@ -155,7 +155,7 @@ bool show_van_deemter_charts(TForm1& form, int s) {
 // The %B axis of the chart: from the starting %B to the highest %B of slot 1, at least 50 %B wide,
 // and about 5 %B lower when peaks may change order at the start.
 void set_percent_b_axis(toolkit::Chart& chart) {
-    const double b1 = method_table->level_setpoint[1][1];
+    const double b1 = method_table->level_setpoint[original_slot][1];
     double high = 0;
     double unused_low = 0;
     level_b_range(unused_low, high);
@@ -163,7 +163,8 @@ void set_percent_b_axis(toolkit::Chart& chart) {
     double minimum = b1;
     double maximum = high;
     if (high - b1 < 50) {
-        const double top_b = method_table->level_setpoint[1][std::clamp(top_level, 1, max_levels)];
+        const double top_b =
+            method_table->level_setpoint[original_slot][std::clamp(top_level, 1, max_levels)];
         if (top_b > 50) {
             minimum = round_half_even(top_b - 50);
         } else {
@@ -229,7 +230,7 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
     for (std::vector<chart_point>* points : {&out.source_trace, &out.source_labels, &out.translated_trace,
                                              &out.translated_labels, &out.order_labels})
         points->clear();
-    const double b1 = method_table->level_setpoint[1][1];
+    const double b1 = method_table->level_setpoint[original_slot][1];
     const auto to_x = [bottom_max](double grid_x) { return grid_x / trace_points * bottom_max; };
     // The elution %B from which the probe series finds the peak order reliable.
     const double ok_b = cs.elution_b[translated_slot][std::clamp(order_ok_peak, 0, max_compounds)];
@@ -261,7 +262,7 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
         out.source_trace.push_back(
             {to_x(source_trace.trace_x[i]), unlifted ? y : y + 0.01 * chart_max_value, {}});
     }
-    column_slot = 1;
+    column_slot = original_slot;
     sort_elution_order(1);
     for (int i = 0; i <= compound_count(1); ++i) {
         double& y = source_trace.label_y[i];
@@ -321,8 +322,8 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
     }
 
     if (flat_gradient) {
-        cs.gradient[1] = true;
-        cs.isocratic[1] = false;
+        cs.gradient[original_slot] = true;
+        cs.isocratic[original_slot] = false;
     }
 }
 
@@ -372,28 +373,28 @@ void chromatogram(TForm1& form) {
     toolkit::Chart& chart = *f.Chart1;
     common_stuff& cs = *engine_state;
     attach_result_series(form);
-    const double b1 = method_table->level_setpoint[1][1];
+    const double b1 = method_table->level_setpoint[original_slot][1];
     const double tuf = time_unit_factor;
 
     // 1, 2. The x range of slot 1: its %B levels, or the retention times of an isocratic method from
     // two to twenty-five hold-up times.
     chart.setEnabled(false);
     last_early_peak = 1;
-    column_slot = 1;
+    column_slot = original_slot;
     gradient_low_b = 1e9;
     gradient_high_b = -1;
     display_first_peak = 1;
-    const double t0_1 = method_table->level_dead_time[1][1];
-    if (cs.gradient[1]) {
+    const double t0_1 = method_table->level_dead_time[original_slot][1];
+    if (cs.gradient[original_slot]) {
         level_b_range(gradient_low_b, gradient_high_b);
     } else {
         for (int i = 1; i <= compound_count(1); ++i) {
-            const double t = cs.ret_comp[1][i] / 60;
+            const double t = cs.ret_comp[original_slot][i] / 60;
             if (t > 2 * t0_1 && gradient_low_b == 1e9) {
                 gradient_low_b = t;
                 display_first_peak = i;
             }
-            if (cs.ret_comp[1][i] < 25 * t0_1 * 60) {
+            if (cs.ret_comp[original_slot][i] < 25 * t0_1 * 60) {
                 gradient_high_b = t;
                 last_early_peak = i;
             }
@@ -402,38 +403,40 @@ void chromatogram(TForm1& form) {
 
     // 3. A gradient of less than 5 %B is drawn as isocratic.
     flat_gradient = false;
-    if (cs.gradient[1] && gradient_high_b - gradient_low_b < 5) {
-        cs.gradient[1] = false;
-        cs.isocratic[1] = true;
+    if (cs.gradient[original_slot] && gradient_high_b - gradient_low_b < 5) {
+        cs.gradient[original_slot] = false;
+        cs.isocratic[original_slot] = true;
         flat_gradient = true;
     }
     const flat_gradient_restore restore_elution_mode;
 
     // 4, 5. Hold-up peaks of both methods (compound 0) and the stretch of an isocratic source trace.
     cs.method_translate = true;
-    current_peak = cs.porder[1][compound_count(1)];
-    cs.elution_b[1][0] = b1;
+    current_peak = cs.porder[original_slot][compound_count(1)];
+    cs.elution_b[original_slot][0] = b1;
     cs.elution_b[translated_slot][0] = method_table->level_setpoint[translated_slot][1];
     chart.bottomAxis().setAutomatic(false);
     chart.bottomAxis().setMaximum(1e9);
-    cs.ret_comp[1][0] = cs.coupled ? cs.coupled_tdf * 60
-                                   : (cs.detector_volume[1] / method_table->level_flow[1][1] + t0_1) * 60;
+    cs.ret_comp[original_slot][0] =
+        cs.coupled
+            ? cs.coupled_tdf * 60
+            : (cs.detector_volume[original_slot] / method_table->level_flow[original_slot][1] + t0_1) * 60;
     cs.ret_comp[translated_slot][0] =
         (cs.detector_volume[translated_slot] / method_table->level_flow[translated_slot][1] +
          method_table->level_dead_time[translated_slot][1]) *
         60;
-    cs.width_comp[1][0] = 0.001;
+    cs.width_comp[original_slot][0] = 0.001;
     cs.width_comp[translated_slot][0] = 0.001;
     iso_time_ratio = 1.0;
     if (!elution_b_view) {
         // A translation that has no retention time for the peak keeps the traces unstretched.
         const int last = std::clamp(last_early_peak, 0, max_compounds);
-        const double ratio = cs.ret_comp[1][last] / cs.ret_comp[translated_slot][last];
+        const double ratio = cs.ret_comp[original_slot][last] / cs.ret_comp[translated_slot][last];
         if (cs.ret_comp[translated_slot][last] != 0 && std::isfinite(ratio))
             iso_time_ratio = ratio;
     }
     chart1_top = 352;
-    f.ScrollBar1->setMax(cs.comp_no[1] + 4);
+    f.ScrollBar1->setMax(cs.comp_no[original_slot] + 4);
 
     // 6. Empty series and texts; a single-level method shows only its explanation.
     for (int k : {1, 3, 6})
@@ -447,7 +450,7 @@ void chromatogram(TForm1& form) {
     chart.clearTitle();
     chart.clearFoot();
     chart.addTitleLine(QStringLiteral("Translation Validation"));
-    if (cs.max_pres_level2[1] == 1) {
+    if (cs.max_pres_level2[original_slot] == 1) {
         chart.addTitleLine(QStringLiteral("An excellent translation for Isocratic is always the case."));
         chart.addTitleLine(QStringLiteral("Since %B does not change, no plot is shown."));
         chart.leftAxis().setTitle(QString());

@@ -16,6 +16,7 @@
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include <QAction>
 
@@ -106,7 +107,7 @@ void DisplayComboChange(TForm1& form) {
         }
     }
     form.chromatogram(nullptr);
-    column_slot = 1;
+    column_slot = original_slot;
 }
 
 void ComboBox3Change(TForm1& form) {

@@ -145,8 +145,8 @@ void chrom_chart2(TForm1& form) {
     const double step = cs.df[translated_slot] > 0 && std::isfinite(cs.df[translated_slot])
                             ? 5 / cs.df[translated_slot]
                             : 0.0;
-    translation_source_slot = 1;
-    const int g0 = cs.gas[1];
+    translation_source_slot = original_slot;
+    const int g0 = cs.gas[original_slot];
     if (plot_compound.contains(g0))
         plot_compound[g0] = van_deemter_compound_2;
 
@@ -168,8 +168,8 @@ void chrom_chart2(TForm1& form) {
                        van_deemter::last_step(1, g0) * step / 100);
 
     bottom.setVisible(true);
-    translation_source_slot = 1;
-    cs.gas[1] = 1;
+    translation_source_slot = original_slot;
+    cs.gas[original_slot] = 1;
     // The compound chosen for the chart, read for every caption and table below.
     const int c = van_deemter_compound_2;
     chart_max_value = 1.5e14;
@@ -181,9 +181,10 @@ void chrom_chart2(TForm1& form) {
     f.Lvandeemter->setCaption(
         qs((cs.gradient[column_slot] ? "Gradient van Deemter Plot   -   " : "van Deemter Plot   -   ") +
            compound_name(column_slot, c)));
-    const double flow = method_table->level_flow[1][1];
-    const std::string h = plate_height_text(cs.lengths[1], plates);
-    const std::string tail = column_tail(1, cs.gas[1], compound_value(cs.elution_b, column_slot, c));
+    const double flow = method_table->level_flow[original_slot][1];
+    const std::string h = plate_height_text(cs.lengths[original_slot], plates);
+    const std::string tail =
+        column_tail(1, cs.gas[original_slot], compound_value(cs.elution_b, column_slot, c));
     std::string line;
     if (!cs.gcxgc && !cs.dual_column)
         line = "h = " + h + " at  " + format_general(flow) + " ml/min (" +
@@ -224,7 +225,7 @@ void chrom_chart2(TForm1& form) {
         if (j == optimum && hmin > 0) {
             optimum_line.addXY(x, 0);
             optimum_line.addXY(x, 1.1e6 * hmin);
-            const double at = cs.df[1] > 0 ? 0.34 / cs.df[1] + 0.25 : 0.25;
+            const double at = cs.df[original_slot] > 0 ? 0.34 / cs.df[original_slot] + 0.25 : 0.25;
             optimum_label.addXY(bottom.minimum() + at * (bottom.maximum() - bottom.minimum()),
                                 right.minimum() + 0.2 * (right.maximum() - right.minimum()));
             optimum_label.setLabel(0, qs("     hmin = " + format_fixed(1e6 * hmin, 6, 3) + " μm    " +
@@ -232,7 +233,7 @@ void chrom_chart2(TForm1& form) {
                                          format_fixed(velocity, 5, 2) + " mm/sec"));
         }
     }
-    f.Lnumbername->setCaption(qs(trimmed(original_caption[1])));
+    f.Lnumbername->setCaption(qs(trimmed(original_caption[original_slot])));
 
     // The current operating point: a line from the bottom to nine tenths of the height.
     const double xc = van_deemter_flow_axis ? flow : van_deemter_velocity(flow, cs.u[translated_slot]);
@@ -252,8 +253,8 @@ void chrom_chart3(TForm1& form) {
         set_axis_range(chart.leftAxis(), 342.3337109375, 927.5);
     }
 
-    translation_source_slot = 2;
-    column_slot = 2;
+    translation_source_slot = second_column_slot;
+    column_slot = second_column_slot;
     const int g = cs.gas[2];
     const int c = cs.dual_column ? van_deemter_compound_3 : van_deemter_compound_2;
     if (plot_compound.contains(g))

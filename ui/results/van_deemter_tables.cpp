@@ -128,11 +128,14 @@ void fill_first_column(int compound) {
     const double step = particle_54 > 0 && std::isfinite(particle_54) ? 5 / particle_54 : 0.0;
     set_step_range(1, 1, 1, van_deemter_velocity_steps);
     set_step_range(1, 2, 1, van_deemter_velocity_steps);
-    const int n = cs.comp_no[1] < 0 ? 0 : (cs.comp_no[1] > compounds ? compounds : cs.comp_no[1]);
+    const int n = cs.comp_no[original_slot] < 0
+                      ? 0
+                      : (cs.comp_no[original_slot] > compounds ? compounds : cs.comp_no[original_slot]);
     if (compound < 1 || compound > n)
         return;
-    const lc_van_deemter_curve curve = lc_van_deemter(step, cs.df[1], method_table->level_temp[1][1],
-                                                      column_efficiency[1], cs.final_k_value[1][compound]);
+    const lc_van_deemter_curve curve =
+        lc_van_deemter(step, cs.df[original_slot], method_table->level_temp[original_slot][1],
+                       column_efficiency[original_slot], cs.final_k_value[original_slot][compound]);
     for (int j = 1; j <= van_deemter_velocity_steps; ++j)
         set_plate_number(1, 1, compound, j, curve.plates_per_m[j]);
     set_optimum(1, 1, compound, curve.optimum_step, curve.hmin_m);

@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "state/common_stuff.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "main/phase.h"
 #include "ui_phase.h"
@@ -66,7 +67,7 @@ void rvandeemClick(TForm1& form) {
     // The bar picks among the compounds of the method to be translated (the second column's chart,
     // drawn during the recalculation, has left its own slot in translation_source_slot); a method
     // without compounds keeps one position, so that the bar's bound stays valid.
-    f.ScrollBar2->setMax(std::max(cs.comp_no[1], 1));
+    f.ScrollBar2->setMax(std::max(cs.comp_no[original_slot], 1));
     van_deemter_compound_3 = 1;
     van_deemter_compound_2 = 1;
     van_deemter::fill_first_column(van_deemter_compound_2);
@@ -92,7 +93,7 @@ void ScrollBar1Change(TForm1& form) {
     toolkit::ScrollBar& bar = *f.ScrollBar1;
     if (f.Chart1->height() < bar.height() + 28)
         return;
-    bar.setMax(engine_state->comp_no[1] + 4);
+    bar.setMax(engine_state->comp_no[original_slot] + 4);
     const int hidden = f.Chart1->height() - chart1_top - bar.height();
     const int steps = std::max(bar.max(), 1);
     f.Chart1->setTop(chart1_top - round_int(double(hidden * (bar.position() - 1)) / steps));
