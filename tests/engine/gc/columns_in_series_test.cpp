@@ -151,6 +151,7 @@ TEST_F(ColumnsInSeries, CoupledPairCarriesOneFlowThroughBothColumns) {
     cs().vacuum_inlet = false;
     gc_test::set_gc_column(1, 1, 5, 0.1, 0.1, 80, 250);
     gc_test::set_gc_column(2, 1, 15, 0.25, 0.25, 80, 0, 0);
+    cs().po[3] = 101.325; // the next slot's outlet is none of the pair's
     calc_coupled_columns(1);
     const double pim = cs().pim;
     EXPECT_DOUBLE_EQ(cs().po[1], pim);

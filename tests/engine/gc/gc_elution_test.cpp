@@ -87,6 +87,20 @@ TEST_F(GcElution, ConstantInletRunsUseTheSolvedInlet) {
 // A pressure-programmed run takes the programmed gauge pressure above the atmosphere, and the outlet
 // + 1 kPa where the program falls below the outlet. The column of the test above at 100 °C: 100 kPa
 // gauge, held 1 min, then down at 120 kPa/min to -20 kPa gauge, reached at 2 min.
+// Between the half-second nodes of its grid the hold-up time is read on the straight line joining them;
+// before the first node and beyond the last it keeps their values.
+TEST(GcRunHoldUp, BetweenNodesOnTheStraightLine) {
+    gc_run run;
+    run.hold_up_grid_s = {10, 20, 40};
+    const struct {
+        double t_s, hold_up_s;
+    } rows[] = {{-1, 10}, {0, 10}, {0.25, 15}, {0.5, 20}, {0.75, 30}, {1, 40}, {5, 40}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.t_s);
+        EXPECT_DOUBLE_EQ(run.hold_up_at(r.t_s), r.hold_up_s);
+    }
+}
+
 TEST_F(GcElution, PressureProgramRunsTakeTheProgrammedGaugePressure) {
     set_oven({100}, {600}, {});
     gc_test::set_gc_column(1, 1, 30, 0.25, 0.25, 100, 100);

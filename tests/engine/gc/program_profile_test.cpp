@@ -52,4 +52,32 @@ TEST_F(ProgramProfile, HoldsAndRampsInRunTime) {
     }
 }
 
+// The time of the oven program, s: holds and ramps of its levels. A ramp of the last level, or a
+// temperature after it, left from a longer program, adds nothing; a level without a rate ramps nowhere.
+TEST_F(ProgramProfile, ProgramTimeAddsHoldsAndRamps) {
+    struct row {
+        const char* what;
+        double first_rate, last_rate;
+        double seconds;
+    };
+    const row rows[] = {
+        {"held 120 s, 10 °C/min to 150 °C, held 300 s", 10, 0, 120 + 600 + 300},
+        {"a rate left on the last level", 10, 20, 120 + 600 + 300},
+        {"no rate on the first level", 0, 0, 120 + 300},
+    };
+    method_table_block& mt = *method_table;
+    engine_state->max_level2[1] = 2;
+    mt.level_temp[1][1] = 50;
+    mt.level_temp[1][2] = 150;
+    mt.level_temp[1][3] = 250; // a third level of an earlier program
+    mt.level_hold[1][1] = 120;
+    mt.level_hold[1][2] = 300;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        mt.level_ramp[1][1] = r.first_rate;
+        mt.level_ramp[1][2] = r.last_rate;
+        EXPECT_DOUBLE_EQ(sum_program_time(1), r.seconds);
+    }
+}
+
 } // namespace

@@ -210,6 +210,16 @@ TEST_F(GcRuns, FitRestoresRunOnesInletAgainstItsOwnAtmosphere) {
     EXPECT_EQ(cs().type_regulation[1], 1);
 }
 
+// A run whose calculation type the flow model refuses stays reported (error 155) when the runs after
+// it are computed without error.
+TEST_F(GcRuns, ARefusedRunStaysReportedAfterTheRunsThatFollow) {
+    measure({{2e-6, 5000}});
+    method_table->regulation_mode[1] = 9;
+    second_fit_phase = false;
+    solve_indices();
+    EXPECT_EQ(cs().calc_error, 155);
+}
+
 TEST_F(GcRuns, MeasuredPeaksAreScoredAgainstRunOne) {
     measure({{2e-6, 5000}, {5e-5, 3500}, {1e-5, 4000}});
     measured_runs->peak_time[1][2] += 45; // 45 s off the simulated time
