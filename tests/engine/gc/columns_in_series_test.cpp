@@ -57,6 +57,21 @@ TEST_F(ColumnsInSeries, HeldHeadPressureSolvesTheJunction) {
     EXPECT_GT(cs().flow_initial[5], 0.0);
 }
 
+// A restrictor with a film of 5 µm is 2 × 5 µm narrower for the gas: 0.09 mm in place of 0.1 mm. With
+// the head held, the flow is the narrow restrictor's; with that flow held, the head comes back.
+TEST_F(ColumnsInSeries, TheRestrictorsFilmNarrowsItsBore) {
+    cs().vacgcdf[5] = 5;
+    calc_vacuum_inlet_column(1);
+    const double T = cs().temp_set[5] + 273;
+    const double eta = carrier_gas_viscosity(1, T);
+    const double flow =
+        reference_flow_mL_min(eta, cs().vacgclen[5], 0.09, cs().VACGCIP[5], cs().pi[5], T, 101.325, 295);
+    EXPECT_NEAR(cs().flow_initial[5], flow, 1e-9 * flow);
+    cs().type_regulation[5] = 2;
+    calc_vacuum_inlet_column(1);
+    EXPECT_NEAR(cs().VACGCIP[5], 301.325, 1e-6);
+}
+
 TEST_F(ColumnsInSeries, HeldColumnQuantitySolvesTheLinerBehindIt) {
     calc_vacuum_inlet_column(1);
     const double head = cs().VACGCIP[5];

@@ -206,7 +206,7 @@ TEST_F(GcRuns, FitRestoresRunOnesInletAgainstItsOwnAtmosphere) {
     EXPECT_EQ(cs().linear_initial[1], 33);
     EXPECT_EQ(cs().flow_initial[1], 1.2);
     EXPECT_NEAR(cs().gauge_pi[2], 100, 1e-9); // run 2 keeps its own inlet
-    EXPECT_EQ(cs().temp_set[1], 100); // run 1's first oven level
+    EXPECT_EQ(cs().temp_set[1], 100);         // run 1's first oven level
     EXPECT_EQ(cs().type_regulation[1], 1);
 }
 
@@ -226,7 +226,7 @@ TEST_F(GcRuns, MeasuredPeaksAreScoredAgainstRunOne) {
     measured_runs->peak_time[1][3] = 0;   // not measured in run 1
     measured_peaks_block& peaks = *measured_peaks;
     peaks.measured_peak_count = 5;
-    const int compound[] = {1, 2, 7, 0, 3}; // 7: not a compound of run 1
+    const int compound[] = {1, 2, 7, 0, 3};                     // 7: not a compound of run 1
     measured_runs->peak_time[1][7] = cs().ret_comp[1][7] = 300; // what a longer list before left
     for (int k = 1; k <= 5; ++k) {
         peaks.peak_compound[k] = compound[k - 1];

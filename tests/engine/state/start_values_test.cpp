@@ -287,9 +287,12 @@ TEST_F(StartValues, RestartForgetsTheLastSession) {
         per_slot<double>* tolerance;
         double start;
     } const rows[] = {
-        {"additive", &ruggedness_additive_tol, 2.0}, {"temperature", &ruggedness_temp_tol, 1.0},
-        {"pH", &ruggedness_ph_tol, 0.1},             {"blend", &ruggedness_b_tol, 1.0},
-        {"start and end %B", &ruggedness_seb_tol, 1.0}, {"gradient time", &ruggedness_tg_tol, 1.0},
+        {"additive", &ruggedness_additive_tol, 2.0},
+        {"temperature", &ruggedness_temp_tol, 1.0},
+        {"pH", &ruggedness_ph_tol, 0.1},
+        {"blend", &ruggedness_b_tol, 1.0},
+        {"start and end %B", &ruggedness_seb_tol, 1.0},
+        {"gradient time", &ruggedness_tg_tol, 1.0},
         {"flow", &ruggedness_flow_tol, 0.1},
     };
     for (const tolerance_row& r : rows)

@@ -337,22 +337,25 @@ TEST_F(GeneralNotation, TwoBAdditives) {
 // An eluent without additive has no additive element of its own: the reading goes on with the other
 // eluent's additive, or with the oven, which then sets 35 °C, and the gradient after it.
 TEST_F(GeneralNotation, AnEluentWithoutAdditive) {
-    const std::string additives = "<slvaa_total>1</slvaa_total><slvbaa_total>1</slvbaa_total><slvaa>TFA  </slvaa>"
-                                  "<peaa>1</peaa><slvba>TFA</slvba><peb>0.8</peb><oven><temp>40</temp></oven>";
+    const std::string additives =
+        "<slvaa_total>1</slvaa_total><slvbaa_total>1</slvbaa_total><slvaa>TFA  </slvaa>"
+        "<peaa>1</peaa><slvba>TFA</slvba><peb>0.8</peb><oven><temp>40</temp></oven>";
     struct row {
         const char* what;
         const char* text;
         int add_a, add_b;
     };
     const row rows[] = {
-        {"none in A", "<slvaa_total>0</slvaa_total><slvbaa_total>1</slvbaa_total><slvba>formic acid</slvba>"
-                      "<peb>0.1</peb><oven><temp>35</temp></oven>",
+        {"none in A",
+         "<slvaa_total>0</slvaa_total><slvbaa_total>1</slvbaa_total><slvba>formic acid</slvba>"
+         "<peb>0.1</peb><oven><temp>35</temp></oven>",
          0, 1},
-        {"none in B", "<slvaa_total>1</slvaa_total><slvbaa_total>0</slvbaa_total><slvaa>formic acid</slvaa>"
-                      "<peaa>0.1</peaa><oven><temp>35</temp></oven>",
+        {"none in B",
+         "<slvaa_total>1</slvaa_total><slvbaa_total>0</slvbaa_total><slvaa>formic acid</slvaa>"
+         "<peaa>0.1</peaa><oven><temp>35</temp></oven>",
          1, 0},
-        {"none in either", "<slvaa_total>0</slvaa_total><slvbaa_total>0</slvbaa_total><oven><temp>35</temp></oven>",
-         0, 0},
+        {"none in either",
+         "<slvaa_total>0</slvaa_total><slvbaa_total>0</slvbaa_total><oven><temp>35</temp></oven>", 0, 0},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -400,8 +403,9 @@ TEST_F(GeneralNotation, ColumnWithoutAnEfficiencyBlock) {
 // required and the desired resolution, each read into its own place.
 TEST_F(GeneralNotation, SolutionBlockOfAMultiProgramType) {
     std::string text = replaced(default_text, "type=\"pe\"", "type=\"we\"");
-    text = replaced(text, "<sols><sol><mres>1.5</mres></sol></sols>",
-                    "<sols><sol><tarsol>3</tarsol><rtl>60</rtl><mres>1.25</mres><tres>2.5</tres></sol></sols>");
+    text =
+        replaced(text, "<sols><sol><mres>1.5</mres></sol></sols>",
+                 "<sols><sol><tarsol>3</tarsol><rtl>60</rtl><mres>1.25</mres><tres>2.5</tres></sol></sols>");
     cs().desired_resolution = 0;
     read(text);
     EXPECT_TRUE(parse_status->text_valid);
