@@ -357,6 +357,54 @@ TEST_F(RefreshFrameTest, TheChartsScrollBarShowsWithTheModellersCompounds) {
     }
 }
 
+// The design buttons after a calculation: "Design Points" live once the design space changed, greyed
+// while it stands as computed, its look kept in between; "Complex Gradient" greyed once done; the
+// ruggedness button live while a factor is varied.
+TEST_F(RefreshFrameTest, DesignButtonsAfterACalculation) {
+    start();
+    modeller();
+    constexpr int normal = 14590993, greyed = 5242703, white = 16777215, red = 255, frame = 10769152;
+    struct row {
+        double changed;
+        bool done, varied;
+        int refine_face, refine_font;
+        bool refine_on, hover_lock;
+        int complex_face;
+        bool robust_on;
+    } rows[] = {
+        {1.0, false, true, normal, white, true, false, normal, true},
+        {0.01, true, false, greyed, red, false, true, greyed, false},
+        // From 0.2 to 0.5 the button keeps its look.
+        {0.2, false, false, 77, 88, true, false, normal, false},
+        {0.5, false, false, 77, 88, true, false, normal, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.changed);
+        design_space_changed[1] = r.changed;
+        window_state::complex_gradients_done[1] = r.done;
+        refine_ph[1] = refine_temp[1] = false;
+        refine_eluents[1] = r.varied;
+        f().prefine->setColor(77);
+        f().prefine->setFontColor(88);
+        f().prefine->setEnabled(true);
+        f().prefine1->setColor(0);
+        refine_hover_lock = !r.hover_lock;
+        window->reset_screen(window.get());
+        EXPECT_EQ(f().prefine->color(), r.refine_face);
+        EXPECT_EQ(f().prefine->fontColor(), r.refine_font);
+        EXPECT_EQ(f().prefine->enabled(), r.refine_on);
+        EXPECT_EQ(f().prefine1->color(), r.changed > 0.5 ? frame : 0);
+        EXPECT_EQ(refine_hover_lock, r.hover_lock);
+        EXPECT_EQ(f().pcomplexgradients->color(), r.complex_face);
+        EXPECT_EQ(f().pcomplexgradients->fontColor(), r.done ? red : white);
+        EXPECT_EQ(f().pcomplexgradients->enabled(), !r.done);
+        EXPECT_EQ(f().pfinalrobust->enabled(), r.robust_on);
+        if (!r.robust_on) {
+            EXPECT_EQ(f().pfinalrobust->color(), 4281453);
+        }
+    }
+}
+
 // The eluent-B share field of a library: locked (the computed look) when the library has one eluent
 // run, or when the design varies the eluent (its arrows off) in the full view; else white, or yellow
 // with magenta figures while the share stands outside the library's runs.
