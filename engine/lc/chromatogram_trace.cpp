@@ -49,7 +49,7 @@ void build_chrom_trace(chrom_trace_set& set, const trace_view& view, per_compoun
     const int s = view.slot;
     const int n = compound_count(s);
     const double tuf = view.time_unit_factor;
-    const double b1 = method_table->level_setpoint[1][1];
+    const double b1 = method_table->level_setpoint[original_slot][1];
     const int kind = view.kind;
     const double start = view.start;
     const double display_end = view.end;
@@ -99,11 +99,11 @@ void build_chrom_trace(chrom_trace_set& set, const trace_view& view, per_compoun
                 set.trace_x[i] = i;
             for (int j = 0; j <= n; ++j) {
                 const int c = compound_at(s, j);
-                if (c >= 1 && cs.bk[1][c] <= -100)
+                if (c >= 1 && cs.bk[original_slot][c] <= -100)
                     continue;
                 current_peak = c;
                 set.label_y[c] = cs.ret_comp[2][c];
-                set.label_x[c] = cs.ret_comp[1][c];
+                set.label_x[c] = cs.ret_comp[original_slot][c];
                 point_labels[c] = format_fixed(c, 3, 0);
                 max_value = std::max(max_value, set.label_y[c]);
             }
@@ -125,12 +125,13 @@ void build_chrom_trace(chrom_trace_set& set, const trace_view& view, per_compoun
         for (int j = 0; j <= n; ++j) {
             const int c = compound_at(s, j);
             current_peak = c;
-            const double e1 = cs.elution_b[1][c];
+            const double e1 = cs.elution_b[original_slot][c];
             const bool crowded =
                 (L + 2 * (C - 1) * W / 100 >= e1 - 4 * W / 100) || (high <= e1 + 4 * W / 100);
-            if (crowded && cs.gradient[1]) {
+            if (crowded && cs.gradient[original_slot]) {
                 peak_heights[c] = 0;
-            } else if (c >= 1 && (c < view.first_peak || c > view.last_early_peak) && cs.isocratic[1]) {
+            } else if (c >= 1 && (c < view.first_peak || c > view.last_early_peak) &&
+                       cs.isocratic[original_slot]) {
                 peak_heights[c] = 0;
             } else {
                 ++C;

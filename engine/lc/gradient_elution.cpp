@@ -14,6 +14,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 namespace engine {
 
@@ -144,7 +145,7 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
     const double p = cs.p_value[s];
     auto k_at = [&](double f) { return p * std::exp(sa - f * sb); };
 
-    const double dead_scale = tuned ? cs.tune_dead[1] : 1.0;
+    const double dead_scale = tuned ? cs.tune_dead[original_slot] : 1.0;
     auto stretch_at = [&](double length, double phi_start, double phi_end, int dead_level, int plate_level) {
         return program_stretch{length, phi_start, phi_end, level_dead_time_at(s, dead_level) * dead_scale,
                                packed_column_terms(level_flow[plate_level], cs.u[s], cs.df[s], cs.lengths[s],
@@ -159,7 +160,7 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
     indexed_array<program_stretch, 1, max_levels + 1> program;
     int stretches = 0;
     const int plate_level_start = cs.isocratic[s] ? 1 : 2;
-    if (!cs.gradient[s] || cs.isocratic[1] || cs.lc_grad_runs[s] == 1) {
+    if (!cs.gradient[s] || cs.isocratic[original_slot] || cs.lc_grad_runs[s] == 1) {
         // An isocratic run, or a one-run model without a slope: the whole column at the start
         // composition.
         program[++stretches] =
@@ -167,7 +168,7 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
     } else {
         double dwell_min = cs.dwell_volume[s] / level_flow[2];
         if (tuned)
-            dwell_min *= cs.tune_dwell[1] * cs.tune_dead[1];
+            dwell_min *= cs.tune_dwell[original_slot] * cs.tune_dead[original_slot];
         if (dwell_min > 0)
             program[++stretches] = stretch_at(dwell_min, phi[1], phi[1], 2, 2);
         int last = 1;

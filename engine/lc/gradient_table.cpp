@@ -39,7 +39,7 @@ double& flow(int s, int level) {
 } // namespace
 
 bool pressure_program() {
-    return method_table->regulation_mode[1] == 4;
+    return method_table->regulation_mode[original_slot] == 4;
 }
 
 void keep_level_times_rising(int a) {
@@ -51,7 +51,7 @@ void keep_level_times_rising(int a) {
 }
 
 void check_flat_level(int& flag, int L, double v) {
-    if (b(1, L - 2) == b(1, L - 1) && v == b(1, L - 1))
+    if (b(original_slot, L - 2) == b(original_slot, L - 1) && v == b(original_slot, L - 1))
         flag = 1;
 }
 
@@ -71,14 +71,14 @@ value_range program_time_range(int row) {
     case 5:
         return {time(slot(), row - 2) + 0.01, 4000};
     default:
-        return {time(1, row - 2) + 0.01, 4000};
+        return {time(original_slot, row - 2) + 0.01, 4000};
     }
 }
 
 void store_program_time(int row, double t_min) {
     if (row == 1) {
         isocratic_time = t_min;
-        time(1, 1) = isocratic_time;
+        time(original_slot, 1) = isocratic_time;
         return;
     }
     const int level = row - 1;
@@ -95,34 +95,36 @@ value_range program_b_range(int level) {
             return {0, 100};
         double top = 0;
         for (int l = 2; l <= n; ++l)
-            top = std::max(top, b(1, l)); // a level that is no number does not count
+            top = std::max(top, b(original_slot, l)); // a level that is no number does not count
         return {0, std::max(top - 1, 0.0)};
     }
     case 2:
-        return {n == 2 ? b(1, 1) + 1 : b(1, 1), 100};
+        return {n == 2 ? b(original_slot, 1) + 1 : b(original_slot, 1), 100};
     case 3:
-        return {n >= 3 && b(1, 2) == b(1, 1) ? b(1, 1) + 1 : b(1, 1), 100};
+        return {n >= 3 && b(original_slot, 2) == b(original_slot, 1) ? b(original_slot, 1) + 1
+                                                                     : b(original_slot, 1),
+                100};
     default:
-        return {b(1, 1), 100};
+        return {b(original_slot, 1), 100};
     }
 }
 
 void store_program_b(int level, double v) {
     const bool pressure = pressure_program();
     if (level == 1) {
-        const double start_before = b(1, 1);
+        const double start_before = b(original_slot, 1);
         if (pressure) {
-            b(1, 1) = v;
-            cs().gauge_pi[1] = v;
+            b(original_slot, 1) = v;
+            cs().gauge_pi[original_slot] = v;
         } else {
             b(slot(), 1) = v;
         }
         // Only a new start, which the translation is recomputed from, reaches the translated program:
         // the start the field kept leaves the translation as shown (a start the arrows raised stays).
-        if (!(b(1, 1) == start_before))
-            b(translated_slot, 1) = b(1, 1);
+        if (!(b(original_slot, 1) == start_before))
+            b(translated_slot, 1) = b(original_slot, 1);
     } else if (level >= 3 && pressure) {
-        b(1, level) = pressure_from_display(v, cs().pres_select_mt);
+        b(original_slot, level) = pressure_from_display(v, cs().pres_select_mt);
     } else {
         b(slot(), level) = v;
     }
@@ -130,10 +132,10 @@ void store_program_b(int level, double v) {
 
 // The gradient never runs downhill from its start.
 void raise_levels_to_start() {
-    const double start = b(1, 1);
+    const double start = b(original_slot, 1);
     for (int l = 2; l <= level_count(1); ++l)
-        if (!(b(1, l) >= start)) {
-            b(1, l) = start;
+        if (!(b(original_slot, l) >= start)) {
+            b(original_slot, l) = start;
             b(translated_slot, l) = start;
         }
 }
@@ -177,7 +179,7 @@ void store_continued_b(int row, double v) {
     if (row >= 5) {
         b(2, row) = v;
         if (pressure)
-            cs().gauge_pi[1] = b(1, 1);
+            cs().gauge_pi[original_slot] = b(original_slot, 1);
         return;
     }
     if (!cs().method_translate) {
@@ -187,11 +189,11 @@ void store_continued_b(int row, double v) {
     b(2, row) = v;
     if (row == 1) {
         if (pressure)
-            cs().gauge_pi[1] = v;
+            cs().gauge_pi[original_slot] = v;
         else
             cs().lc_per_b_on = true;
     } else if (pressure) {
-        cs().gauge_pi[1] = b(1, 1);
+        cs().gauge_pi[original_slot] = b(original_slot, 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
+#include "state/slot_roles.h"
 
 #include "files/compound_library.h"
 #include "files/data_files.h"
@@ -156,9 +157,9 @@ void store_header(const library_header& h, int s) {
     reversed_phase_library = h.phase_type != "Normal-Phase";
 
     cs.lc_grad_runs[s] = h.grad_runs;
-    cs.max_pres_level2[1] = h.levels;
-    cs.dwell_volume[1] = h.dwell_volume;
-    cs.detector_volume[1] = h.detector_volume;
+    cs.max_pres_level2[original_slot] = h.levels;
+    cs.dwell_volume[original_slot] = h.dwell_volume;
+    cs.detector_volume[original_slot] = h.detector_volume;
     library_dwell_volume = h.dwell_volume;
     for (int g = 1; g <= 2; ++g) {
         const auto& gradient = g == 1 ? h.gradient_1 : h.gradient_2;
@@ -171,12 +172,12 @@ void store_header(const library_header& h, int s) {
     }
     // The gradient range of the design from the reference gradients.
     if (h.levels >= 1) {
-        library_percent_b_low = mt.level_setpoint[1][1];
-        library_percent_b_high = mt.level_setpoint[1][h.levels];
+        library_percent_b_low = mt.level_setpoint[original_slot][1];
+        library_percent_b_high = mt.level_setpoint[original_slot][h.levels];
         if (h.levels > 1)
-            library_gradient_time_1 = std::min(mt.level_time[1][1], mt.level_time[2][1]);
+            library_gradient_time_1 = std::min(mt.level_time[original_slot][1], mt.level_time[2][1]);
         library_gradient_time_2 = mt.level_time[2][1];
-        library_flow = mt.level_flow[1][1];
+        library_flow = mt.level_flow[original_slot][1];
         refresh::design_range_start_b[s] = library_percent_b_low;
         refresh::design_range_end_b[s] = library_percent_b_high;
     }
@@ -196,7 +197,7 @@ void store_header(const library_header& h, int s) {
     refine_eluents[s] = h.b_runs >= 2;
     refine_ph[s] = h.aa_runs >= 2;
     refine_temp[s] = h.temp_runs >= 2;
-    library_time_factor[1] = 1.0;
+    library_time_factor[original_slot] = 1.0;
     gradient_time_ratio = 1.0;
     additive_warning = false;
     additive_hint_shown = false;
@@ -558,7 +559,7 @@ void TForm1::cdesignChange(QObject* sender) {
     if (library_refresh_active)
         return;
 
-    cs.comp_no[1] = 0;
+    cs.comp_no[original_slot] = 0;
     if (merged_library_names.size() > 4)
         get_merged_libraries();
     f.crefineph->setChecked(refine_ph[s]);
@@ -583,7 +584,7 @@ void TForm1::get_merged_libraries() {
     const int s = column_slot;
     QStringList problems;
     for (const std::string& name : merged_library_list(merged_library_names)) {
-        const std::string file = std::string(cs.phase[1].view()) + " " + name + ".mlm";
+        const std::string file = std::string(cs.phase[original_slot].view()) + " " + name + ".mlm";
         const auto lines = read_lines(qtext(file));
         if (!lines)
             continue; // a merged library that is not there is skipped
@@ -648,14 +649,14 @@ void TForm1::prefreshlibClick(QObject* sender) {
     const auto undo_before = undo_kept ? undo_history[s] : undo_history[1];
     const int undo_position_before = undo_kept ? undo_position[s] : 0;
     const int undo_count_before = undo_kept ? undo_count[s] : 0;
-    const auto leading_before = cs.lcr[1];
+    const auto leading_before = cs.lcr[original_slot];
     undo_keeps_newest_only(column_slot);
     library_select_guard = true;
     f.cdesign->setItemIndex(f.cdesign->count() - 1);
     select_last(*f.cdesign, remembered_library);
     const int compounds = std::clamp(library_record->lib_compound_count, 0, max_library_compounds);
     for (int c = 1; c <= compounds; ++c)
-        cs.lcr[1][c] = library_record->lib_value[c];
+        cs.lcr[original_slot][c] = library_record->lib_value[c];
     library_select_guard = false;
     library_refused = false;
     cdesignChange(sender);
@@ -663,7 +664,7 @@ void TForm1::prefreshlibClick(QObject* sender) {
     // A library that could not be read or was refused has been reported; the method, its library
     // data and its results stay as they were.
     if (library_refused) {
-        cs.lcr[1] = leading_before;
+        cs.lcr[original_slot] = leading_before;
         if (undo_kept) {
             undo_history[s] = undo_before;
             undo_position[s] = undo_position_before;

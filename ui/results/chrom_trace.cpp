@@ -35,7 +35,7 @@ int compound_at(int slot, int j) {
 } // namespace
 
 void build_chrom_trace(chrom_trace_set& set, int kind, double start) {
-    window_state::traced_peak_count = engine_state->comp_no[1];
+    window_state::traced_peak_count = engine_state->comp_no[original_slot];
     trace_view view;
     view.slot = column_slot;
     view.kind = kind;
@@ -61,7 +61,7 @@ std::string peak_label_text(int slot, int c, int rank) {
     if (label_by_rs)
         text = format_fixed(cs.resolution[slot][c], 4, 1);
     if (label_by_k)
-        text = cs.gcxgc ? trimmed(format_fixed(cs.final_k_value[1][c], 5, 2)) + " " +
+        text = cs.gcxgc ? trimmed(format_fixed(cs.final_k_value[original_slot][c], 5, 2)) + " " +
                               trimmed(format_fixed(cs.final_k_value[2][c], 5, 2))
                         : format_fixed(cs.final_k_value[slot][c], 5, 2);
     if (time_label_mode) {
