@@ -124,17 +124,17 @@ void take_translation_snapshot() {
         snap.setpoint_ramp = mt.setpoint_ramp[s];
     }
     if (!keep_column2_setpoints) {
-        cs.type_regulation[2] = cs.type_regulation[original_slot];
-        controlled_quantity[2] = controlled_quantity[original_slot];
-        cs.gauge_pi[2] = cs.gauge_pi[original_slot];
-        cs.flow_initial[2] = cs.flow_initial[original_slot];
-        cs.linear_initial[2] = cs.linear_initial[original_slot];
-        cs.tdf_initial[2] = cs.tdf_initial[original_slot];
+        cs.type_regulation[second_column_slot] = cs.type_regulation[original_slot];
+        controlled_quantity[second_column_slot] = controlled_quantity[original_slot];
+        cs.gauge_pi[second_column_slot] = cs.gauge_pi[original_slot];
+        cs.flow_initial[second_column_slot] = cs.flow_initial[original_slot];
+        cs.linear_initial[second_column_slot] = cs.linear_initial[original_slot];
+        cs.tdf_initial[second_column_slot] = cs.tdf_initial[original_slot];
         const int n = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
         for (int i = 1; i <= n; ++i) {
-            cs.ak[2][i] = cs.ak[original_slot][i];
-            cs.bk[2][i] = cs.bk[original_slot][i];
-            cs.dg[2][i] = cs.dg[original_slot][i];
+            cs.ak[second_column_slot][i] = cs.ak[original_slot][i];
+            cs.bk[second_column_slot][i] = cs.bk[original_slot][i];
+            cs.dg[second_column_slot][i] = cs.dg[original_slot][i];
         }
     }
     cs.optimization = false;
@@ -174,7 +174,7 @@ void calc_method() {
     if (cs.coupled) {
         calc_coupled_columns(method_table->regulation_mode[original_slot]);
         controlled_quantity[original_slot] = cs.type_regulation[original_slot];
-        controlled_quantity[2] = cs.type_regulation[2];
+        controlled_quantity[second_column_slot] = cs.type_regulation[second_column_slot];
     } else {
         calc_column(1);
         if (cs.dual_column || cs.gcxgc)

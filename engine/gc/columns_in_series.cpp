@@ -106,8 +106,8 @@ void calc_vacuum_inlet_column(int calc_type) {
 void calc_coupled_columns(int calc_type) {
     common_stuff& cs = *engine_state;
     const int saved_slot = column_slot;
-    cs.temp_set[2] = cs.temp_set[original_slot];
-    cs.gas[2] = cs.gas[original_slot];
+    cs.temp_set[second_column_slot] = cs.temp_set[original_slot];
+    cs.gas[second_column_slot] = cs.gas[original_slot];
     gc_column front = column_of_slot(1);
     gc_column back = column_of_slot(2);
     const double T_K = cs.temp_set[original_slot] + kelvin_offset;
@@ -162,7 +162,7 @@ void calc_coupled_columns(int calc_type) {
     cs.coupled_tdf = tdf_front * cs.front_percent + tdf_back * cs.back_percent;
     cs.coupled_lv = total_length * 100.0 / (cs.coupled_tdf * 60.0);
     cs.coupled_pi = cs.pi[original_slot];
-    cs.coupled_po = cs.po[2];
+    cs.coupled_po = cs.po[second_column_slot];
     cs.coupled_tdf_correction = tdf_back / tdf_front;
     cs.actual_coupled_percent = tdf_front / cs.coupled_tdf;
     cs.per_length_front = front.length_m / total_length;

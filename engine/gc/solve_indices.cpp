@@ -229,10 +229,10 @@ void solve_indices() {
                                          t2, a, b, b_start)) {
                 cs.ak[original_slot][i] = a;
                 cs.bk[original_slot][i] = b;
-                cs.select_comp_to_use[2][i] = 1;
+                cs.select_comp_to_use[second_column_slot][i] = 1;
             } else {
                 cs.calc_error = 200;
-                cs.select_comp_to_use[2][i] = -1;
+                cs.select_comp_to_use[second_column_slot][i] = -1;
             }
         }
         for (int r = 2; r <= last_run; ++r)
@@ -246,7 +246,7 @@ void solve_indices() {
     const int shown = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
     for (int i = 1; i <= shown; ++i) {
         fit_run_copy[1][i] = cs.ret_comp[original_slot][i];
-        fit_run_copy[2][i] = cs.ret_comp[2][i];
+        fit_run_copy[2][i] = cs.ret_comp[second_column_slot][i];
     }
     for (int r = 1; r <= 3; ++r)
         for (int i = 1; i <= measured; ++i)

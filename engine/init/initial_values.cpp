@@ -30,7 +30,7 @@ void set_record_start_values() {
         s.injector_volume[slot] = 1.0; // liner volume, mL
     }
     s.comp_no[original_slot] = 0;
-    s.comp_no[2] = 0;
+    s.comp_no[second_column_slot] = 0;
     s.final_k_values = 0.0;
     // A start value that fills every byte with 1: each entry reads 7.748604185489348e-304.
     for (auto& row : s.abk)
@@ -66,7 +66,7 @@ void set_record_start_values() {
     }
     // The outlet is atmospheric: po and every atm_pres hold the same Double, which the window compares.
     s.po[original_slot] = 101.325;
-    s.po[2] = s.po[original_slot];
+    s.po[second_column_slot] = s.po[original_slot];
     for (int slot = 1; slot <= max_slots; ++slot) {
         s.atm_pres[slot] = s.po[original_slot];
         s.tune_grad[slot] = 1.0;
@@ -134,7 +134,7 @@ void set_initial_values() {
     init_gas_viscosity_tables();
 
     s.gas[original_slot] = 1; // helium
-    s.gas[2] = 1;
+    s.gas[second_column_slot] = 1;
     s.lib_active = true;
     s.exp_active = false;
 

@@ -102,7 +102,7 @@ void build_chrom_trace(chrom_trace_set& set, const trace_view& view, per_compoun
                 if (c >= 1 && cs.bk[original_slot][c] <= -100)
                     continue;
                 current_peak = c;
-                set.label_y[c] = cs.ret_comp[2][c];
+                set.label_y[c] = cs.ret_comp[second_column_slot][c];
                 set.label_x[c] = cs.ret_comp[original_slot][c];
                 point_labels[c] = format_fixed(c, 3, 0);
                 max_value = std::max(max_value, set.label_y[c]);

@@ -422,9 +422,9 @@ void read_general_notation(reader_cursor& cursor) {
     column_slot = original_slot;
     if (cs.exp_active) { // compare the compound lists of the two runs
         const int first = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
-        const int second = std::clamp(cs.comp_no[2], 0, max_compounds);
+        const int second = std::clamp(cs.comp_no[second_column_slot], 0, max_compounds);
         index_fit_counters[3] = 0;
-        index_fit_counters[1] = std::abs(cs.comp_no[original_slot] - cs.comp_no[2]);
+        index_fit_counters[1] = std::abs(cs.comp_no[original_slot] - cs.comp_no[second_column_slot]);
         index_fit_counters[2] = 0;
         index_fit_counters[5] = 0;
         for (int i = 1; i <= first; ++i)
@@ -432,7 +432,7 @@ void read_general_notation(reader_cursor& cursor) {
                 fit_work_table[i][r] = 0;
         for (int i = 1; i <= first; ++i)
             for (int j = 1; j <= second; ++j)
-                if (!(cs.comp_name[original_slot][i] == cs.comp_name[2][j]))
+                if (!(cs.comp_name[original_slot][i] == cs.comp_name[second_column_slot][j]))
                     ++index_fit_counters[2];
     }
     parse_status->text_valid = true;

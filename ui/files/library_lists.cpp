@@ -175,8 +175,9 @@ void store_header(const library_header& h, int s) {
         library_percent_b_low = mt.level_setpoint[original_slot][1];
         library_percent_b_high = mt.level_setpoint[original_slot][h.levels];
         if (h.levels > 1)
-            library_gradient_time_1 = std::min(mt.level_time[original_slot][1], mt.level_time[2][1]);
-        library_gradient_time_2 = mt.level_time[2][1];
+            library_gradient_time_1 =
+                std::min(mt.level_time[original_slot][1], mt.level_time[second_column_slot][1]);
+        library_gradient_time_2 = mt.level_time[second_column_slot][1];
         library_flow = mt.level_flow[original_slot][1];
         refresh::design_range_start_b[s] = library_percent_b_low;
         refresh::design_range_end_b[s] = library_percent_b_high;

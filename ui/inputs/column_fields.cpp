@@ -72,7 +72,7 @@ const FieldRow PhaseRatio1{"PhaseRatio1",
                            Recompute::Translation};
 
 void stepFlowCalculatorLength(double step_m) {
-    double& length_m = cs().lengths[5];
+    double& length_m = cs().lengths[engine::flow_calculator_slot];
     length_m += step_m;
     if (step_m < 0 && !(length_m >= 0.1))
         length_m = 0.1;

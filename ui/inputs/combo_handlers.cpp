@@ -44,26 +44,27 @@ void TForm1::cslvaChange(QObject* sender) {
 }
 
 void TForm1::ComboGas2Change(QObject* sender) {
-    engine::engine_state->gas[2] = ui_->ComboGas2->itemIndex() + 1;
+    engine::engine_state->gas[engine::second_column_slot] = ui_->ComboGas2->itemIndex() + 1;
     get_mt(sender);
 }
 
 void TForm1::ComboGas5Change(QObject* sender) {
     engine::engine_state->flow_calculator = true;
-    engine::engine_state->gas[5] = ui_->ComboGas5->itemIndex() + 1;
+    engine::engine_state->gas[engine::flow_calculator_slot] = ui_->ComboGas5->itemIndex() + 1;
     get_fc(sender);
 }
 
 void TForm1::comboregulation1Change(QObject* sender) {
     const int mode = ui_->comboregulation1->itemIndex() + 1;
     engine::method_table->regulation_mode[engine::original_slot] = mode;
-    engine::method_table->regulation_mode[2] = mode;
+    engine::method_table->regulation_mode[engine::second_column_slot] = mode;
     get_mt(sender);
 }
 
 // Also the handler of comboregulation3 and ComboBox1: each stores the choice of comboregulation2.
 void TForm1::comboregulation2Change(QObject* sender) {
-    engine::method_table->regulation_mode[2] = ui_->comboregulation2->itemIndex() + 1;
+    engine::method_table->regulation_mode[engine::second_column_slot] =
+        ui_->comboregulation2->itemIndex() + 1;
     get_mt(sender);
 }
 

@@ -201,7 +201,7 @@ std::string storedFlowText(int slot) {
     return engine::format_fixed(cs().flow_initial[slot], 6, 2);
 }
 std::string storedOvenTemperatureText() {
-    return engine::format_fixed(cs().temp_set[5], 6, 0);
+    return engine::format_fixed(cs().temp_set[engine::flow_calculator_slot], 6, 0);
 }
 
 bool exitOutlet(toolkit::Edit& edit, const Check& check, int slot) {

@@ -39,18 +39,18 @@ void chooseModulation(int item) {
     if (item == 0) {
         cs.gcxgc_temperature = true;
         cs.gcxgc_flow = false;
-        cs.type_regulation[2] = 2;
-        cs.flow_initial[2] = cs.flow_initial[engine::original_slot];
-        cs.lengths[2] = 1.0;
-        cs.po[2] = 0;
+        cs.type_regulation[engine::second_column_slot] = 2;
+        cs.flow_initial[engine::second_column_slot] = cs.flow_initial[engine::original_slot];
+        cs.lengths[engine::second_column_slot] = 1.0;
+        cs.po[engine::second_column_slot] = 0;
     } else {
         cs.gcxgc_temperature = false;
         cs.gcxgc_flow = true;
-        cs.type_regulation[2] = 1;
-        cs.lengths[2] = 3.0;
-        cs.po[2] = cs.atm_pres[engine::original_slot];
+        cs.type_regulation[engine::second_column_slot] = 1;
+        cs.lengths[engine::second_column_slot] = 3.0;
+        cs.po[engine::second_column_slot] = cs.atm_pres[engine::original_slot];
         cs.gas[engine::original_slot] = 1;
-        cs.gas[2] = 1;
+        cs.gas[engine::second_column_slot] = 1;
     }
 }
 

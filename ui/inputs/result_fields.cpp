@@ -42,11 +42,11 @@ void storePlotCompound(int, double x) {
 // The junction is the outlet of the first column and the inlet of the second.
 void storeJunction(int, double x) {
     auto& c = cs();
-    c.gauge_pi[2] = engine::pressure_from_display(x, c.pres_select_mt);
-    c.po[engine::original_slot] = c.gauge_pi[2] + c.atm_pres[engine::original_slot];
-    c.pi[2] = c.po[engine::original_slot];
-    c.gauge_pi[2] = c.po[engine::original_slot] - c.atm_pres[engine::original_slot];
-    c.gcxgc_junction_Pressure = c.gauge_pi[2];
+    c.gauge_pi[engine::second_column_slot] = engine::pressure_from_display(x, c.pres_select_mt);
+    c.po[engine::original_slot] = c.gauge_pi[engine::second_column_slot] + c.atm_pres[engine::original_slot];
+    c.pi[engine::second_column_slot] = c.po[engine::original_slot];
+    c.gauge_pi[engine::second_column_slot] = c.po[engine::original_slot] - c.atm_pres[engine::original_slot];
+    c.gcxgc_junction_Pressure = c.gauge_pi[engine::second_column_slot];
 }
 void holdSecondInletPressure(int) {
     selectControlledQuantity(2, 1);
@@ -88,7 +88,9 @@ const FieldRow ejunction_pressure{"ejunction_pressure",
                                   2,
                                   [](int) {
                                       const double f = unitFactor();
-                                      return Range{f * (0.01 - (cs().atm_pres[2] - cs().po[2])), f * 433001};
+                                      return Range{f * (0.01 - (cs().atm_pres[engine::second_column_slot] -
+                                                                cs().po[engine::second_column_slot])),
+                                                   f * 433001};
                                   },
                                   Store::EveryExit,
                                   storeJunction,

@@ -316,7 +316,7 @@ void TForm1::reset_column2() {
     // The translation starts as its original: column, instrument, program and every condition the
     // simulation reads (among them the eluent B, whose parts weigh the translated back pressure).
     copy_lc_inputs(s, translated_slot);
-    cs.gas[2] = cs.gas[original_slot];
+    cs.gas[second_column_slot] = cs.gas[original_slot];
     cs.comp_no[translated_slot] = cs.comp_no[s];
     if (cs.method_translate)
         for (int i = 1; i <= std::clamp(cs.comp_no[s], 0, max_compounds); ++i)

@@ -134,7 +134,7 @@ void TForm1::ProgramSelectChange(QObject* sender) {
         show_all({f.pslva, f.pslvb1, f.pslvb2, f.pslvb3, f.pslabno, f.lslvabno, f.Ltimes}, false);
         show_all({f.lphase1, f.Pprefine}, true);
         cs.tune_dead[original_slot] = 1.0;
-        cs.tune_dead[2] = 1.0;
+        cs.tune_dead[second_column_slot] = 1.0;
         lc_max_pressure = 800.0;
         f.pgraph->setLeft(f.pmtmain->left() + 488);
         setClientWidth(1500);

@@ -42,12 +42,12 @@ void showDimensions(Ui::TForm1& f) {
     setText(f.Diameter1, general(cs.u[engine::original_slot]));
     noteDimension(cs.u[engine::original_slot], shown_diameter);
     setText(f.Diameter2, general(cs.u[translated_slot]));
-    setText(f.diameter3, twoDecimalsOrGeneral(cs.u[3]));
+    setText(f.diameter3, twoDecimalsOrGeneral(cs.u[engine::third_column_slot]));
     setText(f.Diameter5, twoDecimalsOrGeneral(cs.u[flow_calculator_slot]));
     setText(f.Film1, general(cs.df[engine::original_slot]));
     noteDimension(cs.df[engine::original_slot], shown_particle_size);
     setText(f.Film2, general(cs.df[translated_slot]));
-    setText(f.film3, fixedTrimmed(cs.df[3], 10, 2));
+    setText(f.film3, fixedTrimmed(cs.df[engine::third_column_slot], 10, 2));
     setText(f.Film5, fixedTrimmed(cs.df[flow_calculator_slot], 10, 2));
     setText(f.PhaseRatio1, fixed(cs.lc_plates[engine::original_slot][1], 6, 0));
     // Phase ratio of the translated column: diameter in mm, film in µm.
@@ -57,13 +57,13 @@ void showDimensions(Ui::TForm1& f) {
 void showFlows(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
     setText(f.Flow1, fixedTrimmed(cs.flow_initial[engine::original_slot], 10, 2));
-    setText(f.FLow2, fixedTrimmed(cs.flow_initial[2], 10, 2));
-    setText(f.flow3, fixedTrimmed(cs.flow_initial[3], 10, 2));
+    setText(f.FLow2, fixedTrimmed(cs.flow_initial[engine::second_column_slot], 10, 2));
+    setText(f.flow3, fixedTrimmed(cs.flow_initial[engine::third_column_slot], 10, 2));
     setText(f.Flow5, fixedTrimmed(cs.flow_initial[flow_calculator_slot], 10, 2));
     // The first column's velocity field shows the velocity set point its own edit stores.
     setText(f.Linear1, fixedTrimmed(cs.linear_initial[engine::original_slot], 10, 2));
-    setText(f.Linear2, fixedTrimmed(cs.linear_initial[2], 10, 2));
-    setText(f.linear3, fixedTrimmed(cs.linear_initial[3], 10, 2));
+    setText(f.Linear2, fixedTrimmed(cs.linear_initial[engine::second_column_slot], 10, 2));
+    setText(f.linear3, fixedTrimmed(cs.linear_initial[engine::third_column_slot], 10, 2));
     setText(f.Linear5, fixedTrimmed(cs.linear_initial[flow_calculator_slot], 10, 2));
 }
 
@@ -108,10 +108,12 @@ void showPressures(Ui::TForm1& f) {
     setText(f.Inlet1,
             fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[engine::original_slot], mt), 10, 0));
     setText(f.emaxpres, fixedTrimmed(engine::pressure_to_display(engine::lc_max_pressure, mt), 10, 0));
-    const std::string junction = fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[2], mt), 10, 0);
+    const std::string junction =
+        fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[engine::second_column_slot], mt), 10, 0);
     setText(f.Inlet2, junction);
     setText(f.ejunction_pressure, junction);
-    setText(f.inlet3, fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[3], mt), 10, 2));
+    setText(f.inlet3,
+            fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[engine::third_column_slot], mt), 10, 2));
     const double inlet5 = engine::pressure_to_display(cs.vacuum_inlet ? cs.VACGCIP[flow_calculator_slot] -
                                                                             cs.atm_pres[flow_calculator_slot]
                                                                       : cs.gauge_pi[flow_calculator_slot],
@@ -144,8 +146,8 @@ void showHoldUpAndOutlets(Ui::TForm1& f) {
     // as their edits store them.
     const double per_unit = 60.0 / engine::time_unit_factor;
     setText(f.Dead1, fixedTrimmed(cs.tdf_initial[engine::original_slot] * per_unit, 10, 2));
-    setText(f.Dead2, fixedTrimmed(cs.tdf_initial[2] * per_unit, 10, 2));
-    setText(f.dead3, fixedTrimmed(cs.tdf_initial[3], 10, 2));
+    setText(f.Dead2, fixedTrimmed(cs.tdf_initial[engine::second_column_slot] * per_unit, 10, 2));
+    setText(f.dead3, fixedTrimmed(cs.tdf_initial[engine::third_column_slot], 10, 2));
     setText(f.Dead5, fixedTrimmed(cs.tdf_initial[flow_calculator_slot], 10, 2));
 
     const int mt = cs.pres_select_mt;
@@ -154,8 +156,10 @@ void showHoldUpAndOutlets(Ui::TForm1& f) {
     // In the LC layout the first outlet field shows the column back pressure.
     setText(f.Outlet1,
             fixedTrimmed(engine::pressure_to_display(cs.gauge_pi[engine::original_slot], mt), 10, 0));
-    setText(f.Outlet2, fixedTrimmed(engine::pressure_to_display(cs.po[2], mt), 10, 2));
-    setText(f.outlet3, fixedTrimmed(engine::pressure_to_display(cs.po[3], mt), 10, 2));
+    setText(f.Outlet2,
+            fixedTrimmed(engine::pressure_to_display(cs.po[engine::second_column_slot], mt), 10, 2));
+    setText(f.outlet3,
+            fixedTrimmed(engine::pressure_to_display(cs.po[engine::third_column_slot], mt), 10, 2));
     setText(f.Outlet5, fixedTrimmed(engine::pressure_to_display(cs.po[flow_calculator_slot], fc), 10, 2));
 }
 

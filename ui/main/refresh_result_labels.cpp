@@ -64,11 +64,12 @@ void showVacuumOutlet(Ui::TForm1& f) {
                          10, 2));
     setText(f.vacgclinerlen1, general(cs.vacgclen[engine::original_slot] * 1000));
     setText(f.vacgclinerdia1, general(cs.vacgcdia[engine::original_slot] * 1000));
-    setText(
-        f.VacGCIP2,
-        fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(2) - cs.atm_pres[2], mt), 10, 2));
-    setText(f.vacgclinerlen2, general(cs.vacgclen[2] * 1000));
-    setText(f.vacgclinerdia2, general(cs.vacgcdia[2] * 1000));
+    setText(f.VacGCIP2,
+            fixedTrimmed(engine::pressure_to_display(
+                             engine::solved_inlet_kPa(2) - cs.atm_pres[engine::second_column_slot], mt),
+                         10, 2));
+    setText(f.vacgclinerlen2, general(cs.vacgclen[engine::second_column_slot] * 1000));
+    setText(f.vacgclinerdia2, general(cs.vacgcdia[engine::second_column_slot] * 1000));
     setText(f.VacGCIP5,
             fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(flow_calculator_slot) -
                                                          cs.atm_pres[flow_calculator_slot],
@@ -123,8 +124,8 @@ void refresh_result_labels(TForm1& window) {
     for (toolkit::Panel* p : {f.atm1, f.vac1, f.atm3, f.vac3, f.atm2a, f.vac2, f.atm5, f.vac5})
         p->setColor(toggle_face);
     showOutlet(f.atm1, f.vac1, cs.po[engine::original_slot], cs.atm_pres[engine::original_slot]);
-    showOutlet(f.atm3, f.vac3, cs.po[3], cs.atm_pres[3]);
-    showOutlet(f.atm2a, f.vac2, cs.po[2], cs.atm_pres[engine::original_slot]);
+    showOutlet(f.atm3, f.vac3, cs.po[engine::third_column_slot], cs.atm_pres[engine::third_column_slot]);
+    showOutlet(f.atm2a, f.vac2, cs.po[engine::second_column_slot], cs.atm_pres[engine::original_slot]);
     showOutlet(f.atm5, f.vac5, cs.po[flow_calculator_slot], cs.atm_pres[flow_calculator_slot]);
 
     // 7. Options of the GC oven-program translation, in the translator only.

@@ -158,7 +158,7 @@ void showFlowCalculator(Ui::TForm1& f) {
 
 void showRegulationPointers(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
-    const int held2 = cs.type_regulation[2];
+    const int held2 = cs.type_regulation[engine::second_column_slot];
     if (held2 != 2)
         f.pfpointer2->hide();
     if (held2 != 3)
@@ -207,7 +207,7 @@ void showSecondColumnLooks(Ui::TForm1& f) {
     }
     for (auto [panel, edit] : fields)
         panel->setColor(edit->color());
-    if (!(cs.gauge_pi[2] >= 0))
+    if (!(cs.gauge_pi[engine::second_column_slot] >= 0))
         (cs.vacuum_inlet ? f.VacGCIP2 : f.Inlet2)->setFontColor(red);
 
     // Length, diameter and film of the second column.

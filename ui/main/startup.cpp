@@ -132,8 +132,8 @@ void TForm1::CreateForm(QObject* sender) {
     calc_dead_times();
 
     cs.dwell_volume[original_slot] = 0.12;
-    cs.type_regulation[3] = cs.type_regulation[original_slot];
-    cs.flow_initial[3] = cs.flow_initial[original_slot];
+    cs.type_regulation[third_column_slot] = cs.type_regulation[original_slot];
+    cs.flow_initial[third_column_slot] = cs.flow_initial[original_slot];
     column_slot = original_slot;
     cs.temp_set[original_slot] = measured_runs->run_temp[1][1];
     mt.level_temp[original_slot][1] = cs.temp_set[original_slot];
@@ -217,7 +217,7 @@ void TForm1::CreateForm(QObject* sender) {
     }
     f.comboregulation1->setItemIndex(1);
     f.comboregulation2->setItemIndex(1);
-    f.comboregulation3->setItemIndex(mt.regulation_mode[3] - 1);
+    f.comboregulation3->setItemIndex(mt.regulation_mode[third_column_slot] - 1);
     f.cmodulation->clear();
     f.cmodulation->addItem(QStringLiteral(" Temperature"));
     f.cmodulation->addItem(QStringLiteral(" Purged Flow"));
@@ -227,7 +227,7 @@ void TForm1::CreateForm(QObject* sender) {
                 QString::fromStdString(control_method_combo_item(2))},
                0);
     f.comboregulation1->setItemIndex(mt.regulation_mode[original_slot] - 1);
-    f.comboregulation2->setItemIndex(mt.regulation_mode[2] - 1);
+    f.comboregulation2->setItemIndex(mt.regulation_mode[second_column_slot] - 1);
     for (int g = 1; g <= 3; ++g)
         plot_compound[g] = 1;
 

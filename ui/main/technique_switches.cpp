@@ -35,7 +35,7 @@ void choose_detector(TForm1& window, toolkit::RadioButton& own, bool uv, bool ms
     own.setChecked(true);
     const double outlet = uv ? cs.atm_pres[original_slot] : 0.0;
     cs.po[original_slot] = outlet;
-    cs.po[2] = outlet;
+    cs.po[second_column_slot] = outlet;
     detector_flag = uv;
     msms_flag = msms;
     if (results_ready)

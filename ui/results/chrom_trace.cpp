@@ -62,7 +62,7 @@ std::string peak_label_text(int slot, int c, int rank) {
         text = format_fixed(cs.resolution[slot][c], 4, 1);
     if (label_by_k)
         text = cs.gcxgc ? trimmed(format_fixed(cs.final_k_value[original_slot][c], 5, 2)) + " " +
-                              trimmed(format_fixed(cs.final_k_value[2][c], 5, 2))
+                              trimmed(format_fixed(cs.final_k_value[second_column_slot][c], 5, 2))
                         : format_fixed(cs.final_k_value[slot][c], 5, 2);
     if (time_label_mode) {
         // The unit word stays " min" in every time unit.

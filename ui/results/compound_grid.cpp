@@ -104,7 +104,7 @@ void resetgrid2(TForm1& form) {
     column_slot = slot;
     cs.phase[slot] = lib.lib_phase;
     if (cs.coupled)
-        cs.phase[2] = lib.lib_phase2;
+        cs.phase[second_column_slot] = lib.lib_phase2;
     f.ppselectall->setCaption(cs.comp_no[slot] == lib.lib_compound_count ? QStringLiteral("Deselect All")
                                                                          : QStringLiteral("Select All"));
     f.ltotalcompounds->setCaption(QString::fromStdString(format_general(cs.comp_no[slot]) + " Selected"));
@@ -199,8 +199,8 @@ void ppselectallClick(TForm1& form) {
             cs.comp_no[slot] = j;
             take_library_compound(slot, j, j);
             if (!cs.single_column && !cs.dual_column) {
-                cs.comp_name[2][j] = library_record->lib_name[j];
-                cs.comp_no[2] = cs.comp_no[original_slot];
+                cs.comp_name[second_column_slot][j] = library_record->lib_name[j];
+                cs.comp_no[second_column_slot] = cs.comp_no[original_slot];
             }
             cs.select_seperation[slot][j] = library_state(slot, j) > 1 ? targeted_state : selected_state;
             f.ppselectall->setCaption(QStringLiteral("Deselect All"));

@@ -518,7 +518,7 @@ void chromatogram(TForm1& form) {
     if (cs.gcxgc) {
         double top = 0;
         for (int i = 1; i <= compound_count(1); ++i)
-            top = std::max(top, cs.ret_comp[2][i]);
+            top = std::max(top, cs.ret_comp[second_column_slot][i]);
         set_axis_range(chart.rightAxis(), chart.rightAxis().minimum(),
                        std::max(round_half_even(top + 0.1) + 0.5, cs.gcxgc_cycle_time));
     }

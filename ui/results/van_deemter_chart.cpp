@@ -255,7 +255,7 @@ void chrom_chart3(TForm1& form) {
 
     translation_source_slot = second_column_slot;
     column_slot = second_column_slot;
-    const int g = cs.gas[2];
+    const int g = cs.gas[second_column_slot];
     const int c = cs.dual_column ? van_deemter_compound_3 : van_deemter_compound_2;
     if (plot_compound.contains(g))
         plot_compound[g] = c;
@@ -267,7 +267,8 @@ void chrom_chart3(TForm1& form) {
         chart.series(i)->clear();
     chart.clearTitle();
 
-    if (!(cs.linear_initial[2] <= 900 && per_compound0<double>::contains(c) && cs.ret_comp[2][c] <= 54000))
+    if (!(cs.linear_initial[second_column_slot] <= 900 && per_compound0<double>::contains(c) &&
+          cs.ret_comp[second_column_slot][c] <= 54000))
         return;
 
     toolkit::ChartAxis& bottom = chart.bottomAxis();
@@ -294,7 +295,7 @@ void chrom_chart3(TForm1& form) {
     }
     bottom.setVisible(true);
 
-    const double length = cs.lengths[2];
+    const double length = cs.lengths[second_column_slot];
     double hmin = 1e8;
     for (int j = first + 1; length > 0 && j <= last - 1; ++j) {
         const double n = van_deemter::plate_number(2, g, c, j);
@@ -313,12 +314,13 @@ void chrom_chart3(TForm1& form) {
     right.setTitle(QStringLiteral("mm"));
     bottom.setTitle(QStringLiteral(" "));
 
-    const double plates = cs.plate_comp[2][c];
+    const double plates = cs.plate_comp[second_column_slot][c];
     f.lplates2->setCaption(qs(rounded_text(plates) + " Theoritical Plates  ( " + ratio_text(plates, length) +
-                              " plates/m ) at " + ratio_text(100 * length, cs.final_tmf[2][c]) + "/" +
-                              rounded_text(cs.linear_initial[2]) + " cm/sec"));
+                              " plates/m ) at " +
+                              ratio_text(100 * length, cs.final_tmf[second_column_slot][c]) + "/" +
+                              rounded_text(cs.linear_initial[second_column_slot]) + " cm/sec"));
     const std::string h = plate_height_text(length, plates);
-    const std::string tail = column_tail(2, g, cs.elution_b[2][c]);
+    const std::string tail = column_tail(2, g, cs.elution_b[second_column_slot][c]);
     std::string line;
     if (!cs.gcxgc && !cs.dual_column)
         line = "               h = " + h + tail;
@@ -335,7 +337,7 @@ void chrom_chart3(TForm1& form) {
     toolkit::ChartSeries& optimum_line = named(chart, "LineSeries8");
     toolkit::ChartSeries& optimum_label = named(chart, "PointSeries4");
     const int optimum = van_deemter::optimum_step(2, g, c);
-    const int velocity = round_int(cs.linear_initial[2]);
+    const int velocity = round_int(cs.linear_initial[second_column_slot]);
     for (int j = std::max(first, 0); j <= std::min(last, van_deemter::last_plate_step); ++j) {
         const double x = van_deemter_flow_axis ? van_deemter::outlet_flow(2, g, c, j) : j;
         const double n = van_deemter::plate_number(2, g, c, j);
