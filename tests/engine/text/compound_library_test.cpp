@@ -98,6 +98,13 @@ TEST_F(CompoundLibrary, ACountBeyondTheTablesNamesTheCountAndItsLimit) {
     }
 }
 
+// A count at its limit fills the table and is read: an eluent of four parts.
+TEST_F(CompoundLibrary, ACountAtTheLimitIsRead) {
+    const library_read lib = read_compound_library(lines_of(with("1,1,water,100", "4,1,a,1,b,1,c,1,d,1")));
+    EXPECT_TRUE(lib.problem.ok());
+    ASSERT_EQ(lib.compounds.size(), 2u);
+}
+
 TEST_F(CompoundLibrary, AReferenceRunThatCannotBeIsRefusedWithItsValues) {
     library_read lib = read_compound_library(lines_of(with("150,4.6,5", "150,-4.6,5")));
     EXPECT_EQ(lib.problem.fault, library_fault::reference_column);
