@@ -58,23 +58,18 @@ void showVacuumOutlet(Ui::TForm1& f) {
     f.Pphaseratio1->setEnabled(true);
     f.PhaseRatio1->setEnabled(true);
     f.PhaseRatio->hide();
-    setText(f.VAcGCIP1,
-            fixedTrimmed(engine::pressure_to_display(
-                             engine::solved_inlet_kPa(1) - cs.atm_pres[engine::original_slot], mt),
-                         10, 2));
+    // The solved inlet pressure of a column with a vacuum outlet, gauge, in the unit of its road.
+    const auto solved_inlet = [&cs](int s, int unit) {
+        return fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(s) - cs.atm_pres[s], unit),
+                            10, 2);
+    };
+    setText(f.VAcGCIP1, solved_inlet(engine::original_slot, mt));
     setText(f.vacgclinerlen1, general(cs.vacgclen[engine::original_slot] * 1000));
     setText(f.vacgclinerdia1, general(cs.vacgcdia[engine::original_slot] * 1000));
-    setText(f.VacGCIP2,
-            fixedTrimmed(engine::pressure_to_display(
-                             engine::solved_inlet_kPa(2) - cs.atm_pres[engine::second_column_slot], mt),
-                         10, 2));
+    setText(f.VacGCIP2, solved_inlet(engine::second_column_slot, mt));
     setText(f.vacgclinerlen2, general(cs.vacgclen[engine::second_column_slot] * 1000));
     setText(f.vacgclinerdia2, general(cs.vacgcdia[engine::second_column_slot] * 1000));
-    setText(f.VacGCIP5,
-            fixedTrimmed(engine::pressure_to_display(engine::solved_inlet_kPa(flow_calculator_slot) -
-                                                         cs.atm_pres[flow_calculator_slot],
-                                                     fc),
-                         10, 2));
+    setText(f.VacGCIP5, solved_inlet(flow_calculator_slot, fc));
     for (QWidget* w : std::initializer_list<QWidget*>{f.pvacgcip1, f.pvacgcip2, f.pvacgcip5,
                                                       f.vacgcinletliner, f.pvacgclinerdia1, f.Panel29})
         w->show();
