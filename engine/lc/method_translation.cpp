@@ -313,7 +313,7 @@ void round_translated_gradient() {
         if (i >= 2 && i == n - 1 && b[i] == b[i + 1] &&
             b[i] == method_table->level_setpoint[original_slot][1]) {
             const int m = level_count(1);
-            const double d = time_at(1, m - 2) - time_at(1, m - 3);
+            const double d = time_at(original_slot, m - 2) - time_at(original_slot, m - 3);
             const double e = 0.2 * (t[i] - t[i - 1]);
             if (d >= e)
                 t[i] += d;

@@ -155,7 +155,7 @@ bool named_results_ready() {
 }
 
 void exchange_named_results() {
-    exchange(1, named_results_original);
+    exchange(original_slot, named_results_original);
     exchange(translated_slot, named_results_translated);
 }
 

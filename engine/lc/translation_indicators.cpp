@@ -110,15 +110,15 @@ void calc_translation_indicators() {
 
     // The highest %B leaves the pump at the start of segment top_level and reaches the detector
     // one dead time and one dwell time later.
-    display_end_time = m == 1
-                           ? org_ret_time
-                           : time_at(1, top_level - 1) + t0_1 + cs.dwell_volume[original_slot] / flow[1][1];
+    display_end_time = m == 1 ? org_ret_time
+                              : time_at(original_slot, top_level - 1) + t0_1 +
+                                    cs.dwell_volume[original_slot] / flow[original_slot][1];
     int k_last = 1;
     for (int i = 1; i <= n; ++i)
         if (!(r1[i] / 60 > display_end_time))
             k_last = i;
     if (display_end_time < org_ret_time)
-        org_ret_time = time_at(1, top_level - 1);
+        org_ret_time = time_at(original_slot, top_level - 1);
     if (!(org_ret_time >= t0_1))
         org_ret_time = t0_1;
 
@@ -202,12 +202,12 @@ void calc_translation_indicators() {
         const int m54 = std::clamp(cs.max_pres_level2[translated_slot], 0, max_levels);
         solvent_usage_translated =
             no_injections * flow[translated_slot][1] * time_at(translated_slot, m54 - 1);
-        solvent_usage_original = no_injections * flow[1][1] * time_at(1, m - 1);
+        solvent_usage_original = no_injections * flow[original_slot][1] * time_at(original_slot, m - 1);
     } else {
         const int L = last_early_peak;
         solvent_usage_translated =
             rounded_run_time(isocratic_time / (r1[L] / r54[L])) * flow[translated_slot][1] * no_injections;
-        solvent_usage_original = no_injections * flow[1][1] * isocratic_time;
+        solvent_usage_original = no_injections * flow[original_slot][1] * isocratic_time;
     }
 
     // The peak of interest between the two compounds that bracket it.

@@ -545,7 +545,7 @@ void TForm1::refreshFirstStretch() {
     // 26. Run times of all injections, in library mode.
     if (cs.lib_active) {
         if (cs.gradient[original_slot])
-            f.Runtime1->setText(F(no_injections * gradient_end_time(1), 10, 2));
+            f.Runtime1->setText(F(no_injections * gradient_end_time(original_slot), 10, 2));
         if (cs.isocratic[original_slot])
             f.Runtime1->setText(F(no_injections * isocratic_time, 6, 2));
         if (translator) {

@@ -120,7 +120,7 @@ void TForm1::CreateForm(QObject* sender) {
     parse_status->text_valid = false;
     parse_input_string(); // the built-in text: its valid flag is not examined
     // The method's own compounds, before the probe series of the translation check takes the slots.
-    take_slot_compounds(1);
+    take_slot_compounds(original_slot);
 
     load_probe_series();
     reset_column2();

@@ -264,7 +264,7 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
     }
     column_slot = original_slot;
     sort_elution_order(1);
-    for (int i = 0; i <= compound_count(1); ++i) {
+    for (int i = 0; i <= compound_count(original_slot); ++i) {
         double& y = source_trace.label_y[i];
         if (translator_view)
             y = chart_max_value - y - 0.02 * chart_max_value - 222;
@@ -388,7 +388,7 @@ void chromatogram(TForm1& form) {
     if (cs.gradient[original_slot]) {
         level_b_range(gradient_low_b, gradient_high_b);
     } else {
-        for (int i = 1; i <= compound_count(1); ++i) {
+        for (int i = 1; i <= compound_count(original_slot); ++i) {
             const double t = cs.ret_comp[original_slot][i] / 60;
             if (t > 2 * t0_1 && gradient_low_b == 1e9) {
                 gradient_low_b = t;
@@ -412,7 +412,7 @@ void chromatogram(TForm1& form) {
 
     // 4, 5. Hold-up peaks of both methods (compound 0) and the stretch of an isocratic source trace.
     cs.method_translate = true;
-    current_peak = cs.porder[original_slot][compound_count(1)];
+    current_peak = cs.porder[original_slot][compound_count(original_slot)];
     cs.elution_b[original_slot][0] = b1;
     cs.elution_b[translated_slot][0] = method_table->level_setpoint[translated_slot][1];
     chart.bottomAxis().setAutomatic(false);
@@ -517,7 +517,7 @@ void chromatogram(TForm1& form) {
     // 15. Two-dimensional GC: the right axis spans the second-dimension times.
     if (cs.gcxgc) {
         double top = 0;
-        for (int i = 1; i <= compound_count(1); ++i)
+        for (int i = 1; i <= compound_count(original_slot); ++i)
             top = std::max(top, cs.ret_comp[second_column_slot][i]);
         set_axis_range(chart.rightAxis(), chart.rightAxis().minimum(),
                        std::max(round_half_even(top + 0.1) + 0.5, cs.gcxgc_cycle_time));
