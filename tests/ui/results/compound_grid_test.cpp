@@ -84,7 +84,9 @@ TEST_F(CompoundGridTest, PageShowsTheLibraryCompoundsOfTheScrollPosition) {
     EXPECT_EQ(f.ppselectall->caption(), "Select All");
     EXPECT_EQ(engine_state->phase[1], "C18 phase");
 
-    // The second page: compounds 15..20, then empty rows in every column.
+    // The second page: compounds 15..20, then empty rows in every column, also where the record
+    // still holds a name of a larger library read before.
+    library_record->lib_name[21] = "compound of the library before";
     f.snamegrid->setMax(1);
     f.snamegrid->setPosition(1);
     EXPECT_EQ(grid.cell(1, 5), " compound 20");
