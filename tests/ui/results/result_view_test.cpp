@@ -166,10 +166,12 @@ TEST_F(ResultTest, FlatGradientIsAGradientAgainAfterTheDrawing) {
         engine_state->comp_no[1] = c.compounds;
         engine_state->gradient[1] = true;
         engine_state->isocratic[1] = false;
+        engine_state->gradient[2] = true; // another slot's gradient is none of the drawing's business
         results::chromatogram(*window);
         EXPECT_TRUE(results::flat_gradient);
         EXPECT_TRUE(engine_state->gradient[1]);
         EXPECT_FALSE(engine_state->isocratic[1]);
+        EXPECT_TRUE(engine_state->gradient[2]);
     }
     EXPECT_LT(f.Chart1->height(), 312) << "the strip of the one-level method";
 }
