@@ -279,6 +279,8 @@ TEST_F(VanDeemterTest, SecondColumnCurveLinesAndLabels) {
     toolkit::Chart& chart = *f.Chart3;
     const toolkit::ChartSeries& curve = series(chart, "LineSeries5");
     ASSERT_EQ(curve.count(), 70);
+    EXPECT_EQ(curve.kind(), toolkit::SeriesKind::Line) << "a curve, not dots";
+    EXPECT_EQ(series(chart, "LineSeries6").kind(), toolkit::SeriesKind::Line);
     EXPECT_EQ(series(chart, "LineSeries6").count(), 0);
     EXPECT_DOUBLE_EQ(curve.x(0), 10);
     EXPECT_NEAR(curve.y(39), 0.4, 1e-12); // step 50
