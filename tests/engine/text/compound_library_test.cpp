@@ -98,6 +98,15 @@ TEST_F(CompoundLibrary, ACountBeyondTheTablesNamesTheCountAndItsLimit) {
     }
 }
 
+// A compound line cut short between two sound ones is skipped; the line after it is read whole.
+TEST_F(CompoundLibrary, ALineCutShortIsSkippedAndTheNextRead) {
+    const library_read lib = read_compound_library(
+        lines_of(with("caffeine,58-08-2,2,2.5,8\n", "theophylline,58-55-9,2\ncaffeine,58-08-2,2,2.5,8\n")));
+    ASSERT_EQ(lib.compounds.size(), 2u);
+    EXPECT_EQ(lib.compounds[1].name, "caffeine");
+    EXPECT_EQ(lib.compounds[1].values, (std::vector<double>{2.5, 8}));
+}
+
 // A count at its limit fills the table and is read: an eluent of four parts.
 TEST_F(CompoundLibrary, ACountAtTheLimitIsRead) {
     const library_read lib = read_compound_library(lines_of(with("1,1,water,100", "4,1,a,1,b,1,c,1,d,1")));
