@@ -1,6 +1,6 @@
 // The simulated chromatogram of a slot: the labelled peaks and their heights, each peak drawn as a
-// tabulated shape on a grid of 2000 points, and the label places above the trace. Times in s (or
-// %B x 60 in the elution %B view), heights in arbitrary signal units.
+// tabulated shape on a grid of 2000 points, the label places above the trace and the label texts. Times in s
+// (or %B x 60 in the elution %B view), heights in arbitrary signal units.
 #include "lc/chromatogram_trace.h"
 
 #include "base/number_format.h"
@@ -213,6 +213,50 @@ void build_chrom_trace(chrom_trace_set& set, const trace_view& view, per_compoun
 
     // 10. The slot keeps its retention times and widths.
     restore();
+}
+
+std::string peak_label_text(int slot, int c, int rank, const peak_label_choice& choice) {
+    const common_stuff& cs = *engine_state;
+    const double tuf = choice.time_unit_factor;
+    std::string text = std::to_string(rank);
+    if (c < 1)
+        return text;
+    if (choice.rs)
+        text = format_fixed(cs.resolution[slot][c], 4, 1);
+    if (choice.k)
+        text = cs.gcxgc ? trimmed(format_fixed(cs.final_k_value[original_slot][c], 5, 2)) + " " +
+                              trimmed(format_fixed(cs.final_k_value[second_column_slot][c], 5, 2))
+                        : format_fixed(cs.final_k_value[slot][c], 5, 2);
+    if (choice.time) {
+        // The unit word stays " min" in every time unit.
+        const double v = cs.ret_comp[slot][c] / tuf;
+        text = format_fixed(v, 5, v < 1 ? 2 : 1) + " min";
+    }
+    if (choice.width)
+        text = format_fixed(0.5885 * cs.width_comp[slot][c] / tuf, 5, 3); // width at half height
+    if (choice.elution_b)
+        text = format_fixed(cs.elution_b[slot][c], 5, 1) + " %B";
+    if (choice.name)
+        text = cs.comp_name[slot][c].str();
+    return text;
+}
+
+void build_peak_labels(int slot, const peak_label_choice& choice, const per_compound0<double>& peak_heights,
+                       per_compound0<std::string>& source_texts,
+                       per_compound0<std::string>& translated_texts) {
+    const int n = compound_count(slot);
+    source_texts[0] = no_label;
+    translated_texts[0] = no_label;
+    auto& texts = slot == translated_slot ? translated_texts : source_texts;
+    for (int j = 1; j <= n; ++j) {
+        const int c = compound_at(slot, j);
+        std::string text = peak_label_text(slot, c, j, choice);
+        if (slot == original_slot && peak_heights[c] < 1)
+            text = no_label;
+        if (slot == translated_slot && source_texts[c] == no_label)
+            text = no_label;
+        texts[c] = text;
+    }
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 // The simulated chromatogram of a slot as the result chart draws it: each peak from its retention
 // time and base width (s) as a tabulated peak shape on a grid of 2000 points, the selection and
-// heights of the labelled peaks and the place of each label. In two-dimensional GC the peaks are
-// points of their two retention times.
+// heights of the labelled peaks, the place of each label and what it says. In two-dimensional GC the
+// peaks are points of their two retention times.
 #pragma once
 
 #include "base/indexed_array.h"
@@ -61,5 +61,30 @@ struct trace_view {
 // and put back before it returns.
 void build_chrom_trace(chrom_trace_set& set, const trace_view& view, per_compound0<double>& peak_heights,
                        double& max_value, int& current_peak, per_compound0<std::string>& point_labels);
+
+// Two blanks: a peak without a label.
+inline const std::string no_label = "  ";
+
+// What the peak labels say: one choice at a time (the later one of this list wins), none meaning the
+// elution rank; times and widths in the display's time unit of time_unit_factor seconds.
+struct peak_label_choice {
+    bool rs = false;        // resolution to the next peak
+    bool k = false;         // retention factor at elution (both columns in two-dimensional GC)
+    bool time = false;      // retention time, always written with " min"
+    bool width = false;     // width at half height
+    bool elution_b = false; // %B at elution
+    bool name = false;      // compound name
+    int time_unit_factor = 60;
+};
+
+// The label text of compound c of a slot, rank being its elution rank; no blanking.
+std::string peak_label_text(int slot, int c, int rank, const peak_label_choice& choice);
+
+// Fills the label texts of a slot's peaks: the translated texts for the translated slot, else the
+// source texts. A source peak (slot 1) lower than 1 and a translated peak whose source peak has no
+// label get no label.
+void build_peak_labels(int slot, const peak_label_choice& choice, const per_compound0<double>& peak_heights,
+                       per_compound0<std::string>& source_texts,
+                       per_compound0<std::string>& translated_texts);
 
 } // namespace engine

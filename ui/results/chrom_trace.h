@@ -23,8 +23,8 @@ using engine::peak_profile;
 // restores them before it returns.
 void build_chrom_trace(chrom_trace_set& set, int kind, double start);
 
-// The label text of compound c of a slot as the current label choice writes it, rank being its
-// elution rank; no blanking.
+// The label text of compound c of a slot as the current label choice writes it (the engine's
+// peak_label_text), rank being its elution rank; no blanking.
 std::string peak_label_text(int slot, int c, int rank);
 
 // Fills the label texts of a slot's peaks: the translated texts for slot 54, else the source texts.

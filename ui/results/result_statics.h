@@ -19,7 +19,7 @@ inline chrom_trace_set source_trace;     // the method to be translated
 inline chrom_trace_set translated_trace; // the translated method (slot 54)
 
 // Label text of each compound on the two traces; two blanks mean no label.
-inline const std::string no_label = "  ";
+using engine::no_label;
 inline engine::per_compound0<std::string> source_label_texts;
 inline engine::per_compound0<std::string> translated_label_texts;
 

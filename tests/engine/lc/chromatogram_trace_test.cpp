@@ -150,5 +150,62 @@ TEST_F(chromatogram_trace_test, TwoDimensionalGcDrawsPointsOfBothRetentionTimes)
     EXPECT_EQ(set->trace_y[1000], 0);
 }
 
+// Each label choice of compound 1 of slot 1 (retention 90 s, width 10 s, Rs 1.234, k 3.456, 42.26 %B),
+// the later choice winning; minutes as the time unit.
+TEST_F(chromatogram_trace_test, ALabelSaysWhatTheChoiceAsks) {
+    common_stuff& cs = *engine_state;
+    cs.ret_comp[1][1] = 90;
+    cs.width_comp[1][1] = 10;
+    cs.resolution[1][1] = 1.234;
+    cs.final_k_value[1][1] = 3.456;
+    cs.elution_b[1][1] = 42.26;
+    cs.comp_name[1][1] = "phenol";
+    struct row {
+        const char* what;
+        peak_label_choice choice;
+        const char* text;
+    };
+    const row rows[] = {
+        {"the elution rank", {}, "2"},
+        {"Rs", {.rs = true}, " 1.2"},
+        {"k", {.k = true}, " 3.46"},
+        {"90 s as 1.5 min", {.time = true}, "  1.5 min"},
+        // Half-height width 0.5885 x 10 s = 5.885 s, 0.098 min.
+        {"half-height width", {.width = true}, "0.098"},
+        {"elution %B", {.elution_b = true}, " 42.3 %B"},
+        {"the name wins over Rs", {.rs = true, .name = true}, "phenol"},
+        {"seconds keep the word min", {.time = true, .time_unit_factor = 1}, " 90.0 min"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(peak_label_text(1, 1, 2, r.choice), r.text);
+    }
+    cs.ret_comp[1][1] = 30; // under a minute: two decimals
+    EXPECT_EQ(peak_label_text(1, 1, 2, {.time = true}), " 0.50 min");
+    EXPECT_EQ(peak_label_text(1, 0, 0, {.name = true}), "0") << "the hold-up peak keeps its rank";
+}
+
+// A source peak lower than 1 has no label, nor has the translated peak of a source peak without one.
+TEST_F(chromatogram_trace_test, PeaksWithoutHeightGoUnlabelledInBothTraces) {
+    common_stuff& cs = *engine_state;
+    for (const int s : {1, 54}) {
+        cs.comp_no[s] = 2;
+        cs.porder[s][1] = 2; // compound 2 elutes first
+        cs.porder[s][2] = 1;
+    }
+    heights[1] = 0.5;
+    heights[2] = 600;
+    per_compound0<std::string> source;
+    per_compound0<std::string> translated;
+    build_peak_labels(1, {}, heights, source, translated);
+    EXPECT_EQ(source[0], no_label);
+    EXPECT_EQ(source[2], "1");
+    EXPECT_EQ(source[1], no_label);
+    build_peak_labels(54, {}, heights, source, translated);
+    EXPECT_EQ(translated[2], "1");
+    EXPECT_EQ(translated[1], no_label);
+    EXPECT_EQ(source[2], "1") << "the source texts stay";
+}
+
 } // namespace
 } // namespace lc_test
