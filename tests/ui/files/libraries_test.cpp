@@ -384,7 +384,11 @@ TEST_F(FilesTest, AnAdditiveVaryingNeitherPhNorConcentrationShowsNoFactorRange) 
     startInDataFolder();
     EXPECT_EQ(f().lphrange->caption(), "");
     EXPECT_EQ(f().lphmm->caption(), "");
+    design_ph_low[1] = 2.5;
+    design_ph_high[1] = 3.5;
     window->get_lclibraries(window.get());
+    EXPECT_DOUBLE_EQ(design_ph_low[1], 2.5) << "no factor range of the library replaces the design's";
+    EXPECT_DOUBLE_EQ(design_ph_high[1], 3.5);
     EXPECT_FALSE(library_ph_on);
     EXPECT_FALSE(library_mm_on);
     EXPECT_EQ(f().ladditivea->caption(), "formic acid  10 mM, pH 2.7");

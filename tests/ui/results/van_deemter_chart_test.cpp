@@ -319,6 +319,13 @@ TEST_F(VanDeemterTest, SecondColumnCurveLinesAndLabels) {
     engine_state->final_tmf[2][1] = 60;
     engine_state->plate_comp[2][1] = 100000;
 
+    // Without a plate number at the optimum step there is no optimum to mark.
+    vd::set_plate_number(2, 1, 1, 50, 0);
+    results::chrom_chart3(*window);
+    EXPECT_EQ(series(chart, "LineSeries8").count(), 0);
+    EXPECT_EQ(series(chart, "PointSeries4").count(), 0);
+    vd::set_plate_number(2, 1, 1, 50, 1000 * 30 / 0.4);
+
     // Flow axis: from the flow of the step after the first to that of the step before the last.
     results::van_deemter_flow_axis = true;
     results::chrom_chart3(*window);
