@@ -504,6 +504,12 @@ TEST_F(FilesTest, ADamagedLibraryIsReportedAndTheLoadedOneStays) {
     EXPECT_EQ(library_record->lib_compound_count, 2);
     EXPECT_DOUBLE_EQ(library_record->lib_lcs[1][2], 8);
     EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250) << "the slot is untouched";
+
+    // A list without a choice loads nothing.
+    f().cdesign->setItemIndex(-1);
+    window->cdesignChange(f().cdesign);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(library_record->lib_compound_count, 2);
 }
 
 TEST(MergedLibraryNames, NamesAreTakenOnlyBeforeADelimiter) {
