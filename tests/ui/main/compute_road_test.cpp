@@ -97,7 +97,11 @@ TEST_F(MainWindowTest, ARefusedMethodTextIsShownAndLeavesTheMethodAsItWas) {
         good.substr(0, good.find("<flow_change>")) + "<flow_change>0.00005</flow_change>" +
         "<detector>0.004</detector><ti><pk id=\"phenol\"><ls>9</ls><lw>4</lw></pk></ti>";
     scan_text = low_flow;
+    measured_runs->measured_level_b[1][1] = 33;
+    measured_runs->measured_level_time[1][2] = 44;
     window->get_surm(window.get());
+    EXPECT_EQ(measured_runs->measured_level_b[1][1], 33) << "the measured levels are not rewritten";
+    EXPECT_EQ(measured_runs->measured_level_time[1][2], 44);
     ASSERT_EQ(messages.size(), messages_at_start + 2);
     EXPECT_EQ(cs().detector_volume[1], 0);
     EXPECT_EQ(named_compounds.count, compounds.count);
@@ -352,4 +356,21 @@ TEST_F(UndoHistoryTest, ButtonsGreyAtTheEndsOfTheHistoryAndHoverLeavesAGreyedUnd
     window->predoMouseEnter(f().predo);
     EXPECT_EQ(f().predo->color(), 16243082);
     EXPECT_EQ(f().predo2->color(), 16243082);
+}
+
+// A method read into the page shows its own levels in the first grid and nothing beyond its last one.
+TEST_F(MainWindowTest, ALoadedMethodShowsNoLevelBeyondItsLast) {
+    start();
+    const int levels = cs().max_pres_level2[1];
+    ASSERT_GE(levels, 2);
+    ASSERT_LE(levels, 7);
+    build_input_string();
+    window->get_surm(window.get());
+    ASSERT_EQ(cs().max_pres_level2[1], levels);
+    toolkit::Edit* const b_cells[] = {f().pres11, f().pres12, f().pres13, f().pres14,
+                                      f().pres15, f().pres16, f().pres17, f().pres18};
+    for (int l = 1; l <= 8; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(b_cells[l - 1]->text().trimmed().isEmpty(), l > levels);
+    }
 }

@@ -405,6 +405,20 @@ TEST_F(RefreshFrameTest, DesignButtonsAfterACalculation) {
     }
 }
 
+// The LC column has a single isothermal oven level: a refresh brings both columns' oven programs back
+// to one level, whatever a method or a GC page left there.
+TEST_F(RefreshFrameTest, TheLcOvenKeepsOneLevel) {
+    start();
+    cs().max_level2[1] = 3;
+    cs().max_level2[54] = 4;
+    f().risothermal->setChecked(false);
+    refreshTwice();
+    EXPECT_EQ(cs().max_level2[1], 1);
+    EXPECT_EQ(cs().max_level2[54], 1);
+    EXPECT_EQ(text(f().MaxLevel1), "0") << "no ramps";
+    EXPECT_TRUE(f().risothermal->isChecked());
+}
+
 // The eluent-B share field of a library: locked (the computed look) when the library has one eluent
 // run, or when the design varies the eluent (its arrows off) in the full view; else white, or yellow
 // with magenta figures while the share stands outside the library's runs.

@@ -40,6 +40,15 @@ TEST_F(MainWindowTest, StartWithoutDataFolderOpensTheTranslatorOnTheDefaultMetho
     EXPECT_EQ(cs.comp_no[54], cs.comp_no[1]);
     EXPECT_GT(cs.ret_comp[54][1], 0) << "the translation was simulated";
     EXPECT_EQ(no_injections, 100);
+    EXPECT_EQ(extra_column_volume[1], 8.0) << "µL of extra-column volume before the original column";
+    // The library record starts as the default method's compounds on its phase.
+    ASSERT_GT(engine_state->comp_no[1], 1);
+    EXPECT_EQ(library_record->lib_compound_count, engine_state->comp_no[1]);
+    for (int i : {1, engine_state->comp_no[1]})
+        EXPECT_EQ(std::string(library_record->lib_name[i].view()),
+                  std::string(engine_state->comp_name[1][i].view()))
+            << i;
+    EXPECT_EQ(std::string(library_record->lib_phase.view()), "Vantor C18");
     EXPECT_EQ(saved_count, 0);
     EXPECT_EQ(undo_count[1], 1);
     EXPECT_FALSE(window_state::wide_layout);
