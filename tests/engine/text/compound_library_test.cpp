@@ -7,6 +7,8 @@
 
 #include "library_text.h"
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -44,6 +46,137 @@ TEST_F(CompoundLibrary, ASoundLibraryIsReadWhole) {
     EXPECT_EQ(lib.compounds[1].values, (std::vector<double>{2.5, 8}));
     EXPECT_TRUE(lib.notes.empty());
     EXPECT_EQ(scan_text, "<input>kept</input>") << "the method text is put back";
+}
+
+// Readable libraries with lines not read as written: which lines the notes name, how many compounds
+// are loaded, and the value taken. Lines counted from 1 as in library_text.h.
+TEST_F(CompoundLibrary, ALibraryIsReadAsWrittenAndItsOddLinesNoted) {
+    std::string many = with("end\n", ""); // compounds c0 ... c299 on lines 21 to 320
+    for (int c = 0; c < 300; ++c)
+        many += "c" + std::to_string(c) + ",x,1,1,1\n";
+    many += "end\n";
+    struct row {
+        const char* what;
+        std::string text;
+        std::size_t compounds;
+        std::vector<int> not_numbers, skipped, beyond_limit;
+        std::function<void(const library_read&)> more;
+    };
+    const row rows[] = {
+        {"blanks before the commas",
+         with("150,4.6,5", "150 ,4.6  ,5"),
+         2,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             EXPECT_DOUBLE_EQ(l.header.length, 150);
+             EXPECT_DOUBLE_EQ(l.header.diameter, 4.6);
+             EXPECT_DOUBLE_EQ(l.header.particle, 5);
+         }},
+        {"a blank before a compound's comma",
+         with("2.5,8", "2.5 ,8"),
+         2,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             EXPECT_EQ(l.compounds[1].values, (std::vector<double>{2.5, 8}));
+         }},
+        {"a column field no number takes the value before it",
+         with("150,4.6,5", "150,4.6,five"),
+         2,
+         {3},
+         {},
+         {},
+         [](const library_read& l) { EXPECT_DOUBLE_EQ(l.header.particle, 4.6); }},
+        {"a compound value no number",
+         with("2.5,8", "2.5,eight"),
+         2,
+         {20},
+         {},
+         {},
+         [](const library_read& l) {
+             EXPECT_EQ(l.compounds[1].values, (std::vector<double>{2.5, 2.5}));
+         }},
+        {"the first field no number takes the last of the line before",
+         with("caffeine,58-08-2,2,", "caffeine,58-08-2,x,"),
+         2,
+         {20},
+         {},
+         {},
+         [](const library_read& l) { EXPECT_DOUBLE_EQ(l.compounds[1].value, 0.5); }},
+        {"a value out of its bounds is kept",
+         with("0.1,0.5", "30000,0.5"),
+         2,
+         {},
+         {},
+         {},
+         [](const library_read& l) { EXPECT_DOUBLE_EQ(l.compounds[0].values[0], 30000); }},
+        {"a compound line cut short",
+         with("2.5,8", "2.5"),
+         1,
+         {},
+         {20},
+         {},
+         [](const library_read& l) { EXPECT_EQ(l.compounds[0].name, "uracil"); }},
+        {"blank lines among the compounds", with("end\n", "\n  \nend\n"), 2, {}, {}, {}, nullptr},
+        {"end with blanks around it", with("end\n", " end \n"), 2, {}, {}, {}, nullptr},
+        {"302 compounds: the first 300",
+         many,
+         300,
+         {},
+         {},
+         {319, 320},
+         [](const library_read& l) { EXPECT_EQ(l.compounds.back().name, "c297"); }},
+        {"three temperatures: the first two",
+         with("1,30\n", "3,30,40,50\n"),
+         2,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             EXPECT_EQ(l.header.temp_runs, 3);
+             EXPECT_DOUBLE_EQ(l.header.temp_1, 30);
+             EXPECT_DOUBLE_EQ(l.header.temp_2, 40);
+         }},
+        {"a phase type in quotes",
+         with("Reversed-Phase", "\"Normal-Phase\""),
+         2,
+         {},
+         {},
+         {},
+         [](const library_read& l) { EXPECT_EQ(l.header.phase_type, "Normal-Phase"); }},
+        // Two conditions of eluent B and two of the additive: 2 + 6 + 6 values a condition.
+        {"fourteen values a condition",
+         library_text::replaced(library_text::replaced(with("1,1,acetonitrile", "1,2,acetonitrile"),
+                                                       "1,1,formic acid,10,0,2.7,",
+                                                       "1,2,formic acid,10,0,2.7,20,0,3.1,"),
+                                "2.5,8\n", "2.5,8,1,2,3,4,5,6,7,8,9,10,11,12\n"),
+         1,
+         {},
+         {19},
+         {},
+         [](const library_read& l) {
+             EXPECT_EQ(l.header.b_runs, 2);
+             EXPECT_EQ(l.header.aa_runs, 2);
+             EXPECT_DOUBLE_EQ(l.header.aa[0].ph[1], 3.1);
+             EXPECT_EQ(l.compounds[0].name, "caffeine");
+             EXPECT_EQ(l.compounds[0].values,
+                       (std::vector<double>{2.5, 8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+         }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const library_read lib = read_compound_library(lines_of(r.text));
+        ASSERT_TRUE(lib.problem.ok());
+        ASSERT_EQ(lib.compounds.size(), r.compounds);
+        EXPECT_EQ(lib.notes.not_numbers, r.not_numbers);
+        EXPECT_EQ(lib.notes.skipped, r.skipped);
+        EXPECT_EQ(lib.notes.beyond_limit, r.beyond_limit);
+        if (r.more)
+            r.more(lib);
+    }
 }
 
 TEST_F(CompoundLibrary, ADamagedLibraryIsRefusedWithItsFaultAndLine) {
@@ -146,6 +279,43 @@ TEST_F(CompoundLibrary, AMergedLibraryReadsItsCompoundsAfterTheLineAfterLibrary)
               library_fault::merged_no_library_line);
     EXPECT_EQ(read_merged_library({"Library", "1", "toluene,t,1,1,1"}, 1, 2).problem.fault,
               library_fault::no_end_line);
+}
+
+// The names of the merged libraries: the text of the pointer line between ">" and "<", quotes
+// dropped, each name taken only where a "\\" or ">" follows it.
+TEST(MergedLibraryList, NamesAreTakenOnlyBeforeADelimiter) {
+    struct row {
+        const char* line;
+        std::vector<std::string> names;
+    } rows[] = {{"<lib>Extra\\More\\</lib>", {"Extra", "More"}},
+                {"<lib>Extra\\More</lib>", {"Extra"}},
+                {"<lib>\"Extra\"\\</lib>", {"Extra"}},
+                {"<lib>Extra\\", {"Extra"}},
+                {"<>Extra\\</>Other\\", {"Extra"}},
+                {"no bracket", {}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        EXPECT_EQ(merged_library_list(merged_names_of(r.line)), r.names);
+    }
+    EXPECT_EQ(merged_names_of("<lib>\"A\"\\B\\"), "A\\B\\") << "no \"<\": to the end of the line";
+}
+
+// A token runs up to the first of the two delimiters and leaves the position on it; with no delimiter
+// after the position nothing is taken and the position goes to the end.
+TEST(MergedLibraryList, ATokenEndsOnEitherDelimiter) {
+    std::string token = "old";
+    std::size_t position = 2;
+    EXPECT_TRUE(next_token("ab\"cd\">e\\f", position, '\\', '>', token));
+    EXPECT_EQ(token, "cd");
+    EXPECT_EQ(position, 6u);
+    position = 7;
+    EXPECT_TRUE(next_token("ab\"cd\">e\\f", position, '\\', '>', token));
+    EXPECT_EQ(token, "e");
+    EXPECT_EQ(position, 8u);
+    position = 9;
+    EXPECT_FALSE(next_token("ab\"cd\">e\\f", position, '\\', '>', token));
+    EXPECT_EQ(token, "");
+    EXPECT_EQ(position, 10u);
 }
 
 } // namespace

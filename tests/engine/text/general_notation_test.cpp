@@ -334,6 +334,69 @@ TEST_F(GeneralNotation, TwoBAdditives) {
     EXPECT_DOUBLE_EQ(cs().pba_level[1][2], 0.1);
 }
 
+// Two parts in eluent A: each name and level is read, and eluent B after them as before.
+TEST_F(GeneralNotation, TwoPartsInEluentA) {
+    std::string text = replaced(default_text, "<slva_total>1<", "<slva_total>2<");
+    text = replaced(text, "<slva>water  </slva><pea>100</pea>",
+                    "<slva>water  ,methanol </slva><pea>60,40</pea>");
+    read(text);
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(cs().slv_a[1], 2);
+    EXPECT_EQ(cs().pa_name[1][1], "water  ");
+    EXPECT_EQ(cs().pa_name[1][2], "methanol ");
+    EXPECT_EQ(eluent_a_names[1][2], "methanol");
+    EXPECT_DOUBLE_EQ(cs().pa_level[1][1], 60);
+    EXPECT_DOUBLE_EQ(cs().pa_level[1][2], 40);
+    EXPECT_EQ(eluent_b_names[1][1], "acetonitrile");
+    EXPECT_DOUBLE_EQ(cs().pb_Level[1][1], 100);
+    EXPECT_DOUBLE_EQ(method_table->level_temp[1][1], 40);
+}
+
+// A flow-calculator method: one tag between the input tag and the column (other texts without a
+// solution block have two), and the column starts with the injector temperature (°C) and liner
+// volume, each from -250 to 1000, and one tag more before the inlet.
+TEST_F(GeneralNotation, AFlowCalculatorMethodReadsItsInjectorFirst) {
+    const std::string column = "<col id=\"1\" phase=\"Vantor C18\">";
+    const std::string start = "<input type=\"fc\" coltype=\"GC\" mod=\"flow\"><fc>" + column;
+    const auto fc_text = [&](const std::string& temp, const std::string& volume) {
+        return start + "<injt>" + temp + "</injt><injv>" + volume + "</injv><split/>" +
+               default_text.substr(default_text.find(column) + column.size());
+    };
+    read(fc_text("250", "1.5"));
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_TRUE(cs().flow_calculator);
+    EXPECT_TRUE(cs().single_column);
+    EXPECT_DOUBLE_EQ(cs().injector_temp[1], 250);
+    EXPECT_DOUBLE_EQ(cs().injector_volume[1], 1.5);
+    EXPECT_EQ(cs().type_regulation[1], 1);
+    EXPECT_DOUBLE_EQ(cs().lengths[1], 150);
+    EXPECT_EQ(cs().comp_no[1], 32);
+
+    struct row {
+        const char* temp;
+        const char* volume;
+        bool valid;
+        const char* error_token;
+    };
+    const row rows[] = {
+        {"-250", "1", true, ""},
+        {"1000", "1", true, ""},
+        {"-250.5", "1", false, "-250.5"},
+        {"1000.5", "1", false, "1000.5"},
+        {"250", "-250", true, ""},
+        {"250", "1000", true, ""},
+        {"250", "-250.5", false, "-250.5"},
+        {"250", "1000.5", false, "1000.5"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.temp) + " °C, " + r.volume);
+        restart();
+        read(fc_text(r.temp, r.volume));
+        EXPECT_EQ(parse_status->text_valid, r.valid);
+        EXPECT_EQ(parse_status->error_token, r.error_token);
+    }
+}
+
 // An eluent without additive has no additive element of its own: the reading goes on with the other
 // eluent's additive, or with the oven, which then sets 35 °C, and the gradient after it.
 TEST_F(GeneralNotation, AnEluentWithoutAdditive) {
