@@ -188,3 +188,58 @@ TEST_F(MainWindowTest, AfterTheGlossaryActivationLeavesTheWindowWhereItIs) {
     window->FormActivate(window.get());
     EXPECT_EQ(window->pos(), QPoint(300, 200));
 }
+
+// The programme panels as the start-up lays them out: the oven panel 146 pixels high while the labels
+// and buttons inside it are placed from its foot, then 150.
+TEST_F(MainWindowTest, StartUpLaysOutTheProgramPanels) {
+    start();
+    EXPECT_EQ(f().poven->height(), 150);
+    EXPECT_EQ(f().MTbot->height(), 244);
+    EXPECT_EQ(f().poptimization->top(), f().MTbot->top() + 30);
+    EXPECT_EQ(f().Probustcpplot->top(), 36);
+    EXPECT_EQ(f().lperk->top(), 146 - 87);
+    EXPECT_EQ(f().lperk->caption(), "°K");
+    EXPECT_EQ(f().iwarning->top(), 146 - 73);
+    EXPECT_EQ(f().lreso1->top(), 146 - 69);
+    EXPECT_EQ(f().preso->top(), 146 - 71);
+    EXPECT_EQ(f().cautorobust->top(), f().Pprefine->top() - 43);
+    EXPECT_EQ(f().lrobustdesign->top(), f().Pprefine->top() - 20);
+    EXPECT_EQ(f().pflowpressureprogram->top(), f().pflow->top() + f().pflow->height() - 29);
+    EXPECT_EQ(f().poven->top(), 390);
+    // Laid out in the wide layout: the undo and redo buttons 49 pixels above the oven panel's foot, no
+    // second Solve button.
+    EXPECT_EQ(f().ppundo2->top(), 146 - 49);
+    EXPECT_EQ(f().ppredo2->top(), 146 - 49);
+    EXPECT_FALSE(f().ppsolve2->visible());
+}
+
+// What the start-up leaves for the calculations that follow: the third column's regulation and flow
+// from the first, the resolution targets, the column efficiency, the design and ruggedness settings.
+TEST_F(MainWindowTest, StartUpLeavesTheSettingsTheCalculationsRead) {
+    start();
+    const common_stuff& c = *engine_state;
+    EXPECT_EQ(c.type_regulation[3], c.type_regulation[1]);
+    EXPECT_EQ(c.flow_initial[3], c.flow_initial[1]);
+    EXPECT_EQ(target_resolution[1], 1.5);
+    EXPECT_EQ(robust_target_resolution[1], 1.5);
+    EXPECT_EQ(column_efficiency[1], 95);
+    EXPECT_EQ(diffusion_reference_temp, 50.0);
+    EXPECT_TRUE(confine_gradient[1]);
+    EXPECT_FALSE(refine_gradient[1]);
+    EXPECT_TRUE(ruggedness_gate);
+    EXPECT_TRUE(second_column_next);
+    for (int s : {1, 54}) {
+        EXPECT_EQ(c.slv_b_pnt[s][1], 1) << s;
+        EXPECT_EQ(c.slv_b_pnt[s][2], 2) << s;
+    }
+    for (int l = 2; l <= 16; ++l)
+        EXPECT_EQ(method_table->level_hold[1][l], 0) << l;
+    EXPECT_EQ(f().Chart4->width(), 734);
+    EXPECT_EQ(f().Chart6->width(), 754);
+    EXPECT_EQ(f().probustrschart->width(), 660);
+    EXPECT_EQ(f().pgraph->top(), 48);
+    // The column temperature of the first measured run, 50 °C, and no detector volume.
+    EXPECT_EQ(c.temp_set[1], 50);
+    EXPECT_EQ(method_table->level_temp[1][1], 50);
+    EXPECT_EQ(c.detector_volume[1], 0);
+}
