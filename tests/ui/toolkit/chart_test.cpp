@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QValueAxis>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -399,6 +400,10 @@ TEST(ChartDrawing, TitleAndFootLinesLineWidthAndTransparency) {
     EXPECT_GT(countColor(titled.copy(0, 2 + line, 400, line), Qt::green), 10) << "second title line";
     EXPECT_GT(countColor(titled.copy(0, 300 - 2 - line, 400, line), Qt::red), 10) << "the foot line";
     EXPECT_EQ(countColor(titled.copy(0, 298, 400, 2), Qt::red), 0) << "nothing of it below";
+    // The plot begins below the two title lines and ends above the foot line.
+    const QRectF plot = chart.chart()->plotArea();
+    EXPECT_GE(plot.top(), 4 + 2 * line);
+    EXPECT_LE(plot.bottom(), 300 - 4 - line);
 
     chart.clearTitle();
     chart.clearFoot();
@@ -416,8 +421,20 @@ TEST(ChartDrawing, TitleAndFootLinesLineWidthAndTransparency) {
     const int wide = countColor(chart.toImage(), Qt::blue);
     EXPECT_GT(thin, 100);
     EXPECT_GT(wide, 3 * thin);
+    // Half transparent, the blue line over the white face is drawn in a pale blue; wholly
+    // transparent, the chart looks as without it.
+    trace->setTransparency(50);
+    EXPECT_GT(countColor(chart.toImage(), QColor(127, 127, 255), 30), thin);
     trace->setTransparency(100);
-    EXPECT_EQ(countColor(chart.toImage(), Qt::blue, 100), 0) << "invisible";
+    const QImage unseen = chart.toImage();
+    trace->setVisible(false);
+    EXPECT_EQ(unseen, chart.toImage()) << "invisible";
+
+    // A side axis title reads upwards along the chart's outer edge, beside the plot.
+    chart.leftAxis().setTitle("Original");
+    chart.leftAxis().setTitleFontColor(255); // red
+    const QImage titled_axis = chart.toImage();
+    EXPECT_GT(countColor(titled_axis.copy(0, 0, 4 + line + 2, 300), Qt::red), 10);
 }
 
 TEST(ChartDrawing, BecomesAStripOfItsTitleLines) {
