@@ -293,6 +293,14 @@ TEST(RichText, DamagedRtfGivesWhatWasReadWithoutFailing) {
     }
 }
 
+// A character escape of no hexadecimal digits is dropped; a "plain" inside a hidden group keeps it
+// hidden.
+TEST(RichText, BadEscapesAreDroppedAndHiddenGroupsStayHidden) {
+    QTextDocument doc;
+    doc.setHtml(toolkit::rtfToHtml(R"({\rtf1{\info{\title Hidden\plain  title}}pH\'zz 3, caf\'e9})"));
+    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("pH 3, caf\u00e9"));
+}
+
 TEST(RichText, EditLoadsRtfOrPlainFilesAndWrapsAtAWidth) {
     QTemporaryDir dir;
     const QString rtf_path = dir.filePath("Surm_MT_glossary.rtf");
