@@ -5,6 +5,7 @@
 #include "main/startup_files.h"
 #include "toolkit/combobox.h"
 
+#include <QDate>
 #include <QWindow>
 
 using namespace engine;
@@ -238,6 +239,13 @@ TEST_F(MainWindowTest, StartUpLeavesTheSettingsTheCalculationsRead) {
     EXPECT_EQ(f().Chart6->width(), 754);
     EXPECT_EQ(f().probustrschart->width(), 660);
     EXPECT_EQ(f().pgraph->top(), 48);
+    EXPECT_EQ(c.p_value[1], 0.63);
+    EXPECT_EQ(c.p_value[54], 0.63);
+    for (int s = 1; s <= max_slots; ++s)
+        EXPECT_EQ(c.column_rinses[s], 10) << s;
+    EXPECT_EQ(trace_point_count, 2000);
+    EXPECT_EQ(f().Copyright->caption(),
+              "© " + QString::number(QDate::currentDate().year()) + " Method translator for HPLC and GC");
     // The column temperature of the first measured run, 50 °C, and no detector volume.
     EXPECT_EQ(c.temp_set[1], 50);
     EXPECT_EQ(method_table->level_temp[1][1], 50);
