@@ -14,6 +14,7 @@
 #include "files/saved_solutions.h"
 #include "main/phase.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 using namespace engine;
@@ -71,10 +72,6 @@ void TForm1::SpeedButton3Click(QObject* sender) {
 
 namespace {
 
-constexpr int hover_face = 16243082;
-constexpr int bar_hover_face = 16110458;
-constexpr int button_face = 14590993;
-
 // The input panels locked while the question is open.
 void enableInputPanels(Ui::TForm1& f, bool on) {
     for (QWidget* w : std::initializer_list<QWidget*>{f.pgraph, f.pfctra, f.pflow, f.pcolumn,
@@ -122,12 +119,12 @@ void wireDefaultMethod(TForm1& w) {
     f.psavedefault->onClick = [&w, &f] { w.psavedefaultClick(f.psavedefault); };
     f.pdefaultno->onClick = [&w, &f] { w.pdefaultnoClick(f.pdefaultno); };
     for (toolkit::Panel* p : {f.psavedefault, f.pdefaultno}) {
-        p->onMouseEnter = [p] { p->setColor(hover_face); };
-        p->onMouseLeave = [p] { p->setColor(button_face); };
+        p->onMouseEnter = [p] { p->setColor(palette::button_hover_face); };
+        p->onMouseLeave = [p] { p->setColor(palette::button_face); };
     }
     for (toolkit::Panel* p : {f.pfcorg, f.pfctra}) {
-        p->onMouseEnter = [p] { p->setColor(bar_hover_face); };
-        p->onMouseLeave = [p] { p->setColor(button_face); };
+        p->onMouseEnter = [p] { p->setColor(palette::bar_button_hover_face); };
+        p->onMouseLeave = [p] { p->setColor(palette::button_face); };
     }
 }
 

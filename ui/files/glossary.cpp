@@ -10,6 +10,7 @@
 #include "main/window_statics.h"
 #include "toolkit/desktop.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/palette.h"
 #include "ui_glossary.h"
 #include "ui_phase.h"
 
@@ -20,13 +21,11 @@
 
 namespace {
 
-constexpr int hover_face = 16243082;
-constexpr int button_face = 14590993;
 constexpr int wrap_width = 570; // pixels
 
 void hoverColours(toolkit::Panel* p) {
-    p->onMouseEnter = [p] { p->setColor(hover_face); };
-    p->onMouseLeave = [p] { p->setColor(button_face); };
+    p->onMouseEnter = [p] { p->setColor(palette::button_hover_face); };
+    p->onMouseLeave = [p] { p->setColor(palette::button_face); };
 }
 
 } // namespace

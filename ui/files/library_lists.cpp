@@ -21,6 +21,7 @@
 #include "main/window_statics.h"
 #include "results/compound_grid.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <QDir>
@@ -32,9 +33,6 @@ using namespace engine;
 
 namespace files {
 namespace {
-
-constexpr int hover_bar_face = 16110458;
-constexpr int button_face = 14590993;
 
 std::string G(double x) {
     return format_general(x);
@@ -389,8 +387,8 @@ void wireLibraries(TForm1& w) {
     Ui::TForm1& f = *w.form();
     f.cdesign->onChange = [&w, &f] { w.cdesignChange(f.cdesign); };
     f.prefreshlib->onClick = [&w, &f] { w.prefreshlibClick(f.prefreshlib); };
-    f.prefreshlib->onMouseEnter = [&f] { f.prefreshlib->setColor(hover_bar_face); };
-    f.prefreshlib->onMouseLeave = [&f] { f.prefreshlib->setColor(button_face); };
+    f.prefreshlib->onMouseEnter = [&f] { f.prefreshlib->setColor(palette::bar_button_hover_face); };
+    f.prefreshlib->onMouseLeave = [&f] { f.prefreshlib->setColor(palette::button_face); };
 }
 
 } // namespace files

@@ -17,6 +17,7 @@
 #include "main/window_statics.h"
 #include "toolkit/busywait.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <QDate>
@@ -33,10 +34,6 @@ int saved_current;
 
 namespace {
 
-constexpr int hover_face = 16243082;
-constexpr int button_face = 14590993;
-constexpr int title_hover_text = 9257984;
-constexpr int title_text = 14655518;
 constexpr int max_title_length = 26; // characters; one more can still be typed
 constexpr int longest_title = max_title_length + 1;
 const QString title_too_long = QStringLiteral("Name maximum length exceeded");
@@ -185,23 +182,23 @@ void wireSavedList(TForm1& w) {
         r.remove->onClick = [&w, ask_delete, remove = r.remove] { (w.*ask_delete)(remove); };
         toolkit::Label* title = r.title;
         title->onMouseEnter = [title] {
-            title->setFontColor(title_hover_text);
+            title->setFontColor(palette::hover_text);
             title->setFontStyle(toolkit::Bold | toolkit::Underline);
         };
         title->onMouseLeave = [title] {
-            title->setFontColor(title_text);
+            title->setFontColor(palette::title_text);
             title->setFontStyle(toolkit::Bold);
         };
         toolkit::Panel* remove = r.remove;
         remove->onMouseEnter = [remove] {
             window_state::hover_colour = remove->color();
-            remove->setColor(hover_face);
+            remove->setColor(palette::button_hover_face);
         };
         remove->onMouseLeave = [remove] { remove->setColor(window_state::hover_colour); };
     }
     for (toolkit::Panel* p : {f.pdeleteyes, f.pdeleteno, f.Panel273, f.Panel277}) {
-        p->onMouseEnter = [p] { p->setColor(hover_face); };
-        p->onMouseLeave = [p] { p->setColor(button_face); };
+        p->onMouseEnter = [p] { p->setColor(palette::button_hover_face); };
+        p->onMouseLeave = [p] { p->setColor(palette::button_face); };
     }
 }
 

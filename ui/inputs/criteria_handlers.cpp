@@ -9,6 +9,7 @@
 #include "inputs/window_fields.h"
 #include "main/phase.h"
 #include "toolkit/edit.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
 
@@ -131,9 +132,9 @@ void TForm1::probustcalcClick(QObject* sender) {
 // Lit under the pointer while the study is off; while it is on the refresh's colour stays.
 void TForm1::probustcalcMouseEnter(QObject*) {
     if (!engine::robust_requested[engine::column_slot])
-        ui_->probustcalc->setColor(16243082);
+        ui_->probustcalc->setColor(palette::button_hover_face);
 }
 void TForm1::probustcalcMouseLeave(QObject*) {
     if (!engine::robust_requested[engine::column_slot])
-        ui_->probustcalc->setColor(14590993);
+        ui_->probustcalc->setColor(palette::button_face);
 }

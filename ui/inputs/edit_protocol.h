@@ -5,6 +5,7 @@
 #pragma once
 
 #include "text/kept_value_ranges.h"
+#include "toolkit/palette.h"
 
 #include <functional>
 
@@ -71,7 +72,7 @@ void focusField(QWidget& field);
 
 // Hover colours of clickable panels: entering keeps the panel's colour and shows the hover colour,
 // leaving gives the kept colour back.
-constexpr int hover_face = 16243082;
+inline constexpr int hover_face = palette::button_hover_face;
 template <class Panel> void hoverEnter(Panel& panel, int& kept_colour) {
     kept_colour = panel.color();
     panel.setColor(hover_face);

@@ -13,6 +13,7 @@
 #include "inputs/window_fields.h"
 #include "main/phase.h"
 #include "toolkit/edit.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
 
@@ -47,9 +48,6 @@ void exitOutlet(TForm1& window, toolkit::Edit& edit, int slot, QObject* sender) 
                           sender);
 }
 
-constexpr int chosen_face = 9982989;
-constexpr int other_face = 14590993;
-
 // An outlet toggle: the field being typed in is left first (so its value is stored and recomputed),
 // then the outlet becomes atmospheric or vacuum and the pair shows the choice.
 void setOutlet(TForm1& window, int slot, bool vacuum, toolkit::Panel& chosen, toolkit::Panel& other,
@@ -58,8 +56,8 @@ void setOutlet(TForm1& window, int slot, bool vacuum, toolkit::Panel& chosen, to
     window.Length1KeyPress(&window, enter);
     engine::common_stuff& cs = *engine::engine_state;
     cs.po[slot] = vacuum ? 0.0 : cs.atm_pres[slot];
-    chosen.setColor(chosen_face);
-    other.setColor(other_face);
+    chosen.setColor(palette::chosen_toggle_face);
+    other.setColor(palette::button_face);
     window_state::hover_colour = chosen.color(); // leaving the panel keeps the choice shown
     if (what == inputs::Recompute::FlowCalculator)
         cs.flow_calculator = true;

@@ -13,6 +13,7 @@
 #include "main/phase.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
+#include "toolkit/palette.h"
 #include "toolkit/radiobutton.h"
 #include "ui_phase.h"
 
@@ -254,10 +255,10 @@ void TForm1::pres26Exit(QObject* sender) {
 }
 // Hovering over the translation's fourth %B lights the first saved-solution name.
 void TForm1::pres24MouseEnter(QObject*) {
-    ui_->llib1->setFontColor(9257984);
+    ui_->llib1->setFontColor(palette::hover_text);
 }
 void TForm1::pres24MouseLeave(QObject*) {
-    ui_->llib1->setFontColor(14655518);
+    ui_->llib1->setFontColor(palette::title_text);
 }
 
 // Left grid, flow column: the first-level flow (field and row 1), rows 2 to 6.

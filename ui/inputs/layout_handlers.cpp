@@ -13,15 +13,13 @@
 #include "toolkit/combobox.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "toolkit/scrollbar.h"
 #include "ui_phase.h"
 
 namespace {
-constexpr int title_bar_face = 10769152; // the active one of two view buttons, and title bars
-constexpr int light_face = 16481536;     // the other view button
-constexpr int tab_face = 16101125;       // the tabs not chosen
-constexpr int cover_beside = 444;        // a robustness cover beside its factor's range controls
+constexpr int cover_beside = 444; // a robustness cover beside its factor's range controls
 } // namespace
 
 // Narrows the result chart to the space beside the method panels.
@@ -97,15 +95,15 @@ void TForm1::reset_robust_covers(QObject*) {
     for (toolkit::Panel* cover : {f.pcoverrstemp, f.pcoverrsph, f.pcoverrsb1})
         cover->repaintNow();
     f.pbottomapply->setVisible(false);
-    f.prefinebutton->setColor(light_face);
-    f.probustbutton->setColor(title_bar_face);
+    f.prefinebutton->setColor(palette::light_button_face);
+    f.probustbutton->setColor(palette::title_bar);
 }
 
 void TForm1::lrefinebuttonClick(QObject*) {
     Ui::TForm1& f = *ui_;
     f.pbottomapply->setVisible(true);
-    f.probustbutton->setColor(light_face);
-    f.prefinebutton->setColor(title_bar_face);
+    f.probustbutton->setColor(palette::light_button_face);
+    f.prefinebutton->setColor(palette::title_bar);
 }
 
 void TForm1::lcompoundsClick(QObject* sender) {
@@ -136,16 +134,16 @@ void TForm1::pnewlibraryClick(QObject* sender) {
     engine::engine_state->lib_active = true;
     engine::engine_state->exp_active = false;
     for (toolkit::Panel* tab : {f.Pconditions, f.pcompounds, f.pmysurmb})
-        tab->setColor(tab_face);
-    f.plibrary->setColor(title_bar_face);
+        tab->setColor(palette::tab_face);
+    f.plibrary->setColor(palette::title_bar);
     if (!translator_page)
         ProgramSelectChange(sender);
     reset_save_screen(sender);
 }
 
 void TForm1::pokMouseEnter(QObject*) {
-    ui_->pok->setColor(16243082);
+    ui_->pok->setColor(palette::button_hover_face);
 }
 void TForm1::pokMouseLeave(QObject*) {
-    ui_->pok->setColor(14590993);
+    ui_->pok->setColor(palette::button_face);
 }

@@ -14,18 +14,12 @@
 #include "toolkit/combobox.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "toolkit/radiobutton.h"
 #include "ui_phase.h"
 
 using inputs::modes::DesignFactor;
-
-namespace {
-
-constexpr int hover_face = 16243082;
-constexpr int button_face = 14590993;
-
-} // namespace
 
 // Isocratic elution. While the method loader sets the radio (disabled) nothing happens.
 void TForm1::risocraticClick(QObject* sender) {
@@ -146,10 +140,10 @@ void TForm1::loptionalsearchClick(QObject*) {
 }
 
 void TForm1::badfielMouseEnter(QObject*) {
-    ui_->Panel117->setColor(hover_face);
+    ui_->Panel117->setColor(palette::button_hover_face);
 }
 void TForm1::badfielMouseLeave(QObject*) {
-    ui_->Panel117->setColor(button_face);
+    ui_->Panel117->setColor(palette::button_face);
 }
 
 // "Use Translated Method": Yes stores the translated method as the current method text (the one a

@@ -7,6 +7,7 @@
 
 #include "main/phase.h"
 #include "toolkit/edit.h"
+#include "toolkit/palette.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int err_colour = 255; // red
-constexpr int normal_text_colour = 0;
 constexpr int err_display_ms = 550;
 
 bool is_digit(char c) {
@@ -104,7 +103,7 @@ void TForm1::checkreal(toolkit::Edit& edbox, int& code, double low, double high)
     }
     // "ERR" stays on the field for its time while the window goes on answering; the caller puts
     // the kept text back under it at once.
-    edbox.flash(QStringLiteral("ERR"), err_colour, err_display_ms);
+    edbox.flash(QStringLiteral("ERR"), palette::red, err_display_ms);
     code = 1;
-    edbox.setFontColor(normal_text_colour);
+    edbox.setFontColor(palette::black);
 }

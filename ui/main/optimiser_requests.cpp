@@ -18,6 +18,7 @@
 
 #include "main/phase.h"
 #include "main/window_statics.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <algorithm>
@@ -27,11 +28,6 @@ using namespace window_state;
 
 namespace {
 
-constexpr int tab_face = 16481536;
-constexpr int tab_greyed_face = 16101125;
-constexpr int normal_face = 14590993;
-constexpr int hover_face = 16243082;
-constexpr int solve_hover_face = 16110458;
 constexpr int highest_design_slot = 10; // the first design points since "Solve" prepare slots up to 10
 
 // The busy panel in front with the name of the calculation, painted now: the window paints nothing
@@ -105,7 +101,7 @@ void TForm1::psolveClick(QObject* sender) {
     if (cs.comp_no[original_slot] < 1) {
         for (toolkit::Panel* tab : {f.Pconditions, f.ptechniques}) {
             tab->setEnabled(false);
-            tab->setColor(tab_greyed_face);
+            tab->setColor(palette::tab_face);
         }
         f.Chart1->setVisible(false);
         f.psolvecalculate->setVisible(false);
@@ -116,7 +112,7 @@ void TForm1::psolveClick(QObject* sender) {
     cs.translate_only = false;
     for (toolkit::Panel* tab : {f.Pconditions, f.ptechniques}) {
         tab->setEnabled(true);
-        tab->setColor(tab_face);
+        tab->setColor(palette::light_button_face);
     }
     f.Ptopmiddle->setVisible(true);
     f.StringGrid1->setVisible(false);
@@ -333,7 +329,7 @@ void TForm1::pfinalrobustClick(QObject* sender) {
 
 void TForm1::psolveMouseEnter(QObject*) {
     hover_colour = ui_->psolve->color();
-    ui_->psolve->setColor(solve_hover_face);
+    ui_->psolve->setColor(palette::bar_button_hover_face);
 }
 
 void TForm1::psolveMouseLeave(QObject*) {
@@ -342,32 +338,32 @@ void TForm1::psolveMouseLeave(QObject*) {
 
 void TForm1::prefineMouseEnter(QObject*) {
     if (!refine_hover_lock)
-        ui_->prefine->setColor(hover_face);
+        ui_->prefine->setColor(palette::button_hover_face);
 }
 
 void TForm1::prefineMouseLeave(QObject*) {
     if (!refine_hover_lock)
-        ui_->prefine->setColor(normal_face);
+        ui_->prefine->setColor(palette::button_face);
 }
 
 // Shared by the level buttons, "Max Rs" and "Complex Gradient": the "Complex Gradient" button lights
 // up while the slot's complex gradients are not computed.
 void TForm1::pcomplexgradientsMouseEnter(QObject*) {
     if (!complex_gradients_done[column_slot])
-        ui_->pcomplexgradients->setColor(hover_face);
+        ui_->pcomplexgradients->setColor(palette::button_hover_face);
 }
 
 void TForm1::pcomplexgradientsMouseLeave(QObject*) {
     if (!complex_gradients_done[column_slot])
-        ui_->pcomplexgradients->setColor(normal_face);
+        ui_->pcomplexgradients->setColor(palette::button_face);
 }
 
 void TForm1::pfinalrobustMouseEnter(QObject*) {
-    ui_->pfinalrobust->setColor(hover_face);
+    ui_->pfinalrobust->setColor(palette::button_hover_face);
 }
 
 void TForm1::pfinalrobustMouseLeave(QObject*) {
-    ui_->pfinalrobust->setColor(normal_face);
+    ui_->pfinalrobust->setColor(palette::button_face);
 }
 
 void TForm1::wirePageAndOptimiser() {

@@ -17,6 +17,7 @@
 #include "main/refresh_state.h"
 #include "main/refresh_stretches.h"
 #include "main/window_statics.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <QStringList>
@@ -25,14 +26,6 @@ using namespace engine;
 using namespace window_state;
 
 namespace {
-
-constexpr int white = 16777215;
-constexpr int red_text = 255;
-constexpr int normal_face = 14590993;
-constexpr int greyed_face = 5242703;
-constexpr int unavailable_face = 4281453;
-constexpr int design_frame = 10769152;
-constexpr int disabled_tab = 16101125;
 
 // What the translation risks, by severity 1..4, shown under "Peak order may change".
 const char* const order_risk_texts[] = {"for very early peaks", "for early peaks",
@@ -119,13 +112,13 @@ void TForm1::reset_screen(QObject* sender) {
     if (severity == 0) {
         f.lnegativestart->setCaption(QStringLiteral("Excellent translation"));
         f.lnegativestart->setFontSize(10);
-        f.lnegativestart->setFontColor(white);
+        f.lnegativestart->setFontColor(palette::white);
         f.lnegativestart->setTop(5);
         f.pwarning2->setVisible(false);
     } else {
         f.llcmtb->setCaption(QString::fromLatin1(order_risk_texts[severity - 1]));
         f.pwarning2->setVisible(true);
-        f.llcmtb->setFontColor(white);
+        f.llcmtb->setFontColor(palette::white);
         f.lnegativestart->setFontColor(f.llcmtb->fontColor());
         f.lnegativestart->setTop(0);
         f.lnegativestart->setFontSize(9);
@@ -134,8 +127,8 @@ void TForm1::reset_screen(QObject* sender) {
     if (cs.comp_no[shown] == 0) {
         f.Pconditions->setEnabled(false);
         f.ptechniques->setEnabled(false);
-        f.Pconditions->setColor(disabled_tab);
-        f.ptechniques->setColor(disabled_tab);
+        f.Pconditions->setColor(palette::tab_face);
+        f.ptechniques->setColor(palette::tab_face);
         for (QWidget* w : std::initializer_list<QWidget*>{f.Ptopmiddle, f.Chart1, f.Probustcpplot,
                                                           f.ScrollBar1, f.ScrollBar4})
             w->setVisible(false);
@@ -152,8 +145,8 @@ void TForm1::reset_screen(QObject* sender) {
         f.pfinalrobust->setEnabled(true);
     } else {
         f.pfinalrobust->setEnabled(false);
-        f.pfinalrobust->setColor(unavailable_face);
-        f.pfinalrobust->setFontColor(white);
+        f.pfinalrobust->setColor(palette::unavailable_face);
+        f.pfinalrobust->setFontColor(palette::white);
     }
 
     if (active_slot > 1 || (!vi_translator_mode && !cs.method_translate)) {
@@ -167,27 +160,27 @@ void TForm1::reset_screen(QObject* sender) {
     const double changed = design_space_changed[column_slot];
     if (changed > 0.5) {
         refine_hover_lock = false;
-        f.prefine->setColor(normal_face);
-        f.prefine->setFontColor(white);
+        f.prefine->setColor(palette::button_face);
+        f.prefine->setFontColor(palette::white);
         f.prefine->setEnabled(true);
-        f.prefine1->setColor(design_frame);
-        f.prefine2->setColor(design_frame);
+        f.prefine1->setColor(palette::design_frame);
+        f.prefine2->setColor(palette::design_frame);
     } else if (changed < 0.2) {
         refine_hover_lock = true;
-        f.prefine->setColor(greyed_face);
-        f.prefine->setFontColor(red_text);
+        f.prefine->setColor(palette::greyed_development_face);
+        f.prefine->setFontColor(palette::red);
         f.prefine->setEnabled(false);
     } else {
         refine_hover_lock = false;
     }
 
     if (complex_gradients_done[column_slot]) {
-        f.pcomplexgradients->setColor(greyed_face);
-        f.pcomplexgradients->setFontColor(red_text);
+        f.pcomplexgradients->setColor(palette::greyed_development_face);
+        f.pcomplexgradients->setFontColor(palette::red);
         f.pcomplexgradients->setEnabled(false);
     } else {
-        f.pcomplexgradients->setColor(normal_face);
-        f.pcomplexgradients->setFontColor(white);
+        f.pcomplexgradients->setColor(palette::button_face);
+        f.pcomplexgradients->setFontColor(palette::white);
         f.pcomplexgradients->setEnabled(true);
     }
 

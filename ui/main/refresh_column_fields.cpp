@@ -14,6 +14,7 @@
 #include "main/refresh_stretches.h"
 #include "toolkit/combobox.h"
 #include "toolkit/image.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
 
@@ -70,12 +71,12 @@ void showFlows(Ui::TForm1& f) {
 // The first column's dimensions, regulation and outlet are inputs.
 void showFirstColumnInputs(Ui::TForm1& f) {
     f.pregulation1->setEnabled(true);
-    f.comboregulation1->setColor(white);
+    f.comboregulation1->setColor(palette::white);
     const std::pair<toolkit::Panel*, toolkit::Edit*> fields[] = {
         {f.plength1, f.Length1}, {f.pdiameter1, f.Diameter1}, {f.pfilm1, f.Film1}};
     for (auto [panel, edit] : fields) {
         panel->setEnabled(true);
-        paint(edit, white, black);
+        paint(edit, palette::white, palette::black);
         panel->setColor(edit->color());
     }
     f.patm1->setEnabled(true);
@@ -83,19 +84,19 @@ void showFirstColumnInputs(Ui::TForm1& f) {
     f.Panel78->setEnabled(true);
     f.pavailablecolumns->show();
     f.cavailablecolumns->setEnabled(true);
-    f.cavailablecolumns->setColor(white);
+    f.cavailablecolumns->setColor(palette::white);
 
     // Flow, velocity, hold-up and inlet fields in the input look.
     for (toolkit::Panel* p : {f.pflow1, f.plinear1, f.pdead1, f.pinlet1})
         p->setEnabled(true);
     frameEdit(f.Flow1);
-    paint(f.Flow1, white, black);
+    paint(f.Flow1, palette::white, palette::black);
     f.Ppointer1->setColor(f.Flow1->color());
     f.pflow1->setColor(f.Flow1->color());
     f.Image1->copyPicture(*f.arrow1);
     for (auto [panel, edit] : {std::pair{f.pdead1, f.Dead1}, std::pair{f.plinear1, f.Linear1}}) {
         frameEdit(edit);
-        paint(edit, white, black);
+        paint(edit, palette::white, palette::black);
         panel->setColor(edit->color());
     }
     frameEdit(f.Inlet1);
@@ -121,23 +122,23 @@ void showPressures(Ui::TForm1& f) {
     setText(f.Inlet5, fixedTrimmed(inlet5, 10, 2));
 
     if (cs.gcxgc_temperature && !cs.custom[original_slot]) {
-        paint(f.ejunction_pressure, computed_background, computed_text);
-        f.pjunction_pressure->setColor(computed_background);
+        paint(f.ejunction_pressure, palette::computed_field, palette::computed_text);
+        f.pjunction_pressure->setColor(palette::computed_field);
         f.pjunction_pressure->setEnabled(false);
     } else {
         f.pjunction_pressure->setEnabled(true);
         const int window_colour = toolkit::fromQColor(QApplication::palette().color(QPalette::Base));
-        paint(f.ejunction_pressure, window_colour, black);
+        paint(f.ejunction_pressure, window_colour, palette::black);
         f.pjunction_pressure->setColor(window_colour);
     }
 
     // A negative (or unknown) inlet pressure of the flow calculator is shown in red.
     if (cs.gauge_pi[flow_calculator_slot] >= 0)
-        f.Inlet5->setFontColor(black);
+        f.Inlet5->setFontColor(palette::black);
     else if (cs.vacuum_inlet)
-        f.VacGCIP5->setFontColor(red);
+        f.VacGCIP5->setFontColor(palette::red);
     else
-        f.Inlet5->setFontColor(red);
+        f.Inlet5->setFontColor(palette::red);
 }
 
 void showHoldUpAndOutlets(Ui::TForm1& f) {

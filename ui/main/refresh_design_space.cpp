@@ -17,6 +17,7 @@
 #include "main/refresh_state.h"
 #include "main/refresh_stretches.h"
 #include "toolkit/label.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "toolkit/stringgrid.h"
 #include "ui_phase.h"
@@ -49,9 +50,9 @@ void showDesignSpace(Ui::TForm1& f) {
         {f.estartb, f.pstartb},         {f.eendb, f.pendb},
         {f.egradslow, f.pgradslow},     {f.egradfast, f.pgradfast}};
     for (auto [edit, panel] : inputs) {
-        edit->setColor(white);
+        edit->setColor(palette::white);
         panel->setColor(edit->color());
-        edit->setFontColor(black);
+        edit->setFontColor(palette::black);
     }
 
     // Gradient times scale with the column volume over the flow, from the library's reference column.

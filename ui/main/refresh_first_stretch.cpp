@@ -16,6 +16,7 @@
 #include "main/phase.h"
 #include "main/refresh_state.h"
 #include "main/window_statics.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <QSignalBlocker>
@@ -28,19 +29,6 @@ using namespace engine;
 using namespace window_state;
 
 namespace {
-
-constexpr int white = 16777215;
-constexpr int black = 0;
-constexpr int locked_face = 15848599;
-constexpr int locked_text = 9257984;
-constexpr int out_of_range_face = 65535;
-constexpr int out_of_range_text = 16711935;
-constexpr int held_arrow = 7813135;
-constexpr int varied_arrow = 15650184;
-constexpr int normal_face = 14590993;
-constexpr int highlighted_face = 16243082;
-constexpr int extra_column_off_edit = 16245691;
-constexpr int extra_column_off_panel = 15715717;
 
 QString G(double x) {
     return QString::fromStdString(format_general(x));
@@ -100,11 +88,11 @@ void TForm1::reset_sol_pnts(QObject*) {
     for (const auto& l : levels) {
         l.button->setCaption(QString::fromLatin1(l.caption));
         l.button->setFontSize(6);
-        l.button->setColor(normal_face);
+        l.button->setColor(palette::button_face);
     }
     if (opt_level == 1 || opt_level == 2) {
         toolkit::Panel* current = opt_level == 1 ? f.psingle : f.pend;
-        current->setColor(highlighted_face);
+        current->setColor(palette::button_hover_face);
         current->setFontSize(8);
     }
 }
@@ -163,11 +151,11 @@ void TForm1::refreshFirstStretch() {
                 w->setVisible(false);
         if (refine_gradient[s] && modeller) {
             if (!simple_view) {
-                f.llefttg->setFontColor(held_arrow);
+                f.llefttg->setFontColor(palette::held_arrow);
                 set_grid_widths(134);
             }
         } else {
-            f.llefttg->setFontColor(varied_arrow);
+            f.llefttg->setFontColor(palette::varied_arrow);
             set_grid_widths(120);
         }
     } else {
@@ -177,34 +165,34 @@ void TForm1::refreshFirstStretch() {
         f.lrighttg->setTop(35);
         if (!refine_gradient[s] && modeller) {
             if (!simple_view) {
-                f.lrighttg->setFontColor(held_arrow);
+                f.lrighttg->setFontColor(palette::held_arrow);
                 set_grid_widths(134);
             }
         } else {
-            f.lrighttg->setFontColor(varied_arrow);
+            f.lrighttg->setFontColor(palette::varied_arrow);
             set_grid_widths(120);
         }
     }
     if (!refine_ph[s]) {
         ph_arrows_on = true;
-        f.llefta->setFontColor(held_arrow);
+        f.llefta->setFontColor(palette::held_arrow);
         f.ppharrows->setVisible(cs.slv_aa_runs[s] > 1 && library_ph_on && !simple_view);
     } else {
         f.ppharrows->setVisible(false);
         ph_arrows_on = false;
-        f.llefta->setFontColor(varied_arrow);
+        f.llefta->setFontColor(palette::varied_arrow);
     }
     if (!refine_eluents[s]) {
-        f.lleftb->setFontColor(held_arrow);
+        f.lleftb->setFontColor(palette::held_arrow);
         eluent_arrows_on = true;
         f.pbarrows->setVisible(cs.slv_b_runs[s] > 1 && !simple_view);
     } else {
         eluent_arrows_on = false;
-        f.lleftb->setFontColor(varied_arrow);
+        f.lleftb->setFontColor(palette::varied_arrow);
         f.pbarrows->setVisible(false);
     }
     if (!refine_temp[s] && cs.lc_temp_runs[s] > 1) {
-        f.lleftc->setFontColor(held_arrow);
+        f.lleftc->setFontColor(palette::held_arrow);
         temp_arrows_on = true;
         f.ptemparrows->setVisible(!simple_view);
         f.ldc->setLeft(simple_view ? 303 : 316);
@@ -212,7 +200,7 @@ void TForm1::refreshFirstStretch() {
         temp_arrows_on = false;
         f.ptemparrows->setVisible(false);
         f.ldc->setLeft(303);
-        f.lleftc->setFontColor(varied_arrow);
+        f.lleftc->setFontColor(palette::varied_arrow);
     }
 
     // 4. Volume fields by mode.
@@ -300,28 +288,28 @@ void TForm1::refreshFirstStretch() {
     // 12. Looks of the LC panel; the extra-column and dwell fields only with the advanced options.
     f.pplcflow->setVisible(true);
     for (toolkit::Edit* e : {f.epa, f.einitialflow2, f.ecriticalpairrs})
-        e->setColor(white);
-    f.pcpa->setColor(white);
-    f.pp1->setColor(white);
-    f.einitialflow2->setFontColor(black);
+        e->setColor(palette::white);
+    f.pcpa->setColor(palette::white);
+    f.pp1->setColor(palette::white);
+    f.einitialflow2->setFontColor(palette::black);
     for (QWidget* w : std::initializer_list<QWidget*>{f.pcpa, f.pp1, f.pinitialflow2})
         w->setEnabled(true);
     if (adv) {
         f.pplcflow->setVisible(true);
         for (toolkit::Edit* e : {f.eecv1, f.eecv2, f.edv1, f.edv2, f.epa, f.einitialflow2, f.ecriticalpairrs})
-            e->setColor(white);
+            e->setColor(palette::white);
         for (toolkit::Panel* p : {f.pecv1, f.pecv2, f.ppdv1, f.ppdv2, f.pcpa, f.pp1})
-            p->setColor(white);
+            p->setColor(palette::white);
         for (toolkit::Edit* e : {f.einitialflow2, f.ecriticalpairrs, f.epa})
-            e->setFontColor(black);
+            e->setFontColor(palette::black);
         for (QWidget* w : std::initializer_list<QWidget*>{f.pecv1, f.pecv2, f.ppdv1, f.ppdv2, f.pcpa, f.pp1,
                                                           f.pinitialflow2})
             w->setEnabled(true);
     } else {
         for (toolkit::Edit* e : {f.eecv1, f.eecv2, f.edv1, f.edv2})
-            e->setColor(extra_column_off_edit);
+            e->setColor(palette::extra_column_off_field);
         for (toolkit::Panel* p : {f.pecv1, f.pecv2, f.ppdv1, f.ppdv2}) {
-            p->setColor(extra_column_off_panel);
+            p->setColor(palette::extra_column_off_panel);
             p->setEnabled(false);
         }
     }
@@ -353,12 +341,12 @@ void TForm1::refreshFirstStretch() {
     if (modeller) {
         f.pdwellvolume->setEnabled(true);
         f.pmaxpres->setEnabled(false);
-        f.edwellvolumea->setColor(white);
-        f.emaxpres->setColor(locked_face);
-        f.edwellvolumea->setFontColor(black);
-        f.emaxpres->setFontColor(black);
-        f.eextracolumnvolumea->setColor(white);
-        f.eextracolumnvolumea->setFontColor(black);
+        f.edwellvolumea->setColor(palette::white);
+        f.emaxpres->setColor(palette::computed_field);
+        f.edwellvolumea->setFontColor(palette::black);
+        f.emaxpres->setFontColor(palette::black);
+        f.eextracolumnvolumea->setColor(palette::white);
+        f.eextracolumnvolumea->setFontColor(palette::black);
         if (cs.dual_column) {
             f.lphase1->setTop(12);
             f.lphase1->setFontSize(8);
@@ -367,16 +355,16 @@ void TForm1::refreshFirstStretch() {
         f.lcolumna->setVisible(false);
         f.lcolumnb->setVisible(false);
     } else {
-        f.eextracolumnvolumea->setColor(locked_face);
-        f.eextracolumnvolumea->setFontColor(locked_text);
+        f.eextracolumnvolumea->setColor(palette::computed_field);
+        f.eextracolumnvolumea->setFontColor(palette::computed_text);
         f.lcolumna->setVisible(false);
         f.lcolumnb->setVisible(false);
         f.pdwellvolume->setEnabled(false);
         f.pmaxpres->setEnabled(false);
-        f.edwellvolumea->setColor(locked_face);
-        f.emaxpres->setColor(locked_face);
-        f.edwellvolumea->setFontColor(locked_text);
-        f.emaxpres->setFontColor(locked_text);
+        f.edwellvolumea->setColor(palette::computed_field);
+        f.emaxpres->setColor(palette::computed_field);
+        f.edwellvolumea->setFontColor(palette::computed_text);
+        f.emaxpres->setFontColor(palette::computed_text);
     }
 
     // 17. The one-level LC oven and the eluent labels. (The program grids take their run slots, slot 1
@@ -422,13 +410,13 @@ void TForm1::refreshFirstStretch() {
     if (cs.slv_b_runs[original_slot] == 1 || (!eluent_arrows_on && !simple_view)) {
         if (cs.slv_b[original_slot] == 1)
             cs.pb_Level[original_slot][1] = 100.0;
-        f.emeoh1->setColor(locked_face);
-        f.pmeoh1->setColor(locked_face);
+        f.emeoh1->setColor(palette::computed_field);
+        f.pmeoh1->setColor(palette::computed_field);
     } else if (cs.slv_b_runs[original_slot] > 1) {
         if (eluent_out_of_range)
-            set_look(f.emeoh1, f.pmeoh1, out_of_range_face, out_of_range_text);
+            set_look(f.emeoh1, f.pmeoh1, palette::out_of_range_field, palette::out_of_range_text);
         else
-            set_look(f.emeoh1, f.pmeoh1, white, black);
+            set_look(f.emeoh1, f.pmeoh1, palette::white, palette::black);
     }
 
     // 19. Dwell (mL) and detector volumes.
@@ -459,19 +447,19 @@ void TForm1::refreshFirstStretch() {
             temp_out_of_range = mt.level_temp[original_slot][1] < library_temperatures[original_slot][1] ||
                                 mt.level_temp[original_slot][1] > library_temperatures[original_slot][2];
             if (temp_out_of_range)
-                set_look(f.eisotemp1, f.pisotemp, out_of_range_face, out_of_range_text);
+                set_look(f.eisotemp1, f.pisotemp, palette::out_of_range_field, palette::out_of_range_text);
             else
-                set_look(f.eisotemp1, f.pisotemp, white, black);
+                set_look(f.eisotemp1, f.pisotemp, palette::white, palette::black);
         } else {
             f.pisotemp->setEnabled(false);
-            set_look(f.eisotemp1, f.pisotemp, locked_face, locked_text);
+            set_look(f.eisotemp1, f.pisotemp, palette::computed_field, palette::computed_text);
         }
         const int ph_runs = std::clamp(cs.slv_aa_runs[original_slot], 1, 16);
         ph_out_of_range = cs.ph_level[original_slot][1] < library_condition_values_1[original_slot][1] ||
                           cs.ph_level[original_slot][1] > library_condition_values_1[original_slot][ph_runs];
         if ((ph_arrows_on || simple_view) && cs.slv_aa_runs[original_slot] > 1) {
-            const int face = ph_out_of_range ? out_of_range_face : white;
-            const int text = ph_out_of_range ? out_of_range_text : black;
+            const int face = ph_out_of_range ? palette::out_of_range_field : palette::white;
+            const int text = ph_out_of_range ? palette::out_of_range_text : palette::black;
             if (library_ph_on) {
                 set_look(f.epha, f.pph1, face, text);
                 set_look(f.ephb, f.pph2, face, text);
@@ -481,8 +469,8 @@ void TForm1::refreshFirstStretch() {
                 set_look(f.eaddb1, f.paddb1, face, text);
             }
         } else {
-            set_look(f.epha, f.pph1, locked_face, locked_text);
-            set_look(f.eadda1, f.padda1, locked_face, locked_text);
+            set_look(f.epha, f.pph1, palette::computed_field, palette::computed_text);
+            set_look(f.eadda1, f.padda1, palette::computed_field, palette::computed_text);
         }
         for (QWidget* w :
              std::initializer_list<QWidget*>{f.econtrolmethod, f.Pspeed2, f.pruntime2, f.preschange})
@@ -493,7 +481,7 @@ void TForm1::refreshFirstStretch() {
         f.lres->setCaption(QStringLiteral("Critical Pair Resolution"));
     } else {
         f.pisotemp->setEnabled(false);
-        set_look(f.eisotemp1, f.pisotemp, locked_face, locked_text);
+        set_look(f.eisotemp1, f.pisotemp, palette::computed_field, palette::computed_text);
         if (translator)
             f.econtrolmethod->setVisible(true);
         if (!vi_translator_mode) {
@@ -569,18 +557,18 @@ void TForm1::reset_slvab_addab(QObject*) {
     eluent_a_position = 1;
     for (toolkit::Edit* e : {f.ewater1, f.ewater2, f.ewater3, f.emeoh1, f.emeoh2, f.emeoh3, f.eadda1, f.ephb,
                              f.eadda12, f.eaddb1, f.eaddb12})
-        e->setColor(locked_face);
+        e->setColor(palette::computed_field);
     for (toolkit::Panel* p : {f.pwater1, f.pwater2, f.pwater3, f.pmeoh1, f.pmeoh2, f.pmeoh3, f.padda1, f.pph1,
                               f.pph2, f.ppaa12, f.paddb1, f.paddb12}) {
-        p->setColor(locked_face);
+        p->setColor(palette::computed_field);
         p->setEnabled(false);
     }
     if (cs.method_translate || vi_translator_mode)
         return;
 
     const auto editable = [](toolkit::Edit* e, toolkit::Panel* p) {
-        e->setColor(white);
-        p->setColor(white);
+        e->setColor(palette::white);
+        p->setColor(palette::white);
         p->setEnabled(true);
     };
     // Eluent A: the first component of the library's first eluent-A run.
@@ -592,7 +580,7 @@ void TForm1::reset_slvab_addab(QObject*) {
     }
     if (cs.slv_b_runs[original_slot] > 1) {
         editable(f.emeoh1, f.pmeoh1);
-        f.emeoh1->setFontColor(black);
+        f.emeoh1->setFontColor(palette::black);
         if (refresh::left_run_slot > 1 && current_tab == 3)
             f.emeoh1->setFocus();
         if (cs.slv_b[original_slot] > 2)
@@ -605,8 +593,8 @@ void TForm1::reset_slvab_addab(QObject*) {
         if (library_mm_on)
             editable(f.eadda1, f.padda1);
         if (library_ph_on) {
-            f.epha->setColor(white);
-            f.pph1->setColor(white);
+            f.epha->setColor(palette::white);
+            f.pph1->setColor(palette::white);
             f.pph1->setEnabled(true);
         }
         if (cs.slv_ba_runs[original_slot] > 1)

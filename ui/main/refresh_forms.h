@@ -16,17 +16,6 @@ class TForm1;
 
 namespace refresh {
 
-// Window colours (red + 256 green + 65536 blue).
-constexpr int white = 16777215;
-constexpr int black = 0;
-constexpr int red = 255;
-constexpr int computed_background = 15848599; // computed or locked field
-constexpr int computed_text = 9257984;
-constexpr int display_background = 15984082; // display-only field
-constexpr int flow_cell_text = 14781982;     // flow cells of the gradient grids
-constexpr int toggle_face = 14590993;        // unselected toggle or button
-constexpr int toggle_selected = 9982989;
-
 // The refresh sets the current slot to the method to be translated before its stretches; it shows the
 // translation and the GC flow calculator too.
 using engine::flow_calculator_slot;

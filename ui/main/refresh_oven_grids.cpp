@@ -12,6 +12,7 @@
 #include "main/refresh_stretches.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
 
@@ -142,13 +143,13 @@ void refresh_oven_grids(TForm1& window) {
     f.poven1->show();
     f.temp1grid->setEnabled(true);
     if (moved)
-        first.paintAll(white, black);
+        first.paintAll(palette::white, palette::black);
     if (moved && cs.method_translate) {
         const OvenGrid second = secondGrid(f);
         if (f.Temp2grid->enabled())
-            second.paintAll(white, black);
+            second.paintAll(palette::white, palette::black);
         else
-            second.paintAll(computed_background, computed_text);
+            second.paintAll(palette::computed_field, palette::computed_text);
         fillSecondGrid(first, second);
     }
     enableFirstGridRows(first, cs.max_level2[original_slot]);

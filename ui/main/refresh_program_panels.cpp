@@ -13,6 +13,7 @@
 #include "main/refresh_state.h"
 #include "main/refresh_stretches.h"
 #include "main/window_statics.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
 
@@ -79,7 +80,8 @@ void layOutPanels(Ui::TForm1& f) {
 
     setText(f.elclevels, general(n));
     // Back pressure at 90 % of the system's maximum or more is a warning.
-    f.Inlet1->setFontColor(cs.gauge_pi[original_slot] >= 0.9 * engine::lc_max_pressure ? red : computed_text);
+    f.Inlet1->setFontColor(
+        cs.gauge_pi[original_slot] >= 0.9 * engine::lc_max_pressure ? palette::red : palette::computed_text);
     f.pinlet1->setEnabled(false);
 }
 
@@ -97,7 +99,7 @@ void showGridHeader(Ui::TForm1& f) {
     if (cs.isocratic[original_slot]) {
         f.lstep2->hide();
         f.lpresramp1->hide();
-        paint(f.pramp10, white, black);
+        paint(f.pramp10, palette::white, palette::black);
         f.pramp10->setEnabled(true);
         f.pgradientonly->setEnabled(true);
         f.phold1->show();
@@ -106,7 +108,7 @@ void showGridHeader(Ui::TForm1& f) {
     } else {
         f.lpresramp1->show();
         // A gradient starts at 0 min: the first time is shown, not typed (nor passed by Tab).
-        paint(f.pramp10, computed_background, computed_text);
+        paint(f.pramp10, palette::computed_field, palette::computed_text);
         setText(f.pramp10, "0");
         f.pramp10->setEnabled(false);
         f.pgradientonly->setEnabled(false);
@@ -161,31 +163,31 @@ void showGridLooks(Ui::TForm1& f) {
     const std::array<toolkit::Edit*, 6> flows2{f.ehold21, f.ehold22, f.ehold23,
                                                f.ehold24, f.ehold25, f.ehold26};
     for (auto* e : b_cells)
-        paint(e, white, black);
+        paint(e, palette::white, palette::black);
     for (auto* e : flows1)
-        paint(e, white, flow_cell_text);
+        paint(e, palette::white, palette::flow_cell_text);
     for (auto* e : flows2) {
-        e->setColor(white);
+        e->setColor(palette::white);
         if (cs.lib_active)
-            e->setFontColor(flow_cell_text);
+            e->setFontColor(palette::flow_cell_text);
     }
     for (auto* e : time_cells)
-        paint(e, white, black);
+        paint(e, palette::white, palette::black);
 
     if (mode == 1) {
         // The later flows follow from the first: shown as computed values.
         for (int k = 2; k <= 8; ++k)
-            paint(flows1[k - 1], computed_background, computed_text);
+            paint(flows1[k - 1], palette::computed_field, palette::computed_text);
         for (auto* e : flows2) {
-            e->setColor(computed_background);
+            e->setColor(palette::computed_field);
             if (cs.lib_active)
-                e->setFontColor(computed_text);
+                e->setFontColor(palette::computed_text);
         }
     } else if (mode == 2) {
         for (int k = 2; k <= 6; ++k)
-            flows1[k - 1]->setFontColor(flow_cell_text);
+            flows1[k - 1]->setFontColor(palette::flow_cell_text);
         for (auto* e : flows2)
-            e->setFontColor(flow_cell_text);
+            e->setFontColor(palette::flow_cell_text);
     }
 
     const bool later_flows_editable = mode != 1;

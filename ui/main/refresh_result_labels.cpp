@@ -17,6 +17,7 @@
 #include "toolkit/checkbox.h"
 #include "toolkit/combobox.h"
 #include "toolkit/image.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
 
@@ -44,9 +45,9 @@ void showCriticalPair(Ui::TForm1& f) {
 // when the outlet pressure is 0; any other outlet selects neither.
 void showOutlet(toolkit::Panel* atm, toolkit::Panel* vac, double outlet, double atmosphere) {
     if (outlet == atmosphere)
-        atm->setColor(toggle_selected);
+        atm->setColor(palette::chosen_toggle_face);
     if (outlet == 0)
-        vac->setColor(toggle_selected);
+        vac->setColor(palette::chosen_toggle_face);
 }
 
 // The column inlets behind their liners, as the flow model solved them: pi itself may keep a held or
@@ -117,7 +118,7 @@ void refresh_result_labels(TForm1& window) {
 
     // 6. Outlet toggles of columns 1, 3, 2 and 5. Column 2's "Atm" stores slot 1's atmosphere.
     for (toolkit::Panel* p : {f.atm1, f.vac1, f.atm3, f.vac3, f.atm2a, f.vac2, f.atm5, f.vac5})
-        p->setColor(toggle_face);
+        p->setColor(palette::button_face);
     showOutlet(f.atm1, f.vac1, cs.po[engine::original_slot], cs.atm_pres[engine::original_slot]);
     showOutlet(f.atm3, f.vac3, cs.po[engine::third_column_slot], cs.atm_pres[engine::third_column_slot]);
     showOutlet(f.atm2a, f.vac2, cs.po[engine::second_column_slot], cs.atm_pres[engine::original_slot]);
@@ -156,7 +157,7 @@ void refresh_result_labels(TForm1& window) {
 
     // 11. The restrictor road lasts until the next refresh; computed fields are light blue.
     engine::restrictor_requested = false;
-    computed_field_colour = computed_background;
+    computed_field_colour = palette::computed_field;
 
     // 12. Pointer images of the second column.
     f.Image9->copyPicture(cs.custom[original_slot] ? *f.arrow1 : *f.arrow2);

@@ -11,6 +11,7 @@
 #include "main/refresh_stretches.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
 
@@ -44,15 +45,15 @@ void applyReadOnlyLook(Ui::TForm1& f, bool modeller) {
                 e->setColor(f.pres21->color());
         return;
     }
-    f.pres21->setColor(computed_background);
+    f.pres21->setColor(palette::computed_field);
     for (auto* e : b_cells)
         e->setColor(f.pres21->color());
     for (auto* e : time_cells)
         e->setColor(f.pres21->color());
-    f.pres21->setFontColor(computed_text);
+    f.pres21->setFontColor(palette::computed_text);
     for (auto* e : b_cells)
         e->setFontColor(f.pres21->fontColor());
-    f.pramp21->setFontColor(computed_text);
+    f.pramp21->setFontColor(palette::computed_text);
     for (int k = 1; k < 5; ++k)
         time_cells[k]->setFontColor(f.pres21->fontColor());
 }
@@ -88,8 +89,8 @@ void fillTranslatedRows(Ui::TForm1& f) {
             write = (row_filled(7) && same) || (row_filled(6) && more);
         else
             write = (row_filled(k) && same) || (row_filled(k - 1) && more) || (row_filled(k + 1) && fewer);
-        writeOrEmpty(times[k - 1], write, timeText(times[k - 1], levelValue(mt->level_time, translated_slot, k),
-                                                   k <= 3 ? 4 : 2));
+        writeOrEmpty(times[k - 1], write,
+                     timeText(times[k - 1], levelValue(mt->level_time, translated_slot, k), k <= 3 ? 4 : 2));
     }
 
     const std::array<toolkit::Edit*, 8> first_b{f.pres11, f.pres12, f.pres13, f.pres14,
@@ -208,7 +209,7 @@ void refresh_second_program_grid(TForm1& window) {
 
     if (!modeller) {
         f.ppres2grid->setEnabled(false);
-        paint(f.pramp20, computed_background, computed_text);
+        paint(f.pramp20, palette::computed_field, palette::computed_text);
         fillTranslatedRows(f);
         placeTranslatorGrid(f);
         return;

@@ -12,6 +12,7 @@
 #include "main/refresh_forms.h"
 #include "main/refresh_stretches.h"
 #include "toolkit/label.h"
+#include "toolkit/palette.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
 
@@ -39,18 +40,18 @@ void fillThirdGrid(Ui::TForm1& f) {
 
     if (f.Temp3grid->enabled()) {
         for (auto* e : temp)
-            paint(e, white, black);
+            paint(e, palette::white, palette::black);
         for (auto* e : hold)
-            paint(e, white, black);
+            paint(e, palette::white, palette::black);
         for (auto* e : ramp)
-            paint(e, white, black);
+            paint(e, palette::white, palette::black);
     } else {
         for (auto* e : temp)
-            paint(e, computed_background, computed_text);
+            paint(e, palette::computed_field, palette::computed_text);
         for (auto* e : hold)
-            paint(e, computed_background, computed_text);
+            paint(e, palette::computed_field, palette::computed_text);
         for (auto* e : ramp)
-            paint(e, computed_background, computed_text);
+            paint(e, palette::computed_field, palette::computed_text);
     }
 
     const bool more = cs.max_level2[s] > cs.max_level2[original_slot];
@@ -188,11 +189,11 @@ void showSecondColumnLooks(Ui::TForm1& f) {
         for (auto [panel, edit] : fields) {
             panel->setEnabled(false);
             flattenEdit(edit);
-            paint(edit, computed_background, computed_text);
+            paint(edit, palette::computed_field, palette::computed_text);
         }
         f.Pinlet2->setEnabled(false);
         flattenEdit(f.Inlet2);
-        paint(f.Inlet2, display_background, computed_text);
+        paint(f.Inlet2, palette::display_field, palette::computed_text);
         for (toolkit::Edit* e : {f.FPointer2, f.Lpointer2, f.Dpointer2, f.Ipointer2})
             e->setColor(f.FLow2->color());
         f.Pinlet2->setColor(f.Inlet2->color());
@@ -200,7 +201,7 @@ void showSecondColumnLooks(Ui::TForm1& f) {
         for (auto [panel, edit] : fields) {
             panel->setEnabled(true);
             frameEdit(edit);
-            paint(edit, white, black);
+            paint(edit, palette::white, palette::black);
         }
         for (toolkit::Edit* e : {f.FPointer2, f.Lpointer2, f.Dpointer2})
             e->setColor(f.FLow2->color());
@@ -208,7 +209,7 @@ void showSecondColumnLooks(Ui::TForm1& f) {
     for (auto [panel, edit] : fields)
         panel->setColor(edit->color());
     if (!(cs.gauge_pi[engine::second_column_slot] >= 0))
-        (cs.vacuum_inlet ? f.VacGCIP2 : f.Inlet2)->setFontColor(red);
+        (cs.vacuum_inlet ? f.VacGCIP2 : f.Inlet2)->setFontColor(palette::red);
 
     // Length, diameter and film of the second column.
     const bool fixed_column = cs.correct_length || (cs.gcxgc && !cs.custom[original_slot]);
@@ -217,9 +218,9 @@ void showSecondColumnLooks(Ui::TForm1& f) {
     for (auto [panel, edit] : dims) {
         panel->setEnabled(!fixed_column);
         if (fixed_column)
-            paint(edit, computed_background, computed_text);
+            paint(edit, palette::computed_field, palette::computed_text);
         else
-            paint(edit, white, black);
+            paint(edit, palette::white, palette::black);
     }
     if (!fixed_column)
         f.Plengthp2->hide();

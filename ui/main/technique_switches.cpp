@@ -13,15 +13,13 @@
 #include "main/phase.h"
 #include "main/window_statics.h"
 #include "results/result_view.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 using namespace engine;
 using namespace window_state;
 
 namespace {
-
-constexpr int compounds_face = 16481536;
-constexpr int disabled_face = 16101125;
 
 void show_all(std::initializer_list<QWidget*> widgets, bool visible) {
     for (QWidget* w : widgets)
@@ -61,8 +59,8 @@ void TForm1::rchromClick(QObject* sender) {
     Ui::TForm1& f = *ui_;
     vi_translator_mode = false;
     f.pcompounds->setEnabled(true);
-    f.pcompounds->setColor(compounds_face);
-    f.pmysurmb->setColor(compounds_face);
+    f.pcompounds->setColor(palette::light_button_face);
+    f.pmysurmb->setColor(palette::light_button_face);
     f.pmysurmb->setEnabled(true);
     // The top bar's "Save" has no action of its own ("Save as .." saves the translation): it stays
     // disabled.
@@ -102,7 +100,7 @@ void TForm1::rlcmtClick(QObject*) {
     Ui::TForm1& f = *ui_;
     technique_mode = 10;
     f.pcompounds->setEnabled(false);
-    f.pcompounds->setColor(disabled_face);
+    f.pcompounds->setColor(palette::tab_face);
     f.rvandeem->setEnabled(false);
 }
 

@@ -8,15 +8,12 @@
 
 #include "main/phase.h"
 #include "main/window_statics.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int hover_face = 16243082;
-constexpr int normal_face = 14590993;
-constexpr int greyed_face = 4281453;
 
 bool has_history(int s) {
     return s >= 1 && s <= undo_slots;
@@ -68,14 +65,14 @@ void TForm1::pundoMouseEnter(QObject*) {
     if (!has_history(column_slot) || undo_position[column_slot] == 1)
         return;
     window_state::hover_colour = ui_->pundo->color();
-    ui_->pundo->setColor(hover_face);
+    ui_->pundo->setColor(palette::button_hover_face);
     ui_->pundo2->setColor(ui_->pundo->color());
 }
 
 void TForm1::pundoMouseLeave(QObject*) {
     if (!has_history(column_slot) || undo_position[column_slot] == 1)
         return;
-    ui_->pundo->setColor(normal_face);
+    ui_->pundo->setColor(palette::button_face);
     ui_->pundo2->setColor(ui_->pundo->color());
 }
 
@@ -83,39 +80,39 @@ void TForm1::predoMouseEnter(QObject*) {
     if (!has_history(column_slot) || undo_position[column_slot] == undo_count[column_slot])
         return;
     window_state::hover_colour = ui_->predo->color();
-    ui_->predo->setColor(hover_face);
+    ui_->predo->setColor(palette::button_hover_face);
     ui_->predo2->setColor(ui_->predo->color());
 }
 
 void TForm1::predoMouseLeave(QObject*) {
     if (!has_history(column_slot) || undo_position[column_slot] == undo_count[column_slot])
         return;
-    ui_->predo->setColor(normal_face);
+    ui_->predo->setColor(palette::button_face);
     ui_->predo2->setColor(ui_->predo->color());
 }
 
 // The Undo and Redo faces by the history of slot 1: greyed and disabled at its ends.
 void TForm1::showUndoButtons() {
     if (undo_position[1] <= 1) {
-        ui_->pundo2->setColor(greyed_face);
-        ui_->pundo->setColor(greyed_face);
+        ui_->pundo2->setColor(palette::unavailable_face);
+        ui_->pundo->setColor(palette::unavailable_face);
         ui_->ppundo2->setEnabled(false);
         ui_->ppundo->setEnabled(false);
-    } else if (ui_->pundo2->color() == greyed_face) {
-        ui_->pundo2->setColor(normal_face);
-        ui_->pundo->setColor(normal_face);
+    } else if (ui_->pundo2->color() == palette::unavailable_face) {
+        ui_->pundo2->setColor(palette::button_face);
+        ui_->pundo->setColor(palette::button_face);
         ui_->ppundo2->setEnabled(true);
         ui_->ppundo->setEnabled(true);
     }
     if (undo_position[1] == undo_count[1]) {
-        ui_->predo2->setColor(greyed_face);
-        ui_->predo->setColor(greyed_face);
+        ui_->predo2->setColor(palette::unavailable_face);
+        ui_->predo->setColor(palette::unavailable_face);
         ui_->ppredo2->setEnabled(false);
         ui_->ppredo->setEnabled(false);
     } else if (!ui_->ppredo->enabled()) {
         ui_->ppredo2->setEnabled(true);
         ui_->ppredo->setEnabled(true);
-        ui_->predo2->setColor(normal_face);
-        ui_->predo->setColor(normal_face);
+        ui_->predo2->setColor(palette::button_face);
+        ui_->predo->setColor(palette::button_face);
     }
 }

@@ -17,6 +17,7 @@
 #include "toolkit/combobox.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
+#include "toolkit/palette.h"
 #include "toolkit/radiobutton.h"
 #include "ui_lengthcalc.h"
 
@@ -27,11 +28,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int field_white = 16777215;
-constexpr int text_black = 0;
-constexpr int computed_face = 15848599; // light blue of computed values
-constexpr int computed_text = 9257984;  // dark blue
 
 // The carrier gases of the list, by gas number 1..3 (the rows of the engine's carrier-gas tables), with
 // one blank before and two after each name as the program's lists write them.
@@ -112,8 +108,8 @@ std::vector<Field> fields_of(Ui::Tlengthcalculator& f) {
 
 // The look of a quantity field: white when it is the wanted one, the computed look otherwise.
 void showQuantityLook(toolkit::Edit& edit, bool wanted) {
-    edit.setColor(wanted ? field_white : computed_face);
-    edit.setFontColor(wanted ? text_black : computed_text);
+    edit.setColor(wanted ? palette::white : palette::computed_field);
+    edit.setFontColor(wanted ? palette::black : palette::computed_text);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include "main/phase.h"
 #include "main/window_statics.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <algorithm>
@@ -25,11 +26,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int cell_colour = 16645629;
-constexpr int selected_colour = 14590993;
-constexpr int targeted_colour = 10769152;
-constexpr int white = 16777215;
-constexpr int disabled_tab = 16101125;
 constexpr int selected_state = 1;
 constexpr int targeted_state = 2;
 constexpr int largest_select_all = 500; // "Select All" leaves larger libraries alone
@@ -84,7 +80,7 @@ void take_library_compound(int slot, int n, int p) {
 void no_results(Ui::TForm1& f) {
     results_ready = false;
     f.Pconditions->setEnabled(false);
-    f.Pconditions->setColor(disabled_tab);
+    f.Pconditions->setColor(palette::tab_face);
 }
 
 void after_selection(TForm1& form) {
@@ -242,7 +238,7 @@ void connect_compound_grid(TForm1& form) {
     // Rows of compounds in the method stand out: selected ones in the button colour, targeted ones
     // darker, both in white. Drawing reads the grid's column without making it the current slot.
     f.namegrid->onDrawCell = [&f](int, int row, toolkit::CellLook& look) {
-        look.color = cell_colour;
+        look.color = palette::compound_cell;
         look.fontColor = 0;
         const std::string name = trimmed(f.namegrid->cell(1, row).toStdString());
         if (name.empty())
@@ -252,8 +248,9 @@ void connect_compound_grid(TForm1& form) {
         for (int i = 1; i <= method_count(slot); ++i) {
             if (trimmed(cs.comp_name[slot][i].view()) != name)
                 continue;
-            look.color = cs.select_seperation[slot][i] > 1 ? targeted_colour : selected_colour;
-            look.fontColor = white;
+            look.color =
+                cs.select_seperation[slot][i] > 1 ? palette::targeted_compound : palette::selected_compound;
+            look.fontColor = palette::white;
             return;
         }
     };

@@ -7,6 +7,7 @@
 #include "state/shared_statics.h"
 
 #include "main/phase.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <algorithm>
@@ -15,17 +16,16 @@ namespace results {
 
 using namespace engine;
 
-namespace {
-constexpr int selection_line = 10769152; // resolution of every design point
-constexpr int selection_bar = 255;       // the chosen point
-} // namespace
+namespace {} // namespace
 
 void chrom_chart5(TForm1& form) {
     toolkit::Chart& chart = *form.form()->Chart5;
     if (!chart.series(QStringLiteral("LineSeries11"))) {
         // A strip of 12 pixels: the line and the bar only, without axes.
-        chart.addSeries(toolkit::SeriesKind::Line, QStringLiteral("LineSeries11"))->setColor(selection_line);
-        chart.addSeries(toolkit::SeriesKind::Line, QStringLiteral("Series11"))->setColor(selection_bar);
+        chart.addSeries(toolkit::SeriesKind::Line, QStringLiteral("LineSeries11"))
+            ->setColor(palette::design_point_line);
+        chart.addSeries(toolkit::SeriesKind::Line, QStringLiteral("Series11"))
+            ->setColor(palette::chosen_design_point);
         for (toolkit::ChartAxis* axis : {&chart.bottomAxis(), &chart.leftAxis(), &chart.rightAxis()})
             axis->setVisible(false);
     }

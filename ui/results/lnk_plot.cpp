@@ -6,6 +6,7 @@
 #include "main/application_forms.h"
 #include "results/chart_axes.h"
 #include "toolkit/colors.h"
+#include "toolkit/palette.h"
 #include "ui_lnk_plot.h"
 
 #include <QPalette>
@@ -23,12 +24,12 @@ struct series_spec {
 constexpr series_spec lnk_series[] = {
     {"LineSeries4", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 0},
     {"PointSeries4", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 0},
-    {"PointSeries5", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 407779},
-    {"LineSeries5", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 1330417},
-    {"LineSeries6", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 11048782},
-    {"PointSeries6", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 8388863},
-    {"LineSeries7", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, 12741437},
-    {"LineSeries8", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, 6519581},
+    {"PointSeries5", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, palette::curve_points_1},
+    {"LineSeries5", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, palette::curve_1},
+    {"LineSeries6", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, palette::curve_2},
+    {"PointSeries6", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, palette::curve_points_2},
+    {"LineSeries7", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, palette::set_velocity_line},
+    {"LineSeries8", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, palette::optimum_line},
 };
 
 } // namespace
@@ -81,7 +82,7 @@ void TForm3::FormCreate(QObject*) {
     chart.bottomAxis().setMinimum(0);
     chart.bottomAxis().setTitle(QStringLiteral("1/T°C"));
     chart.rightAxis().setTitle(QStringLiteral("ln k"));
-    chart.bottomAxis().setTitleFontColor(7813135);
+    chart.bottomAxis().setTitleFontColor(palette::bottom_axis_title);
 }
 
 namespace results {

@@ -7,6 +7,7 @@
 #include "state/common_stuff.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/colors.h"
+#include "toolkit/palette.h"
 #include "ui_page_composer.h"
 
 #include <QLayout>
@@ -16,19 +17,16 @@
 
 namespace {
 
-constexpr int title_blue = 10769152;
-constexpr int band_colour = 15392725;
-
 // The footer band: a blue rule over a light band with the program's line.
 QPixmap footer_picture() {
     QPixmap picture(1500, 300);
-    picture.fill(toolkit::toQColor(band_colour));
+    picture.fill(toolkit::toQColor(palette::page_band));
     QPainter painter(&picture);
-    painter.fillRect(0, 0, 1500, 3, toolkit::toQColor(title_blue));
+    painter.fillRect(0, 0, 1500, 3, toolkit::toQColor(palette::page_title));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     painter.setFont(font);
-    painter.setPen(toolkit::toQColor(title_blue));
+    painter.setPen(toolkit::toQColor(palette::page_title));
     painter.drawText(QRect(6, 38, 1488, 14), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Method translator for HPLC and GC"));
     return picture;
@@ -37,7 +35,7 @@ QPixmap footer_picture() {
 // The maker's logo: the program's name on its title blue.
 QPixmap logo_picture() {
     QPixmap picture(165, 54);
-    picture.fill(toolkit::toQColor(title_blue));
+    picture.fill(toolkit::toQColor(palette::page_title));
     QPainter painter(&picture);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(15);

@@ -20,6 +20,7 @@
 #include "state/slot_roles.h"
 
 #include "main/phase.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <QFontMetrics>
@@ -32,12 +33,6 @@ namespace results {
 using namespace engine;
 
 namespace {
-
-constexpr int black = 0;
-constexpr int red = 255;
-constexpr int label_blue = 9257984;  // labels of the translation
-constexpr int trace_blue = 16201743; // trace of the translation
-constexpr int title_blue = 10769152; // side-axis title "Original / Translation"
 
 int compound_count(int slot) {
     return std::clamp(engine_state->comp_no[slot], 0, max_compounds);
@@ -145,7 +140,7 @@ bool show_van_deemter_charts(TForm1& form, int s) {
     set_axis_range(f.Chart2->rightAxis(), 0, 100000);
     f.Chart2->rightAxis().setGridVisible(false);
     f.Chart2->bottomAxis().setTitle(QStringLiteral("  "));
-    f.Chart2->bottomAxis().setTitleFontColor(7813135);
+    f.Chart2->bottomAxis().setTitleFontColor(palette::bottom_axis_title);
     chrom_chart2(form);
     f.Chart3->setVisible(true);
     chrom_chart3(form);
@@ -216,13 +211,13 @@ title_lines order_check_title() {
         return {{"An excellent translation gives peaks the same elution %B",
                  "as in the Original which maintains peak order and spacing.",
                  "Below are some selected peaks with their retention time."},
-                black};
+                palette::black};
     const common_stuff& cs = *engine_state;
     const int k = std::clamp(order_ok_peak, 0, max_compounds);
     const double T = round_half_even(100 * cs.ret_comp[translated_slot][k] / 60) / 100;
     const double P = round_half_even(cs.elution_b[translated_slot][k]);
     return {{"Peak order after " + format_general(T) + " min. (" + format_general(P) + "%B) should be OK"},
-            red};
+            palette::red};
 }
 
 void build_chromatogram_traces(double bottom_max, result_traces& out) {
@@ -441,10 +436,10 @@ void chromatogram(TForm1& form) {
     // 6. Empty series and texts; a single-level method shows only its explanation.
     for (int k : {1, 3, 6})
         result_series(chart, k).setMarksVisible(true);
-    result_series(chart, 1).setMarksFontColor(black);
+    result_series(chart, 1).setMarksFontColor(palette::black);
     result_series(chart, 1).setMarksBelow(translator_view); // the original hangs upside down
-    result_series(chart, 3).setMarksFontColor(label_blue);
-    result_series(chart, 6).setMarksFontColor(red);
+    result_series(chart, 3).setMarksFontColor(palette::translation_label);
+    result_series(chart, 6).setMarksFontColor(palette::red);
     result_series(chart, 1).setTransparency(0);
     chart.clearAllSeries();
     chart.clearTitle();
@@ -454,7 +449,7 @@ void chromatogram(TForm1& form) {
         chart.addTitleLine(QStringLiteral("An excellent translation for Isocratic is always the case."));
         chart.addTitleLine(QStringLiteral("Since %B does not change, no plot is shown."));
         chart.leftAxis().setTitle(QString());
-        chart.setTitleFontColor(black);
+        chart.setTitleFontColor(palette::black);
         // A strip of the three title lines, without an empty plot and its axes.
         for (toolkit::ChartAxis* axis : {&chart.bottomAxis(), &chart.leftAxis(), &chart.rightAxis()})
             axis->setVisible(false);
@@ -463,8 +458,8 @@ void chromatogram(TForm1& form) {
     }
     chart.setBounds(chart.left(), chart1_top - 10, chart.width(), 312);
     chart.addFootLine(QStringLiteral("   "));
-    result_series(chart, 4).setColor(trace_blue);
-    result_series(chart, 2).setColor(black);
+    result_series(chart, 4).setColor(palette::translation_trace);
+    result_series(chart, 2).setColor(palette::black);
 
     // 7-9. Scroll bars beside the chart; the order check in the title.
     f.ScrollBar1->setLeft(f.pgraph->width() - f.ScrollBar1->width());
@@ -528,7 +523,7 @@ void chromatogram(TForm1& form) {
     left.setAutomatic(false);
     left.setTitle(cs.dual_column ? QStringLiteral("Column 2                  Column 1")
                                  : QStringLiteral("        Original              Translation"));
-    left.setTitleFontColor(title_blue);
+    left.setTitleFontColor(palette::side_axis_title);
     set_axis_range(left, chart.rightAxis().minimum(), chart.rightAxis().maximum());
     left.setLineVisible(false);
     left.setLabelDecimals(0);

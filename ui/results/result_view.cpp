@@ -10,6 +10,7 @@
 #include "results/van_deemter_view.h"
 
 #include "main/phase.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include "develop/ruggedness.h"
@@ -43,10 +44,10 @@ void get_chromatogram(TForm1& form) {
         // The ruggedness study of the method on screen and its frequency charts.
         f.lshrink->setVisible(false);
         f.pprobustcalc->setEnabled(true);
-        f.probustcalc->setColor(3145551);
-        f.probustcalc->setFontColor(255);
-        f.prc1->setColor(32768);
-        f.prc2->setColor(32768);
+        f.probustcalc->setColor(palette::robustness_running_face);
+        f.probustcalc->setFontColor(palette::red);
+        f.prc1->setColor(palette::robustness_on_mark);
+        f.prc2->setColor(palette::robustness_on_mark);
         f.probustsuccess->setLeft(460);
         calc_ruggedness(true);
         bar1(form);
@@ -63,10 +64,10 @@ void get_chromatogram(TForm1& form) {
         f.ScrollBar1->setVisible(!cs.method_translate);
         f.ScrollBar4->setVisible(false);
         f.pprobustcalc->setEnabled(true);
-        f.probustcalc->setColor(14590993);
-        f.probustcalc->setFontColor(16777215);
-        f.prc1->setColor(11233323);
-        f.prc2->setColor(11233323);
+        f.probustcalc->setColor(palette::button_face);
+        f.probustcalc->setFontColor(palette::white);
+        f.prc1->setColor(palette::robustness_off_mark);
+        f.prc2->setColor(palette::robustness_off_mark);
     }
     column_slot = slot;
     form.chromatogram(nullptr);
@@ -134,8 +135,8 @@ void connect_result_handlers(TForm1& form) {
     QObject::connect(f.FrequenceyChart1, &QAction::triggered, &form,
                      [&form] { FrequenceyChart1Click(form); });
     // The "Indices" button of the measured-runs table lights up under the pointer.
-    f.PsolveIndices->onMouseEnter = [&f] { f.PsolveIndices->setColor(16243082); };
-    f.PsolveIndices->onMouseLeave = [&f] { f.PsolveIndices->setColor(14590993); };
+    f.PsolveIndices->onMouseEnter = [&f] { f.PsolveIndices->setColor(palette::button_hover_face); };
+    f.PsolveIndices->onMouseLeave = [&f] { f.PsolveIndices->setColor(palette::button_face); };
     connect_van_deemter_view(form);
     connect_compound_grid(form);
 }

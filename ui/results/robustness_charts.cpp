@@ -15,6 +15,7 @@
 #include "state/typed_constants.h"
 
 #include "main/phase.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <algorithm>
@@ -27,9 +28,6 @@ using namespace engine;
 namespace {
 
 constexpr int histogram_bins = 2000; // 0.01 Rs each, from the smallest resolution
-constexpr int factor_bar_colour = 10769152;
-constexpr int passing_colour = 3381555; // at or above the target resolution
-constexpr int failing_colour = 3355596; // below it
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -141,7 +139,7 @@ void bar1(TForm1& form) {
 
     // Factor chart: one bar per factor with an effect, named under the bar.
     toolkit::Chart& factors = *f.Chart6;
-    toolkit::ChartSeries& effect_bars = bar_series(factors, "BarSeries2", factor_bar_colour);
+    toolkit::ChartSeries& effect_bars = bar_series(factors, "BarSeries2", palette::factor_bar);
     effect_bars.clear();
     effect_bars.setMarksVisible(true);
     effect_bars.setBarWidthPercent(30);
@@ -170,8 +168,8 @@ void bar1(TForm1& form) {
 
     // Frequency chart: the count of each 0.01 bin, below the target in one colour, at or above in another.
     toolkit::Chart& frequency = *f.Chart4;
-    toolkit::ChartSeries& pass_bars = bar_series(frequency, "Series9", passing_colour);
-    toolkit::ChartSeries& fail_bars = bar_series(frequency, "Series10", failing_colour);
+    toolkit::ChartSeries& pass_bars = bar_series(frequency, "Series9", palette::passing_bar);
+    toolkit::ChartSeries& fail_bars = bar_series(frequency, "Series10", palette::failing_bar);
     pass_bars.clear();
     fail_bars.clear();
     for (toolkit::ChartAxis* axis : {&frequency.bottomAxis(), &frequency.leftAxis()})

@@ -18,6 +18,7 @@
 #include "state/typed_constants.h"
 
 #include "main/phase.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <cmath>
@@ -33,7 +34,6 @@ namespace {
 constexpr double porosity = 0.6; // column porosity taken for the flow of a velocity
 constexpr double mm3_s_to_mL_min = 0.06;
 constexpr int velocity_steps = 800; // velocity grid of the first column's chart
-constexpr int bottom_title_colour = 7813135;
 
 struct series_spec {
     const char* name;
@@ -44,24 +44,26 @@ struct series_spec {
 
 // The series of the two charts in list order.
 constexpr series_spec first_chart_series[] = {
-    {"LineSeries1", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 0},         // the curve
-    {"PointSeries1", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 0},       // hmin label
-    {"PointSeries2", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 407779},  // unused
-    {"LineSeries2", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 1330417},   // unused
-    {"LineSeries3", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 11048782},  // unused
-    {"PointSeries3", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 8388863}, // unused
-    {"Series7", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, 6519581},        // optimum
-    {"Series8", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, 12741437},       // operating point
+    {"LineSeries1", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 0},   // the curve
+    {"PointSeries1", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 0}, // hmin label
+    {"PointSeries2", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, palette::curve_points_1}, // unused
+    {"LineSeries2", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, palette::curve_1},          // unused
+    {"LineSeries3", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, palette::curve_2},          // unused
+    {"PointSeries3", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, palette::curve_points_2}, // unused
+    {"Series7", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, palette::optimum_line}, // optimum
+    {"Series8", toolkit::SeriesKind::Line, toolkit::AxisSide::Left,
+     palette::set_velocity_line}, // operating point
 };
 constexpr series_spec second_chart_series[] = {
     {"LineSeries4", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 0},
     {"PointSeries4", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 0}, // hmin label
-    {"PointSeries5", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 407779},
-    {"LineSeries5", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 1330417},  // curve, gas 1
-    {"LineSeries6", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 11048782}, // curve, gas 2
-    {"PointSeries6", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 8388863},
-    {"LineSeries7", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, 12741437}, // set velocity
-    {"LineSeries8", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, 6519581},  // optimum
+    {"PointSeries5", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, palette::curve_points_1},
+    {"LineSeries5", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, palette::curve_1}, // curve, gas 1
+    {"LineSeries6", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, palette::curve_2}, // curve, gas 2
+    {"PointSeries6", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, palette::curve_points_2},
+    {"LineSeries7", toolkit::SeriesKind::Line, toolkit::AxisSide::Left,
+     palette::set_velocity_line}, // set velocity
+    {"LineSeries8", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, palette::optimum_line}, // optimum
 };
 
 // Creates the chart's series on first use; true when it did.
@@ -279,7 +281,7 @@ void chrom_chart3(TForm1& form) {
     set_axis_range(right, -0.001, 100000);
     set_axis_range(bottom, -0.001, 100000);
     bottom.setTitle(QStringLiteral("  "));
-    bottom.setTitleFontColor(bottom_title_colour);
+    bottom.setTitleFontColor(palette::bottom_axis_title);
 
     const int first = van_deemter::first_step(2, g);
     const int last = van_deemter::last_step(2, g);

@@ -14,6 +14,7 @@
 #include "state/slot_roles.h"
 
 #include "main/phase.h"
+#include "toolkit/palette.h"
 #include "ui_phase.h"
 
 #include <algorithm>
@@ -23,8 +24,6 @@ namespace results {
 using namespace engine;
 
 namespace {
-
-constexpr int disabled_tab = 16101125;
 
 // The compound at elution position p of a slot; 0 outside the slot's elution order.
 int compound_at_position(int slot, int position) {
@@ -57,8 +56,8 @@ void rvandeemClick(TForm1& form) {
     f.llabelpeaks->setVisible(false);
     vi_translator_mode = true;
     f.pcompounds->setEnabled(false);
-    f.pcompounds->setColor(disabled_tab);
-    f.pmysurmb->setColor(disabled_tab);
+    f.pcompounds->setColor(palette::tab_face);
+    f.pmysurmb->setColor(palette::tab_face);
     f.pmysurmb->setEnabled(false);
     f.SaveBtn->setEnabled(false);
     form.freeze_results(nullptr);

@@ -3,6 +3,7 @@
 #include "toolkit/chart.h"
 
 #include "toolkit/clipboard.h"
+#include "toolkit/palette.h"
 #include "toolkit/printing.h"
 
 #include <QAreaSeries>
@@ -409,7 +410,7 @@ Chart::Chart(QWidget* parent) : Control<QChartView>(new QChart(), parent) {
          : s.side == AxisSide::Left ? left_
                                     : right_) = std::move(wrapped);
     }
-    setColor(16777215);
+    setColor(palette::white);
 }
 
 Chart::~Chart() = default;

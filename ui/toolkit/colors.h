@@ -1,5 +1,5 @@
 // Colours of the window controls as stored integers: red + 256 * green + 65536 * blue, each 0..255.
-// The method and layout code writes colours in this form (14590993 normal panel, 255 error red...).
+// The method and layout code writes colours in this form; toolkit/palette.h names the windows' colours.
 #pragma once
 
 #include <QColor>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolkit/control.h"
+#include "toolkit/palette.h"
 
 #include <QTableWidget>
 
@@ -10,8 +11,8 @@ namespace toolkit {
 
 // How one cell is drawn; a draw-cell handler may change it.
 struct CellLook {
-    int color = 16777215; // white background
-    int fontColor = 0;    // black text
+    int color = palette::white;
+    int fontColor = palette::black;
 };
 
 class StringGrid : public Control<QTableWidget> {
