@@ -5,41 +5,19 @@
 
 #include "main/application_forms.h"
 #include "results/chart_axes.h"
+#include "results/curve_chart_series.h"
 #include "toolkit/colors.h"
 #include "toolkit/palette.h"
 #include "ui_lnk_plot.h"
 
 #include <QPalette>
 
-namespace {
-
-struct series_spec {
-    const char* name;
-    toolkit::SeriesKind kind;
-    toolkit::AxisSide axis;
-    int colour;
-};
-
-// The chart's series in list order.
-constexpr series_spec lnk_series[] = {
-    {"LineSeries4", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 0},
-    {"PointSeries4", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 0},
-    {"PointSeries5", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, palette::curve_points_1},
-    {"LineSeries5", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, palette::curve_1},
-    {"LineSeries6", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, palette::curve_2},
-    {"PointSeries6", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, palette::curve_points_2},
-    {"LineSeries7", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, palette::set_velocity_line},
-    {"LineSeries8", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, palette::optimum_line},
-};
-
-} // namespace
-
 TForm3::TForm3(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui::TForm3>()) {
     ui_->setupUi(this);
     setColor(toolkit::fromQColor(palette().color(QPalette::Highlight)));
     toolkit::Chart& chart = *ui_->Chart3;
     chart.setLegendVisible(false);
-    for (const series_spec& spec : lnk_series) {
+    for (const results::series_spec& spec : results::curve_chart_series) {
         toolkit::ChartSeries* series = chart.addSeries(spec.kind, QString::fromLatin1(spec.name), spec.axis);
         series->setColor(spec.colour);
     }

@@ -5,6 +5,7 @@
 #include "results/van_deemter_chart.h"
 
 #include "results/chart_axes.h"
+#include "results/curve_chart_series.h"
 #include "results/result_statics.h"
 #include "results/van_deemter_tables.h"
 
@@ -35,14 +36,7 @@ constexpr double porosity = 0.6; // column porosity taken for the flow of a velo
 constexpr double mm3_s_to_mL_min = 0.06;
 constexpr int velocity_steps = 800; // velocity grid of the first column's chart
 
-struct series_spec {
-    const char* name;
-    toolkit::SeriesKind kind;
-    toolkit::AxisSide axis;
-    int colour;
-};
-
-// The series of the two charts in list order.
+// The series of the first chart in list order (the second chart's are curve_chart_series).
 constexpr series_spec first_chart_series[] = {
     {"LineSeries1", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 0},   // the curve
     {"PointSeries1", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 0}, // hmin label
@@ -54,18 +48,6 @@ constexpr series_spec first_chart_series[] = {
     {"Series8", toolkit::SeriesKind::Line, toolkit::AxisSide::Left,
      palette::set_velocity_line}, // operating point
 };
-constexpr series_spec second_chart_series[] = {
-    {"LineSeries4", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, 0},
-    {"PointSeries4", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, 0}, // hmin label
-    {"PointSeries5", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, palette::curve_points_1},
-    {"LineSeries5", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, palette::curve_1}, // curve, gas 1
-    {"LineSeries6", toolkit::SeriesKind::Line, toolkit::AxisSide::Right, palette::curve_2}, // curve, gas 2
-    {"PointSeries6", toolkit::SeriesKind::Point, toolkit::AxisSide::Right, palette::curve_points_2},
-    {"LineSeries7", toolkit::SeriesKind::Line, toolkit::AxisSide::Left,
-     palette::set_velocity_line}, // set velocity
-    {"LineSeries8", toolkit::SeriesKind::Line, toolkit::AxisSide::Left, palette::optimum_line}, // optimum
-};
-
 // Creates the chart's series on first use; true when it did.
 template <std::size_t N> bool attach_series(toolkit::Chart& chart, const series_spec (&specs)[N]) {
     if (chart.series(QString::fromLatin1(specs[0].name)))
@@ -248,7 +230,7 @@ void chrom_chart3(TForm1& form) {
     common_stuff& cs = *engine_state;
     Ui::TForm1& f = *form.form();
     toolkit::Chart& chart = *f.Chart3;
-    if (attach_series(chart, second_chart_series)) {
+    if (attach_series(chart, curve_chart_series)) {
         // The hidden left axis places the two vertical lines.
         chart.leftAxis().setAutomatic(false);
         chart.leftAxis().setVisible(false);
