@@ -190,6 +190,9 @@ TEST_F(CompoundLibrary, ADamagedLibraryIsRefusedWithItsFaultAndLine) {
     const row rows[] = {
         {"nine lines", whole.substr(0, whole.find("2,2,0.5")), library_fault::ends_in_header, 0},
         {"ten lines", whole.substr(0, whole.find("Gradient 1")), library_fault::ends_in_gradients, 0},
+        {"gradient 2 without its levels", whole.substr(0, whole.find("60,5,1")),
+         library_fault::ends_in_gradients, 0},
+
         {"eluent A of two parts with one name", with("1,1,water,100", "2,1,water,100"),
          library_fault::short_line, 4},
         {"no Library line", with("Library\n", ""), library_fault::no_library_line, 0},

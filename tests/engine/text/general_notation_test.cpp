@@ -114,6 +114,8 @@ constexpr edit_row edit_rows[] = {
     {"a length of 5000 stops at the gradient", "<le>150<", "<le>5000<", 0, "5000"},
     {"an efficiency of 35 is forgiven by the efficiency block", "<ef>95<", "<ef>35<", 1, "35"},
     {"an efficiency of 40 is within its field", "<ef>95<", "<ef>40<", 1, ""},
+    {"a required resolution of 0", "<mres>1.5<", "<mres>0<", 1, ""},
+    {"a required resolution below 0", "<mres>1.5<", "<mres>-0.01<", 0, "-0.01"},
     {"an internal diameter above 1000 mm", "<di>4.6<", "<di>1000.5<", 0, "1000.5"},
     {"an internal diameter of 1000 mm", "<di>4.6<", "<di>1000<", 1, ""},
     {"a regulation word of quotes only names the character it stopped on", "<reg>constant<", "<reg>\"\"<", 0,

@@ -73,6 +73,16 @@ TEST_F(MethodWriter, WritesTheExampleMethodExactly) {
     EXPECT_TRUE(optimizer_mode);
 }
 
+// Without named compounds the compound list is written empty, whatever the first entry still holds.
+TEST_F(MethodWriter, NoNamedCompoundsWriteAnEmptyList) {
+    set_example_method();
+    named_compounds.count = 0;
+    build_input_string();
+    EXPECT_NE(scan_text.find("<dwell_nudge_time>0</dwell_nudge_time><ti></ti><column_rinses>"),
+              std::string::npos)
+        << scan_text;
+}
+
 TEST_F(MethodWriter, AdvElementOnlyAfterStartUp) {
     set_example_method();
     startup_complete = false;
