@@ -164,10 +164,15 @@ TEST_F(GeneralNotation, TheInputTypeSetsTheModeOfTheSystem) {
     struct row {
         const char* type;
         bool translate, flow_calculator, multiple_programs, optimization, modeller, experimental;
+        bool slot_programs; // the method's slot runs several programs
     } const rows[] = {
-        {"mt", true, false, false, false, false, false}, {"fc", false, true, false, false, false, false},
-        {"re", false, false, true, true, true, false},   {"pe", false, false, false, true, true, false},
-        {"lb", false, false, false, false, false, true}, {"op", false, false, false, false, false, false},
+        {"mt", true, false, false, false, false, false, false},
+        {"fc", false, true, false, false, false, false, false},
+        {"re", false, false, true, true, true, false, true},
+        {"we", false, false, true, false, false, false, false},
+        {"pe", false, false, false, true, true, false, false},
+        {"lb", false, false, false, false, false, true, false},
+        {"op", false, false, false, false, false, false, false},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.type);
@@ -180,6 +185,7 @@ TEST_F(GeneralNotation, TheInputTypeSetsTheModeOfTheSystem) {
         EXPECT_EQ(optimizer_mode, r.modeller);
         EXPECT_EQ(cs().exp_active, r.experimental);
         EXPECT_EQ(cs().lib_active, !r.experimental);
+        EXPECT_EQ(slot_multiple_programs[1], r.slot_programs);
         EXPECT_TRUE(cs().single_column);
     }
 }
@@ -670,6 +676,36 @@ TEST_F(GeneralNotation, SecondColumnStartsFromTheFirstColumnsRegulation) {
         EXPECT_EQ(method_table->regulation_mode[2], 2);
         EXPECT_DOUBLE_EQ(cs().flow_initial[2], 0.7);
     }
+}
+
+// Two measured runs: the second column element has no inlet, set points, efficiency block or
+// dimensions. After reading, the two runs' compound lists are compared: the difference of their
+// counts, and the pairs (one compound of each run) whose names differ.
+TEST_F(GeneralNotation, MeasuredRunsCompareTheirCompoundLists) {
+    std::string text = replaced(replaced(default_text, "type=\"pe\"", "type=\"lb\""),
+                                "<sols><sol><mres>1.5</mres></sol></sols>",
+                                "<exp><runs>2</runs><ver>no</ver><chk>no</chk></exp>");
+    const auto first = text.find("<col ");
+    const auto end = text.find("</col>") + std::string("</col>").size();
+    std::string second = replaced(text.substr(first, end - first), "id=\"1\"", "id=\"2\"");
+    second.erase(second.find("<inlet>"), second.find("<lph>") - second.find("<inlet>"));
+    // The second run lacks compound 30: 31 compounds.
+    second.erase(second.find("<pk id=\"30\">"), second.find("</ti>") - second.find("<pk id=\"30\">"));
+    text.insert(end, second);
+    // The comparison takes the second run from slot 2; the column element is read into slot 54. Both
+    // hold the same 31 compounds here.
+    const char* const names[] = {"0a", "0b"};
+    cs().comp_no[2] = 31;
+    for (int i = 1; i <= 31; ++i)
+        cs().comp_name[2][i] = i <= 2 ? names[i - 1] : std::to_string(i - 2);
+    read(text);
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(cs().comp_no[1], 32);
+    EXPECT_EQ(cs().comp_no[54], 31);
+    EXPECT_EQ(cs().comp_name[54][31], "29");
+    EXPECT_EQ(index_fit_counters[1], 1);
+    // 32 × 31 pairs, of which 31 pair a compound with itself.
+    EXPECT_EQ(index_fit_counters[2], 32 * 31 - 31);
 }
 
 TEST_F(GeneralNotation, MeasuredRetentionTimesInSeconds) {
