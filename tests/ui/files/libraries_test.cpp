@@ -8,6 +8,8 @@
 #include "files/library_state.h"
 #include "state/engine_blocks.h"
 
+#include <QFontMetrics>
+
 #include <functional>
 
 #include <sys/stat.h>
@@ -462,6 +464,38 @@ TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
     refine_eluents[1] = false;
     window->reset_screen(window.get());
     EXPECT_EQ(f().emeoh1->color(), 16777215);
+}
+
+// The "B:" caption stands beside an eluent-B text narrower than 361 pixels, the text from 80 pixels;
+// a text of 361 pixels or more hides the caption and starts at 10 pixels.
+TEST_F(FilesTest, EluentCaptionGivesWayToATextOf361Pixels) {
+    startInDataFolder();
+    const QFontMetrics metrics(f().leluentb->font());
+    // A name of "m"s and "i"s measuring exactly the given width in the label's font.
+    const auto name_of_width = [&](int width) {
+        for (int m = 60; m >= 0; --m) // few characters: a long name is cut short
+            for (int i = 0; i < 200; ++i) {
+                const std::string name = std::string(m, 'm') + std::string(i, 'i');
+                if (metrics.horizontalAdvance(QString::fromStdString(name)) == width)
+                    return name;
+            }
+        return std::string();
+    };
+    const struct {
+        int width;
+        bool caption_shown;
+        int text_left;
+    } cases[] = {{360, true, 80}, {361, false, 10}, {362, false, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const std::string name = name_of_width(c.width);
+        ASSERT_FALSE(name.empty());
+        writeDataFile("neutrals.mlc", replaced(neutrals, "1,1,acetonitrile", "1,1," + name).c_str());
+        window->get_lclibraries(window.get());
+        ASSERT_EQ(f().leluentb->caption().toStdString(), name);
+        EXPECT_EQ(f().leluentbCaption->visible(), c.caption_shown);
+        EXPECT_EQ(f().leluentb->left(), c.text_left);
+    }
 }
 
 // With two additive runs and two eluent-A runs, each compound line carries, per condition, ln kw and

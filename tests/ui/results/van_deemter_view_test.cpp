@@ -4,6 +4,7 @@
 #include "result_fixture.h"
 
 #include "lc/van_deemter_curve.h"
+#include "results/result_chart.h"
 #include "results/result_statics.h"
 #include "results/van_deemter_view.h"
 #include "toolkit/chart.h"
@@ -112,6 +113,29 @@ TEST_F(VanDeemterViewTest, ResultChartScrollsOnlyWhenTallerThanItsBar) {
     EXPECT_EQ(f.ScrollBar1->max(), 7);
     // 352 - round((1200 - 352 - 440) x 3 / 7) = 352 - round(174.857)
     EXPECT_EQ(f.Chart1->top(), 177);
+}
+
+// The view draws its two charts for a linear velocity up to 900 cm/s, that value included; a faster
+// set-up leaves the lower chart hidden and the result chart's drawing stops there.
+TEST_F(VanDeemterViewTest, ChartsAreDrawnUpToNineHundredCentimetresPerSecond) {
+    Ui::TForm1& f = make_window();
+    set_compounds(54, {{200, 3, 20}, {300, 3, 30}, {100, 3, 10}});
+    set_levels({5, 35}); // a gradient: an isocratic method draws only the title strip
+    vi_translator_mode = true;
+    const struct {
+        double velocity;
+        bool drawn;
+    } cases[] = {{30, true}, {900, true}, {900.01, false}, {5000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.velocity);
+        engine_state->linear_initial[1] = c.velocity;
+        translation_source_slot = 1; // the second column's chart leaves its own slot there
+        f.Chart3->setVisible(false);
+        results::chromatogram(*window);
+        EXPECT_TRUE(f.Chart2->visible());
+        EXPECT_FALSE(f.Chart1->visible());
+        EXPECT_EQ(f.Chart3->visible(), c.drawn);
+    }
 }
 
 TEST_F(MainWindowTest, VanDeemterViewShowsCompoundOneOfTheMethod) {

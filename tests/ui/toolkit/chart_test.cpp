@@ -110,6 +110,22 @@ TEST(ChartAxis, AutomaticAxesFollowTheirSeriesFixedOnesStay) {
     EXPECT_EQ(chart.rightAxis().maximum(), 5);
 }
 
+// Points added to a chart are drawn once the event loop runs, without an explicit refresh: the
+// automatic axes then span them, and a later point widens them again on the next pass.
+TEST(ChartAxis, NewPointsAreRangedWhenTheEventLoopRuns) {
+    toolkit::Chart chart;
+    auto* line = chart.addSeries(toolkit::SeriesKind::Line, "LineSeries1", toolkit::AxisSide::Left);
+    line->addXY(2, 10);
+    line->addXY(5, 30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chart.bottomAxis().minimum(), 2);
+    EXPECT_EQ(chart.bottomAxis().maximum(), 5);
+    EXPECT_EQ(chart.leftAxis().maximum(), 30);
+    line->addXY(9, 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chart.bottomAxis().maximum(), 9);
+    EXPECT_EQ(chart.leftAxis().maximum(), 60);
+}
 // A side axis first laid out empty and hidden, later given a series and a range of wider labels
 // (0 to 0.056: "0.056" where "1.0" stood): the chart makes room for the new labels instead of cutting
 // them to the old width, so its plot area starts where that of a chart drawn so at once does.

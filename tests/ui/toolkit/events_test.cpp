@@ -390,6 +390,45 @@ TEST(FormKeys, TheWindowFiltersKeysOnlyWhenNoControlHasTheFocus) {
     EXPECT_EQ(form.clientHeight(), 100);
 }
 
+// In a window, one Tab or Shift+Tab moves one tab stop on, from an edit and from a check box alike,
+// and the window's own key filter never sees it.
+TEST(FormKeys, TabMovesOneStopFromEditsAndButtons) {
+    toolkit::Form form;
+    auto* central = new QWidget(&form);
+    form.setCentralWidget(central);
+    auto* a = new toolkit::Edit(central);
+    auto* b = new toolkit::Edit(central);
+    auto* box = new toolkit::CheckBox(central);
+    auto* c = new toolkit::Edit(central);
+    int left = 10;
+    for (QWidget* w : std::initializer_list<QWidget*>{a, b, box, c}) {
+        w->setGeometry(left, 10, 60, 22);
+        left += 70;
+    }
+    form.setClientSize(320, 60);
+    std::string keys;
+    form.onKeyPress = [&](int& key) { keys += static_cast<char>(key); };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    struct Row {
+        QWidget* from;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* to;
+    };
+    const Row rows[] = {
+        {a, Qt::NoModifier, b},      {b, Qt::NoModifier, box},    {box, Qt::NoModifier, c},
+        {c, Qt::ShiftModifier, box}, {box, Qt::ShiftModifier, b},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.from->x());
+        r.from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(r.from, Qt::Key_Tab, r.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), r.to);
+    }
+    EXPECT_EQ(keys, "");
+}
+
 TEST(Mouse, PanelsLabelsAndImagesReportEnterLeaveDownUpClickAndDoubleClick) {
     QWidget window;
     toolkit::Panel panel(&window);
