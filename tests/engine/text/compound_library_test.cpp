@@ -140,6 +140,17 @@ TEST_F(CompoundLibrary, ALibraryIsReadAsWrittenAndItsOddLinesNoted) {
              EXPECT_DOUBLE_EQ(l.header.temp_1, 30);
              EXPECT_DOUBLE_EQ(l.header.temp_2, 40);
          }},
+        {"a pointer line names the merged libraries",
+         with("Library\n", "Pointer/s to Library/ies\n<lib>Extra\\</lib>\nLibrary\n"),
+         2,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             EXPECT_TRUE(l.header.has_pointers);
+             EXPECT_EQ(l.header.pointer_line, "<lib>Extra\\</lib>");
+             EXPECT_EQ(l.compounds[0].name, "uracil");
+         }},
         {"a phase type in quotes",
          with("Reversed-Phase", "\"Normal-Phase\""),
          2,
@@ -196,6 +207,10 @@ TEST_F(CompoundLibrary, ADamagedLibraryIsRefusedWithItsFaultAndLine) {
         {"eluent A of two parts with one name", with("1,1,water,100", "2,1,water,100"),
          library_fault::short_line, 4},
         {"no Library line", with("Library\n", ""), library_fault::no_library_line, 0},
+        {"a pointer line last, without the names or a Library line",
+         whole.substr(0, whole.find("Library\n")) + "Pointer/s to Library/ies\n",
+         library_fault::no_library_line, 0},
+
         {"ends at Library", whole.substr(0, whole.find("Library\n") + 8),
          library_fault::ends_before_condition_count, 0},
         {"no end line", with("end\n", ""), library_fault::no_end_line, 0},

@@ -235,8 +235,17 @@ std::string with_kept(const std::string& values = kept_values) {
 }
 
 TEST_F(TranslatorNotation, ValuesKeptAfterTheTranslatedFlowAreRead) {
+    // Peaks of the compounds named before: a new list has none until it is simulated.
+    for (named_peak_list* peaks : {&named_peaks_original, &named_peaks_translated}) {
+        peaks->count = 3;
+        peaks->eluted = 2;
+    }
     read(with_kept());
     ASSERT_TRUE(parse_status->text_valid);
+    for (const named_peak_list* peaks : {&named_peaks_original, &named_peaks_translated}) {
+        EXPECT_EQ(peaks->count, 0);
+        EXPECT_EQ(peaks->eluted, 0);
+    }
     EXPECT_DOUBLE_EQ(cs().lengths[1], 150);
     EXPECT_DOUBLE_EQ(mt().level_flow[54][1], 0.8);
     EXPECT_DOUBLE_EQ(cs().detector_volume[1], 0.005);
