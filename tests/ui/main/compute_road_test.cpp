@@ -374,3 +374,18 @@ TEST_F(MainWindowTest, ALoadedMethodShowsNoLevelBeyondItsLast) {
         EXPECT_EQ(b_cells[l - 1]->text().trimmed().isEmpty(), l > levels);
     }
 }
+
+// A method read into the page runs with the goal Custom, from its first gradient step.
+TEST_F(MainWindowTest, ALoadedMethodRunsWithTheCustomGoalFromItsFirstStep) {
+    start();
+    build_input_string();
+    cs().custom[1] = false;
+    cs().best_eff[1] = true;
+    cs().fast_run[1] = true;
+    gradient_step[1] = 3;
+    window->get_surm(window.get());
+    EXPECT_TRUE(cs().custom[1]);
+    EXPECT_FALSE(cs().best_eff[1]);
+    EXPECT_FALSE(cs().fast_run[1]);
+    EXPECT_EQ(gradient_step[1], 1);
+}

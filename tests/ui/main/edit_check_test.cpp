@@ -25,6 +25,7 @@ const read_row read_rows[] = {
     {"ERR", {}},   {"0x10", {}},     {"1e400", {}}, {"1e-400", 0},  {"12a", {}},
     // Exponents too long for any integer: far beyond a Double (refused) or far below it (zero).
     {"1e99999999999999999999", {}}, {"1e+99999999999999999999", {}}, {"1e-99999999999999999999", 0},
+    {"0.000001e99999999999999999999", {}}, {"100000e-99999999999999999999", 0},
 };
 // clang-format on
 

@@ -419,6 +419,29 @@ TEST_F(RefreshFrameTest, TheLcOvenKeepsOneLevel) {
     EXPECT_TRUE(f().risothermal->isChecked());
 }
 
+// The eluent panels grow by 31 pixels a part, from 207, with their unit label one pixel to the right;
+// eluent B's label moves 13 pixels further while its arrows stand beside the field.
+TEST_F(RefreshFrameTest, TheEluentPanelsGrowWithTheirParts) {
+    start();
+    modeller();
+    struct row {
+        int a_parts, b_runs;
+        bool varied;
+        int b_label_gap;
+    } rows[] = {{1, 1, false, 1}, {2, 2, false, 14}, {3, 2, true, 1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.a_parts);
+        cs().slv_a[1] = r.a_parts;
+        cs().slv_b_runs[1] = r.b_runs;
+        refine_eluents[1] = r.varied;
+        refreshTwice();
+        EXPECT_EQ(f().pmobilea->width(), 31 * r.a_parts + 207);
+        EXPECT_EQ(f().lunitsa->left(), f().pmobilea->left() + 31 * r.a_parts + 207 + 1);
+        EXPECT_EQ(f().pmobileb->width(), 31 + 207) << "the refresh keeps eluent B one part";
+        EXPECT_EQ(f().lunitsb->left(), f().pmobileb->left() + 31 + 207 + r.b_label_gap);
+    }
+}
+
 // The eluent-B share field of a library: locked (the computed look) when the library has one eluent
 // run, or when the design varies the eluent (its arrows off) in the full view; else white, or yellow
 // with magenta figures while the share stands outside the library's runs.

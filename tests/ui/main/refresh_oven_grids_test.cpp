@@ -159,3 +159,30 @@ TEST_F(OvenGridTest, PanelsAndUnitsOfTheOvenArea) {
 }
 
 } // namespace
+
+namespace {
+
+// The first grid shows the holds of the cells in use in minutes (stored in seconds), the temperatures
+// in °C and the ramps in °C/min; a blank cell stays blank.
+TEST_F(OvenGridTest, TheFirstGridShowsHoldsInMinutes) {
+    mt().level_temp[1][1] = 40;
+    mt().level_hold[1][1] = 90;
+    mt().level_ramp[1][1] = 12.5;
+    mt().level_temp[1][2] = 250;
+    mt().level_hold[1][2] = 45;
+    put(f().hold11, "1");
+    put(f().ramp11, "1");
+    put(f().temp12, "1");
+    put(f().hold12, "1");
+    put(f().hold13, "");
+    scroll(-1);
+    twice(refresh_oven_grids);
+    EXPECT_EQ(text(f().temp11), "40");
+    EXPECT_EQ(text(f().hold11), "1.5");
+    EXPECT_EQ(text(f().ramp11), "12.5");
+    EXPECT_EQ(text(f().temp12), "250");
+    EXPECT_EQ(text(f().hold12), "0.75");
+    EXPECT_EQ(text(f().hold13), "");
+}
+
+} // namespace
