@@ -93,6 +93,13 @@ TEST_F(CompoundGridTest, PageShowsTheLibraryCompoundsOfTheScrollPosition) {
     EXPECT_EQ(grid.cell(1, 6), "");
     EXPECT_EQ(grid.cell(3, 6), "");
 
+    // An empty library read next: not one row, though the record still holds the names before.
+    library_record->lib_compound_count = 0;
+    f.snamegrid->setPosition(0);
+    results::resetgrid2(*window);
+    EXPECT_EQ(grid.cell(1, 0), "");
+    EXPECT_EQ(grid.cell(2, 0), "");
+
     grid_shows_library = true;
     results::resetgrid2(*window);
     EXPECT_EQ(grid.colWidth(1), 119);

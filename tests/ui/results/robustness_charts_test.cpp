@@ -139,6 +139,13 @@ TEST_F(RobustnessTest, FactorChartHasABarPerFactorWithAnEffect) {
     EXPECT_EQ(f.Chart6->leftAxis().title(), "Effect on Rs");
     EXPECT_EQ(f.Chart6->title().value(0), "Factors affecting the Critical Rs are start %B,  Temp,  pH");
     EXPECT_EQ(f.lrobustfrequency->caption(), f.Chart6->title().value(0));
+    // Drawn, the axes keep their fixed ranges: 0 to one past the factor count, 0 to 1.6 x 0.3, not the
+    // bars' own span of 1 to 4 and 0.05 to 0.3.
+    f.Chart6->refresh();
+    EXPECT_EQ(f.Chart6->bottomAxis().minimum(), 0);
+    EXPECT_EQ(f.Chart6->bottomAxis().maximum(), 6);
+    EXPECT_EQ(f.Chart6->leftAxis().minimum(), 0);
+    EXPECT_DOUBLE_EQ(f.Chart6->leftAxis().maximum(), 0.48);
 }
 
 TEST_F(MainWindowTest, RobustnessViewAfterAStudyOfTheDefaultMethodIsLegible) {
