@@ -444,3 +444,16 @@ TEST_F(VanDeemterTest, AFlowBeyondTheTablesIsNotStored) {
     EXPECT_EQ(vd::outlet_flow(2, 1, 1, 803), 0);
     EXPECT_EQ(vd::outlet_flow(2, 2, 1, 0), 0);
 }
+
+// Plate numbers stand at steps 0..802: one past compound 1's last step or one before compound 2's
+// first is not stored, and the neighbouring compound's first plate number stays as it was.
+TEST_F(VanDeemterTest, APlateNumberBeyondTheTablesIsNotStored) {
+    vd::set_plate_number(1, 1, 2, 0, 1500);
+    vd::set_plate_number(1, 1, 2, 802, 1700);
+    vd::set_plate_number(1, 1, 1, 803, 9.9); // one step past compound 1's last
+    vd::set_plate_number(1, 1, 2, -1, 9.9);  // one step before compound 2's first
+    EXPECT_EQ(vd::plate_number(1, 1, 2, 0), 1500);
+    EXPECT_EQ(vd::plate_number(1, 1, 2, 802), 1700);
+    EXPECT_EQ(vd::plate_number(1, 1, 1, 803), 0);
+    EXPECT_EQ(vd::plate_number(1, 1, 3, 0), 0);
+}
