@@ -5,13 +5,16 @@
 #include "toolkit/clipboard.h"
 #include "toolkit/printing.h"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLineSeries>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+#include <QXYSeries>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -272,6 +275,52 @@ TEST(ChartDrawing, PointLabelsTitleAndBarsAreDrawn) {
     EXPECT_GT(countColor(barred, Qt::blue), 500);
     bars->setVisible(false);
     EXPECT_EQ(countColor(chart.toImage(), Qt::blue), 0);
+}
+
+// A point without a finite time or height (a plate number of 0 gives an infinite plate height) is
+// left out of the drawing: of four line points two are drawn, and of three bars two, four corners each.
+TEST(ChartDrawing, PointsWithoutFiniteValuesAreLeftOut) {
+    toolkit::Chart chart;
+    auto* line = chart.addSeries(toolkit::SeriesKind::Line, "LineSeries1", toolkit::AxisSide::Left);
+    for (auto [x, y] : {std::pair{1.0, 1.0}, {2.0, INFINITY}, {NAN, 3.0}, {4.0, 4.0}})
+        line->addXY(x, y);
+    auto* bars = chart.addSeries(toolkit::SeriesKind::Bar, "BarSeries1", toolkit::AxisSide::Left);
+    for (auto [x, y] : {std::pair{1.0, 5.0}, {2.0, INFINITY}, {3.0, 2.0}})
+        bars->addXY(x, y);
+    chart.refresh();
+    const QList<QAbstractSeries*> drawn = chart.chart()->series();
+    int line_points = -1;
+    int bar_corners = -1;
+    for (QAbstractSeries* s : drawn) {
+        if (auto* area = qobject_cast<QAreaSeries*>(s))
+            bar_corners = static_cast<int>(area->upperSeries()->count());
+        else if (auto* xy = qobject_cast<QXYSeries*>(s))
+            line_points = static_cast<int>(xy->count());
+    }
+    EXPECT_EQ(line_points, 2);
+    EXPECT_EQ(bar_corners, 8);
+}
+
+// A side axis is drawn only with a series against it or a title; the bottom axis until it is hidden.
+TEST(ChartAxis, ASideAxisIsDrawnWithASeriesOrATitle) {
+    toolkit::Chart chart;
+    chart.addSeries(toolkit::SeriesKind::Line, "LineSeries1", toolkit::AxisSide::Left)->addXY(1, 1);
+    chart.refresh();
+    const auto drawn = [&](Qt::Alignment side) {
+        for (QAbstractAxis* a : chart.chart()->axes())
+            if (a->alignment() == side)
+                return a->isVisible();
+        ADD_FAILURE() << "no axis on that side";
+        return false;
+    };
+    EXPECT_TRUE(drawn(Qt::AlignLeft));
+    EXPECT_FALSE(drawn(Qt::AlignRight));
+    EXPECT_TRUE(drawn(Qt::AlignBottom));
+    chart.rightAxis().setTitle(QStringLiteral("Column 2"));
+    chart.bottomAxis().setVisible(false);
+    chart.refresh();
+    EXPECT_TRUE(drawn(Qt::AlignRight));
+    EXPECT_FALSE(drawn(Qt::AlignBottom));
 }
 
 // Bars stand on the zero line and fill their share of the bottom axis up to their nearest neighbour:

@@ -429,6 +429,20 @@ TEST(FormKeys, TabMovesOneStopFromEditsAndButtons) {
     EXPECT_EQ(keys, "");
 }
 
+// A window closes with or without a close handler of its own; the handler runs once a close.
+TEST(FormKeys, AWindowClosesWithOrWithoutAHandler) {
+    toolkit::Form plain;
+    plain.show();
+    EXPECT_TRUE(plain.close());
+    EXPECT_FALSE(plain.isVisible());
+    toolkit::Form handled;
+    int closes = 0;
+    handled.onClose = [&] { ++closes; };
+    handled.show();
+    EXPECT_TRUE(handled.close());
+    EXPECT_EQ(closes, 1);
+}
+
 TEST(Mouse, PanelsLabelsAndImagesReportEnterLeaveDownUpClickAndDoubleClick) {
     QWidget window;
     toolkit::Panel panel(&window);
