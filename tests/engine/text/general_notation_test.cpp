@@ -489,6 +489,23 @@ TEST_F(GeneralNotation, SolutionBlockOfAMultiProgramType) {
     EXPECT_DOUBLE_EQ(solve_settings->run_time_limit, 60);
     EXPECT_DOUBLE_EQ(cs().hard_res, 1.25);
     EXPECT_DOUBLE_EQ(cs().desired_resolution, 2.5);
+
+    // The target is a count from -0.001 up, taken to the nearest whole number.
+    const struct {
+        const char* target;
+        bool valid;
+        int solutions;
+    } rows[] = {{"-0.001", true, 0}, {"-0.0015", false, 0}, {"2.5", true, 2}, {"3.5", true, 4}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.target);
+        restart();
+        gc_work_record->reader_value = -1;
+        read(replaced(text, "<tarsol>3<", std::string("<tarsol>") + r.target + "<"));
+        EXPECT_EQ(parse_status->text_valid, r.valid);
+        if (r.valid) {
+            EXPECT_EQ(gc_work_record->reader_value, r.solutions);
+        }
+    }
 }
 
 // A compound whose id is empty keeps the name it had.
@@ -700,6 +717,7 @@ TEST_F(GeneralNotation, MeasuredRunsCompareTheirCompoundLists) {
     // The comparison takes the second run from slot 2; the column element is read into slot 54. Both
     // hold the same 31 compounds here.
     const char* const names[] = {"0a", "0b"};
+    index_fit_counters[3] = index_fit_counters[5] = 4; // left by an earlier fit
     cs().comp_no[2] = 31;
     for (int i = 1; i <= 31; ++i)
         cs().comp_name[2][i] = i <= 2 ? names[i - 1] : std::to_string(i - 2);
@@ -711,6 +729,8 @@ TEST_F(GeneralNotation, MeasuredRunsCompareTheirCompoundLists) {
     EXPECT_EQ(index_fit_counters[1], 1);
     // 32 × 31 pairs, of which 31 pair a compound with itself.
     EXPECT_EQ(index_fit_counters[2], 32 * 31 - 31);
+    EXPECT_EQ(index_fit_counters[3], 0);
+    EXPECT_EQ(index_fit_counters[5], 0);
 }
 
 TEST_F(GeneralNotation, MeasuredRetentionTimesInSeconds) {

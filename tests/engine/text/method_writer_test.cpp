@@ -291,6 +291,26 @@ TEST_F(MethodWriter, ReadDwellNudgesBelongToTheTranslationRead) {
     EXPECT_EQ(dwell_shift_2, 3);
 }
 
+// A saved translation without nudges (it carries its column rinses only) adopts none: the nudges
+// left from another translation are dropped when it is translated.
+TEST_F(MethodWriter, ATextWithoutNudgesAdoptsNone) {
+    set_example_method();
+    cs().dwell_volume[54] = 3;
+    build_input_string();
+    scan_text =
+        replaced(scan_text, "<dwell_nudge_b>0</dwell_nudge_b><dwell_nudge_time>0</dwell_nudge_time>", "");
+    forget_dwell_nudge_translation();
+    dwell_shift_1 = 2;
+    dwell_shift_2 = 3;
+    read_back();
+    ASSERT_TRUE(parse_status->text_valid);
+    ASSERT_EQ(cs().column_rinses[1], 10);
+    column_slot = 54;
+    auto_translate_method();
+    EXPECT_EQ(dwell_shift_1, 0);
+    EXPECT_EQ(dwell_shift_2, 0);
+}
+
 TEST_F(MethodWriter, QuoteInAPhaseNameIsNotWritten) {
     set_example_method();
     cs().phase[1] = "C18 \"AQ\"";
