@@ -475,3 +475,22 @@ TEST(DataFilePresent, MoreThanTenBytesMakeAFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     EXPECT_FALSE(files::data_file_present(dir.filePath("folder")));
 }
+
+// Removing a file that is there, or one already gone, is no failure, whatever error an earlier call
+// left behind; the file is gone afterwards.
+TEST(DataFileRemoval, ARemovedOrMissingFileIsNoFailure) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("Tamrel_saved.ldr"));
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\nGradient A\n");
+    }
+    for (int left_behind : {EACCES, EIO, 0}) {
+        SCOPED_TRACE(left_behind);
+        errno = left_behind;
+        EXPECT_EQ(files::remove_file(name).toStdString(), "");
+        EXPECT_FALSE(QFileInfo::exists(name));
+    }
+}

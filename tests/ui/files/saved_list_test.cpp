@@ -247,6 +247,7 @@ TEST_F(FilesTest, TheTitleEditorOpensOnTheTitleAndAnEmptyNameSavesNothing) {
     window->psavebtnClick(f().psavebtn);
     EXPECT_TRUE(f().ptitle->visible());
     EXPECT_FALSE(f().ltitle->visible());
+    EXPECT_FALSE(f().psavebtn2->visible()) << "the title editor covers the save button";
     EXPECT_EQ(f().etitle->text(), "") << "\"Untitled\" is not offered as a name";
     EXPECT_FALSE(f().pmtmain->enabled());
     f().etitle->setText(QStringLiteral("   "));
