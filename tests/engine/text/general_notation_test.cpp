@@ -130,6 +130,8 @@ constexpr edit_row edit_rows[] = {
     {"a set point ht never ends", "<of>1</of>", "<ht>1</ht>", 0, nullptr},
     {"five A solvents are more than the state holds", "<slva_total>1<", "<slva_total>5<", 0, "5"},
     {"a solvent count beyond 200", "<slvb_total>1<", "<slvb_total>201<", 0, "201"},
+    {"a solvent count of 209: the error names all its digits", "<slvb_total>1<", "<slvb_total>209<", 0,
+     "209"},
     {"55 library conditions", "<lib_total>1<", "<lib_total>55<", 0, "55"},
     {"a selection out of range", "<sel>1</sel><ls>     11</ls><lw>0.01<",
      "<sel>13</sel><ls>     11</ls><lw>0.01<", false, "13"},
