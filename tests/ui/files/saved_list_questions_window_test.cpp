@@ -79,4 +79,24 @@ TEST_F(SavedListQuestionsWindow, TheDeleteQuestionLeavesItsRowInView) {
     }
 }
 
+// The question goes below its row when it ends at least 2 pixels above the list's lower edge, else
+// above the row: a list 1 pixel shorter than that puts it above.
+TEST_F(SavedListQuestionsWindow, TheDeleteQuestionGoesBelowItsRowOnlyWithTwoPixelsToSpare) {
+    startShown();
+    for (const char* title : {"Run 1", "Run 2", "Run 3"})
+        saveAs(title);
+    const toolkit::Panel& row = *f().plib2;
+    const toolkit::Panel& question = *f().pmySurmdelete;
+    const int below = row.top() + row.height() + 1;
+    const int above = row.top() - question.height() - 1;
+    for (auto [spare, top] : {std::pair{2, below}, {1, above}}) {
+        SCOPED_TRACE(spare);
+        f().pmySurm->setHeight(below + question.height() + spare);
+        click(f().pdelete2);
+        EXPECT_EQ(question.top(), top);
+        click(f().pdeleteno);
+    }
+    EXPECT_EQ(engine::saved_count, 3);
+}
+
 } // namespace
