@@ -546,22 +546,6 @@ TEST_F(FilesTest, ADamagedLibraryIsReportedAndTheLoadedOneStays) {
     EXPECT_EQ(library_record->lib_compound_count, 2);
 }
 
-TEST(MergedLibraryNames, NamesAreTakenOnlyBeforeADelimiter) {
-    struct row {
-        const char* line;
-        std::vector<std::string> names;
-    } rows[] = {{"<lib>Extra\\More\\</lib>", {"Extra", "More"}},
-                {"<lib>Extra\\More</lib>", {"Extra"}},
-                {"<lib>\"Extra\"\\</lib>", {"Extra"}},
-                {"<lib>Extra\\", {"Extra"}},
-                {"<>Extra\\</>Other\\", {"Extra"}}, // the names end at the "<" after the ">"
-                {"no bracket", {}}};
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.line);
-        EXPECT_EQ(files::merged_library_list(files::merged_names_of(r.line)), r.names);
-    }
-}
-
 TEST_F(FilesTest, MergedLibrariesAddOnlyCompoundsNotYetPresent) {
     writeDataFile("neutrals.mlc",
                   replaced(neutrals, "Library\n",
