@@ -2,6 +2,7 @@
 // levels in order, the later levels pushed up or raised to a new start, the third equal %B refused,
 // the stores of the continuing table by mode, the pressure program, the flows and the step count.
 #include "lc_test_support.h"
+#include "program_table.h"
 
 #include "lc/gradient_table.h"
 
@@ -17,13 +18,7 @@ class gradient_table_test : public lc_engine_test {
 protected:
     // Slot 1's program: %B per level and the times at which each level is left.
     static void program(std::initializer_list<double> b, std::initializer_list<double> t) {
-        engine_state->max_pres_level2[1] = static_cast<int>(b.size());
-        int l = 1;
-        for (double v : b)
-            B(1, l++) = v;
-        l = 1;
-        for (double v : t)
-            T(1, l++) = v;
+        program_table::set_program(1, b, t);
     }
     static double& B(int s, int l) { return method_table->level_setpoint[s][l]; }
     static double& T(int s, int l) { return method_table->level_time[s][l]; }

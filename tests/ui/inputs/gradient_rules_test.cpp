@@ -3,6 +3,7 @@
 // level flows, the number of steps, and the translation goals.
 
 #include "decimal_text.h"
+#include "program_table.h"
 #include "inputs/gradient_flow.h"
 #include "inputs/gradient_grid.h"
 #include "inputs/translation_goals.h"
@@ -25,13 +26,7 @@ class GradientRules : public input_test::InputTest {
 protected:
     // Slot 1 program: %B and the times at which each level is left.
     void program(std::initializer_list<double> b, std::initializer_list<double> t) {
-        cs().max_pres_level2[1] = static_cast<int>(b.size());
-        int l = 1;
-        for (double v : b)
-            percentB(1, l++) = v;
-        l = 1;
-        for (double v : t)
-            levelTime(1, l++) = v;
+        program_table::set_program(1, b, t);
     }
 };
 
