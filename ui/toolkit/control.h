@@ -40,6 +40,19 @@ inline bool isFocusMove(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// The control of a window that the user entered last, and its Exit handler. A click can reach a
+// control before the window is activated (a window manager that activates on the click, or none
+// at all): the focus then changes with no move reported, and the activation hands it to the new
+// control. The controls compare the one they are given with the one entered, so that this move
+// too leaves the old control and enters the new one.
+struct EnteredControl {
+    const QWidget* control = nullptr;
+    Handler exit;
+};
+EnteredControl& enteredControlOf(const QWidget* window);
+// A control is destroyed: it is entered no more.
+void forgetEnteredControl(const QWidget* control);
+
 template <class Base> class Control : public Base {
 public:
     using Base::Base;
@@ -164,14 +177,35 @@ protected:
         this->setPalette(p);
     }
 
+    ~Control() override { forgetEnteredControl(this); }
+
     void focusInEvent(QFocusEvent* event) override {
         Base::focusInEvent(event);
-        if (onEnter && isFocusMove(event->reason()))
+        EnteredControl& entered = enteredControlOf(this->window());
+        if (!isFocusMove(event->reason()) && entered.control == this)
+            return; // the window regained the focus where the user left it
+        if (!isFocusMove(event->reason()) && entered.control && entered.exit) {
+            const Handler exit = entered.exit; // the control left while the window was inactive
+            entered = {};
+            exit();
+        }
+        EnteredControl& now = enteredControlOf(this->window());
+        now.control = this;
+        now.exit = [this] {
+            if (onExit)
+                onExit();
+        };
+        if (onEnter)
             onEnter();
     }
     void focusOutEvent(QFocusEvent* event) override {
         Base::focusOutEvent(event);
-        if (onExit && isFocusMove(event->reason()))
+        if (!isFocusMove(event->reason()))
+            return;
+        EnteredControl& entered = enteredControlOf(this->window());
+        if (entered.control == this)
+            entered = {};
+        if (onExit)
             onExit();
     }
 

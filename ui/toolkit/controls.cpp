@@ -13,10 +13,29 @@
 #include "toolkit/busywait.h"
 
 #include <QLabel>
+#include <unordered_map>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 namespace toolkit {
+
+namespace {
+// Kept to the end of the process: controls held until then still forget themselves here.
+std::unordered_map<const QWidget*, EnteredControl>& enteredControls() {
+    static auto* entered = new std::unordered_map<const QWidget*, EnteredControl>;
+    return *entered;
+}
+} // namespace
+
+EnteredControl& enteredControlOf(const QWidget* window) {
+    return enteredControls()[window];
+}
+
+void forgetEnteredControl(const QWidget* control) {
+    for (auto& [window, entered] : enteredControls())
+        if (entered.control == control)
+            entered = {};
+}
 
 Label::Label(QWidget* parent) : Control<QLabel>(parent) {}
 

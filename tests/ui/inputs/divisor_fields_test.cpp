@@ -117,3 +117,29 @@ TEST_F(DivisorFieldRows, ZeroIsRefusedTheSmallestPositiveValueIsTaken) {
 }
 
 } // namespace
+
+// The first click of a user who comes back from another window lands in a field before the window
+// is active again. A refused entry there brings back that field's own text, not the text of the
+// field the caret was in before, and the page keeps describing the method.
+TEST_F(DivisorFieldsWindow, ARefusedEntryAfterAClickIntoTheInactiveWindowBringsBackTheFieldsOwnText) {
+    startShown();
+    typeAndTab(f().Length1, QStringLiteral("150"));
+    QWidget other;
+    other.resize(100, 50);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    QTest::mouseClick(f().Diameter1, Qt::LeftButton, {}, QPoint(4, f().Diameter1->height() / 2));
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(focused(), f().Diameter1);
+    waits.clear();
+    QTest::keyClick(f().Diameter1, Qt::Key_Home);
+    QTest::keyClick(f().Diameter1, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(f().Diameter1, QStringLiteral("1400"));
+    QTest::keyClick(f().Diameter1, Qt::Key_Tab);
+    EXPECT_EQ(waits, std::vector<int>{550}) << "ERR shown once";
+    EXPECT_EQ(f().Diameter1->text(), QStringLiteral("4.6"));
+    EXPECT_EQ(engine_state->u[1], 4.6);
+}

@@ -79,12 +79,40 @@ TEST(EnterExit, OnlyFocusMovesInsideTheWindowCount) {
     edit.onExit = [&] { ++exits; };
     for (const Row& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.reason));
+        // The control the user is in loses the focus to another window or a popup and gets it back.
+        sendFocus(&edit, QEvent::FocusIn, Qt::TabFocusReason);
         enters = exits = 0;
-        sendFocus(&edit, QEvent::FocusIn, r.reason);
         sendFocus(&edit, QEvent::FocusOut, r.reason);
+        sendFocus(&edit, QEvent::FocusIn, r.reason);
         EXPECT_EQ(enters, r.fires ? 1 : 0);
         EXPECT_EQ(exits, r.fires ? 1 : 0);
+        sendFocus(&edit, QEvent::FocusOut, Qt::TabFocusReason);
     }
+}
+
+// A click that reaches a control while another window is active moves the caret with no focus
+// event; the activation that follows hands the focus to the clicked control. That is a move too:
+// the control left is left (its entry is taken), the clicked one entered (its text is the one a
+// refused entry brings back).
+TEST(EnterExit, AClickIntoAnInactiveWindowLeavesOneControlAndEntersTheOther) {
+    EditWindow w;
+    w.a->setFocus(Qt::OtherFocusReason);
+    QWidget other;
+    other.resize(100, 50);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.log.clear();
+
+    QTest::mouseClick(w.b, Qt::LeftButton);
+    QApplication::setActiveWindow(&w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    EXPECT_EQ(QApplication::focusWidget(), w.b);
+    EXPECT_EQ(w.log, "-a+b");
+
+    w.log.clear();
+    w.c->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w.log, "-b+c") << "the moves that follow are reported once each";
 }
 
 TEST(EnterExit, AnotherWindowOrAPopupTakesTheFocusWithoutExit) {
