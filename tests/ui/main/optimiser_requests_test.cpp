@@ -12,6 +12,8 @@
 #include "toolkit/panel.h"
 #include "toolkit/trackbar.h"
 
+#include <QTest>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -110,6 +112,17 @@ TEST_F(OptimiserTest, SolveWithoutCompoundsComputesNothing) {
     EXPECT_FALSE(f().Chart1->visible());
     EXPECT_EQ(undo_count[1], 3) << "the history is untouched";
     EXPECT_EQ(undo_position[1], 2);
+}
+
+// The Solve button answers a mouse click on it.
+TEST_F(OptimiserTest, TheSolveButtonAnswersAClick) {
+    cs().comp_no[1] = 0;
+    window_state::design_points_done = true;
+    column_slot = 5;
+    QTest::mouseClick(f().psolve, Qt::LeftButton, {}, f().psolve->rect().center());
+    EXPECT_FALSE(window_state::design_points_done);
+    EXPECT_EQ(column_slot, 1);
+    EXPECT_FALSE(f().Pconditions->enabled());
 }
 
 // A fresh development of slot 1: the earlier design work forgotten and the computed method the
@@ -219,6 +232,32 @@ TEST_F(OptimiserTest, DesignPointsOnTheDefaultMethod) {
     EXPECT_EQ(developer_trial_count, trials);
     EXPECT_DOUBLE_EQ(method_table->level_time[1][1], point_level_time(1, 1, 1, p));
     EXPECT_DOUBLE_EQ(cs().pb_Level[1][1], point_blend(1, 1, p));
+}
+
+// Back on a point refined before: the point's stored blend (the second B solvent's share is the rest
+// of it), temperature, pH and additive level are the slot's conditions again, whatever the slot held in
+// between. The method has one B solvent, whose share the window shows as 100 %.
+TEST_F(OptimiserTest, ARefinedPointBroughtBackLoadsItsStoredConditions) {
+    solve();
+    designPoints();
+    const int p = f().TrackBar1->position();
+    const int other = p == 3 ? 4 : 3;
+    f().TrackBar1->setPosition(other);
+    ASSERT_TRUE(window_state::design_point_adjusted[1][1][p]);
+    point_blend(1, 1, p) = 40;
+    point_temp(1, 1, p) = 35;
+    point_ph(1, 1, p) = 3.5;
+    point_additive(1, 1, p) = 2;
+    cs().pb_Level[1][1] = 70;
+    cs().pb_Level[1][2] = 30;
+    method_table->level_temp[1][1] = 25;
+    cs().ph_level[1][1] = 7;
+    cs().paa_level[1][1] = 0;
+    f().TrackBar1->setPosition(p);
+    EXPECT_DOUBLE_EQ(cs().pb_Level[1][2], 60);
+    EXPECT_DOUBLE_EQ(method_table->level_temp[1][1], 35);
+    EXPECT_DOUBLE_EQ(cs().ph_level[1][1], 3.5);
+    EXPECT_DOUBLE_EQ(cs().paa_level[1][1], 2);
 }
 
 // Where the slider rests, on stand-in resolutions of the 21 points.

@@ -205,6 +205,12 @@ TEST_F(ClosingStoresTest, IsocraticRunTimeBecomesTheCompoundRetentionTime) {
     EXPECT_EQ(text(f().epa), "  8.00");
     EXPECT_EQ(text(f().epb), "kept");
     EXPECT_EQ(refresh::last_gradient_time, 8);
+
+    // The same run time at the next refreshes: a retention time entered in between is kept.
+    engine::org_ret_time = 9;
+    runTwice();
+    EXPECT_EQ(engine::org_ret_time, 9);
+    EXPECT_EQ(text(f().epa), "  9.00");
 }
 
 TEST_F(ClosingStoresTest, AOneLevelGradientHasNoEndTimeBeforeItsFirstLevel) {

@@ -69,6 +69,14 @@ const AlignRow align_rows[] = {
      4,
      {"1.5", "2.5", "", "", "", "", "", ""},
      {"10", "20", "30", "", "", "", "", "", ""}},
+    // A single ramp: its end level shows beside the first grid's second level.
+    {"a single ramp",
+     2,
+     2,
+     2,
+     2,
+     {"1.5", "", "", "", "", "", "", ""},
+     {"10", "20", "", "", "", "", "", "", ""}},
     // Eight levels: the last row shows level 9 and time 8 of the translation.
     {"eight levels",
      8,
