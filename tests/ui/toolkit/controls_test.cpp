@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <cstdlib>
+#include <utility>
 #include <gtest/gtest.h>
 
 TEST(Colors, IntegersAreRedPlus256GreenPlus65536Blue) {
@@ -126,6 +127,42 @@ TEST(Looks, PanelPaintsItsColourAndCaption) {
         for (int x = 0; x < 120; ++x)
             light += captioned.pixelColor(x, y).red() > 150;
     EXPECT_GT(light, 10);
+}
+
+// A panel's caption stands at the height of a centred label's caption of the same size, so the
+// captions of a row of panels and labels line up; panels of odd and even heights are both checked.
+TEST(Looks, PanelCaptionIsCentredLikeALabelCaption) {
+    const auto inkRows = [](QWidget& w) {
+        const QImage image = w.grab().toImage();
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).red() > 150) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                }
+        return std::pair(first, last);
+    };
+    for (int height = 17; height <= 26; ++height) {
+        SCOPED_TRACE(height);
+        toolkit::Panel panel;
+        panel.setBevel(toolkit::Bevel::None);
+        toolkit::Label label;
+        label.setAlignment(Qt::AlignCenter);
+        for (auto* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&label)})
+            w->setGeometry(0, 0, 120, height);
+        panel.setColor(14590993);
+        label.setColor(14590993);
+        panel.setFontColor(16777215);
+        label.setFontColor(16777215);
+        panel.setCaption("Solve");
+        label.setCaption("Solve");
+        const auto rows = inkRows(panel);
+        EXPECT_GE(rows.first, 0);
+        EXPECT_EQ(rows, inkRows(label));
+    }
 }
 
 TEST(Looks, GeometryFontAndOwnFlags) {
@@ -283,13 +320,21 @@ Caf\'e9 \{braces\}, pH 2\'963, \'80 and \'9f.\par
     EXPECT_TRUE(html.contains("color:#0000ff;\">Acetonitrile"));
 }
 
+// A file cut short keeps the text before the cut; a character escape cut after its first digit
+// reads nothing past the end and leaves that digit as text.
 TEST(RichText, DamagedRtfGivesWhatWasReadWithoutFailing) {
-    for (const char* damaged :
-         {"{\\rtf1 unclosed {\\b group", "{\\rtf1 }}}} extra", "{\\rtf1 cut \\'4", "{\\rtf1 \\"}) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"{\\rtf1 unclosed {\\b group", "unclosed group"},
+        {"{\\rtf1 }}}} extra", " extra"},
+        {"{\\rtf1 cut \\'4", "cut 4"},
+        {"{\\rtf1 cut \\'", "cut "},
+        {"{\\rtf1 \\", ""},
+    };
+    for (const auto& [damaged, text] : rows) {
         SCOPED_TRACE(damaged);
         QTextDocument doc;
         doc.setHtml(toolkit::rtfToHtml(damaged));
-        EXPECT_FALSE(doc.toPlainText().contains("rtf1"));
+        EXPECT_EQ(doc.toPlainText(), QString::fromUtf8(text));
     }
 }
 
