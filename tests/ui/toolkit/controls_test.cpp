@@ -17,8 +17,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <cstdlib>
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 TEST(Colors, IntegersAreRedPlus256GreenPlus65536Blue) {
     struct Row {
