@@ -210,14 +210,16 @@ TEST_F(RestrictorWindow, PressureFieldsTakeTheirLimitsInTheChosenUnit) {
     f.combogasfc1->setItemIndex(2);
     f.combogasfc1->onChange();
     ASSERT_EQ(f.lunitoutlet->caption(), QStringLiteral("bar"));
+    // A taken pressure is stored in kPa: the bar typed times 100.
     const struct {
         toolkit::Edit* edit;
         const char* typed;
         bool taken;
+        double kpa;
     } rows[] = {
-        {f.eoutlet, "3330", true},   {f.eoutlet, "3330.02", false}, {f.eoutlet, "-0.001", false},
-        {f.eoutlet, "0", true},      {f.einlet, "4330", true},      {f.einlet, "4330.02", false},
-        {f.einlet, "-1.013", false}, {f.einlet, "-1.012", true},
+        {f.eoutlet, "3330", true, 333000},  {f.eoutlet, "3330.02", false, 0}, {f.eoutlet, "-0.001", false, 0},
+        {f.eoutlet, "0", true, 0},          {f.einlet, "4330", true, 433000},  {f.einlet, "4330.02", false, 0},
+        {f.einlet, "-1.013", false, 0},     {f.einlet, "-1.012", true, -101.2},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
@@ -225,7 +227,7 @@ TEST_F(RestrictorWindow, PressureFieldsTakeTheirLimitsInTheChosenUnit) {
         type(*r.edit, r.typed);
         const double after = r.edit == f.eoutlet ? engine_state->po[s] : engine_state->gauge_pi[s];
         if (r.taken)
-            EXPECT_NEAR(after, std::stod(r.typed) * 100, 1e-9);
+            EXPECT_NEAR(after, r.kpa, 1e-9);
         else
             EXPECT_EQ(after, before);
     }
