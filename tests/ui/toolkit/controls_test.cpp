@@ -223,6 +223,42 @@ TEST(Looks, AFlashShowsItsTextOverTheFieldForItsTime) {
     EXPECT_EQ(edit.text(), "1.0");
 }
 
+// A flashed value stands where the field's own text stands, so the eye does not jump.
+TEST(Looks, AFlashStandsWhereTheFieldsTextStands) {
+    const auto firstInkColumn = [](const QImage& image, auto ink) {
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (ink(image.pixelColor(x, y)))
+                    return x;
+        return -1;
+    };
+    toolkit::Edit edit;
+    edit.setBounds(0, 0, 120, 24);
+    edit.setText("8.5");
+    const int text_x =
+        firstInkColumn(edit.grab().toImage(), [](const QColor& c) { return c.lightness() < 128; });
+    edit.flash("8.5", 255, 5000); // red
+    const int flash_x = firstInkColumn(edit.grab().toImage(), [](const QColor& c) {
+        return c.red() > 160 && c.green() < 90 && c.blue() < 90;
+    });
+    ASSERT_GE(text_x, 0);
+    EXPECT_NEAR(flash_x, text_x, 1);
+}
+
+// Text margins set on a field leave less room for its text.
+TEST(Looks, AFieldsTextMarginsTakeRoomFromItsText) {
+    toolkit::Edit edit;
+    edit.setBounds(0, 0, 120, 24);
+    QString whole;
+    while (edit.showsWhole(whole + "8"))
+        whole += "8";
+    ASSERT_GT(whole.size(), 3);
+    edit.setTextMargins(30, 0, 0, 0);
+    EXPECT_FALSE(edit.showsWhole(whole));
+    const int eight = edit.fontMetrics().horizontalAdvance("8");
+    EXPECT_TRUE(edit.showsWhole(whole.left(whole.size() - (30 + eight - 1) / eight)));
+}
+
 TEST(Grid, CellsByColumnAndRowWithSizes) {
     toolkit::StringGrid grid;
     grid.setColCount(5);
@@ -344,6 +380,15 @@ TEST(RichText, BadEscapesAreDroppedAndHiddenGroupsStayHidden) {
     QTextDocument doc;
     doc.setHtml(toolkit::rtfToHtml(R"({\rtf1{\info{\title Hidden\plain  title}}pH\'zz 3, caf\'e9})"));
     EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("pH 3, caf\u00e9"));
+}
+
+// The characters after a \u escape stand in for it in readers without Unicode and are skipped,
+// also when they are \'hh escapes themselves; \uc sets how many there are.
+TEST(RichText, UnicodeEscapesSkipTheirStandInCharacters) {
+    QTextDocument doc;
+    doc.setHtml(
+        toolkit::rtfToHtml(R"({\rtf1 Caf\u233\'e9 at \u8364\'80 5, {\uc2 pH 2\u8211\'96\'963}, 4?})"));
+    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Caf\u00e9 at \u20ac 5, pH 2\u20133, 4?"));
 }
 
 TEST(RichText, EditLoadsRtfOrPlainFilesAndWrapsAtAWidth) {
