@@ -465,6 +465,15 @@ TEST(ChartDrawing, TitleAndFootLinesLineWidthAndTransparency) {
     EXPECT_GT(countColor(titled.copy(0, 2 + line, 400, line), Qt::green), 10) << "second title line";
     EXPECT_GT(countColor(titled.copy(0, 300 - 2 - line, 400, line), Qt::red), 10) << "the foot line";
     EXPECT_EQ(countColor(titled.copy(0, 298, 400, 2), Qt::red), 0) << "nothing of it below";
+    // The first title line hangs 2 pixels below the top: its capitals begin where the font's
+    // ascent leaves room above them.
+    const QFontMetrics metrics(chart.font());
+    int first_green = -1;
+    for (int y = 0; y < line && first_green < 0; ++y)
+        if (countColor(titled.copy(0, y, 400, 1), Qt::green) > 0)
+            first_green = y;
+    EXPECT_GE(first_green, 2);
+    EXPECT_LE(first_green, 2 + metrics.ascent() - metrics.capHeight());
     // The plot begins below the two title lines and ends above the foot line.
     const QRectF plot = chart.chart()->plotArea();
     EXPECT_GE(plot.top(), 4 + 2 * line);
