@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLineSeries>
 #include <QPrinter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -450,6 +451,38 @@ TEST(ChartDrawing, LabelsWithoutAFreePlaceAreLeftOut) {
 // the height it is given instead of keeping the height that chart once needed.
 // Title lines stand one under the other from the top, foot lines end two pixels above the bottom edge;
 // a line series is drawn as wide as set, and a transparent one lets the face show through.
+// A chart on screen shows a new colour of its title or foot lines once the event loop runs.
+TEST(ChartDrawing, ANewTitleOrFootColourReachesTheScreen) {
+    for (const bool foot : {false, true}) {
+        SCOPED_TRACE(foot ? "foot" : "title");
+        toolkit::Chart chart;
+        chart.resize(400, 300);
+        chart.setColor(16777215); // white
+        const int line = QFontMetrics(chart.font()).height();
+        if (foot)
+            chart.addFootLine("Peak order gjpqy");
+        else
+            chart.addTitleLine("Peak order gjpqy");
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+        QTest::qWait(50);
+        const auto onScreen = [&] {
+            return chart.screen()
+                ->grabWindow(chart.winId())
+                .toImage()
+                .copy(0, foot ? 300 - 2 - line : 2, 400, line);
+        };
+        EXPECT_EQ(countColor(onScreen(), Qt::red), 0);
+        if (foot)
+            chart.setFootFontColor(255); // red
+        else
+            chart.setTitleFontColor(255);
+        for (int wait = 0; wait < 40 && countColor(onScreen(), Qt::red) <= 10; ++wait)
+            QTest::qWait(50);
+        EXPECT_GT(countColor(onScreen(), Qt::red), 10);
+    }
+}
+
 TEST(ChartDrawing, TitleAndFootLinesLineWidthAndTransparency) {
     toolkit::Chart chart;
     chart.resize(400, 300);
