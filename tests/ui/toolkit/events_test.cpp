@@ -414,6 +414,9 @@ TEST(FormKeys, TheWindowFiltersKeysOnlyWhenNoControlHasTheFocus) {
     edit->clearFocus();
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_EQ(keys, "\r");
+    form.setFocus(); // the window itself holds the focus: still no control has it
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(keys, "\r\r");
     EXPECT_EQ(form.clientWidth(), 200);
     EXPECT_EQ(form.clientHeight(), 100);
 }
