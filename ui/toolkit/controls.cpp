@@ -56,7 +56,10 @@ void Edit::flash(const QString& text, int colour, int ms) {
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     flash_->setGeometry(contents);
-    flash_->setContentsMargins(textMargins().left() + 2, 0, textMargins().right() + 2, 0);
+    // The field keeps 2 pixels clear on either side of its text, and on the right one more and the
+    // caret's width, so that a right-aligned value ends where the caret stands after it.
+    const int caret = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+    flash_->setContentsMargins(textMargins().left() + 2, 0, textMargins().right() + 3 + caret, 0);
     flash_->setAlignment(alignment());
     flash_->setFont(font());
     // The label paints in the field's roles (Base and Text), which it takes over from the field.

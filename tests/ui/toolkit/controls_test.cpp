@@ -223,7 +223,8 @@ TEST(Looks, AFlashShowsItsTextOverTheFieldForItsTime) {
     EXPECT_EQ(edit.text(), "1.0");
 }
 
-// A flashed value stands where the field's own text stands, so the eye does not jump.
+// A flashed value stands where the field's own text stands, left or right aligned, so the eye does
+// not jump.
 TEST(Looks, AFlashStandsWhereTheFieldsTextStands) {
     const auto firstInkColumn = [](const QImage& image, auto ink) {
         for (int x = 0; x < image.width(); ++x)
@@ -232,17 +233,21 @@ TEST(Looks, AFlashStandsWhereTheFieldsTextStands) {
                     return x;
         return -1;
     };
-    toolkit::Edit edit;
-    edit.setBounds(0, 0, 120, 24);
-    edit.setText("8.5");
-    const int text_x =
-        firstInkColumn(edit.grab().toImage(), [](const QColor& c) { return c.lightness() < 128; });
-    edit.flash("8.5", 255, 5000); // red
-    const int flash_x = firstInkColumn(edit.grab().toImage(), [](const QColor& c) {
-        return c.red() > 160 && c.green() < 90 && c.blue() < 90;
-    });
-    ASSERT_GE(text_x, 0);
-    EXPECT_NEAR(flash_x, text_x, 1);
+    for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignRight}) {
+        SCOPED_TRACE(alignment == Qt::AlignLeft ? "left" : "right");
+        toolkit::Edit edit;
+        edit.setBounds(0, 0, 120, 24);
+        edit.setAlignment(alignment | Qt::AlignVCenter);
+        edit.setText("8.5");
+        const int text_x =
+            firstInkColumn(edit.grab().toImage(), [](const QColor& c) { return c.lightness() < 128; });
+        edit.flash("8.5", 255, 5000); // red
+        const int flash_x = firstInkColumn(edit.grab().toImage(), [](const QColor& c) {
+            return c.red() > 160 && c.green() < 90 && c.blue() < 90;
+        });
+        ASSERT_GE(text_x, 0);
+        EXPECT_NEAR(flash_x, text_x, 1);
+    }
 }
 
 // Text margins set on a field leave less room for its text.
