@@ -16,24 +16,31 @@
 
 using namespace engine;
 
+// This window has no page of its own for the flow calculator (its panel is never shown, and every LC
+// recalculation puts the engine in method-translation mode, where the GC calculation only takes its
+// snapshot): the tests do what such a page would, out of translation mode and in view, on a column of
+// 30 m × 0.25 mm at 100 °C.
+class FlowCalculatorPage : public InputWindowTest {
+protected:
+    void openWithColumn() {
+        startShown();
+        engine_state->method_translate = false;
+        f().pfcmain->show();
+        f().pfcmain->raise();
+        typeAndTab(f().tempset5, "100");
+        typeAndTab(f().length5, "30");
+        typeAndTab(f().Diameter5, "0.25");
+    }
+};
+
 namespace {
 
 QString shown(double value) {
     return QString::fromStdString(trimmed(format_fixed(value, 10, 2)));
 }
 
-TEST_F(InputWindowTest, TheFlowCalculatorShowsTheEnginesFlowVelocityAndHoldUpTime) {
-    startShown();
-    // This window has no page of its own for the flow calculator (its panel is never shown, and every
-    // LC recalculation puts the engine in method-translation mode, where the GC calculation only takes
-    // its snapshot): the test does what such a page would, out of translation mode and in view.
-    engine_state->method_translate = false;
-    f().pfcmain->show();
-    f().pfcmain->raise();
-
-    typeAndTab(f().tempset5, "100");
-    typeAndTab(f().length5, "30");
-    typeAndTab(f().Diameter5, "0.25");
+TEST_F(FlowCalculatorPage, TheFlowCalculatorShowsTheEnginesFlowVelocityAndHoldUpTime) {
+    openWithColumn();
     markRecompute();
     typeAndTab(f().Inlet5, "100");
     EXPECT_TRUE(recomputed());
@@ -85,14 +92,8 @@ TEST_F(InputWindowTest, TheVacuumOutletInletShowsThePressureAHeldFlowTakes) {
 
 // The length arrows step the column by a tenth of a metre, one press at a time; under the pointer the
 // up arrow is lit and the down arrow looks pressed, and both look plain again once the pointer leaves.
-TEST_F(InputWindowTest, TheFlowCalculatorLengthArrowsStepTheColumnByATenthOfAMetre) {
-    startShown();
-    engine_state->method_translate = false;
-    f().pfcmain->show();
-    f().pfcmain->raise();
-    typeAndTab(f().tempset5, "100");
-    typeAndTab(f().length5, "30");
-    typeAndTab(f().Diameter5, "0.25");
+TEST_F(FlowCalculatorPage, TheFlowCalculatorLengthArrowsStepTheColumnByATenthOfAMetre) {
+    openWithColumn();
     typeAndTab(f().Inlet5, "100");
     const common_stuff& cs = *engine_state;
     ASSERT_EQ(cs.lengths[5], 30);
