@@ -4,6 +4,9 @@
 #include "input_window_fixture.h"
 
 #include "inputs/gradient_grid.h"
+#include "toolkit/combobox.h"
+
+#include <QLineEdit>
 
 #include <QTest>
 
@@ -46,6 +49,26 @@ TEST_F(DecimalCommaWindow, EveryFamilyOfNumberFieldsReadsTheCommaAsThePoint) {
         startShown();
         typeAndTab(f().*c.field, QString::fromLatin1(c.typed));
         EXPECT_DOUBLE_EQ(c.stored(), c.expect);
+    }
+}
+
+// The Common Dimensions boxes show the column typed, length, bore and particle size, whole: after
+// "2,71" in the translated bore the box reads "100, 2.71, 2.7" from its first digit to its last.
+TEST_F(DecimalCommaWindow, TheCommonDimensionsShowADecimalBoreWhole) {
+    startShown();
+    typeAndTab(f().Diameter2, QStringLiteral("2,71"));
+    typeAndTab(f().Diameter1, QStringLiteral("4,62"));
+    const struct {
+        toolkit::ComboBox* box;
+        const char* text;
+    } rows[] = {{f().combophase1, "100, 2.71, 2.7"}, {f().cavailablecolumns, "150, 4.62, 5"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        QLineEdit* edit = r.box->lineEdit();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(r.text));
+        // A line edit keeps 2 pixels clear on each side of its text, and 1 for the caret.
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->contentsRect().width() - 5);
     }
 }
 
