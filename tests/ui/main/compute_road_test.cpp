@@ -389,3 +389,108 @@ TEST_F(MainWindowTest, ALoadedMethodRunsWithTheCustomGoalFromItsFirstStep) {
     EXPECT_FALSE(cs().fast_run[1]);
     EXPECT_EQ(gradient_step[1], 1);
 }
+
+// A refused text leaves the window's modes and the developer's settings as the chromatographer left
+// them: the reader clears the modes before it reads, and the loading resets the developer's grid,
+// eluent choices and design-space flags; none of that may outlive the refusal.
+TEST_F(MainWindowTest, ARefusedMethodTextKeepsTheModesAndTheDevelopersSettings) {
+    start();
+    build_input_string();
+    const std::string good = scan_text;
+    time_label_mode = false;
+    translate_ramp = true;
+    vacuum_inlet_view = true;
+    reader_flag_cleared = true;
+    optimizer_mode = true;
+    restrictor_requested = true;
+    slot_multiple_programs[1] = true;
+    window_state::traced_peak_count = 7;
+    design_space_changed[1] = 0.01;
+    window_state::design_points_ready[1] = true;
+    window_state::ruggedness_ready[1] = true;
+    robust_requested[1] = true;
+    window_state::start_hold_end_done[1] = true;
+    gradient_step[1] = 4;
+    eluent_a_choice = 3;
+    eluent_b_choice = 2;
+    scan_text = good.substr(0, good.find("<time>") + 6) + "x</time>";
+
+    window->get_surm(window.get());
+    ASSERT_EQ(messages.size(), messages_at_start + 1);
+    EXPECT_FALSE(time_label_mode);
+    EXPECT_TRUE(translate_ramp);
+    EXPECT_TRUE(vacuum_inlet_view);
+    EXPECT_TRUE(reader_flag_cleared);
+    EXPECT_TRUE(optimizer_mode);
+    EXPECT_TRUE(restrictor_requested);
+    EXPECT_TRUE(slot_multiple_programs[1]);
+    EXPECT_EQ(window_state::traced_peak_count, 7);
+    EXPECT_EQ(design_space_changed[1], 0.01);
+    EXPECT_TRUE(window_state::design_points_ready[1]);
+    EXPECT_TRUE(window_state::ruggedness_ready[1]);
+    EXPECT_TRUE(robust_requested[1]);
+    EXPECT_TRUE(window_state::start_hold_end_done[1]);
+    EXPECT_EQ(gradient_step[1], 4);
+    EXPECT_EQ(eluent_a_choice, 3);
+    EXPECT_EQ(eluent_b_choice, 2);
+    EXPECT_EQ(active_slot, 1);
+}
+
+// A text that carries no gradient of the method to be translated (the level count and staging on the
+// page stay) still loads with the goal Custom, whatever goal was chosen before.
+TEST_F(MainWindowTest, AMethodTextWithoutAGradientLoadsWithTheCustomGoal) {
+    start();
+    window->TranslateClick(window.get());
+    ASSERT_TRUE(f().Translate->isChecked());
+    ASSERT_FALSE(cs().custom[1]);
+    build_input_string();
+    const std::string good = scan_text;
+    const auto from = good.find("<gradient>");
+    const auto to = good.find("</gradient>");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    scan_text = good.substr(0, from) + good.substr(to + std::string("</gradient>").size());
+
+    window->get_surm(window.get());
+    EXPECT_EQ(messages.size(), messages_at_start);
+    EXPECT_TRUE(cs().custom[1]);
+    EXPECT_FALSE(cs().best_eff[1]);
+    EXPECT_FALSE(cs().fast_run[1]);
+    EXPECT_TRUE(f().Custom->isChecked());
+    EXPECT_FALSE(f().Translate->isChecked());
+}
+
+// While the translation still runs on the library's column, flow and dwell volume in a young history
+// (fewer than 3 entries), its level-1 hold-up time is kept as the library's: 100 × 3.0 mm at
+// F mL/min holds π · 1.5² · 100 · 0.6 / 1000 / F = 0.424115 / F min.
+TEST_F(MainWindowTest, TheLibrarysHoldUpTimeIsTakenOnlyOnItsConditionsInAYoungHistory) {
+    start();
+    ASSERT_DOUBLE_EQ(cs().u[54], 3.0);
+    ASSERT_DOUBLE_EQ(cs().lengths[54], 100);
+    struct row {
+        const char* name;
+        int entries;
+        double diameter; // of the library's column
+        bool taken;
+    } rows[] = {{"two entries", 2, 3.0, true},
+                {"three entries", 3, 3.0, false},
+                {"another bore in the library", 2, 4.6, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        window->get_mt(window.get());
+        const double flow = method_table->level_flow[54][1];
+        ASSERT_GT(flow, 0);
+        library_diameter = r.diameter;
+        library_length = 100;
+        library_flow = flow;
+        library_dwell_volume = cs().dwell_volume[54];
+        undo_count[1] = r.entries;
+        window_state::library_dead_time = -1;
+        window->get_mt(window.get());
+        ASSERT_EQ(method_table->level_flow[54][1], flow);
+        if (r.taken)
+            EXPECT_NEAR(window_state::library_dead_time, 0.42411500823 / flow, 1e-9);
+        else
+            EXPECT_EQ(window_state::library_dead_time, -1);
+    }
+}

@@ -252,4 +252,27 @@ TEST_F(SecondGridTest, MeasuredSecondRunShowsHoldsInMinutesFromTheFourthLevel) {
     EXPECT_EQ(text(f().ehold26), "0.75");
 }
 
+// The second run's time after level 2 shows even at 0 min and in an empty cell when the method to be
+// translated is a single ramp (two levels): that time is the ramp's end. With three levels an empty
+// cell stays empty at 0 min and a filled one shows the time.
+TEST_F(SecondGridTest, SecondTimeOfTheMeasuredRunShowsForASingleRamp) {
+    cs().method_translate = false;
+    cs().lib_active = false;
+    cs().exp_active = true;
+    refresh::right_run_slot = 4;
+    struct row {
+        int levels;
+        const char* before;
+        const char* shown;
+    } rows[] = {{2, "", "0"}, {3, "", ""}, {3, "7", "0"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.levels << " levels, cell '" << r.before << "'");
+        cs().max_pres_level2[1] = r.levels;
+        mt().level_time[4][2] = 0;
+        put(f().pramp22, r.before);
+        twice(refresh_second_program_grid);
+        EXPECT_EQ(text(f().pramp22), r.shown);
+    }
+}
+
 } // namespace

@@ -241,4 +241,21 @@ TEST_F(RefreshTest, FlowCalculatorPointerStandsBesideTheHeldQuantity) {
     }
 }
 
+// Of the second column's four regulation pointers only the one beside the held quantity stays:
+// 1 inlet pressure, 2 flow, 3 linear velocity, 4 hold-up time.
+TEST_F(RefreshTest, SecondColumnKeepsOnlyThePointerOfTheHeldQuantity) {
+    for (int held = 1; held <= 4; ++held) {
+        SCOPED_TRACE(held);
+        cs().type_regulation[2] = held;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f().pIpointer2, f().pfpointer2, f().pLpointer2, f().pdpointeR2})
+            w->setVisible(true);
+        twice(refresh_third_oven_grid);
+        EXPECT_EQ(f().pIpointer2->isHidden(), held != 1);
+        EXPECT_EQ(f().pfpointer2->isHidden(), held != 2);
+        EXPECT_EQ(f().pLpointer2->isHidden(), held != 3);
+        EXPECT_EQ(f().pdpointeR2->isHidden(), held != 4);
+    }
+}
+
 } // namespace
