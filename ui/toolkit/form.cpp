@@ -69,13 +69,23 @@ bool passedOption(const QWidget* w) {
     return false;
 }
 
+// Qt keeps the Tab stop of a group of options at the option that last had the focus, also after the
+// program chose another one: the chosen option is the group's stop.
+bool chosenOption(const QWidget* w) {
+    const auto* option = qobject_cast<const QRadioButton*>(w);
+    return option && option->autoExclusive() && option->isChecked() &&
+           (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+}
+
 bool takesTabFocus(const QWidget* w) {
     // The text part of an editable list hands its focus on to the list: the list decides.
     const QWidget* target = w;
     while (target->focusProxy())
         target = target->focusProxy();
-    if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
-        (target->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isEnabled() ||
+    const auto tabStop = [](const QWidget* v) {
+        return (v->focusPolicy() & Qt::TabFocus) == Qt::TabFocus || chosenOption(v);
+    };
+    if (!tabStop(w) || !tabStop(target) || !w->isEnabled() ||
         !w->isVisibleTo(w->window()) || w->isWindow() || passedOption(w))
         return false;
     // Tab goes from one field the user types into to the next: a computed figure (read-only) is

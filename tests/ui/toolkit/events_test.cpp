@@ -460,6 +460,54 @@ TEST(FormKeys, TabMovesOneStopFromEditsAndButtons) {
     EXPECT_EQ(keys, "");
 }
 
+// Tab reaches a group of options once: at its chosen option, also when the program chose it after the
+// user had been at another option of the group, or where nothing is chosen yet at the option last
+// visited; a choice in another group does not count for this one.
+TEST(FormKeys, TabReachesAGroupOfOptionsAtItsChoice) {
+    toolkit::Form form;
+    auto* central = new QWidget(&form);
+    form.setCentralWidget(central);
+    auto* a = new toolkit::Edit(central);
+    auto* group = new QWidget(central);
+    toolkit::RadioButton* options[3];
+    for (int i = 0; i < 3; ++i) {
+        options[i] = new toolkit::RadioButton(group);
+        options[i]->setBounds(0, i * 24, 90, 20);
+    }
+    auto* other_group = new QWidget(central);
+    auto* other = new toolkit::RadioButton(other_group);
+    other->setBounds(0, 0, 90, 20);
+    auto* c = new toolkit::Edit(central);
+    a->setBounds(10, 10, 60, 22);
+    group->setGeometry(80, 10, 100, 80);
+    other_group->setGeometry(190, 10, 100, 30);
+    c->setBounds(300, 10, 60, 22);
+    other->setChecked(true);
+    form.setClientSize(380, 100);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const std::pair<QWidget*, const char*> names[] = {{a, "a"},         {options[0], "1"}, {options[1], "2"},
+                                                      {options[2], "3"}, {other, "o"},      {c, "c"}};
+    const auto stopsFromA = [&] {
+        a->setFocus(Qt::OtherFocusReason);
+        std::string stops = "a";
+        for (int i = 0; i < 6 && QApplication::focusWidget() != c; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            for (const auto& [widget, name] : names)
+                if (widget == QApplication::focusWidget())
+                    stops += name;
+        }
+        return stops;
+    };
+    EXPECT_EQ(stopsFromA(), "a1oc") << "nothing chosen yet";
+    QTest::mouseClick(options[1], Qt::LeftButton, {}, QPoint(6, 10));
+    ASSERT_TRUE(options[1]->isChecked());
+    EXPECT_EQ(stopsFromA(), "a2oc") << "the user chose the second option";
+    options[2]->setChecked(true);
+    EXPECT_EQ(stopsFromA(), "a3oc") << "then the program chose the third";
+}
+
 // A window closes with or without a close handler of its own; the handler runs once a close.
 TEST(FormKeys, AWindowClosesWithOrWithoutAHandler) {
     toolkit::Form plain;
