@@ -205,6 +205,45 @@ TEST(ChartAxis, HiddenNumbersLeaveTheirRoomToThePlot) {
     EXPECT_LT(plotLeft(false) + 15, plotLeft(true));
 }
 
+// The plot keeps 4 pixels clear on each side, and gives up a line of the chart's font for each title
+// line above it and each foot line below it, and a line and 2 pixels beside it for the title of a side
+// axis that is drawn; a blank title, or the title of a hidden axis, takes no room.
+TEST(ChartDrawing, TitlesTakeTheirRoomFromThePlot) {
+    struct Row {
+        const char* chart;
+        int titles, feet;
+        const char* left_title;
+        bool left_shown;
+        const char* right_title;
+        int left, top, right, bottom; // in lines of the font, and pixels
+    };
+    const Row rows[] = {
+        {"a plain trace", 0, 0, "", true, "", 0, 0, 0, 0},
+        {"two title lines", 2, 0, "", true, "", 0, 2, 0, 0},
+        {"a foot line", 0, 1, "", true, "", 0, 0, 0, 1},
+        {"left axis title", 0, 0, "Original", true, "", 1, 0, 0, 0},
+        {"right axis title", 0, 0, "", true, "Column 2", 0, 0, 1, 0},
+        {"blank left title", 0, 0, "   ", true, "", 0, 0, 0, 0},
+        {"left title, axis hidden", 0, 0, "Original", false, "", 0, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.chart);
+        toolkit::Chart chart;
+        chart.resize(400, 300);
+        chart.addSeries(toolkit::SeriesKind::Line, "Series1")->addXY(1, 1);
+        for (int i = 0; i < r.titles; ++i)
+            chart.addTitleLine("Translation Validation");
+        for (int i = 0; i < r.feet; ++i)
+            chart.addFootLine("Peak order");
+        chart.leftAxis().setTitle(r.left_title);
+        chart.leftAxis().setVisible(r.left_shown);
+        chart.rightAxis().setTitle(r.right_title);
+        const int line = QFontMetrics(chart.font()).height();
+        EXPECT_EQ(chart.chart()->margins(), QMargins(4 + r.left * (line + 2), 4 + r.top * line,
+                                                     4 + r.right * (line + 2), 4 + r.bottom * line));
+    }
+}
+
 TEST(ChartSeries, AddressedByPositionAndNameWithTheirPointsAndLabels) {
     toolkit::Chart chart;
     const char* names[] = {"LineSeries4", "PointSeries4", "PointSeries5", "LineSeries5"};

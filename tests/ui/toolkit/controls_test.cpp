@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -165,6 +166,40 @@ TEST(Looks, PanelCaptionIsCentredLikeALabelCaption) {
     }
 }
 
+// Across the panel too the caption stands where a centred label's caption stands, on panels of odd
+// and even widths, flat or raised, with captions of odd and even widths: the same pixels are inked.
+TEST(Looks, PanelCaptionStandsWhereACentredLabelsCaptionStands) {
+    const auto ink = [](QWidget& w) {
+        const QImage image = w.grab().toImage();
+        QList<QPoint> inked;
+        for (int y = 2; y < image.height() - 2; ++y) // inside a bevel's edge
+            for (int x = 2; x < image.width() - 2; ++x)
+                if (image.pixelColor(x, y).red() > 150)
+                    inked.append(QPoint(x, y));
+        return inked;
+    };
+    for (const toolkit::Bevel bevel : {toolkit::Bevel::None, toolkit::Bevel::Raised})
+        for (const int width : {120, 121})
+            for (const char* caption : {"Solve", "Dual", "1.25 mL"}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(bevel) << " " << width << " " << caption);
+                toolkit::Panel panel;
+                panel.setBevel(bevel);
+                toolkit::Label label;
+                label.setAlignment(Qt::AlignCenter);
+                for (auto* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&label)})
+                    w->setGeometry(0, 0, width, 24);
+                panel.setColor(14590993);
+                label.setColor(14590993);
+                panel.setFontColor(16777215);
+                label.setFontColor(16777215);
+                panel.setCaption(caption);
+                label.setCaption(caption);
+                const QList<QPoint> inked = ink(panel);
+                EXPECT_GT(inked.size(), 10);
+                EXPECT_EQ(inked, ink(label));
+            }
+}
+
 TEST(Looks, GeometryFontAndOwnFlags) {
     QWidget window;
     toolkit::Label label(&window);
@@ -277,6 +312,7 @@ TEST(Grid, CellsByColumnAndRowWithSizes) {
     EXPECT_EQ(grid.cell(4, 3), "1.52");
     EXPECT_EQ(grid.cell(0, 0), "");
     EXPECT_EQ(grid.cell(5, 0), "");
+    EXPECT_EQ(grid.cell(0, 1), ""); // nor written into the first cell of the next row
     EXPECT_EQ(grid.rowHeight(2), 19);
     EXPECT_EQ(grid.colWidth(1), 120);
     grid.setRowCount(6);
@@ -394,6 +430,50 @@ TEST(RichText, UnicodeEscapesSkipTheirStandInCharacters) {
     doc.setHtml(
         toolkit::rtfToHtml(R"({\rtf1 Caf\u233\'e9 at \u8364\'80 5, {\uc2 pH 2\u8211\'96\'963}, 4?})"));
     EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Caf\u00e9 at \u20ac 5, pH 2\u20133, 4?"));
+}
+
+// Each emphasis, size and colour word of a glossary reaches the page the edit shows, and ends where
+// its group, its "0" form or "plain" ends it. Colour table entries are red, green and blue from 0 each:
+// an entry gives only what it names; entry 0 and entries beyond the table leave the text uncoloured.
+TEST(RichText, EmphasisSizeAndColourReachThePage) {
+    const QByteArray rtf =
+        R"({\rtf1{\colortbl;\red0\green128\blue0;\blue255;\red17\green164\blue222;\green255;})"
+        R"({\b Bold}Upright \b Thick\b0 Thin {\i Slanted}Straight {\ul Under\ulnone Over}{\ul Lined\ul0 Bare})"
+        R"({\fs20 Ten}{\fs0 Twelve}{\b\i\ul\fs40 All\plain None})"
+        R"(\cf1 Green\cf2 Blue\cf3 Teal\cf4 Lime\cf0 Automatic\cf9 Beyond})";
+    toolkit::RichEdit edit;
+    edit.loadBytes(rtf);
+    const struct {
+        const char* word;
+        bool bold, italic, underline;
+        double points;
+        const char* colour; // "" when the text keeps the edit's own colour
+    } rows[] = {
+        {"Bold", true, false, false, 12, ""},     {"Upright", false, false, false, 12, ""},
+        {"Thick", true, false, false, 12, ""},    {"Thin", false, false, false, 12, ""},
+        {"Slanted", false, true, false, 12, ""},  {"Straight", false, false, false, 12, ""},
+        {"Under", false, false, true, 12, ""},    {"Over", false, false, false, 12, ""},
+        {"Lined", false, false, true, 12, ""},    {"Bare", false, false, false, 12, ""},
+        {"Ten", false, false, false, 10, ""},     {"Twelve", false, false, false, 12, ""},
+        {"All", true, true, true, 20, ""},        {"None", false, false, false, 12, ""},
+        {"Green", false, false, false, 12, "#008000"}, {"Blue", false, false, false, 12, "#0000ff"},
+        {"Teal", false, false, false, 12, "#11a4de"},  {"Lime", false, false, false, 12, "#00ff00"},
+        {"Automatic", false, false, false, 12, ""},    {"Beyond", false, false, false, 12, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.word);
+        const QTextCursor found =
+            edit.document()->find(QString::fromLatin1(r.word), 0, QTextDocument::FindCaseSensitively);
+        ASSERT_FALSE(found.isNull());
+        const QTextCharFormat format = found.charFormat();
+        EXPECT_EQ(format.fontWeight() >= QFont::Bold, r.bold);
+        EXPECT_EQ(format.fontItalic(), r.italic);
+        EXPECT_EQ(format.fontUnderline(), r.underline);
+        EXPECT_EQ(format.fontPointSize(), r.points);
+        EXPECT_EQ(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color().name()
+                                                                   : QString(),
+                  QString::fromLatin1(r.colour));
+    }
 }
 
 TEST(RichText, EditLoadsRtfOrPlainFilesAndWrapsAtAWidth) {
