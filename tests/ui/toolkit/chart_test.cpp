@@ -405,6 +405,59 @@ TEST(ChartDrawing, BarsFillTheirShareUpToTheirNeighbours) {
     EXPECT_EQ(countColor(chart.toImage().copy(1, 1, 2, 2), Qt::yellow, 0), 4);
 }
 
+// Bars far apart fill the set share of the axis they get: two bars at 12 and 18 min on an axis of 10 to
+// 20 min get 5 min each, of which 50 % is 2.5 min (10.75 to 13.25 and 16.75 to 19.25 min).
+TEST(ChartDrawing, BarsFarApartFillTheirShareOfTheAxis) {
+    toolkit::Chart chart;
+    chart.resize(400, 300);
+    chart.setColor(16777215); // white
+    chart.bottomAxis().setAutomatic(false);
+    chart.leftAxis().setAutomatic(false);
+    chart.bottomAxis().setMinMax(10, 20);
+    chart.leftAxis().setMinMax(0, 10);
+    auto* bars = chart.addSeries(toolkit::SeriesKind::Bar, "BarSeries1");
+    bars->setColor(16711680); // blue
+    bars->setBarWidthPercent(50);
+    bars->addXY(12, 8);
+    bars->addXY(18, 8);
+    const QImage image = chart.toImage();
+    const QRectF plot =
+        chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
+    for (const auto& [x, blue] : {std::pair{10.9, true}, {13.1, true}, {16.9, true}, {19.1, true},
+                                  {10.6, false}, {13.4, false}, {16.6, false}, {19.4, false}}) {
+        SCOPED_TRACE(x);
+        const QPoint p(qRound(plot.left() + (x - 10) / 10 * plot.width()), qRound(plot.bottom() - 0.4 * plot.height()));
+        EXPECT_EQ(countColor(image.copy(QRect(p, QSize(1, 1))), Qt::blue) == 1, blue);
+    }
+}
+
+// A point is drawn as a round marker of the size set, in pixels across.
+TEST(ChartDrawing, PointMarkersAreAsWideAsSet) {
+    for (const int size : {6, 16}) {
+        SCOPED_TRACE(size);
+        toolkit::Chart chart;
+        chart.resize(400, 300);
+        chart.setColor(16777215); // white
+        chart.bottomAxis().setAutomatic(false);
+        chart.leftAxis().setAutomatic(false);
+        chart.bottomAxis().setMinMax(0, 10);
+        chart.leftAxis().setMinMax(0, 10);
+        auto* dots = chart.addSeries(toolkit::SeriesKind::Point, "Series1");
+        dots->setColor(16711680); // blue
+        dots->setPointerSize(size);
+        dots->addXY(5, 5);
+        const QImage image = chart.toImage();
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (countColor(image.copy(x, y, 1, 1), Qt::blue) == 1) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_NEAR(right - left + 1, size, 1);
+    }
+}
+
 // A label drawn above its point stands wholly above it; one hanging below (the labels of a trace drawn
 // upside down) wholly below it, so that neither covers the peak line that ends at the point.
 TEST(ChartDrawing, LabelsStandAboveOrHangBelowTheirPoint) {

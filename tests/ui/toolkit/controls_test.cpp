@@ -352,6 +352,42 @@ TEST(Grid, FixedCellsAreShadedTheOthersTakeTheGridsColour) {
     EXPECT_EQ(grid.rowCount(), 0);
 }
 
+// However many rows and columns are fixed, those are shaded and the rest take the grid's colour.
+TEST(Grid, AsManyRowsAndColumnsAreShadedAsAreFixed) {
+    const struct {
+        int cols, rows;
+        const char* shades; // rows of cells, "F" shaded, "W" white
+    } rows[] = {
+        {0, 0, "WWW/WWW/WWW"},
+        {1, 1, "FFF/FWW/FWW"},
+        {2, 0, "FFW/FFW/FFW"},
+        {0, 2, "FFF/FFF/WWW"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.shades);
+        toolkit::StringGrid grid;
+        grid.setBounds(0, 0, 200, 80);
+        grid.setColCount(3);
+        grid.setRowCount(3);
+        grid.setDefaultColWidth(60);
+        grid.setDefaultRowHeight(20);
+        grid.setColor(16777215); // white
+        grid.setFixedCols(r.cols);
+        grid.setFixedRows(r.rows);
+        EXPECT_EQ(grid.fixedCols(), r.cols);
+        EXPECT_EQ(grid.fixedRows(), r.rows);
+        const QImage image = grid.grab().toImage();
+        QString shades;
+        for (int row = 0; row < 3; ++row) {
+            if (row > 0)
+                shades += '/';
+            for (int col = 0; col < 3; ++col)
+                shades += image.pixelColor(30 + 60 * col, 10 + 20 * row) == Qt::white ? 'W' : 'F';
+        }
+        EXPECT_EQ(shades, r.shades);
+    }
+}
+
 TEST(Grid, DrawCellHandlerGivesEachCellItsColours) {
     toolkit::StringGrid grid;
     grid.setBounds(0, 0, 200, 100);
@@ -473,6 +509,38 @@ TEST(RichText, EmphasisSizeAndColourReachThePage) {
         EXPECT_EQ(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color().name()
                                                                    : QString(),
                   QString::fromLatin1(r.colour));
+    }
+}
+
+// Where a \u escape is followed by a group's end or a control word instead of its stand-in, nothing
+// of those is skipped: the group still ends there and the paragraph still breaks.
+TEST(RichText, AUnicodeEscapeWithoutItsStandInSkipsNothingThatFollows) {
+    toolkit::RichEdit edit;
+    edit.loadBytes(R"({\rtf1 {\b A\u8212}B\u8212\par C})");
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("A\u2014B\u2014\nC"));
+    const QTextCursor b = edit.document()->find("B");
+    ASSERT_FALSE(b.isNull());
+    EXPECT_LT(b.charFormat().fontWeight(), QFont::Bold);
+}
+
+// A memo's lines are the lines the user sees in it: none in an empty memo, an empty one where a line
+// is left blank.
+TEST(Memo, LinesAreTheLinesShown) {
+    const struct {
+        const char* text;
+        QStringList lines;
+    } rows[] = {
+        {"", {}},
+        {"1.52", {"1.52"}},
+        {"1.52\n3.07", {"1.52", "3.07"}},
+        {"\n3.07", {"", "3.07"}},
+        {"1.52\n", {"1.52", ""}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        toolkit::Memo memo;
+        memo.setPlainText(r.text);
+        EXPECT_EQ(memo.lines(), r.lines);
     }
 }
 
