@@ -575,6 +575,42 @@ TEST(ChartDrawing, ANewTitleOrFootColourReachesTheScreen) {
     }
 }
 
+// A chart on screen shows a title or foot line added to it, and no longer shows it once cleared, when
+// the event loop runs.
+TEST(ChartDrawing, ANewOrClearedTitleOrFootLineReachesTheScreen) {
+    for (const bool foot : {false, true}) {
+        SCOPED_TRACE(foot ? "foot" : "title");
+        toolkit::Chart chart;
+        chart.resize(400, 300);
+        chart.setColor(16777215); // white
+        chart.setTitleFontColor(255); // red
+        chart.setFootFontColor(255);
+        const int line = QFontMetrics(chart.font()).height();
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+        QTest::qWait(50);
+        const auto redOnScreen = [&] {
+            const QImage shot = chart.screen()->grabWindow(chart.winId()).toImage();
+            return countColor(shot.copy(0, foot ? 300 - 2 - line : 2, 400, line), Qt::red);
+        };
+        ASSERT_EQ(redOnScreen(), 0);
+        if (foot)
+            chart.addFootLine("Peak order gjpqy");
+        else
+            chart.addTitleLine("Peak order gjpqy");
+        for (int wait = 0; wait < 40 && redOnScreen() <= 10; ++wait)
+            QTest::qWait(50);
+        EXPECT_GT(redOnScreen(), 10) << "added";
+        if (foot)
+            chart.clearFoot();
+        else
+            chart.clearTitle();
+        for (int wait = 0; wait < 40 && redOnScreen() > 0; ++wait)
+            QTest::qWait(50);
+        EXPECT_EQ(redOnScreen(), 0) << "cleared";
+    }
+}
+
 TEST(ChartDrawing, TitleAndFootLinesLineWidthAndTransparency) {
     toolkit::Chart chart;
     chart.resize(400, 300);
