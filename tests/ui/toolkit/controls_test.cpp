@@ -13,6 +13,7 @@
 #include "toolkit/rtf.h"
 #include "toolkit/stringgrid.h"
 
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -299,6 +300,35 @@ TEST(Looks, AFieldsTextMarginsTakeRoomFromItsText) {
     EXPECT_TRUE(edit.showsWhole(whole.left(whole.size() - (30 + eight - 1) / eight)));
 }
 
+// A value is shown whole when it fits inside the field's frame with 2 pixels clear on either side: in
+// a field just that wide all of its ink is on the screen, one pixel narrower it counts as cut.
+TEST(Looks, AValueJustFittingBetweenTheFieldsMarginsIsShownWhole) {
+    const auto inkColumns = [](const QImage& image) {
+        int columns = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < image.height() && !ink; ++y)
+                ink = image.pixelColor(x, y).lightness() < 128;
+            columns += ink;
+        }
+        return columns;
+    };
+    for (const char* value : {"10.6667", "2.5", "127.33333"}) {
+        SCOPED_TRACE(value);
+        toolkit::Edit edit;
+        edit.setText(value);
+        const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit);
+        const int just = edit.fontMetrics().horizontalAdvance(value) + 2 * frame + 2 * 2;
+        edit.setBounds(0, 0, 400, 24);
+        const int whole = inkColumns(edit.grab().toImage());
+        edit.setBounds(0, 0, just, 24);
+        EXPECT_TRUE(edit.showsWhole(value));
+        EXPECT_EQ(inkColumns(edit.grab().toImage()), whole);
+        edit.setBounds(0, 0, just - 1, 24);
+        EXPECT_FALSE(edit.showsWhole(value));
+    }
+}
+
 TEST(Grid, CellsByColumnAndRowWithSizes) {
     toolkit::StringGrid grid;
     grid.setColCount(5);
@@ -442,6 +472,7 @@ TEST(RichText, DamagedRtfGivesWhatWasReadWithoutFailing) {
         {"{\\rtf1 cut \\'4", "cut 4"},
         {"{\\rtf1 cut \\'", "cut "},
         {"{\\rtf1 \\", ""},
+        {"{\\rtf1{\\colortbl;{\\*\\x y}\\red255;}Text}", "Text"}, // a group inside the colour table
     };
     for (const auto& [damaged, text] : rows) {
         SCOPED_TRACE(damaged);
