@@ -330,6 +330,43 @@ TEST_F(FilesTest, RowsFollowTheScrollBarAndDeleteTheEntryTheyShow) {
     EXPECT_TRUE(f().plib5->visible());
 }
 
+// Every field of a row shows its own entry: number, title, the three column captions, library and date,
+// in all six rows, before and after the list scrolls.
+TEST_F(FilesTest, EachRowShowsEveryFieldOfTheEntryItStandsFor) {
+    QByteArray bytes = "7\r\n";
+    for (int k = 1; k <= 7; ++k) {
+        const QByteArray n = QByteArray::number(k);
+        bytes += "t" + n + "\r\n\r\nlib" + n + "\r\nd" + n + "\r\na" + n + "\r\nb" + n + "\r\nc" + n +
+                 "\r\n<input>\r\n";
+    }
+    writeDataFile(files::saved_solutions_file, bytes);
+    startInDataFolder();
+    EXPECT_EQ(f().lsavenext->caption(), "7");
+    EXPECT_EQ(f().lsavetotal->caption(), "7");
+    EXPECT_FALSE(f().pnonesaved->visible());
+    const auto rowTexts = [this](int k) {
+        const toolkit::Label* labels[6][7] = {
+            {f().ln1, f().llib1, f().llib1a, f().llib1b, f().llib1c, f().llib1d, f().date1},
+            {f().ln2, f().llib2, f().llib2a, f().llib2b, f().llib2c, f().llib2d, f().date2},
+            {f().ln3, f().llib3, f().llib3a, f().llib3b, f().llib3c, f().llib3d, f().date3},
+            {f().ln4, f().llib4, f().llib4a, f().llib4b, f().llib4c, f().llib4d, f().date4},
+            {f().ln5, f().llib5, f().llib5a, f().llib5b, f().llib5c, f().llib5d, f().date5},
+            {f().ln6, f().llib6, f().llib6a, f().llib6b, f().llib6c, f().llib6d, f().date6}};
+        QStringList texts;
+        for (const toolkit::Label* l : labels[k - 1])
+            texts << l->caption();
+        return texts.join(QLatin1Char('|')).toStdString();
+    };
+    for (int top : {1, 2}) {
+        SCOPED_TRACE(top);
+        f().smySurm->setPosition(top);
+        for (int k = 1; k <= 6; ++k) {
+            const std::string i = std::to_string(top + k - 1);
+            EXPECT_EQ(rowTexts(k), i + "|t" + i + "|a" + i + "|b" + i + "|c" + i + "|Library : lib" + i + "|d" + i);
+        }
+    }
+}
+
 TEST_F(FilesTest, ClickingATitleLoadsItsMethod) {
     startInDataFolder();
     engine_state->lengths[1] = 250;
