@@ -377,6 +377,197 @@ TEST_F(FilesTest, ALoadedLibrarySetsTheSlotsConditionsAndCompounds) {
     EXPECT_EQ(f().pternarycover->left(), 10);
 }
 
+// A library of two parts and two conditions in every eluent and additive, two temperatures and three
+// gradient levels, loaded over the small one: every count, name and value of its header replaces the
+// small library's, and the page shows each condition text.
+TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
+    const char* const rich = "Vantor C18\n"
+                             "Rich\n"
+                             "100,3,2.7\n"
+                             "2,2,aqueous,100,90,methanol,0,10\n"
+                             "2,2,acetonitrile,60,40,propanol,40,60\n"
+                             "2,2,formate,10,1,3,20,2,4,acetate,5,0,5,6,0,6,on,off\n"
+                             "2,2,ammonia,7,3,9,8,4,10,tris,1,1,8,2,2,8.5\n"
+                             "2,35,55\n"
+                             "Normal-Phase\n"
+                             "3,3,0.7,0.02\n"
+                             "Gradient 1\n"
+                             "25,10,1.5\n"
+                             "10,50,1.5\n"
+                             "0,90,1.5\n"
+                             "Gradient 2\n"
+                             "50,20,2\n"
+                             "20,50,2\n"
+                             "0,80,2\n"
+                             "Library\n"
+                             "8\n"
+                             "end\n";
+    writeDataFile("a.mlc", neutrals);
+    startInDataFolder();
+    window->get_lclibraries(window.get());
+    ASSERT_EQ(library_record->lib_compound_count, 2);
+    common_stuff& cs = *engine_state;
+    // What the loading resets, set otherwise.
+    cs.best_eff[1] = cs.fast_run[1] = true;
+    cs.comp_no[1] = 3;
+    library_time_factor[1] = 2;
+    gradient_time_ratio = 2;
+    additive_warning = additive_hint_shown = true;
+    window_state::eluent_out_of_range = true;
+    writeDataFile("a.mlc", rich);
+    window->get_lclibraries(window.get());
+    EXPECT_TRUE(messages.empty());
+
+    // (The B part count and part 1's level are the window's refresh's own: one part at 100 %.)
+    const method_table_block& mt = *method_table;
+    const struct {
+        const char* name;
+        double got, expected;
+    } numbers[] = {
+        {"length", cs.lengths[1], 100},
+        {"bore", cs.u[1], 3},
+        {"particle", cs.df[1], 2.7},
+        {"library length", library_length, 100},
+        {"library bore", library_diameter, 3},
+        {"A parts", double(cs.slv_a[1]), 2},
+        {"A runs", double(cs.slv_a_runs[1]), 2},
+        {"A part 1 run 1", library_composition_1[1][1], 100},
+        {"A part 1 run 2", library_composition_1[1][2], 90},
+        {"A part 2 run 1", library_composition_1[1][10], 0},
+        {"A part 2 run 2", library_composition_1[1][11], 10},
+        {"A part 1 level", cs.pa_level[1][1], 100},
+        {"A part 2 level", cs.pa_level[1][2], 0},
+        {"B runs", double(cs.slv_b_runs[1]), 2},
+        {"B run 1 part 1", library_composition_2[1][1], 60},
+        {"B run 1 part 2", library_composition_2[1][2], 40},
+        {"B run 2 part 1", library_composition_2[1][10], 40},
+        {"B run 2 part 2", library_composition_2[1][11], 60},
+        {"B part 2 level", cs.pb_Level[1][2], 40},
+        {"A additives", double(cs.add_a[1]), 2},
+        {"A additive runs", double(cs.slv_aa_runs[1]), 2},
+        {"A additive concentration", cs.paa_level[1][1], 10},
+        {"A additive second value", cs.paa_level[1][2], 1},
+        {"A additive pH run 1", library_condition_values_1[1][1], 3},
+        {"A additive pH run 2", library_condition_values_1[1][2], 4},
+        {"A additive mM run 1", library_condition_values_2[1][1], 10},
+        {"A additive mM run 2", library_condition_values_2[1][2], 20},
+        {"B additives", double(cs.add_b[1]), 2},
+        {"B additive runs", double(cs.slv_ba_runs[1]), 2},
+        {"B additive concentration", cs.pba_level[1][1], 7},
+        {"B additive second value", cs.pba_level[1][2], 3},
+        {"B additive pH run 1", library_condition_values_3[1][1], 9},
+        {"B additive pH run 2", library_condition_values_3[1][2], 10},
+        {"B additive mM run 1", library_condition_values_4[1][1], 7},
+        {"B additive mM run 2", library_condition_values_4[1][2], 8},
+        {"pH run 1 (eluent B's, read last)", cs.ph_level[1][1], 9},
+        {"pH run 2", cs.ph_level[1][2], 10},
+        {"buffer low (mM)", library_buffer_low, 10},
+        {"buffer high (mM)", library_buffer_high, 20},
+        {"buffer step (mM)", library_buffer_step, 1},
+        {"temperature runs", double(cs.lc_temp_runs[1]), 2},
+        {"oven", mt.level_temp[1][1], 35},
+        {"library temperature 1", library_temperatures[1][1], 35},
+        {"library temperature 2", library_temperatures[1][2], 55},
+        {"temperature low", library_temp_low, 35},
+        {"temperature high", library_temp_high, 55},
+        {"gradient runs", double(cs.lc_grad_runs[1]), 3},
+        {"gradient levels", double(cs.max_pres_level2[1]), 3},
+        {"dwell volume", cs.dwell_volume[1], 0.7},
+        {"detector volume", cs.detector_volume[1], 0.02},
+        {"library dwell volume", library_dwell_volume, 0.7},
+        {"gradient 1 level 1 time", mt.level_time[1][1], 25},
+        {"gradient 1 level 2 time", mt.level_time[1][2], 10},
+        {"gradient 1 level 3 %B", mt.level_setpoint[1][3], 90},
+        {"gradient 1 level 2 flow", mt.level_flow[1][2], 1.5},
+        {"gradient 2 level 1 time", mt.level_time[2][1], 50},
+        {"gradient 2 level 2 %B", mt.level_setpoint[2][2], 50},
+        {"gradient 2 level 3 flow", mt.level_flow[2][3], 2},
+        {"%B low", library_percent_b_low, 10},
+        {"%B high", library_percent_b_high, 90},
+        {"gradient time 1 (the shorter first level)", library_gradient_time_1, 25},
+        {"gradient time 2", library_gradient_time_2, 50},
+        {"range flow", library_flow, 1.5},
+        {"design %B start", refresh::design_range_start_b[1], 10},
+        {"design %B end", refresh::design_range_end_b[1], 90},
+        {"design temperature low", design_temp_low[1], 35},
+        {"design temperature high", design_temp_high[1], 55},
+        {"design buffer low", design_ph_low[1], 10},
+        {"design buffer high", design_ph_high[1], 20},
+        {"design B share high", design_ternary_high[1], 60},
+        {"design B share low", design_ternary_low[1], 40},
+        {"time factor", library_time_factor[1], 1},
+        {"gradient time ratio", gradient_time_ratio, 1},
+        {"conditions", double(library_record->lib_condition_count), 8},
+        {"compounds", double(library_record->lib_compound_count), 0},
+        {"compound chosen", double(cs.comp_no[1]), 0},
+    };
+    for (const auto& n : numbers)
+        EXPECT_DOUBLE_EQ(n.got, n.expected) << n.name;
+
+    const struct {
+        const char* name;
+        std::string got, expected;
+    } texts[] = {
+        {"A part 1", std::string(cs.pa_name[1][1].view()), "aqueous"},
+        {"A part 2", std::string(cs.pa_name[1][2].view()), "methanol"},
+        {"A part 2 (page)", eluent_a_names[1][2], "methanol"},
+        {"B part 1", std::string(cs.pb_name[1][1].view()), "acetonitrile"},
+        {"B part 2", std::string(cs.pb_name[1][2].view()), "propanol"},
+        {"B part 2 (page)", eluent_b_names[1][2], "propanol"},
+        {"A additive 1", std::string(cs.paa_name[1][1].view()), "formate"},
+        {"A additive 2", std::string(cs.paa_name[1][2].view()), "acetate"},
+        {"A additive 2 (page)", additive_a_names[1][2], "acetate"},
+        {"B additive 1", std::string(cs.pba_name[1][1].view()), "ammonia"},
+        {"B additive 2", std::string(cs.pba_name[1][2].view()), "tris"},
+        {"B additive 2 (page)", additive_b_names[1][2], "tris"},
+        {"library phase", std::string(library_record->lib_phase.view()), "Vantor C18"},
+        {"eluent A", f().leluenta->caption().toStdString(), "aqueous : methanol  (10090 / 010)"},
+        {"eluent B", f().leluentb->caption().toStdString(), "acetonitrile : propanol  (60-40 / 40-60)"},
+        {"B share names", f().lternaryrange->caption().toStdString(), "acetonitrile : propanol"},
+        {"B share range", f().lterrange->caption().toStdString(), "60-40"},
+        {"additive A", f().ladditivea->caption().toStdString(),
+         "formate : acetate  10 - 20 : 5 - 6 : 12 : 00 mM, pH 3"},
+        {"additive B", f().ladditiveb->caption().toStdString(),
+         "ammonia : tris  7 - 8 : 1 - 2 : 34 : 12 mM, pH 9 - 10"},
+        {"temperatures", f().ltemplc->caption().toStdString(), "35 - 55 \u00b0C"},
+        {"temperature range", f().ltemprange->caption().toStdString(), "35 - 55 \u00b0C"},
+        {"buffer range", f().lphrange->caption().toStdString(), "10 - 20"},
+        {"buffer unit", f().lphmm->caption().toStdString(), "mM"},
+        {"buffer unit (design)", f().lrophmm->caption().toStdString(), "mM"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.got, t.expected) << t.name;
+
+    const struct {
+        const char* name;
+        bool got, expected;
+    } flags[] = {
+        {"concentration varied", library_mm_on, true},
+        {"pH varied", library_ph_on, false},
+        {"reversed phase", reversed_phase_library, false},
+        {"custom goal", cs.custom[1], true},
+        {"best efficiency", cs.best_eff[1], false},
+        {"fast run", cs.fast_run[1], false},
+        {"refine eluents", refine_eluents[1], true},
+        {"refine pH", refine_ph[1], true},
+        {"refine temperature", refine_temp[1], true},
+        {"additive warning", additive_warning, false},
+        {"additive hint shown", additive_hint_shown, false},
+        {"B share out of range", window_state::eluent_out_of_range, false},
+        {"pH switch ticked", f().crefineph->isChecked(), true},
+        {"pH switch enabled", f().crefineph->isEnabled(), true},
+        {"temperature switch ticked", f().crefinelctemp->isChecked(), true},
+        {"temperature switch enabled", f().crefinelctemp->isEnabled(), true},
+        {"B cover open", f().pleftb->visible(), true},
+        {"temperature cover open", f().pleftc->visible(), true},
+        {"compound scroll bar", f().snamegrid->visible(), false},
+    };
+    for (const auto& b : flags)
+        EXPECT_EQ(b.got, b.expected) << b.name;
+    EXPECT_EQ(f().pternarycover->left(), 490);
+    EXPECT_EQ(f().ptempcover->left(), 490);
+}
+
 // An additive whose pH and concentration are both fixed varies no factor: the additive text shows its
 // one condition, and the factor's range and unit labels stay blank (no pH range of 2.7 appears).
 TEST_F(FilesTest, AnAdditiveVaryingNeitherPhNorConcentrationShowsNoFactorRange) {
