@@ -715,6 +715,40 @@ TEST_F(FilesTest, AdditiveRunsReadTheAdditiveModelOfEachCompound) {
     EXPECT_TRUE(messages.empty());
 }
 
+// With two eluent-B runs and two additive runs a condition carries fourteen values: ln kw and S, the
+// eluent model (curvature a, b, c, ln k levels 2, 3, 1), then the additive model in the same order.
+// Two conditions: the second condition's fourteen follow the first's.
+TEST_F(FilesTest, EluentAndAdditiveRunsFillAllFourteenTablesOfEveryCondition) {
+    std::string text = replaced(neutrals, "1,1,acetonitrile", "2,2,acetonitrile,60,40,methanol,40,60");
+    text = replaced(text, "1,1,formic acid,10,0,2.7,off,on", "1,2,formate,10,0,3,20,0,4,on,off");
+    std::string compound = "toluene,108-88-3,7";
+    for (int v = 1; v <= 28; ++v)
+        compound += "," + std::to_string(v);
+    text = replaced(text, "Library\n1\nuracil,66-22-8,1,0.1,0.5\ncaffeine,58-08-2,2,2.5,8\n",
+                    "Library\n2\n" + compound + "\n");
+    writeDataFile("neutrals.mlc", text.c_str());
+    startInDataFolder();
+    window->get_lclibraries(window.get());
+    EXPECT_TRUE(messages.empty());
+    const library_record_block& lib = *library_record;
+    ASSERT_EQ(lib.lib_compound_count, 1);
+    EXPECT_EQ(lib.lib_name[1], "toluene");
+    EXPECT_EQ(lib.lib_text[1], "108-88-3");
+    EXPECT_DOUBLE_EQ(lib.lib_value[1], 7);
+    EXPECT_EQ(compound_library_names[1], "Test neutrals");
+    const condition_table library_record_block::*tables[14] = {
+        &library_record_block::lib_lcw,     &library_record_block::lib_lcs,
+        &library_record_block::lib_mba,     &library_record_block::lib_mbb,
+        &library_record_block::lib_mbc,     &library_record_block::lib_mlnk_2,
+        &library_record_block::lib_mlnk_3,  &library_record_block::lib_mlnk_1,
+        &library_record_block::lib_mpa,     &library_record_block::lib_mpb,
+        &library_record_block::lib_mpc,     &library_record_block::lib_mplnk_2,
+        &library_record_block::lib_mplnk_3, &library_record_block::lib_mplnk_1};
+    for (int i = 1; i <= 2; ++i)
+        for (int t = 0; t < 14; ++t)
+            EXPECT_DOUBLE_EQ((lib.*tables[t])[i][1], 14 * (i - 1) + t + 1) << "condition " << i << ", table " << t;
+}
+
 TEST_F(FilesTest, ADamagedLibraryIsReportedAndTheLoadedOneStays) {
     writeDataFile("a neutrals.mlc", neutrals);
     writeDataFile("b broken.mlc", replaced(neutrals, "Library\n1\n", "Library\n55\n").c_str());
