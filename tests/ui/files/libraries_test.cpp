@@ -414,6 +414,12 @@ TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
     gradient_time_ratio = 2;
     additive_warning = additive_hint_shown = true;
     window_state::eluent_out_of_range = true;
+    refine_percent_b[1] = refine_gradient[1] = true;
+    f().crefinegradient->setEnabled(true);
+    f().crefinepercentb->setEnabled(false);
+    f().lswitch->setVisible(true);
+    f().ltitle->setCaption(QStringLiteral("Mine"));
+    slot_titles[1] = "Mine";
     writeDataFile("a.mlc", rich);
     window->get_lclibraries(window.get());
     EXPECT_TRUE(messages.empty());
@@ -534,6 +540,8 @@ TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
         {"buffer range", f().lphrange->caption().toStdString(), "10 - 20"},
         {"buffer unit", f().lphmm->caption().toStdString(), "mM"},
         {"buffer unit (design)", f().lrophmm->caption().toStdString(), "mM"},
+        {"title", f().ltitle->caption().toStdString(), "Untitled"},
+        {"slot title", slot_titles[1], "Untitled"},
     };
     for (const auto& t : texts)
         EXPECT_EQ(t.got, t.expected) << t.name;
@@ -561,6 +569,11 @@ TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
         {"B cover open", f().pleftb->visible(), true},
         {"temperature cover open", f().pleftc->visible(), true},
         {"compound scroll bar", f().snamegrid->visible(), false},
+        {"refine %B", refine_percent_b[1], false},
+        {"refine gradient", refine_gradient[1], false},
+        {"gradient switch enabled", f().crefinegradient->isEnabled(), false},
+        {"%B switch enabled", f().crefinepercentb->isEnabled(), true},
+        {"switch label", f().lswitch->visible(), false},
     };
     for (const auto& b : flags)
         EXPECT_EQ(b.got, b.expected) << b.name;
