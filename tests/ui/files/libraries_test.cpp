@@ -762,6 +762,49 @@ TEST_F(FilesTest, EluentAndAdditiveRunsFillAllFourteenTablesOfEveryCondition) {
             EXPECT_DOUBLE_EQ((lib.*tables[t])[i][1], 14 * (i - 1) + t + 1) << "condition " << i << ", table " << t;
 }
 
+// The compound grid shows 14 names a page; its scroll bar has one position per page, the maximum the
+// nearest whole number (halves to even) of n / 14 + 0.5, less 1, and shows from 15 compounds on. A
+// bar left beyond the new maximum comes back to it.
+TEST_F(FilesTest, TheCompoundScrollBarHasOnePositionPerPageOfFourteenNames) {
+    const auto library_of = [](int n) {
+        std::string compounds;
+        for (int k = 1; k <= n; ++k)
+            compounds += "c" + std::to_string(k) + ",x,1,1,1\n";
+        return replaced(neutrals, "uracil,66-22-8,1,0.1,0.5\ncaffeine,58-08-2,2,2.5,8\n", compounds);
+    };
+    writeDataFile("neutrals.mlc", library_of(2).c_str());
+    startInDataFolder();
+    const struct {
+        int compounds;
+        int max;      // 14: 1.5 -> 2; 15: 1.57 -> 2; 28: 2.5 -> 2; 29: 2.57 -> 3; 43: 3.57 -> 4
+        bool visible; // from 15 compounds on
+    } rows[] = {{43, 3, true}, {29, 2, true}, {28, 1, true}, {15, 1, true}, {14, 1, false}, {0, 0, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.compounds);
+        writeDataFile("neutrals.mlc", library_of(r.compounds).c_str());
+        f().snamegrid->setMax(9);
+        f().snamegrid->setPosition(9);
+        window->get_lclibraries(window.get());
+        ASSERT_EQ(library_record->lib_compound_count, r.compounds);
+        EXPECT_EQ(f().snamegrid->max(), r.max);
+        EXPECT_EQ(f().snamegrid->position(), r.max);
+        EXPECT_EQ(f().snamegrid->visible(), r.visible);
+    }
+}
+
+// A library file holding the phase line alone (more than the 10 bytes of an empty file) names no
+// library: the list says there is none, and nothing is read past its one line.
+TEST_F(FilesTest, ALibraryFileOfThePhaseLineAloneIsNoLibrary) {
+    writeDataFile("short.mlc", "Vantor C18\r\n");
+    startInDataFolder();
+    engine_state->phase[1] = "Vantor C18";
+    window->get_lclibraries(window.get());
+    ASSERT_EQ(f().cdesign->count(), 1);
+    EXPECT_EQ(f().cdesign->itemText(0), "No Libraries Found");
+    EXPECT_EQ(library_record->lib_compound_count, 0);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FilesTest, ADamagedLibraryIsReportedAndTheLoadedOneStays) {
     writeDataFile("a neutrals.mlc", neutrals);
     writeDataFile("b broken.mlc", replaced(neutrals, "Library\n1\n", "Library\n55\n").c_str());

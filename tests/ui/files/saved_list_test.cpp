@@ -367,6 +367,33 @@ TEST_F(FilesTest, EachRowShowsEveryFieldOfTheEntryItStandsFor) {
     }
 }
 
+// A click on the title of row k loads the entry that row shows, and its delete button asks about that
+// entry, for every row: six saves "m1" to "m6" list "m6" first, so row k shows "m" 7-k.
+TEST_F(FilesTest, EachRowLoadsAndAsksAboutItsOwnEntry) {
+    startInDataFolder();
+    for (int k = 1; k <= 6; ++k)
+        saveAs(QStringLiteral("m%1").arg(k));
+    ASSERT_EQ(saved_count, 6);
+    toolkit::Label* const titles[] = {f().llib1, f().llib2, f().llib3, f().llib4, f().llib5, f().llib6};
+    toolkit::Panel* const deletes[] = {f().pdelete1, f().pdelete2, f().pdelete3,
+                                       f().pdelete4, f().pdelete5, f().pdelete6};
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        f().ltitle->setCaption(QStringLiteral("Untitled"));
+        titles[k - 1]->onClick();
+        EXPECT_EQ(f().ltitle->caption(), QStringLiteral("m%1").arg(7 - k));
+        EXPECT_EQ(loaded_solution_index, k);
+        delete_index = 0;
+        deletes[k - 1]->onClick();
+        EXPECT_TRUE(f().pmySurmdelete->visible());
+        EXPECT_EQ(delete_index, k);
+        f().pdeleteno->onClick();
+        EXPECT_FALSE(f().pmySurmdelete->visible());
+    }
+    EXPECT_EQ(saved_count, 6) << "No deletes nothing";
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FilesTest, ClickingATitleLoadsItsMethod) {
     startInDataFolder();
     engine_state->lengths[1] = 250;
@@ -468,6 +495,26 @@ TEST_F(FilesTest, ADamagedListIsReportedOnceSetAsideAndNeverOverwritten) {
         EXPECT_EQ(saved_count, 1);
         EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), r.bytes);
     }
+}
+
+// A list found damaged at three starts in a row: each is kept under a name of its own, the first as
+// ".damaged", the next as ".damaged-2", then ".damaged-3", and the message names where.
+TEST_F(FilesTest, DamagedListsOfSeveralStartsAreKeptUnderNamesOfTheirOwn) {
+    const char* const asides[] = {"Tamrel_mt.ldr.damaged", "Tamrel_mt.ldr.damaged-2", "Tamrel_mt.ldr.damaged-3"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const QByteArray bytes = "x" + QByteArray::number(k) + "\r\n" + savedFile(1).mid(3);
+        QDir::setCurrent(folder());
+        writeDataFile(files::saved_solutions_file, bytes);
+        messages.clear();
+        start();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("It is kept unchanged as \"%1\"").arg(asides[k])))
+            << messages[0].toStdString();
+        EXPECT_EQ(bytesOf(asides[k]), bytes);
+        EXPECT_FALSE(QFile::exists(files::saved_solutions_file));
+    }
+    EXPECT_EQ(bytesOf(asides[0]), "x0\r\n" + savedFile(1).mid(3)) << "the first is never written over";
 }
 
 TEST_F(FilesTest, AFileThatCannotBeWrittenChangesNothingAndSaysSo) {
