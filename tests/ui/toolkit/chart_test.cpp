@@ -523,6 +523,25 @@ TEST(ChartDrawing, PointLabelsNeitherOverlapNorRunPastThePlot) {
     }
 }
 
+// A peak at the top of the range keeps its label, moved down into the plot to stand on its top edge; a
+// hanging label of a point on the zero line is moved up to stand on the plot's bottom edge.
+TEST(ChartDrawing, LabelsOfPointsAtTheEdgeAreMovedInsideThePlot) {
+    for (bool below : {false, true}) {
+        SCOPED_TRACE(below);
+        toolkit::Chart chart;
+        auto* marks = labelSeries(chart, 400, 300, below);
+        marks->addXY(5, below ? 0 : 100, "10.6 min");
+        (void)chart.toImage(); // laid out as drawn
+        const QRectF plot = chart.chart()->mapToScene(chart.chart()->plotArea()).boundingRect();
+        const std::vector<toolkit::Chart::PlacedLabel> placed = chart.placedLabels();
+        ASSERT_EQ(placed.size(), 1u);
+        if (below)
+            EXPECT_DOUBLE_EQ(placed[0].box.bottom(), plot.bottom());
+        else
+            EXPECT_DOUBLE_EQ(placed[0].box.top(), plot.top());
+    }
+}
+
 // A crowd of labels with no free line left: the ones that find no place are left out, never drawn
 // over the others.
 TEST(ChartDrawing, LabelsWithoutAFreePlaceAreLeftOut) {
