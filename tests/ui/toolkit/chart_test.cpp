@@ -114,6 +114,30 @@ TEST(ChartAxis, AutomaticAxesFollowTheirSeriesFixedOnesStay) {
     EXPECT_EQ(chart.rightAxis().maximum(), 5);
 }
 
+// Bars stand on the zero line, so an automatic axis of bars reaches to 0: bars of 40 and 80 give an
+// axis of 0 to 80, bars of -5 and -2 one of -5 to 0; a trace beside them does not count for 0.
+TEST(ChartAxis, AnAutomaticAxisOfBarsReachesTheZeroLine) {
+    const struct {
+        double first, second;
+        toolkit::SeriesKind kind;
+        double min, max;
+    } rows[] = {
+        {40, 80, toolkit::SeriesKind::Bar, 0, 80},
+        {-5, -2, toolkit::SeriesKind::Bar, -5, 0},
+        {40, 80, toolkit::SeriesKind::Line, 40, 80},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.first << " " << r.second);
+        toolkit::Chart chart;
+        auto* series = chart.addSeries(r.kind, "BarSeries1");
+        series->addXY(1, r.first);
+        series->addXY(2, r.second);
+        chart.refresh();
+        EXPECT_EQ(chart.leftAxis().minimum(), r.min);
+        EXPECT_EQ(chart.leftAxis().maximum(), r.max);
+    }
+}
+
 // Points added to a chart are drawn once the event loop runs, without an explicit refresh: the
 // automatic axes then span them, and a later point widens them again on the next pass.
 TEST(ChartAxis, NewPointsAreRangedWhenTheEventLoopRuns) {
@@ -524,13 +548,16 @@ TEST(ChartDrawing, PointLabelsNeitherOverlapNorRunPastThePlot) {
 }
 
 // A peak at the top of the range keeps its label, moved down into the plot to stand on its top edge; a
-// hanging label of a point on the zero line is moved up to stand on the plot's bottom edge.
+// hanging label of a point on the zero line is moved up to stand on the plot's bottom edge. Further
+// labels at that point are left out: beyond that edge they would stand outside the plot.
 TEST(ChartDrawing, LabelsOfPointsAtTheEdgeAreMovedInsideThePlot) {
     for (bool below : {false, true}) {
         SCOPED_TRACE(below);
         toolkit::Chart chart;
         auto* marks = labelSeries(chart, 400, 300, below);
-        marks->addXY(5, below ? 0 : 100, "10.6 min");
+        // Two more labels at the same point find no free line inside the plot on their side.
+        for (const char* text : {"10.6 min", "10.7 min", "10.8 min"})
+            marks->addXY(5, below ? 0 : 100, text);
         (void)chart.toImage(); // laid out as drawn
         const QRectF plot = chart.chart()->mapToScene(chart.chart()->plotArea()).boundingRect();
         const std::vector<toolkit::Chart::PlacedLabel> placed = chart.placedLabels();
@@ -689,6 +716,9 @@ TEST(ChartDrawing, TitleAndFootLinesLineWidthAndTransparency) {
     chart.leftAxis().setTitleFontColor(255); // red
     const QImage titled_axis = chart.toImage();
     EXPECT_GT(countColor(titled_axis.copy(0, 0, 4 + line + 2, 300), Qt::red), 10);
+    // The title of an axis that is not drawn is not drawn either.
+    chart.leftAxis().setVisible(false);
+    EXPECT_EQ(countColor(chart.toImage(), Qt::red), 0);
 }
 
 TEST(ChartDrawing, BecomesAStripOfItsTitleLines) {
