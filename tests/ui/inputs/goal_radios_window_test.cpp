@@ -9,6 +9,7 @@
 
 #include "toolkit/radiobutton.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace engine;
@@ -108,6 +109,29 @@ TEST_F(GoalRadiosWindow, TheChosenGoalShowsAndTheDirectGoalsTranslateTheFlowAnew
         EXPECT_EQ(shownGoal(), s.goal);
         EXPECT_DOUBLE_EQ(translatedFlow(), s.flow);
     }
+}
+
+// After the chromatographer clicked the speed goal and then typed a translated flow (the goal becomes
+// Custom), Tab still reaches the goals, at the chosen one: once around the window it stops at Custom
+// and at no other goal.
+TEST_F(GoalRadiosWindow, TabReachesTheGoalsAtTheGoalTheProgramChose) {
+    startShown();
+    click(f().Speed);
+    typeAndTab(f().einitialflow2, "0.8");
+    ASSERT_EQ(shownGoal(), "Custom");
+    f().einitialflow2->setFocus(Qt::OtherFocusReason);
+    QString goals;
+    for (int i = 0; i < 400; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* at = QApplication::focusWidget();
+        if (at == f().einitialflow2)
+            break;
+        for (toolkit::RadioButton* r : {f().Speed, f().Translate, f().Custom})
+            if (at == r)
+                goals += r->objectName();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f().einitialflow2) << "once around";
+    EXPECT_EQ(goals, "Custom");
 }
 
 } // namespace
