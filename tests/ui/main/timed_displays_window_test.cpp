@@ -73,7 +73,7 @@ TEST_F(TimedDisplaysWindow, ErrShowsWhileTheWindowGoesOnAnswering) {
     click(f().Film1);
     EXPECT_EQ(QApplication::focusWidget(), f().Film1) << "a click during ERR is handled";
     EXPECT_EQ(readOn(length), "ERR");
-    QTRY_COMPARE_WITH_TIMEOUT(readOn(length), QStringLiteral("100"), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readOn(length) == QStringLiteral("100"); }, 5000)) << "ERR went";
     EXPECT_EQ(length.text(), "100");
     EXPECT_DOUBLE_EQ(engine::engine_state->lengths[54], 100);
 }
@@ -92,7 +92,7 @@ TEST_F(TimedDisplaysWindow, TheSaveConfirmationShowsWhileTheWindowGoesOnAnswerin
     click(f().Length1);
     EXPECT_EQ(QApplication::focusWidget(), f().Length1) << "a click during the confirmation is handled";
     EXPECT_TRUE(f().psavefile->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!f().psavefile->isVisible(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !f().psavefile->isVisible(); }, 5000)) << "the confirmation went";
     EXPECT_EQ(f().llib1->caption(), "Assay B");
 }
 

@@ -255,8 +255,20 @@ TEST(Looks, AFlashShowsItsTextOverTheFieldForItsTime) {
         }
     EXPECT_GT(red, 5);
     EXPECT_EQ(edit.text(), "1.0");
-    QTRY_COMPARE_WITH_TIMEOUT(edit.shownText(), QString("1.0"), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&edit] { return edit.shownText() == "1.0"; }, 5000)) << "the flash ended";
     EXPECT_EQ(edit.text(), "1.0");
+}
+
+// A second flash while the first still shows stays for its own time: the end of the first one's time
+// does not take it away.
+TEST(Looks, ALaterFlashOutlivesTheTimeOfAnEarlierOne) {
+    toolkit::Edit edit;
+    edit.setBounds(0, 0, 120, 24);
+    edit.setText("1.0");
+    edit.flash("ERR", 255, 20);
+    edit.flash("2.5", 255, 5000);
+    QTest::qWait(200);
+    EXPECT_EQ(edit.shownText(), "2.5");
 }
 
 // A flashed value stands where the field's own text stands, left or right aligned, so the eye does

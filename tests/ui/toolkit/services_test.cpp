@@ -49,8 +49,8 @@ TEST(TimedShow, TheWindowAnswersWhileADisplayLasts) {
     context.reset();
     QTimer::singleShot(0, [&] { handled = true; });
     EXPECT_FALSE(ended) << "no wait inside the call";
-    QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(ended, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&handled] { return handled; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 5000));
     EXPECT_FALSE(orphan_ended);
 }
 
