@@ -9,6 +9,8 @@
 
 #include "toolkit/panel.h"
 
+#include <QTest>
+
 using namespace engine;
 
 namespace {
@@ -493,4 +495,37 @@ TEST_F(MainWindowTest, TheLibrarysHoldUpTimeIsTakenOnlyOnItsConditionsInAYoungHi
         else
             EXPECT_EQ(window_state::library_dead_time, -1);
     }
+}
+
+// Both pages' Undo and Redo panels answer a click: Undo on the developer's page, Undo on the oven page,
+// Redo on either, each one step through the three recorded lengths (150, 120, 90 mm).
+TEST_F(UndoHistoryTest, TheUndoAndRedoPanelsOfBothPagesAnswerAClick) {
+    begin();
+    struct row {
+        toolkit::Panel* panel;
+        int position;
+        double length;
+    } rows[] = {{f().pundo, 2, 120}, {f().pundo2, 1, 150}, {f().predo, 2, 120}, {f().predo2, 3, 90}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.panel->objectName().toStdString());
+        QTest::mouseClick(r.panel, Qt::LeftButton, {}, r.panel->rect().center());
+        EXPECT_EQ(undo_position[1], r.position);
+        EXPECT_EQ(cs().lengths[1], r.length);
+    }
+}
+
+// Slot 54 starts as the method it translates, oven program included: its level count and levels.
+TEST_F(MainWindowTest, TranslatedSlotTakesTheOvenProgramOfTheCurrentSlot) {
+    start();
+    cs().max_level2[1] = 3;
+    cs().max_level2[54] = 7;
+    for (int l = 1; l <= 3; ++l) {
+        method_table->level_temp[1][l] = 30 + 10 * l;
+        method_table->level_temp[54][l] = -1;
+    }
+    column_slot = 1;
+    window->reset_column2();
+    EXPECT_EQ(cs().max_level2[54], 3);
+    for (int l = 1; l <= 3; ++l)
+        EXPECT_EQ(method_table->level_temp[54][l], 30 + 10 * l) << l;
 }

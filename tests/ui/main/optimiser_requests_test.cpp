@@ -432,3 +432,30 @@ TEST_F(OptimiserTest, HoverLooks) {
     f().psolve2a->onMouseLeave();
     EXPECT_EQ(f().pfinalrobust->color(), 14590993);
 }
+
+// The slider loads its point into the slot on screen (slot 1), also when an earlier action left
+// another slot current; 21 points run from a 10 to a 12 min gradient, 0.1 min apart.
+TEST_F(OptimiserTest, TheSliderLoadsItsPointIntoTheSlotOnScreen) {
+    solve();
+    designPoints();
+    const int other = f().TrackBar1->position() == 6 ? 7 : 6;
+    column_slot = 2; // as the peak table may leave it
+    f().TrackBar1->setPosition(other);
+    EXPECT_EQ(column_slot, 1);
+    EXPECT_EQ(window_state::design_point_selected[1], other);
+    EXPECT_DOUBLE_EQ(method_table->level_time[1][1], 10 + (other - 1) * 0.1);
+}
+
+// A point beyond the slot's design points is not loaded, though the store still holds it from an
+// earlier, larger run: the method stays as it is.
+TEST_F(OptimiserTest, APointBeyondTheSlotsDesignPointsIsNotLoaded) {
+    solve();
+    designPoints();
+    ASSERT_EQ(f().TrackBar1->max(), 21);
+    f().TrackBar1->setPosition(3);
+    ASSERT_DOUBLE_EQ(method_table->level_time[1][1], 10.2);
+    design_point_count[1] = 8;
+    f().TrackBar1->setPosition(12);
+    EXPECT_EQ(window_state::design_point_selected[1], 3);
+    EXPECT_DOUBLE_EQ(method_table->level_time[1][1], 10.2);
+}

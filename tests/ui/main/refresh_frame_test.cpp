@@ -442,6 +442,25 @@ TEST_F(RefreshFrameTest, TheEluentPanelsGrowWithTheirParts) {
     }
 }
 
+// One additive panel per additive of eluent A and of eluent B (two at most each): none, one or two.
+TEST_F(RefreshFrameTest, AdditivePanelsShowOnePerAdditiveOfEachEluent) {
+    start();
+    modeller();
+    struct row {
+        int a, b;
+    } rows[] = {{0, 0}, {1, 2}, {2, 1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.a << " additives in A, " << r.b << " in B");
+        cs().add_a[1] = r.a;
+        cs().add_b[1] = r.b;
+        refreshTwice();
+        EXPECT_EQ(f().paa11->isHidden(), r.a < 1);
+        EXPECT_EQ(f().paa12->isHidden(), r.a < 2);
+        EXPECT_EQ(f().pba11->isHidden(), r.b < 1);
+        EXPECT_EQ(f().pba12->isHidden(), r.b < 2);
+    }
+}
+
 // The eluent-B share field of a library: locked (the computed look) when the library has one eluent
 // run, or when the design varies the eluent (its arrows off) in the full view; else white, or yellow
 // with magenta figures while the share stands outside the library's runs.
