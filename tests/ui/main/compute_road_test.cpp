@@ -529,3 +529,32 @@ TEST_F(MainWindowTest, TranslatedSlotTakesTheOvenProgramOfTheCurrentSlot) {
     for (int l = 1; l <= 3; ++l)
         EXPECT_EQ(method_table->level_temp[54][l], 30 + 10 * l) << l;
 }
+
+// In the middle of the history the mouse over any Undo panel (either page's, or Reset) lights both
+// Undo panels, and over either Redo panel both Redo panels; leaving gives them the button face back.
+TEST_F(UndoHistoryTest, EveryUndoAndRedoPanelLightsItsPairUnderTheMouse) {
+    begin();
+    window->pundoClick(window.get());
+    ASSERT_EQ(undo_position[1], 2);
+    constexpr int face = 14590993, lit = 16243082;
+    struct row {
+        toolkit::Panel* under_mouse;
+        toolkit::Panel* first;
+        toolkit::Panel* second;
+    } rows[] = {{f().pundo, f().pundo, f().pundo2},
+                {f().pundo2, f().pundo, f().pundo2},
+                {f().preset, f().pundo, f().pundo2},
+                {f().predo, f().predo, f().predo2},
+                {f().predo2, f().predo, f().predo2}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.under_mouse->objectName().toStdString());
+        r.first->setColor(face);
+        r.second->setColor(face);
+        r.under_mouse->onMouseEnter();
+        EXPECT_EQ(r.first->color(), lit);
+        EXPECT_EQ(r.second->color(), lit);
+        r.under_mouse->onMouseLeave();
+        EXPECT_EQ(r.first->color(), face);
+        EXPECT_EQ(r.second->color(), face);
+    }
+}
