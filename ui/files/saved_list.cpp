@@ -299,6 +299,9 @@ void TForm1::btitleClick(QObject*) {
     const std::string title = trimmed_line(files::utf8(f.etitle->text()));
     if (title.empty())
         return;
+    // A question about overwriting the entry of the title before is answered by the new title: a Yes
+    // to it now would put this method in that entry's place.
+    f.psave->setVisible(false);
     files::title_before = {f.ltitle->caption(), slot_titles[column_slot], saved_title, loaded_solution_index};
     f.ltitle->setCaption(qtext(title));
     slot_titles[column_slot] = title;

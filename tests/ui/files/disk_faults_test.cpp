@@ -354,6 +354,30 @@ TEST_F(DiskFaultTest, AListThatCannotBeReadIsNeverWrittenOver) {
     }
 }
 
+// The user saves under the title of "t3", and while the overwrite question stands gives a new title
+// instead, whose save fails on a full disk. The question about "t3" no longer stands: a Yes to it
+// would put the method titled "new" in place of "t3". Once the disk has room, "new" is saved beside
+// the three.
+TEST_F(DiskFaultTest, ANewTitleTakesAwayTheOverwriteQuestionOfTheTitleBefore) {
+    writeDataFile(files::saved_solutions_file, savedFile(3));
+    startInDataFolder();
+    saveAs(QStringLiteral("t3"));
+    ASSERT_TRUE(f().psave->visible());
+    files::set_disk_calls(failing("write", ENOSPC));
+    const std::size_t before = messages.size();
+    saveAs(QStringLiteral("new"));
+    ASSERT_EQ(newMessages(before), 1u);
+    EXPECT_TRUE(messages[before].contains("the disk is full")) << messages[before].toStdString();
+    EXPECT_FALSE(f().psave->visible());
+    EXPECT_EQ(f().ltitle->caption(), "new");
+
+    files::set_disk_calls(files::system_disk_calls());
+    saveAs(QStringLiteral("new"));
+    start();
+    EXPECT_EQ(titles(), (std::vector<std::string>{"new", "t1", "t2", "t3"}));
+    EXPECT_EQ(saved_solutions[saved_field_tagged_text][4], "<input>") << "t3 as it was saved";
+}
+
 TEST_F(DiskFaultTest, AnUnreadableDefaultMethodIsReportedOnceAndNotUsed) {
     QDir(folder()).mkpath(QStringLiteral("data"));
     ASSERT_TRUE(QDir(dataFolder()).mkdir(files::default_method_file));
