@@ -186,3 +186,54 @@ TEST_F(OvenGridTest, TheFirstGridShowsHoldsInMinutes) {
 }
 
 } // namespace
+
+namespace {
+
+// Each cell of the translation's grid beside its partner in the first grid (the last ramp, temperature
+// and hold beside themselves): written when the partner is filled; otherwise written only when the
+// translated program has more levels than the original and the cell follows the level count, else
+// kept as it stands, or emptied for the holds of levels 2 to 5.
+TEST_F(OvenGridTest, EachTranslatedCellFollowsItsPartnerOrTheLevelCount) {
+    scroll(-5);
+    for (int k = 1; k <= 6; ++k) {
+        mt().level_temp[54][k] = 50 + k;
+        mt().level_hold[54][k] = 60 * k;
+        mt().level_ramp[54][k] = 10 + k;
+    }
+    struct row {
+        toolkit::Edit* cell;
+        toolkit::Edit* partner; // none: written always
+        bool follows_more;
+        bool emptied;
+        const char* value;
+    } rows[] = {
+        {f().temp21, nullptr, true, false, "51 "},     {f().ramp21, f().ramp11, true, false, "11 "},
+        {f().temp22, f().temp12, false, false, "52 "}, {f().hold22, f().hold12, false, true, "2 "},
+        {f().ramp22, f().ramp12, true, false, "12 "},  {f().temp23, f().temp13, false, false, "53 "},
+        {f().hold23, f().hold13, true, true, "3 "},    {f().ramp23, f().ramp13, true, false, "13 "},
+        {f().temp24, f().temp14, true, false, "54 "},  {f().hold24, f().hold14, true, true, "4 "},
+        {f().ramp24, f().ramp14, true, false, "14 "},  {f().temp25, f().temp15, true, false, "55 "},
+        {f().hold25, f().hold15, true, true, "5 "},    {f().ramp25, f().ramp25, true, false, "15 "},
+        {f().temp26, f().temp26, true, false, "56 "},  {f().hold26, f().hold26, true, false, "6 "},
+    };
+    for (const auto& r : rows) {
+        const std::string name = r.cell->objectName().toStdString();
+        for (const bool partner_filled : {true, false})
+            for (const bool more : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << name << ", partner filled " << partner_filled << ", more levels " << more);
+                cs().max_level2[1] = more ? 2 : 3;
+                cs().max_level2[54] = 3;
+                const bool self = r.partner == r.cell;
+                put(r.cell, self ? "" : "kept");
+                if (r.partner)
+                    put(r.partner, partner_filled ? "1" : "");
+                twice(refresh_oven_grids);
+                const bool written = !r.partner || partner_filled || (more && r.follows_more);
+                const std::string left = self || r.emptied ? "" : "kept";
+                EXPECT_EQ(text(r.cell), written ? std::string(r.value) : left);
+            }
+    }
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// The LC panel of the modeller after a refresh: the arrows of the design factors (pH, eluent blend,
+// temperature), the eluent and additive fields a library opens for typing, and the caret that moves
+// into the eluent-B share while the chromatographer steps through the library's runs.
+#include "main_window_fixture.h"
+
+#include "main/refresh_state.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr int held_arrow = 7813135;    // the factor is set by the user's arrows
+constexpr int varied_arrow = 15650184; // the design points vary the factor
+constexpr int white = 16777215;
+constexpr int locked = 15848599;
+
+common_stuff& cs() {
+    return *engine_state;
+}
+
+class LcPanelTest : public MainWindowTest {
+protected:
+    void modeller() {
+        cs().method_translate = false;
+        vi_translator_mode = false;
+        simple_view = false;
+    }
+    void refreshTwice() {
+        window->reset_screena(window.get());
+        window->reset_screena(window.get());
+    }
+};
+
+} // namespace
+
+// A factor held by its arrows shows them when the library has more than one run of it (for the pH
+// also only when the library varies the pH) and the full view is on; its arrow label is dark. A
+// factor the design points vary hides its arrows and its label is light. The temperature label
+// stands 13 pixels further right beside its arrows.
+TEST_F(LcPanelTest, FactorArrowsShowForAHeldFactorWithSeveralLibraryRuns) {
+    start();
+    modeller();
+    enum Factor { ph, eluent, temperature };
+    struct row {
+        Factor factor;
+        bool varied;
+        int runs;
+        bool ph_in_library;
+        bool simple;
+        bool shown;
+        int label_colour;
+    } rows[] = {
+        {ph, false, 2, true, false, true, held_arrow},
+        {ph, false, 1, true, false, false, held_arrow},
+        {ph, false, 2, false, false, false, held_arrow},
+        {ph, false, 2, true, true, false, held_arrow},
+        {ph, true, 2, true, false, false, varied_arrow},
+        {eluent, false, 2, false, false, true, held_arrow},
+        {eluent, false, 1, false, false, false, held_arrow},
+        {eluent, false, 2, false, true, false, held_arrow},
+        {eluent, true, 2, false, false, false, varied_arrow},
+        {temperature, false, 2, false, false, true, held_arrow},
+        {temperature, false, 2, false, true, false, held_arrow},
+        {temperature, false, 1, false, false, false, varied_arrow},
+        {temperature, true, 2, false, false, false, varied_arrow},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << "factor " << r.factor << ", varied " << r.varied << ", " << r.runs
+                     << " runs, pH in library " << r.ph_in_library << ", simple " << r.simple);
+        refine_ph[1] = r.factor == ph && r.varied;
+        refine_eluents[1] = r.factor == eluent && r.varied;
+        refine_temp[1] = r.factor == temperature && r.varied;
+        cs().slv_aa_runs[1] = r.factor == ph ? r.runs : 1;
+        cs().slv_b_runs[1] = r.factor == eluent ? r.runs : 1;
+        cs().lc_temp_runs[1] = r.factor == temperature ? r.runs : 1;
+        library_ph_on = r.ph_in_library;
+        simple_view = r.simple;
+        refreshTwice();
+        const toolkit::Panel* arrows[] = {f().ppharrows, f().pbarrows, f().ptemparrows};
+        const toolkit::Label* labels[] = {f().llefta, f().lleftb, f().lleftc};
+        for (int k = ph; k <= temperature; ++k)
+            EXPECT_EQ(arrows[k]->visible(), k == r.factor && r.shown) << "arrows of factor " << k;
+        EXPECT_EQ(labels[r.factor]->fontColor(), r.label_colour);
+        EXPECT_EQ(f().ldc->left(), r.factor == temperature && r.shown ? 316 : 303);
+    }
+}
+
+// The eluent and additive fields are locked (the computed face, panels disabled) unless the library
+// varies them: eluent A's first part from two eluent-A runs whose first part is above 1 (with both pH
+// panels), eluent B's share from two eluent-B runs (its second part from three parts), the additive
+// and pH from two additive runs with every run count known and the pH held (or the simple view), the
+// additive of eluent B from two additive-B runs besides. The translator locks them all.
+TEST_F(LcPanelTest, EluentFieldsALibraryOpensForTyping) {
+    start();
+    struct row {
+        const char* name;
+        int a_runs;
+        double a_first_part;
+        int b_runs, b_parts, additive_runs, temp_runs, additive_b_runs;
+        bool additive_in_library, ph_in_library, ph_varied, simple, translator;
+        const char* open;  // panels enabled
+        const char* white; // of those, the ones with a white face
+    } rows[] = {
+        {"one run of each", 1, 2, 1, 1, 1, 1, 1, false, false, false, false, false, "", ""},
+        {"eluent A", 2, 2, 1, 1, 1, 1, 1, false, false, false, false, false, "pwater1 pwater2 pph1 pph2",
+         "pwater1 pwater2"},
+        {"eluent A of a first part 1", 2, 1, 1, 1, 1, 1, 1, false, false, false, false, false, "", ""},
+        {"eluent B", 1, 2, 2, 1, 1, 1, 1, false, false, false, false, false, "pmeoh1", "pmeoh1"},
+        {"eluent B of three parts", 1, 2, 2, 3, 1, 1, 1, false, false, false, false, false, "pmeoh1 pmeoh2",
+         "pmeoh1 pmeoh2"},
+        {"additive", 1, 2, 1, 1, 2, 1, 1, true, false, false, false, false, "padda1", "padda1"},
+        {"pH", 1, 2, 1, 1, 2, 1, 1, false, true, false, false, false, "pph1", "pph1"},
+        {"pH and additive B", 1, 2, 1, 1, 2, 1, 2, false, true, false, false, false, "pph1 paddb1",
+         "pph1 paddb1"},
+        {"additive with the pH varied", 1, 2, 1, 1, 2, 1, 2, true, false, true, false, false, "", ""},
+        {"additive with the pH varied, simple view", 1, 2, 1, 1, 2, 1, 1, true, false, true, true, false,
+         "padda1", "padda1"},
+        {"additive without a temperature run", 1, 2, 1, 1, 2, 0, 2, true, true, false, false, false, "", ""},
+        {"additive B alone", 1, 2, 1, 1, 2, 1, 2, false, false, false, false, false, "", ""},
+        {"translator", 2, 2, 2, 3, 2, 1, 2, true, true, false, false, true, "", ""},
+    };
+    toolkit::Panel* const panels[] = {f().pwater1, f().pwater2, f().pwater3, f().pmeoh1,
+                                      f().pmeoh2,  f().pmeoh3,  f().padda1,  f().pph1,
+                                      f().pph2,    f().ppaa12,  f().paddb1,  f().paddb12};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        cs().slv_a_runs[1] = r.a_runs;
+        library_composition_1[1][1] = r.a_first_part;
+        cs().slv_b_runs[1] = r.b_runs;
+        cs().slv_b[1] = r.b_parts;
+        cs().slv_aa_runs[1] = r.additive_runs;
+        cs().lc_temp_runs[1] = r.temp_runs;
+        cs().slv_ba_runs[1] = r.additive_b_runs;
+        library_mm_on = r.additive_in_library;
+        library_ph_on = r.ph_in_library;
+        refine_ph[1] = r.ph_varied;
+        simple_view = r.simple;
+        cs().method_translate = r.translator;
+        vi_translator_mode = false;
+        for (toolkit::Panel* p : panels) {
+            p->setEnabled(!QString::fromLatin1(r.open).contains(p->objectName()));
+            p->setColor(0);
+        }
+        window->reset_slvab_addab(window.get());
+        const QString open = QStringLiteral(" %1 ").arg(QString::fromLatin1(r.open));
+        const QString whites = QStringLiteral(" %1 ").arg(QString::fromLatin1(r.white));
+        for (const toolkit::Panel* p : panels) {
+            const QString name = p->objectName();
+            EXPECT_EQ(p->enabled(), open.contains(" " + name + " ")) << name.toStdString();
+            EXPECT_EQ(p->color(), whites.contains(" " + name + " ") ? white : locked) << name.toStdString();
+        }
+    }
+}
+
+// Stepping through the library's runs on the Conditions page (the left program grid beyond the first
+// run) puts the caret into the eluent-B share of a library with two eluent-B runs; on another page,
+// or on the first run, the caret stays where it was.
+TEST_F(LcPanelTest, TheCaretMovesIntoTheEluentShareWhileTheConditionsPageStepsThroughRuns) {
+    start();
+    modeller();
+    cs().slv_b_runs[1] = 2;
+    cs().slv_b[1] = 1;
+    struct row {
+        int left_run;
+        int page;
+        bool caret_in_share;
+    } rows[] = {{2, 3, true}, {2, 2, false}, {2, 4, false}, {1, 3, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "run " << r.left_run << ", page " << r.page);
+        f().einjvol1->setFocus();
+        ASSERT_EQ(window->focusWidget(), f().einjvol1);
+        refresh::left_run_slot = r.left_run;
+        current_tab = r.page;
+        window->reset_slvab_addab(window.get());
+        EXPECT_EQ(window->focusWidget(), r.caret_in_share ? static_cast<QWidget*>(f().emeoh1) : f().einjvol1);
+    }
+}
+
+// After a calculation in the modeller the result-layout radios (translator and van Deemter, with
+// their captions) are live again, whatever an earlier layout greyed; the translator leaves them as
+// they stand.
+TEST_F(LcPanelTest, TheModellersRefreshMakesTheResultLayoutRadiosLive) {
+    start();
+    struct row {
+        bool translator, van_deemter_view, before, after;
+    } rows[] = {{false, false, false, true},
+                {true, false, false, false},
+                {true, false, true, true},
+                {false, true, false, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "translator " << r.translator << ", van Deemter "
+                                        << r.van_deemter_view << ", live before " << r.before);
+        cs().method_translate = r.translator;
+        vi_translator_mode = r.van_deemter_view;
+        active_slot = 1;
+        for (QWidget* w : {static_cast<QWidget*>(f().rvandeem), static_cast<QWidget*>(f().rlcmt),
+                           static_cast<QWidget*>(f().lvandeem), static_cast<QWidget*>(f().lcmt)})
+            w->setEnabled(r.before);
+        window->reset_screen(window.get());
+        EXPECT_EQ(f().rvandeem->enabled(), r.after);
+        EXPECT_EQ(f().rlcmt->enabled(), r.after);
+        EXPECT_EQ(f().lvandeem->enabled(), r.after);
+        EXPECT_EQ(f().lcmt->enabled(), r.after);
+    }
+}
