@@ -193,6 +193,7 @@ TEST(ChartAxis, TicksStandOnRoundValues) {
         {0, 12.3, 2.5, "%.1f"},     // minutes: a fifth is 2.46
         {-239, 2752, 1000, "%.0f"}, // a fifth is 598: past 500, so 1000
         {0, 0.056, 0.02, "%.2f"},   // a fifth is 0.0112
+        {0, 0.002, 0.0005, "%.4f"}, // a fifth is 0.0004
         {0, 1e9, 2e8, "%.0f"},      // the large maximum set first on the way to a range
     };
     for (const Row& r : rows) {
@@ -427,6 +428,33 @@ TEST(ChartDrawing, BarsFillTheirShareUpToTheirNeighbours) {
     // The chart's colour is its face, around the plot too.
     chart.setColor(65535); // yellow
     EXPECT_EQ(countColor(chart.toImage().copy(1, 1, 2, 2), Qt::yellow, 0), 4);
+}
+
+// The closest two bars set the width of all wherever they stand: bars at 2, 3 and 7 min, 1 min apart
+// at the closest (the first two), are 1 min wide on an axis of 0 to 10 min (1.5 to 2.5, 2.5 to 3.5 and
+// 6.5 to 7.5 min), not the third of the axis each would get.
+TEST(ChartDrawing, TheClosestBarsSetTheWidthWhereverTheyStand) {
+    toolkit::Chart chart;
+    chart.resize(400, 300);
+    chart.setColor(16777215); // white
+    chart.bottomAxis().setAutomatic(false);
+    chart.leftAxis().setAutomatic(false);
+    chart.bottomAxis().setMinMax(0, 10);
+    chart.leftAxis().setMinMax(0, 10);
+    auto* bars = chart.addSeries(toolkit::SeriesKind::Bar, "BarSeries1");
+    bars->setColor(16711680); // blue
+    bars->setBarWidthPercent(100);
+    for (double x : {2.0, 3.0, 7.0})
+        bars->addXY(x, 8);
+    const QImage image = chart.toImage();
+    const QRectF plot =
+        chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
+    for (const auto& [x, blue] : {std::pair{1.6, true}, {3.4, true}, {6.6, true}, {7.4, true}, {1.3, false},
+                                  {3.7, false}, {6.3, false}, {7.7, false}}) {
+        SCOPED_TRACE(x);
+        const QPoint p(qRound(plot.left() + x / 10 * plot.width()), qRound(plot.bottom() - 0.4 * plot.height()));
+        EXPECT_EQ(countColor(image.copy(QRect(p, QSize(1, 1))), Qt::blue) == 1, blue);
+    }
 }
 
 // Bars far apart fill the set share of the axis they get: two bars at 12 and 18 min on an axis of 10 to
