@@ -65,6 +65,46 @@ TEST_F(ResultTest, LabelledPeaksTakeTheHeightCycleInElutionOrder) {
     }
 }
 
+// The label spacing counts from the gradient's own %B range, and an isocratic method labels only the
+// compounds of its display range.
+// 20 to 60 %B: W = 40, a peak stands free when L + 0.8 (C - 1) < e - 1.6 and e + 1.6 < 60, L the
+// last labelled %B (20 at first). 20 and 21 %B are too close to the start, 58.5 to the end.
+// Isocratic, range compounds 2 to 3: the hold-up peak and those two.
+TEST_F(ResultTest, LabelledPeaksKeepToTheRangeOfTheDisplay) {
+    struct Case {
+        const char* name;
+        bool gradient;
+        double low_b, high_b;
+        int first, last;
+        std::vector<double> heights; // compounds 0..6
+    };
+    const Case cases[] = {
+        {"gradient 20 to 60 %B", true, 20, 60, 1, 10, {0, 0, 200, 600, 300, 700, 0}},
+        {"isocratic, compounds 2 and 3 in range", false, 0, 100, 2, 3, {200, 0, 600, 300, 0, 0, 0}},
+    };
+    const double elution_b[] = {20, 21, 22, 30, 40, 55, 58.5};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_levels(c.gradient ? std::initializer_list<double>{20, 60} : std::initializer_list<double>{50});
+        common_stuff& cs = *engine_state;
+        cs.comp_no[1] = 6;
+        for (int i = 0; i <= 6; ++i) {
+            cs.ret_comp[1][i] = 60.0 * i;
+            cs.width_comp[1][i] = 3;
+            cs.elution_b[1][i] = elution_b[i];
+        }
+        sort_elution_order(1);
+        gradient_low_b = c.low_b;
+        gradient_high_b = c.high_b;
+        results::display_first_peak = c.first;
+        last_early_peak = c.last;
+        results::display_end = 20;
+        results::build_chrom_trace(source_trace, 1, 0);
+        for (int i = 0; i <= 6; ++i)
+            EXPECT_EQ(peak_heights[i], c.heights[static_cast<std::size_t>(i)]) << "compound " << i;
+    }
+}
+
 // One peak of 600 on a grid of 1 s per point: apex at Round(t / E + 0.5), the flanks from the profile
 // table interpolated between samples every 1.4 w / 136 s, nothing beyond the half-width, and an apex
 // at the edge of the grid without flanks.

@@ -47,6 +47,7 @@ TEST_F(ResultTest, PercentBAxisSpansAtLeastFiftyPercentB) {
         {20, 90, 1, 15, 90},
         {40, 80, 1, 30, 80},  // already 10 %B below the start
         {7.35, 90, 1, 2, 90}, // 2.35 %B, to the whole %B
+        {7.6, 90, 1, 3, 90},  // 2.6 %B: 13 fifths and a half, 14 (or 13), 2.8 (or 2.6), 3
     };
     Ui::TForm1& f = make_window();
     translator_view_on();
@@ -95,6 +96,89 @@ TEST_F(ResultTest, TitleTellsWhereThePeakOrderHolds) {
     engine_state->elution_b[54][2] = 10;
     results::chromatogram(*window);
     EXPECT_EQ(title_of(*f.Chart1).value(2), "  ") << "one peak at the starting %B is not worth a line";
+    // At the starting %B means within half a %B of it: 5.4 %B is there, 6 %B is not.
+    const struct {
+        double elution_b;
+        const char* line;
+    } starts[] = {{5.4, "2 peaks come out at Starting %B ( 5 )."}, {6, "  "}};
+    for (const auto& c : starts) {
+        SCOPED_TRACE(c.elution_b);
+        engine_state->elution_b[54][2] = c.elution_b;
+        results::chromatogram(*window);
+        EXPECT_EQ(title_of(*f.Chart1).value(2), c.line);
+    }
+}
+
+// On the %B axis every label stands at its peak's elution %B, in both methods, and the traces run
+// from the left edge to the axis end.
+TEST_F(ResultTest, LabelsStandAtTheElutionPercentBOfTheirPeaks) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    set_levels({5, 35});
+    top_level = 2;
+    set_compounds(1, {{100, 3, 10}, {200, 3, 20}, {300, 3, 30}});
+    set_compounds(54, {{50, 3, 12}, {100, 3, 21}, {150, 3, 33}});
+    results::chromatogram(*window);
+    const toolkit::ChartSeries& source_labels = *f.Chart1->series(QStringLiteral("Series1"));
+    const toolkit::ChartSeries& translated_labels = *f.Chart1->series(QStringLiteral("Series3"));
+    ASSERT_EQ(source_labels.count(), 4);
+    ASSERT_EQ(translated_labels.count(), 4);
+    const double source_b[] = {10, 20, 30};
+    const double translated_b[] = {12, 21, 33};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(source_labels.x(i), source_b[i - 1], 1e-9) << i;
+        EXPECT_NEAR(translated_labels.x(i), translated_b[i - 1], 1e-9) << i;
+    }
+    // 2000 points up to the %B of the end of the gradient, 35: 0.0175 %B apart.
+    for (const char* name : {"Series2", "Series4"}) {
+        const toolkit::ChartSeries& trace = *f.Chart1->series(QString::fromLatin1(name));
+        ASSERT_EQ(trace.count(), 2000);
+        EXPECT_NEAR(trace.x(0), 0.0175, 1e-12) << name;
+        EXPECT_NEAR(trace.x(1999), 35, 1e-12) << name;
+    }
+}
+
+// In the translator's time view the upside-down original is lifted by a hundredth of the chart's
+// highest value, unless it is stretched together (its last peak earlier than the translation's).
+// Peaks at 100 and 200 s, 5 to 35 %B: the first labelled 200 high, the second, the last, not drawn
+// but its label 30 + 600 + 60 high: a highest value of 690, a lift of 6.9.
+TEST_F(ResultTest, TranslatorTimeViewLiftsTheOriginalUnlessStretched) {
+    Ui::TForm1& f = make_window();
+    translator_view = true;
+    elution_b_view = false;
+    set_levels({5, 35});
+    top_level = 2;
+    const struct {
+        double first_ret_s;
+        double lift;
+    } cases[] = {{100, 6.9}, {50, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first_ret_s);
+        set_compounds(1, {{c.first_ret_s, 3, 10}, {200, 3, 20}});
+        set_compounds(54, {{100, 3, 10}, {200, 3, 20}});
+        results::chromatogram(*window);
+        EXPECT_DOUBLE_EQ(results::iso_time_ratio, c.first_ret_s / 100);
+        const toolkit::ChartSeries& source = *f.Chart1->series(QStringLiteral("Series2"));
+        ASSERT_EQ(source.count(), 2000);
+        for (int i : {1, 1000, 2000})
+            EXPECT_NEAR(source.y(i - 1) - results::source_trace.trace_y[i], c.lift, 1e-9) << i;
+    }
+}
+
+// A gradient of less than 5 %B drawn after an isocratic method whose range began at its second
+// compound labels its first compound again.
+TEST_F(ResultTest, FlatGradientAfterAnIsocraticMethodLabelsItsFirstPeak) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    set_levels({50});
+    set_both({{90, 3, 50}, {180, 3, 50}, {240, 3, 50}}); // hold-up time 1 min: the range from 180 s
+    results::chromatogram(*window);
+    ASSERT_EQ(results::display_first_peak, 2);
+
+    set_levels({50, 53});
+    results::chromatogram(*window);
+    EXPECT_GT(results::peak_heights[1], 0);
+    EXPECT_EQ(f.Chart1->series(QStringLiteral("Series1"))->label(1), "1");
 }
 
 // Two-dimensional GC: the right axis runs up to the longest second-dimension time rounded to the whole

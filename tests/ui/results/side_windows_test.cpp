@@ -86,6 +86,10 @@ TEST_F(ResultTest, PageComposerPutsTheFlowCalculatorPageOnTheClipboard) {
         TForm6* composer = forms.create<TForm6>();
         EXPECT_FALSE(composer->isVisible());
         EXPECT_EQ(composer->form()->tamrellogo->visible(), c.logo);
+        // Each picture fills its box: the logo's lettering is centred in its 165 x 54 pixels, and the
+        // footer band runs the page's full width.
+        EXPECT_EQ(composer->form()->tamrellogo->picture().size(), QSize(165, 54));
+        EXPECT_EQ(composer->form()->Image2->picture().size(), QSize(1500, 300));
         EXPECT_TRUE(forms.destroy(composer));
 
         const QImage page = toolkit::clipboardImage();

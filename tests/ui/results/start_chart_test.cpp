@@ -8,6 +8,7 @@
 #include "toolkit/chart.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 
 using namespace engine;
@@ -96,4 +97,10 @@ TEST_F(MainWindowTest, ResultChartMakesRoomBelowOnlyForHangingLabels) {
     EXPECT_DOUBLE_EQ(traces.right_min, -0.1 * traces.right_max);
     EXPECT_DOUBLE_EQ(chart.rightAxis().minimum(), traces.right_min);
     EXPECT_GT(chart.rightAxis().maximum(), traces.right_max) << "room above for the labels at the top";
+    // The room is one line of label text: the traces' range fills the plot less that line.
+    const int line = QFontMetrics(chart.font()).height() + 4;
+    const int plot = chart.height() - line * static_cast<int>(chart.title().size() + chart.foot().size() + 3);
+    ASSERT_GT(plot, 3 * line);
+    EXPECT_NEAR((traces.right_max - traces.right_min) / (chart.rightAxis().maximum() - chart.rightAxis().minimum()),
+                double(plot - line) / plot, 1e-12);
 }

@@ -136,6 +136,22 @@ TEST_F(VanDeemterViewTest, ChartsAreDrawnUpToNineHundredCentimetresPerSecond) {
         EXPECT_FALSE(f.Chart1->visible());
         EXPECT_EQ(f.Chart3->visible(), c.drawn);
     }
+
+    // Nor is a compound plotted that elutes after 15 hours (54000 s), that time included.
+    engine_state->linear_initial[1] = 30;
+    const struct {
+        double ret_s;
+        bool drawn;
+    } times[] = {{54000, true}, {54000.5, false}};
+    for (const auto& c : times) {
+        SCOPED_TRACE(c.ret_s);
+        plot_compound[std::clamp(engine_state->gas[1], 1, 4)] = 1;
+        engine_state->ret_comp[1][1] = c.ret_s;
+        translation_source_slot = 1;
+        f.Chart3->setVisible(false);
+        results::chromatogram(*window);
+        EXPECT_EQ(f.Chart3->visible(), c.drawn);
+    }
 }
 
 TEST_F(MainWindowTest, VanDeemterViewShowsCompoundOneOfTheMethod) {
