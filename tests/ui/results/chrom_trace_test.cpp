@@ -157,6 +157,13 @@ TEST_F(ResultTest, PeakShapeFollowsTheProfileTable) {
         EXPECT_EQ(source_trace.trace_y[a.apex], 600);
         EXPECT_EQ(trace_sum(source_trace) > 600, a.flanks);
     }
+
+    // A trace that starts at 1000 s spreads 1000 to 2000 s over the grid, 0.5 s a point: a peak at
+    // 1500 s stands at point Round(1000.5) = 1000.
+    cs.ret_comp[1][1] = 1500;
+    results::build_chrom_trace(source_trace, 1, 1000);
+    EXPECT_EQ(source_trace.trace_y[1000], 600);
+    EXPECT_EQ(source_trace.trace_y[1500], 0);
 }
 
 // In the translator's %B view the peaks stand at elution %B x 60 with width 3, and the slot keeps its

@@ -6,6 +6,7 @@
 #include "result_fixture.h"
 
 #include "develop/design_store.h"
+#include "results/result_view.h"
 #include "results/robustness_charts.h"
 #include "toolkit/chart.h"
 #include "toolkit/edit.h"
@@ -171,4 +172,65 @@ TEST_F(MainWindowTest, RobustnessViewAfterAStudyOfTheDefaultMethodIsLegible) {
     const QImage image = f().Probustcpplot->grab().toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + "/robustness_view.png"));
+}
+
+// The Robustness button and its two marks tell whether the study is on screen: a green button with
+// red letters and green marks, the success note moved right; back on another tab the blue button with
+// white letters and blue marks, the translator's chart without its scroll bars.
+TEST_F(MainWindowTest, RobustnessButtonAndItsMarksShowWhetherTheStudyIsShown) {
+    start();
+    ASSERT_TRUE(engine_state->method_translate);
+    struct Case {
+        const char* name;
+        int tab;
+        int face, letters, marks, success_left;
+        bool study;
+    };
+    const Case cases[] = {
+        {"study shown", 3, 3145551, 255, 32768, 460, true},
+        {"study left", 1, 14590993, 16777215, 11233323, 246, false},
+    };
+    robust_requested[1] = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // As other views leave them: the modeller's scroll bars and shrink button shown, the charts
+        // of the study hidden, the button's panel disabled.
+        f().lshrink->setVisible(true);
+        f().ScrollBar1->setVisible(true);
+        f().ScrollBar4->setVisible(true);
+        f().Chart4->setVisible(false);
+        f().Chart6->setVisible(false);
+        f().pprobustcalc->setEnabled(false);
+        f().ScrollBar2->bringToFront(); // as the van Deemter view leaves it
+        current_tab = c.tab;
+        window->get_mt(nullptr);
+        EXPECT_EQ(f().probustcalc->color(), c.face);
+        EXPECT_EQ(f().probustcalc->fontColor(), c.letters);
+        EXPECT_EQ(f().prc1->color(), c.marks);
+        EXPECT_EQ(f().prc2->color(), c.marks);
+        EXPECT_EQ(f().probustsuccess->left(), c.success_left);
+        EXPECT_TRUE(f().pprobustcalc->enabled());
+        EXPECT_EQ(f().Probustcpplot->visible(), c.study);
+        EXPECT_FALSE(f().lshrink->visible());
+        EXPECT_FALSE(f().ScrollBar1->visible());
+        if (c.study) {
+            EXPECT_TRUE(f().Chart4->visible());
+            EXPECT_TRUE(f().Chart6->visible());
+            // In front of the van Deemter view's compound bar that shares its place.
+            const QObjectList& siblings = f().Probustcpplot->parentWidget()->children();
+            EXPECT_LT(siblings.indexOf(f().ScrollBar2), siblings.indexOf(f().Probustcpplot));
+        } else {
+            EXPECT_FALSE(f().ScrollBar4->visible());
+        }
+    }
+
+    // The modeller's page keeps its scroll bar and shrink button beside the chart.
+    engine_state->method_translate = false;
+    optimizer_mode = true;
+    f().lshrink->setVisible(false);
+    f().ScrollBar1->setVisible(false);
+    redraw_chart = true;
+    results::get_chromatogram(*window);
+    EXPECT_TRUE(f().lshrink->visible());
+    EXPECT_TRUE(f().ScrollBar1->visible());
 }
