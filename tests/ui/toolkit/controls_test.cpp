@@ -16,11 +16,13 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 TEST(Colors, IntegersAreRedPlus256GreenPlus65536Blue) {
     struct Row {
@@ -584,6 +586,41 @@ TEST(Memo, LinesAreTheLinesShown) {
         toolkit::Memo memo;
         memo.setPlainText(r.text);
         EXPECT_EQ(memo.lines(), r.lines);
+    }
+}
+
+// A paragraph longer than 2000 characters is broken into paragraphs of at most 2000, each at the last
+// blank of its last quarter (after the blank) where there is one, else at 2000 characters; every
+// character is kept and shorter paragraphs stay as they are.
+TEST(RichText, LongParagraphsAreBrokenAtABlankOfTheirLastQuarter) {
+    QByteArray words; // "dwell volume; " is 14 characters, blanks at 5 and 13 of each
+    for (int i = 0; i < 200; ++i)
+        words += "dwell volume; ";
+    const struct {
+        const char* name;
+        QByteArray text;
+        std::vector<int> lengths;
+    } rows[] = {
+        {"2000 characters", QByteArray(2000, 'x'), {2000}},
+        {"2001 characters", QByteArray(2001, 'x'), {2000, 1}},
+        {"5000 characters", QByteArray(5000, 'x'), {2000, 2000, 1000}},
+        {"a blank at 1400, before the last quarter", QByteArray(1400, 'x') + ' ' + QByteArray(1100, 'x'), {2000, 501}},
+        {"a blank at 1600, in the last quarter", QByteArray(1600, 'x') + ' ' + QByteArray(900, 'x'), {1601, 900}},
+        {"words: the last blank before 2000 is at 1993", words, {1994, 806}},
+        {"a short paragraph first", "short\n" + QByteArray(2001, 'x'), {5, 2000, 1}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        toolkit::RichEdit edit;
+        edit.loadBytes(r.text);
+        std::vector<int> lengths;
+        QString text;
+        for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
+            lengths.push_back(static_cast<int>(b.text().size()));
+            text += b.text();
+        }
+        EXPECT_EQ(lengths, r.lengths);
+        EXPECT_EQ(text, QString::fromLatin1(r.text).remove('\n'));
     }
 }
 
