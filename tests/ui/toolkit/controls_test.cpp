@@ -133,6 +133,35 @@ TEST(Looks, PanelPaintsItsColourAndCaption) {
     EXPECT_GT(light, 10);
 }
 
+// A raised panel is lit on its left and top edges and shaded on its right and bottom ones, a lowered
+// panel the other way round, a flat one shows its face to the edge.
+TEST(Looks, PanelBevelsAreRaisedLoweredOrFlat) {
+    const struct {
+        toolkit::Bevel bevel;
+        const char* edges; // left, top, right, bottom against the face: "+" lighter, "-" darker, "=" the face
+    } rows[] = {
+        {toolkit::Bevel::Raised, "++--"},
+        {toolkit::Bevel::Lowered, "--++"},
+        {toolkit::Bevel::None, "===="},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.edges);
+        toolkit::Panel panel;
+        panel.setBounds(0, 0, 120, 40);
+        panel.setColor(10526880); // a middle grey
+        panel.setBevel(r.bevel);
+        EXPECT_EQ(panel.bevel(), r.bevel);
+        const QImage image = panel.grab().toImage();
+        const int face = image.pixelColor(60, 20).lightness();
+        std::string edges;
+        for (const QPoint p : {QPoint(0, 20), QPoint(60, 0), QPoint(119, 20), QPoint(60, 39)}) {
+            const int l = image.pixelColor(p).lightness();
+            edges += l > face ? '+' : l < face ? '-' : '=';
+        }
+        EXPECT_EQ(edges, r.edges);
+    }
+}
+
 // A panel's caption stands at the height of a centred label's caption of the same size, so the
 // captions of a row of panels and labels line up; panels of odd and even heights are both checked.
 TEST(Looks, PanelCaptionIsCentredLikeALabelCaption) {
