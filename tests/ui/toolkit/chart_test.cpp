@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPrinter>
 #include <QScreen>
@@ -267,6 +268,43 @@ TEST(ChartDrawing, TitlesTakeTheirRoomFromThePlot) {
         EXPECT_EQ(chart.chart()->margins(), QMargins(4 + r.left * (line + 2), 4 + r.top * line,
                                                      4 + r.right * (line + 2), 4 + r.bottom * line));
     }
+}
+
+// An axis drawn without its grid, its line or its numbers leaves them off the chart, and gives them
+// back; minor grid lines are never drawn. A chart of one series hides its legend when told.
+TEST(ChartAxis, GridLineAndNumbersComeAndGo) {
+    toolkit::Chart chart;
+    auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(axis, nullptr);
+    ASSERT_EQ(axis->alignment(), Qt::AlignLeft);
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        chart.leftAxis().setGridVisible(shown);
+        chart.leftAxis().setLineVisible(shown);
+        chart.leftAxis().setLabelsVisible(shown);
+        chart.setLegendVisible(shown);
+        EXPECT_EQ(axis->isGridLineVisible(), shown);
+        EXPECT_FALSE(axis->isMinorGridLineVisible());
+        EXPECT_EQ(axis->isLineVisible(), shown);
+        EXPECT_EQ(axis->labelsVisible(), shown);
+        EXPECT_EQ(chart.chart()->legend()->isVisible(), shown);
+    }
+}
+
+// Clearing all series leaves every series of the chart without points, and the chart draws none.
+TEST(ChartSeries, ClearingAllEmptiesEverySeries) {
+    toolkit::Chart chart;
+    auto* line = chart.addSeries(toolkit::SeriesKind::Line, "LineSeries1");
+    auto* dots = chart.addSeries(toolkit::SeriesKind::Point, "PointSeries1");
+    line->addXY(1, 2);
+    dots->addXY(3, 4);
+    dots->addXY(5, 6);
+    chart.clearAllSeries();
+    EXPECT_EQ(line->count(), 0);
+    EXPECT_EQ(dots->count(), 0);
+    chart.refresh();
+    for (QAbstractSeries* s : chart.chart()->series())
+        EXPECT_EQ(qobject_cast<QXYSeries*>(s)->count(), 0);
 }
 
 TEST(ChartSeries, AddressedByPositionAndNameWithTheirPointsAndLabels) {

@@ -667,4 +667,9 @@ TEST(RichText, EditLoadsRtfOrPlainFilesAndWrapsAtAWidth) {
     edit.setWrapWidth(570);
     EXPECT_EQ(edit.lineWrapMode(), QTextEdit::FixedPixelWidth);
     EXPECT_EQ(edit.lineWrapColumnOrWidth(), 570);
+    edit.setWrapWidth(0);
+    EXPECT_EQ(edit.lineWrapMode(), QTextEdit::WidgetWidth) << "0: at the edit's own width";
+    edit.moveCaretToEnd();
+    EXPECT_EQ(edit.textCursor().position(), edit.document()->characterCount() - 1) << "the caret after the text";
+    EXPECT_GT(edit.textCursor().position(), 0);
 }

@@ -13,6 +13,7 @@
 #include "toolkit/scrollbar.h"
 #include "toolkit/trackbar.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -224,6 +225,21 @@ TEST(ItemIndex, CodeIsSilentOnlyTheUsersChoiceFiresChange) {
     EXPECT_EQ(combo.itemIndex(), 2);
     EXPECT_EQ(combo.text(), "bar");
     EXPECT_EQ(changes, 1);
+}
+
+// A list dropped down by the program shows its choices, and goes again when told.
+TEST(ItemIndex, AListDroppedDownShowsItsChoices) {
+    QWidget window;
+    toolkit::ComboBox combo(&window);
+    combo.addItems({"Atm", "psi", "bar"});
+    combo.setGeometry(10, 10, 100, 22);
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    combo.setDroppedDown(true);
+    EXPECT_TRUE(QTest::qWaitFor([&combo] { return combo.view()->isVisible(); }, 2000));
+    combo.setDroppedDown(false);
+    EXPECT_TRUE(QTest::qWaitFor([&combo] { return !combo.view()->isVisible(); }, 2000));
 }
 
 TEST(Position, ScrollAndTrackBarsFireChangeOnEveryMove) {
