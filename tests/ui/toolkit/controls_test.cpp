@@ -525,6 +525,33 @@ TEST(RichText, DamagedRtfGivesWhatWasReadWithoutFailing) {
     }
 }
 
+// The typographic words and symbols of a glossary give their characters; page furniture (headers,
+// footers), document information and destinations this reader does not know give nothing.
+TEST(RichText, TypographicWordsGiveTheirCharacters) {
+    const struct {
+        const char* rtf;
+        const char* text; // UTF-8
+    } rows[] = {
+        {R"(a\emdash b)", "a\u2014b"},
+        {R"(2\endash 3)", "2\u20133"},
+        {R"(\bullet C18)", "\u2022C18"},
+        {R"(\lquote s\rquote )", "\u2018s\u2019"},
+        {R"(\ldblquote d\rdblquote )", "\u201cd\u201d"},
+        {R"(10\~mL)", "10\u00a0mL"},
+        {R"(C\_18)", "C\u201118"},
+        {R"(a\tab b)", "a\tb"},
+        {R"(a\line b)", "a\u2028b"},
+        {R"(a\sect b)", "a\u2029b"},
+        {R"(a{\header H}{\footer F}{\info{\author A}}{\*\unknown U}b)", "ab"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.rtf);
+        QTextDocument doc;
+        doc.setHtml(toolkit::rtfToHtml(QByteArray("{\\rtf1 ") + r.rtf + "}"));
+        EXPECT_EQ(doc.toRawText(), QString::fromUtf8(r.text));
+    }
+}
+
 // A character escape of no hexadecimal digits is dropped; a "plain" inside a hidden group keeps it
 // hidden.
 TEST(RichText, BadEscapesAreDroppedAndHiddenGroupsStayHidden) {
