@@ -291,6 +291,23 @@ TEST(ChartAxis, GridLineAndNumbersComeAndGo) {
     }
 }
 
+// The bottom axis title is drawn as written, in its colour: blanks do not collapse and a "<" is a
+// character, not the start of a tag. Side axis titles are painted by the chart, not by the axis.
+TEST(ChartAxis, TheBottomTitleIsDrawnAsWrittenInItsColour) {
+    toolkit::Chart chart;
+    chart.bottomAxis().setTitle("%B   < 50");
+    chart.bottomAxis().setTitleFontColor(255); // red
+    chart.leftAxis().setTitle("Original");
+    const auto* bottom = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).value(0));
+    const auto* left = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(bottom->titleText(), QString::fromUtf8("%B\u00a0\u00a0\u00a0&lt;\u00a050"));
+    EXPECT_EQ(bottom->titleBrush().color(), QColor(Qt::red));
+    EXPECT_EQ(left->titleText(), "");
+    EXPECT_EQ(chart.leftAxis().title(), "Original");
+}
+
 // Clearing all series leaves every series of the chart without points, and the chart draws none.
 TEST(ChartSeries, ClearingAllEmptiesEverySeries) {
     toolkit::Chart chart;
