@@ -286,6 +286,29 @@ TEST_F(CompoundGridTest, SelectAllDeselectAllAndClear) {
     EXPECT_FALSE(solved(f));
 }
 
+// Every action of the grid works on its column's slot, which it makes the current one.
+TEST_F(CompoundGridTest, EveryActionMakesTheGridsColumnCurrent) {
+    make_window();
+    const struct {
+        const char* name;
+        void (*act)(TForm1&);
+    } actions[] = {
+        {"page", results::resetgrid2},
+        {"click", [](TForm1& w) {
+             w.form()->namegrid->setCurrentCell(1, 1);
+             results::namegridClick(w);
+         }},
+        {"Select All", results::ppselectallClick},
+        {"Clear", results::pclearClick},
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.name);
+        column_slot = 54;
+        a.act(*window);
+        EXPECT_EQ(column_slot, 1);
+    }
+}
+
 TEST_F(CompoundGridTest, MethodHoldsAtMostThreeHundredCompounds) {
     Ui::TForm1& f = make_window();
     common_stuff& cs = *engine_state;

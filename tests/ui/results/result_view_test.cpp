@@ -179,6 +179,9 @@ TEST_F(ResultTest, FlatGradientAfterAnIsocraticMethodLabelsItsFirstPeak) {
     results::chromatogram(*window);
     EXPECT_GT(results::peak_heights[1], 0);
     EXPECT_EQ(f.Chart1->series(QStringLiteral("Series1"))->label(1), "1");
+    // Drawn as isocratic, its range ends at the first compound: the second has no label.
+    EXPECT_EQ(results::peak_heights[2], 0);
+    EXPECT_EQ(f.Chart1->series(QStringLiteral("Series1"))->label(2).trimmed(), "");
 }
 
 // Two-dimensional GC: the right axis runs up to the longest second-dimension time rounded to the whole

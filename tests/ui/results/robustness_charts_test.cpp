@@ -6,9 +6,11 @@
 #include "result_fixture.h"
 
 #include "develop/design_store.h"
+#include "results/result_statics.h"
 #include "results/result_view.h"
 #include "results/robustness_charts.h"
 #include "toolkit/chart.h"
+#include "toolkit/clipboard.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 
@@ -72,6 +74,7 @@ TEST_F(RobustnessTest, HistogramSplitsAtTheTargetResolution) {
         SCOPED_TRACE(c.name);
         set_runs(c.rs);
         results::bar1(*window);
+        f.Chart4->refresh(); // the axes as drawn keep their ranges
         const toolkit::ChartSeries& below = *f.Chart4->series(QStringLiteral("Series10"));
         const toolkit::ChartSeries& above = *f.Chart4->series(QStringLiteral("Series9"));
         EXPECT_EQ(below.count(), c.below_bins);
@@ -172,6 +175,22 @@ TEST_F(MainWindowTest, RobustnessViewAfterAStudyOfTheDefaultMethodIsLegible) {
     const QImage image = f().Probustcpplot->grab().toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + "/robustness_view.png"));
+}
+
+// The frequency chart's menu entry copies the chart as a picture to the clipboard, once.
+TEST_F(MainWindowTest, FrequencyChartMenuCopiesTheChart) {
+    start();
+    robust_requested[1] = true;
+    current_tab = 3;
+    window->get_mt(nullptr);
+    QImage blank(1, 1, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    toolkit::setClipboardImage(blank);
+    results::copy_requested = true;
+    f().FrequenceyChart1->trigger();
+    EXPECT_EQ(toolkit::clipboardImage().size(), f().Chart4->size());
+    EXPECT_FALSE(results::copy_requested);
+    EXPECT_FALSE(results::print_requested);
 }
 
 // The Robustness button and its two marks tell whether the study is on screen: a green button with

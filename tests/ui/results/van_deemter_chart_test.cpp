@@ -119,6 +119,24 @@ TEST_F(VanDeemterTest, FirstColumnWithEmptyTablesShowsCaptionsAndTheOperatingPoi
     EXPECT_EQ(f.Lvandeemter->caption(), "Gradient van Deemter Plot   -   uracil");
 }
 
+// The plate-height axis runs from 0.9 to 2 times the minimum plate height in µm; a stored minimum
+// that is no plate height (not above zero, or endless) leaves it at 0 as the empty tables do.
+TEST_F(VanDeemterTest, PlateHeightAxisNeedsAMinimumPlateHeight) {
+    Ui::TForm1& f = make_window();
+    const struct {
+        double hmin_m, low_um, high_um;
+    } cases[] = {{1e-5, 9, 20}, {-1e-5, 0, 0}, {INFINITY, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hmin_m);
+        vd::set_optimum(1, 1, 1, 171, c.hmin_m);
+        results::chrom_chart2(*window);
+        for (toolkit::ChartAxis* axis : {&f.Chart2->rightAxis(), &f.Chart2->leftAxis()}) {
+            EXPECT_NEAR(axis->minimum(), c.low_um, 1e-9);
+            EXPECT_NEAR(axis->maximum(), c.high_um, 1e-9);
+        }
+    }
+}
+
 TEST_F(VanDeemterTest, FirstColumnCurveOptimumAndAxes) {
     Ui::TForm1& f = make_window();
     fill_first_column(1);
