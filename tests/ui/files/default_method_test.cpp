@@ -98,6 +98,30 @@ TEST_F(FilesTest, RestoringWithoutAUsableFileReturnsToTheStartMethodOrSaysWhy) {
     }
 }
 
+// "Restore" without a default file returns to the start method with its goal, the simple translation.
+// With or without a default file, the method restored names no library.
+TEST_F(FilesTest, RestoringTheStartMethodBringsBackItsGoalAndNamesNoLibrary) {
+    startInDataFolder();
+    common_stuff& cs = *engine_state;
+    cs.custom[1] = cs.best_eff[1] = cs.fast_run[1] = true;
+    cs.translate_only = false;
+    window->compounds_library = "Test neutrals";
+    f().pfctra->onClick();
+    EXPECT_FALSE(cs.custom[1]);
+    EXPECT_FALSE(cs.best_eff[1]);
+    EXPECT_FALSE(cs.fast_run[1]);
+    EXPECT_TRUE(cs.translate_only);
+    EXPECT_EQ(window->compounds_library, "");
+
+    window->SpeedButton4Click(f().pfcorg);
+    window->psavedefaultClick(f().psavedefault);
+    ASSERT_TRUE(QFile::exists(files::default_method_file));
+    window->compounds_library = "Test neutrals";
+    f().pfctra->onClick();
+    EXPECT_EQ(window->compounds_library, "");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FilesTest, ADefaultFileThatCannotBeWrittenIsReportedAndKept) {
     startInDataFolder();
     ASSERT_TRUE(QDir().mkdir(files::default_method_file));
