@@ -169,6 +169,55 @@ TEST_F(FilesTest, SaveOverwriteAndDeleteRoundTripThroughTheFile) {
     EXPECT_EQ(f().lsavetotal->caption(), "");
 }
 
+// The fields a save writes besides title, date and method: the library of the translation loaded, the
+// note always empty and the third caption empty. An overwrite leaves the other entries as they are; a
+// new entry empties the notes of the entries it moves down.
+TEST_F(FilesTest, ASaveWritesTheLoadedLibraryAndEmptiesNoteAndThirdCaption) {
+    startInDataFolder();
+    saveAs(QStringLiteral("A"));
+    saveAs(QStringLiteral("B"));
+    auto lines = linesOf(files::saved_solutions_file);
+    ASSERT_EQ(lines.size(), 17);
+    // Entry 1 "B" on lines 1-8, entry 2 "A" on lines 9-16: note, library and third caption given.
+    lines[2] = "n1";
+    lines[3] = "Lib Q";
+    lines[7] = "c1";
+    lines[10] = "n2";
+    lines[11] = "Lib R";
+    lines[15] = "c2";
+    QDir::setCurrent(folder());
+    writeDataFile(files::saved_solutions_file, lines.join("\r\n") + "\r\n");
+    start();
+    ASSERT_EQ(saved_count, 2);
+    EXPECT_EQ(f().llib2d->caption(), "Library : Lib R");
+    EXPECT_EQ(f().llib2c->caption(), "c2");
+
+    window->llib2Click(f().llib2);
+    ASSERT_EQ(f().ltitle->caption(), "A");
+    saveAs(QStringLiteral("A"));
+    ASSERT_TRUE(f().psave->visible());
+    window->Panel273Click(f().Panel273);
+    lines = linesOf(files::saved_solutions_file);
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[2], "n1") << "entry 1 as it was";
+    EXPECT_EQ(lines[3], "Lib Q");
+    EXPECT_EQ(lines[7], "c1");
+    EXPECT_EQ(lines[9], "A");
+    EXPECT_EQ(lines[10], "") << "note";
+    EXPECT_EQ(lines[11], "Lib R") << "the library of the translation loaded";
+    EXPECT_EQ(lines[15], "") << "third caption";
+
+    saveAs(QStringLiteral("C"));
+    lines = linesOf(files::saved_solutions_file);
+    ASSERT_EQ(lines.size(), 25);
+    EXPECT_EQ(lines[1], "C");
+    EXPECT_EQ(lines[3], "Lib R");
+    EXPECT_EQ(lines[9], "B");
+    EXPECT_EQ(lines[10], "") << "the note of the entry moved down";
+    EXPECT_EQ(lines[11], "Lib Q");
+    EXPECT_EQ(lines[15], "c1") << "its third caption kept";
+}
+
 TEST_F(FilesTest, TheListIsReadAgainAtTheNextStart) {
     startInDataFolder();
     saveAs(QStringLiteral("Kept"));
