@@ -98,6 +98,28 @@ TEST_F(FilesTest, DataFilesAreReadWithTheirByteOrderMarkAndEitherLineEnd) {
     EXPECT_FALSE(files::read_lines(QStringLiteral("small.txt"))) << "10 bytes count as no file";
 }
 
+// Both readers take a file whole at every size: a read of the disk takes at most 64 KiB (65 536
+// bytes), so sizes just past one and two such reads end on a read of 1 byte. The line reader takes a
+// file of 10 bytes or fewer for an absent one; the byte reader reads it.
+TEST_F(FilesTest, DataFilesOfEverySizeAreReadWhole) {
+    startInDataFolder();
+    for (const int size : {10, 11, 65535, 65536, 65537, 131073}) {
+        SCOPED_TRACE(size);
+        const QByteArray bytes = QByteArray(size - 2, 'x') + "\r\n";
+        writeDataFile("sized.txt", bytes);
+        const auto lines = files::read_lines(QStringLiteral("sized.txt"));
+        if (size <= 10) {
+            EXPECT_FALSE(lines.has_value());
+        } else {
+            ASSERT_TRUE(lines.has_value());
+            EXPECT_EQ(*lines, std::vector<std::string>{std::string(static_cast<std::size_t>(size - 2), 'x')});
+        }
+        const files::data_bytes read = files::load_data_bytes(QStringLiteral("sized.txt"), 1 << 20);
+        EXPECT_EQ(read.state, files::read_result::read);
+        EXPECT_EQ(read.bytes, bytes);
+    }
+}
+
 TEST_F(FilesTest, SaveOverwriteAndDeleteRoundTripThroughTheFile) {
     startInDataFolder();
     const QDate day_before_saving = QDate::currentDate();
