@@ -603,6 +603,41 @@ TEST_F(FilesTest, AnAdditiveVaryingNeitherPhNorConcentrationShowsNoFactorRange) 
     EXPECT_EQ(f().lrophmm->caption(), "pH") << "the start caption";
 }
 
+// The additive texts of the library page for each way an additive line can read. Eluent A: one
+// condition gives concentrations and pH; two or more with both switches on add the second values and
+// give the pH range; with the concentration switch alone, the first pH; otherwise the first
+// concentration and the pH range. Eluent B: one additive gives concentrations and "pH" with the pH
+// values straight after it; two or more add the second values.
+TEST_F(FilesTest, EachWayOfAnAdditiveLineHasItsOwnText) {
+    const struct {
+        const char* additive_a;
+        const char* additive_b;
+        const char* text_a;
+        const char* text_b;
+    } rows[] = {
+        {"1,1,formic acid,10,0,2.7,off,on", "0,0", "formic acid  10 mM, pH 2.7", "   mM, pH"},
+        {"1,2,formate,10,1,3,20,2,4,on,on", "1,1,ammonia,5,0,9", "formate  10 - 20 : 12 mM, pH 3 - 4",
+         "ammonia  5 mM, pH9"},
+        {"1,2,formate,10,1,3,20,2,4,on,off", "1,2,ammonia,5,0,9,6,0,10", "formate  10 - 20 : 12 mM, pH 3",
+         "ammonia  5 - 6 mM, pH9 - 10"},
+        {"1,2,formate,10,1,3,20,2,4,off,on", "2,1,ammonia,5,1,9,tris,7,2,8", "formate  10 mM, pH 3 - 4",
+         "ammonia : tris  5 : 7 : 1 : 2 mM, pH 9"},
+        {"1,2,formate,10,1,3,20,2,4,off,off", "0,0", "formate  10 mM, pH 3 - 4", "   mM, pH"},
+    };
+    startInDataFolder();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.additive_a);
+        std::string text = replaced(neutrals, "1,1,formic acid,10,0,2.7,off,on", r.additive_a);
+        text = replaced(text, "\n0,0\n", std::string("\n") + r.additive_b + "\n");
+        text = replaced(text, "uracil,66-22-8,1,0.1,0.5\ncaffeine,58-08-2,2,2.5,8\n", "");
+        writeDataFile("neutrals.mlc", text.c_str());
+        window->get_lclibraries(window.get());
+        EXPECT_EQ(f().ladditivea->caption().toStdString(), r.text_a);
+        EXPECT_EQ(f().ladditiveb->caption().toStdString(), r.text_b);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FilesTest, TwoEluentConditionsAndTwoTemperaturesSwitchOnTheirFactors) {
     // Header only: "end" right after the condition count gives an empty library.
     std::string text = replaced(neutrals, "1,1,acetonitrile", "2,2,acetonitrile,60,40,methanol,40,60");
