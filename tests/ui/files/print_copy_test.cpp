@@ -63,6 +63,18 @@ TEST_F(FilesTest, CopyPutsTheTranslatorPageOnTheClipboardAndOpensNoDialog) {
     EXPECT_TRUE(results::copy_requested);
 }
 
+// The picture "Copy" puts on the clipboard is the translator panel itself, from its top left corner:
+// below the title bar, which lies over the panel's top, it is pixel for pixel what the panel draws.
+TEST_F(FilesTest, TheCopiedPictureIsThePanelFromItsTopLeftCorner) {
+    startInDataFolder();
+    f().CopyBtn->onClick();
+    const QImage picture = toolkit::clipboardImage();
+    ASSERT_FALSE(picture.isNull());
+    const QRect below_title_bar(0, 60, picture.width(), picture.height() - 60);
+    const QImage panel = f().pmtmain->grab(below_title_bar).toImage().convertToFormat(picture.format());
+    EXPECT_TRUE(panel == picture.copy(below_title_bar));
+}
+
 TEST_F(FilesTest, PrintCopiesFirstThenPrintsTheWindowLandscapeOncePerCopy) {
     startInDataFolder();
     struct row {
