@@ -356,6 +356,46 @@ TEST_F(FilesTest, APastedTitleKeepsOnlyTheCharactersATypedOneMayHold) {
     EXPECT_EQ(f().ltitle->caption(), "Azaz09+-");
 }
 
+// A pasted title may reach the 27 characters a typed one may: 27 stay whole without a word, a 28th
+// is cut off with the message typing gets. The caret stays behind the characters kept before it.
+TEST_F(FilesTest, APastedTitleIsCutAfterItsTwentySeventhCharacter) {
+    startInDataFolder();
+    const struct {
+        const char* name;
+        QString pasted;
+        QString kept;
+        int caret;
+        bool message;
+    } rows[] = {
+        {"26 characters", QString(26, QLatin1Char('a')), QString(26, QLatin1Char('a')), 26, false},
+        {"27 characters", QString(27, QLatin1Char('a')), QString(27, QLatin1Char('a')), 27, false},
+        {"28 characters", QString(28, QLatin1Char('a')), QString(27, QLatin1Char('a')), 27, true},
+        {"28 with one dropped", QString(27, QLatin1Char('a')) + QLatin1Char('@'), QString(27, QLatin1Char('a')), 27,
+         false},
+        {"dropped characters before the caret", QStringLiteral("a@b.c"), QStringLiteral("abc"), 3, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        window->psavebtnClick(f().psavebtn);
+        messages.clear();
+        QGuiApplication::clipboard()->setText(r.pasted);
+        f().etitle->paste();
+        EXPECT_EQ(f().etitle->text(), r.kept);
+        EXPECT_EQ(f().etitle->cursorPosition(), r.caret);
+        EXPECT_EQ(messages, r.message ? std::vector<QString>{"Name maximum length exceeded"} : std::vector<QString>{});
+        f().etitle->clear();
+        window->btitleClick(f().pok);
+    }
+    // Pasted between "x" and "y": the caret stays after "b", before "y".
+    window->psavebtnClick(f().psavebtn);
+    f().etitle->setText(QStringLiteral("xy"));
+    f().etitle->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("a@b"));
+    f().etitle->paste();
+    EXPECT_EQ(f().etitle->text(), "xaby");
+    EXPECT_EQ(f().etitle->cursorPosition(), 3);
+}
+
 // A row's delete button lights under the pointer and takes back its own face when the pointer leaves,
 // whatever another control's hover left behind.
 TEST_F(FilesTest, ADeleteButtonTakesBackItsOwnFaceAfterTheHover) {
