@@ -11,6 +11,10 @@
 #include "toolkit/panel.h"
 #include "toolkit/radiobutton.h"
 
+#include <QTest>
+
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -344,4 +348,44 @@ TEST_F(MainWindowTest, ThePageListsWingDropsTheListDown) {
     f().TopWing->onMouseDown(toolkit::MouseArgs{});
     EXPECT_TRUE(f().ProgramSelect->view()->isVisible());
     f().ProgramSelect->hidePopup();
+}
+
+// A mouse click on each radio of the technique, detector and goal panels makes its choice: the
+// modeller from the translator (the chromatography and developer radios), the translator's results
+// from the modeller, the single column from the translator, the UV detector after MS, and the goal
+// Custom after Translate.
+TEST_F(MainWindowTest, EachRadioMakesItsChoiceWhenClicked) {
+    struct row {
+        const char* name;
+        toolkit::RadioButton* Ui::TForm1::*radio;
+        std::function<void(TForm1&)> before;
+        std::function<bool()> chosen;
+    } rows[] = {
+        {"chromatography", &Ui::TForm1::rchrom, [](TForm1&) {},
+         [] { return window_state::technique_mode == 1; }},
+        {"developer", &Ui::TForm1::rmd, [](TForm1&) {}, [] { return window_state::technique_mode == 1; }},
+        {"translator results", &Ui::TForm1::rlcmt, [](TForm1&) { window_state::technique_mode = 1; },
+         [] { return window_state::technique_mode == 10; }},
+        {"single column", &Ui::TForm1::rsingle, [](TForm1&) {},
+         [] { return window_state::technique_mode == 1 && !engine_state->dual_column; }},
+        {"UV detector", &Ui::TForm1::rdetector,
+         [](TForm1& w) {
+             w.rmsClick(&w);
+             engine_state->atm_pres[1] = 101.3;
+         },
+         [] { return detector_flag && engine_state->po[1] == 101.3; }},
+        {"goal Custom", &Ui::TForm1::Custom, [](TForm1& w) { w.TranslateClick(&w); },
+         [] { return engine_state->custom[1]; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        start();
+        r.before(*window);
+        toolkit::RadioButton* radio = f().*r.radio;
+        radio->setChecked(false);
+        ASSERT_FALSE(r.chosen());
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        EXPECT_TRUE(radio->isChecked());
+        EXPECT_TRUE(r.chosen());
+    }
 }
