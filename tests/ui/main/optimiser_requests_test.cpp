@@ -458,4 +458,12 @@ TEST_F(OptimiserTest, APointBeyondTheSlotsDesignPointsIsNotLoaded) {
     f().TrackBar1->setPosition(12);
     EXPECT_EQ(window_state::design_point_selected[1], 3);
     EXPECT_DOUBLE_EQ(method_table->level_time[1][1], 10.2);
+
+    // Button "1" asks for the slider's point again: refused too, and the request ends with it. Back on
+    // the loaded point of the loaded level nothing is loaded, so a gradient time typed meanwhile stays.
+    window->psingleClick(f().psingle);
+    EXPECT_EQ(window_state::design_point_selected[1], 3);
+    method_table->level_time[1][1] = 11.7;
+    f().TrackBar1->setPosition(3);
+    EXPECT_DOUBLE_EQ(method_table->level_time[1][1], 11.7);
 }
