@@ -442,6 +442,47 @@ TEST_F(RefreshFrameTest, TheEluentPanelsGrowWithTheirParts) {
     }
 }
 
+// The dwell volume is the modeller's to type and the translator's to show; the pressure limit is shown
+// on both pages; the extra-column volume is typed in the modeller only; the column captions beside the
+// fields stay hidden on both.
+TEST_F(RefreshFrameTest, DwellPressureAndExtraColumnFieldsOfEachPage) {
+    constexpr int white = 16777215, computed = 15848599, black = 0, computed_text = 9257984;
+    struct row {
+        bool modeller;
+        bool dwell_open;
+        int dwell_face, dwell_text, extra_face, extra_text, limit_text;
+    } rows[] = {{true, true, white, black, white, black, black},
+                {false, false, computed, computed_text, computed, computed_text, computed_text}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.modeller ? "modeller" : "translator");
+        start();
+        if (r.modeller)
+            modeller();
+        f().pdwellvolume->setEnabled(!r.dwell_open);
+        f().pmaxpres->setEnabled(true);
+        f().lcolumna->setVisible(true);
+        f().lcolumnb->setVisible(true);
+        for (toolkit::Edit* e : {f().edwellvolumea, f().emaxpres, f().eextracolumnvolumea}) {
+            e->setColor(12345);
+            e->setFontColor(54321);
+        }
+        refreshTwice();
+        EXPECT_EQ(f().pdwellvolume->isEnabled(), r.dwell_open);
+        EXPECT_FALSE(f().pmaxpres->isEnabled());
+        EXPECT_EQ(f().edwellvolumea->color(), r.dwell_face);
+        EXPECT_EQ(f().edwellvolumea->fontColor(), r.dwell_text);
+        EXPECT_EQ(f().emaxpres->color(), computed);
+        EXPECT_EQ(f().emaxpres->fontColor(), r.limit_text);
+        EXPECT_EQ(f().eextracolumnvolumea->color(), r.extra_face);
+        EXPECT_EQ(f().eextracolumnvolumea->fontColor(), r.extra_text);
+        EXPECT_TRUE(f().lcolumna->isHidden());
+        EXPECT_TRUE(f().lcolumnb->isHidden());
+        if (r.modeller) {
+            EXPECT_EQ(text(f().lphase1), "Vantor C18");
+        }
+    }
+}
+
 // One additive panel per additive of eluent A and of eluent B (two at most each): none, one or two.
 TEST_F(RefreshFrameTest, AdditivePanelsShowOnePerAdditiveOfEachEluent) {
     start();
