@@ -389,3 +389,20 @@ TEST_F(MainWindowTest, EachRadioMakesItsChoiceWhenClicked) {
         EXPECT_TRUE(r.chosen());
     }
 }
+
+// The wide layout's two view radios: the chromatogram against time, or the elution-%B plot.
+TEST_F(MainWindowTest, TheViewRadiosSwitchBetweenTheChromatogramAndTheElutionPlot) {
+    struct row {
+        toolkit::RadioButton* Ui::TForm1::*radio;
+        bool elution_b;
+    } rows[] = {{&Ui::TForm1::rlcmtc, false}, {&Ui::TForm1::rlcmtb, true}};
+    start();
+    for (const auto& r : rows) {
+        toolkit::RadioButton* radio = f().*r.radio;
+        SCOPED_TRACE(radio->objectName().toStdString());
+        radio->setChecked(false);
+        elution_b_view = !r.elution_b;
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        EXPECT_EQ(elution_b_view, r.elution_b);
+    }
+}

@@ -185,6 +185,66 @@ TEST_F(OvenGridTest, TheFirstGridShowsHoldsInMinutes) {
     EXPECT_EQ(text(f().hold13), "");
 }
 
+// Every cell of the translation's oven grid after the first hold, in four cases: the first grid's
+// partner cells filled or empty, with the same level count or one level more in the translation. The
+// translation holds 51..56 °C, holds of 1..6 min and ramps of 1..5 °C/min. A cell written shows its
+// value and a blank; a temperature or ramp not written keeps its text, a hold not written is emptied.
+// The last ramp, temperature and hold follow their own cells instead of a partner.
+TEST_F(OvenGridTest, EachCellOfTheTranslationFollowsItsPartnerOrTheExtraLevels) {
+    scroll(-5);
+    for (int k = 1; k <= 6; ++k) {
+        mt().level_temp[54][k] = 50 + k;
+        mt().level_hold[54][k] = 60 * k;
+        mt().level_ramp[54][k] = k;
+    }
+    struct cell {
+        toolkit::Edit* Ui::TForm1::*second;
+        toolkit::Edit* Ui::TForm1::*partner; // the first grid's; none where the cell follows itself
+        const char* value;
+        bool hold;        // emptied when not written
+        bool extra_level; // written whenever the translation has more levels
+    };
+    using F = Ui::TForm1;
+    const cell cells[] = {
+        {&F::ramp21, &F::ramp11, "1 ", false, true},   {&F::temp22, &F::temp12, "52 ", false, false},
+        {&F::hold22, &F::hold12, "2 ", true, false},   {&F::ramp22, &F::ramp12, "2 ", false, true},
+        {&F::temp23, &F::temp13, "53 ", false, false}, {&F::hold23, &F::hold13, "3 ", true, true},
+        {&F::ramp23, &F::ramp13, "3 ", false, true},   {&F::temp24, &F::temp14, "54 ", false, true},
+        {&F::hold24, &F::hold14, "4 ", true, true},    {&F::ramp24, &F::ramp14, "4 ", false, true},
+        {&F::temp25, &F::temp15, "55 ", false, true},  {&F::hold25, &F::hold15, "5 ", true, true},
+        {&F::ramp25, nullptr, "5 ", false, true},      {&F::temp26, nullptr, "56 ", false, true},
+        {&F::hold26, nullptr, "6 ", false, true},
+    };
+    struct scenario {
+        const char* name;
+        int first_levels;
+        bool partners_filled;
+        const char* own_text;
+    } scenarios[] = {{"partners filled, same levels", 3, true, "kept"},
+                     {"partners empty, same levels", 3, false, "kept"},
+                     {"partners empty, one level more", 2, false, ""},
+                     {"partners empty, same levels, own cells empty", 3, false, ""}};
+    for (const auto& sc : scenarios) {
+        cs().max_level2[1] = sc.first_levels;
+        cs().max_level2[54] = 3;
+        const bool more = sc.first_levels < 3;
+        for (const auto& c : cells) {
+            if (c.partner)
+                put(f().*c.partner, sc.partners_filled ? "1" : "");
+            put(f().*c.second, sc.own_text);
+        }
+        twice(refresh_oven_grids);
+        EXPECT_EQ(text(f().temp21), "51 ") << sc.name;
+        for (const auto& c : cells) {
+            const bool follows = c.partner ? sc.partners_filled : *sc.own_text != '\0';
+            const bool written = follows || (more && c.extra_level);
+            const std::string expected = written ? c.value : c.hold && c.partner ? "" : sc.own_text;
+            EXPECT_EQ(text(f().*c.second), expected)
+                << sc.name << ", " << (f().*c.second)->objectName().toStdString();
+        }
+    }
+}
+
 } // namespace
 
 namespace {

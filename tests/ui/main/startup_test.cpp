@@ -168,6 +168,27 @@ TEST(WindowPlace, BesideATaskBarAtTheTopOrOnTheLeft) {
     }
 }
 
+// The bounds of the two places: a top bar ending above row 100, a left bar starting at most 200 pixels
+// from the left and at most 200 pixels wide (a screen of a wider desktop may start right of column 0).
+TEST(WindowPlace, TheBoundsOfATopOrLeftTaskBar) {
+    using toolkit::TaskbarEdge;
+    struct row {
+        const char* name;
+        TaskbarEdge edge;
+        QRect bar;
+        QPoint place;
+    } rows[] = {{"top, ending at row 99", TaskbarEdge::Top, QRect(0, 0, 1920, 99), {0, 99}},
+                {"top, ending at row 100", TaskbarEdge::Top, QRect(0, 0, 1920, 100), {0, 0}},
+                {"left, from column 200", TaskbarEdge::Left, QRect(200, 0, 60, 1080), {60, 0}},
+                {"left, from column 201", TaskbarEdge::Left, QRect(201, 0, 60, 1080), {0, 0}},
+                {"left, 200 wide", TaskbarEdge::Left, QRect(0, 0, 200, 1080), {200, 0}},
+                {"left, 201 wide", TaskbarEdge::Left, QRect(0, 0, 201, 1080), {0, 0}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(window_place(toolkit::Taskbar{r.edge, r.bar}), r.place);
+    }
+}
+
 // The place beside the task bar is the frame's: the title bar stays on the screen, and the client area
 // lies inside the frame, below its top edge.
 TEST_F(MainWindowTest, ActivationPlacesTheFrameTitleBarIncluded) {
