@@ -209,3 +209,45 @@ TEST_F(LcPanelTest, TheModellersRefreshMakesTheResultLayoutRadiosLive) {
         EXPECT_EQ(f().lcmt->enabled(), r.after);
     }
 }
+
+// Beside the method, the translator shows its figures (control method, translated run time, speed gain
+// and resolution change), the speed label reading "Speed Gain"; the modeller hides them and counts the
+// compounds separated. The van Deemter view leaves them as they stand.
+TEST_F(LcPanelTest, TheTranslatorsFiguresShowBesideTheMethod) {
+    start();
+    struct row {
+        const char* name;
+        bool translator, van_deemter_view;
+        bool shown_before, control_method, figures;
+        const char* speed_caption;
+    } rows[] = {{"modeller", false, false, true, false, false, "Compounds Separated"},
+                {"translator", true, false, false, true, true, "Speed Gain"},
+                {"van Deemter", false, true, true, true, true, "kept"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        cs().method_translate = r.translator;
+        vi_translator_mode = r.van_deemter_view;
+        for (QWidget* w : {static_cast<QWidget*>(f().econtrolmethod), static_cast<QWidget*>(f().pruntime2),
+                           static_cast<QWidget*>(f().Pspeed2), static_cast<QWidget*>(f().preschange)})
+            w->setVisible(r.shown_before);
+        f().LLspeed->setCaption(QStringLiteral("kept"));
+        refreshTwice();
+        EXPECT_EQ(f().econtrolmethod->visible(), r.control_method);
+        for (const toolkit::Panel* p : {f().pruntime2, f().Pspeed2, f().preschange})
+            EXPECT_EQ(p->visible(), r.figures) << p->objectName().toStdString();
+        EXPECT_EQ(f().LLspeed->caption().toStdString(), r.speed_caption);
+    }
+}
+
+// The design-point browser of the method on screen (slot 1) names no other slot, and the result
+// cover stands 175 pixels into the result panel.
+TEST_F(LcPanelTest, TheDesignPointBrowserOfSlotOneNamesNoSlotAndTheCoverStandsAt175) {
+    start();
+    modeller();
+    active_slot = 1;
+    f().ldesignpointa->setCaption(QStringLiteral("7"));
+    f().presultscover->setLeft(0);
+    refreshTwice();
+    EXPECT_EQ(f().ldesignpointa->caption(), QString());
+    EXPECT_EQ(f().presultscover->left(), 175);
+}

@@ -175,4 +175,30 @@ TEST_F(RefreshTest, JunctionPressureIsComputedForTemperatureModulation) {
     EXPECT_NE(f().ejunction_pressure->color(), look::computed);
 }
 
+// The refresh makes every input of the first column live, whatever an earlier page greyed: the
+// regulation list, the dimension fields, the Atm and Vacuum toggles, the column list (shown, white)
+// and the flow, velocity, hold-up and inlet panels.
+TEST_F(RefreshTest, EveryInputOfTheFirstColumnIsLiveAfterARefresh) {
+    QWidget* const inputs[] = {f().pregulation1, f().plength1, f().pdiameter1, f().pfilm1,
+                               f().patm1,        f().pvac1,    f().Panel78,    f().cavailablecolumns,
+                               f().pflow1,       f().plinear1, f().pdead1,     f().pinlet1};
+    for (QWidget* w : inputs)
+        w->setEnabled(false);
+    f().pavailablecolumns->hide();
+    for (toolkit::Edit* e : {f().Length1, f().Diameter1, f().Film1})
+        e->setColor(look::computed);
+    f().comboregulation1->setColor(look::computed);
+    f().cavailablecolumns->setColor(look::computed);
+    twice(refresh_column_fields);
+    for (const QWidget* w : inputs)
+        EXPECT_FALSE(w->testAttribute(Qt::WA_ForceDisabled)) << w->objectName().toStdString();
+    EXPECT_TRUE(f().pavailablecolumns->visible());
+    for (const toolkit::Edit* e : {f().Length1, f().Diameter1, f().Film1})
+        EXPECT_EQ(e->color(), look::white) << e->objectName().toStdString();
+    EXPECT_EQ(f().comboregulation1->color(), look::white);
+    EXPECT_EQ(f().cavailablecolumns->color(), look::white);
+    for (const toolkit::Panel* p : {f().plength1, f().pdiameter1, f().pfilm1})
+        EXPECT_EQ(p->color(), look::white) << p->objectName().toStdString();
+}
+
 } // namespace

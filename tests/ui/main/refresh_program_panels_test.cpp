@@ -5,6 +5,9 @@
 
 #include "toolkit/panel.h"
 
+#include <QScreen>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -173,6 +176,20 @@ TEST_F(RefreshTest, FlowCellLooksByRegulationMode) {
     }
     for (toolkit::Panel* p : {f().phold1, f().pphold2, f().phold3, f().phold8, f().phold2, f().phold22})
         EXPECT_TRUE(p->enabled()) << p->objectName().toStdString();
+}
+
+// A long gradient program pushes the results bar down: the window grows to show the page down to
+// the bar's foot, as far as its screen reaches.
+TEST_F(RefreshTest, TheWindowGrowsToShowTheResultsBarOfALongProgram) {
+    QWidget& top = *f().pback->window();
+    top.resize(top.width(), 300);
+    cs().max_pres_level2[1] = 8;
+    cs().max_pres_level2[54] = 8;
+    twice(refresh_program_panels);
+    const int foot = f().pback->top() + f().pback->height();
+    ASSERT_GT(foot, 300);
+    ASSERT_NE(top.screen(), nullptr);
+    EXPECT_EQ(top.height(), std::min(foot, top.screen()->availableGeometry().height()));
 }
 
 } // namespace
