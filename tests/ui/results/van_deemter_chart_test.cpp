@@ -317,6 +317,9 @@ TEST_F(VanDeemterTest, SecondColumnCurveLinesAndLabels) {
     EXPECT_DOUBLE_EQ(optimum.y(1), 455);
     EXPECT_EQ(series(chart, "PointSeries4").label(0),
               "              hmin = 0.400 mm     2500 plates/m    at  50 cm/sec");
+    // The label stands a quarter across (10 + 70 / 4) and a fifth up the plate-height axis.
+    EXPECT_DOUBLE_EQ(series(chart, "PointSeries4").x(0), 27.5);
+    EXPECT_NEAR(series(chart, "PointSeries4").y(0), rmin + 0.2 * (1.54 - rmin), 1e-12);
     EXPECT_EQ(f.lplates2->caption(), "100000 Theoritical Plates  ( 3333 plates/m ) at 50/30 cm/sec");
     EXPECT_EQ(f.lnumbername2->caption(), "Peak # 1   decane");
     EXPECT_EQ(chart.rightAxis().title(), "mm");
