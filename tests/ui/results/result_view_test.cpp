@@ -383,4 +383,14 @@ TEST_F(ResultTest, DesignPointChartMarksTheChosenPoint) {
     window_state::design_rs_max[1][1] = 1.5; // no spread: the axis keeps a width of 0.1
     results::chrom_chart5(*window);
     EXPECT_DOUBLE_EQ(f.Chart5->rightAxis().maximum(), 1.6);
+
+    // The ranges are kept for slots 1 to 10 only: slot 11's points stand on an axis from 0 to 0.1.
+    column_slot = 11;
+    design_point_count[11] = 2;
+    results::chrom_chart5(*window);
+    for (toolkit::ChartAxis* axis : {&f.Chart5->leftAxis(), &f.Chart5->rightAxis()}) {
+        EXPECT_DOUBLE_EQ(axis->minimum(), 0);
+        EXPECT_DOUBLE_EQ(axis->maximum(), 0.1);
+    }
+    EXPECT_DOUBLE_EQ(f.Chart5->bottomAxis().maximum(), 4);
 }
