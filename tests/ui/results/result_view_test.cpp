@@ -48,6 +48,7 @@ TEST_F(ResultTest, PercentBAxisSpansAtLeastFiftyPercentB) {
         {40, 80, 1, 30, 80},  // already 10 %B below the start
         {7.35, 90, 1, 2, 90}, // 2.35 %B, to the whole %B
         {7.6, 90, 1, 3, 90},  // 2.6 %B: 13 fifths and a half, 14 (or 13), 2.8 (or 2.6), 3
+        {36, 80, 1, 30, 80},  // 6 %B below the start: far enough
     };
     Ui::TForm1& f = make_window();
     translator_view_on();
@@ -163,6 +164,22 @@ TEST_F(ResultTest, TranslatorTimeViewLiftsTheOriginalUnlessStretched) {
         for (int i : {1, 1000, 2000})
             EXPECT_NEAR(source.y(i - 1) - results::source_trace.trace_y[i], c.lift, 1e-9) << i;
     }
+}
+
+// An isocratic method's display range runs from the first peak after two hold-up times to the last
+// before twenty-five (hold-up time 1 min: after 120 s, before 1500 s); the isocratic stretch is the
+// ratio of that last peak's retention times in the two methods.
+TEST_F(ResultTest, IsocraticRangeRunsFromTwoToTwentyFiveHoldUpTimes) {
+    make_window();
+    translator_view = true;
+    elution_b_view = false;
+    set_levels({50});
+    set_compounds(1, {{90, 3, 50}, {180, 3, 50}, {1440, 3, 50}, {1560, 3, 50}});
+    set_compounds(54, {{45, 3, 50}, {90, 3, 50}, {960, 3, 50}, {1000, 3, 50}});
+    results::chromatogram(*window);
+    EXPECT_EQ(results::display_first_peak, 2);
+    EXPECT_EQ(last_early_peak, 3);
+    EXPECT_DOUBLE_EQ(results::iso_time_ratio, 1.5);
 }
 
 // A gradient of less than 5 %B drawn after an isocratic method whose range began at its second
@@ -330,6 +347,13 @@ TEST_F(ResultTest, PeakLabelChoicesShowWhatTheirCaptionsName) {
     results::ComboBox3Change(*window);
     EXPECT_TRUE(results::label_by_name);
     EXPECT_FALSE(width_label_mode);
+}
+
+// The seven entries of the "Peak Label" list; anything else chooses no display entry.
+TEST(PeakLabelList, EntriesBeyondTheListChooseNothing) {
+    for (int index : {-1, 7, 8})
+        EXPECT_EQ(results::display_choice_of_peak_label(index), -1) << index;
+    EXPECT_EQ(results::display_choice_of_peak_label(6), results::label_name);
 }
 
 TEST_F(ResultTest, ResultViewRedrawsOnlyWhenAskedAndWithCompounds) {

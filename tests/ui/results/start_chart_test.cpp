@@ -5,9 +5,13 @@
 
 #include "results/result_chart.h"
 #include "results/result_statics.h"
+#include "results/result_view.h"
+#include "toolkit/combobox.h"
+#include "toolkit/label.h"
 #include "toolkit/chart.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 
@@ -79,6 +83,24 @@ TEST_F(MainWindowTest, ResultChartAtStartShowsBothChromatogramsWithTheirLabels) 
     EXPECT_GT(ink_in_rows(image, image.height() / 2, image.height() * 4 / 5), 0.002);
 }
 
+// Choosing "Names" in the display list beside the chart names it above the list and labels the
+// peaks with their compound names.
+TEST_F(MainWindowTest, DisplayListChoiceRelabelsThePeaks) {
+    start();
+    f().DisplayCombo->setItemIndex(results::label_name);
+    f().DisplayCombo->onChange();
+    EXPECT_EQ(f().Lelutiontemperatures->caption(), " Names");
+    EXPECT_TRUE(results::label_by_name);
+    const toolkit::ChartSeries& labels = *f().Chart1->series(QStringLiteral("Series1"));
+    int named = 0;
+    for (int i = 1; i < labels.count(); ++i)
+        if (!labels.label(i).trimmed().isEmpty()) {
+            EXPECT_EQ(labels.label(i).toStdString(), engine_state->comp_name[1][i].str()) << i;
+            ++named;
+        }
+    EXPECT_GE(named, 3);
+}
+
 // The side axes run from a tenth of the highest point below zero up to that point, widened only for
 // the labels that need it: where the original stands upright (outside the translator, as on the
 // development page), none of its labels hangs under it and no room is made below.
@@ -103,4 +125,18 @@ TEST_F(MainWindowTest, ResultChartMakesRoomBelowOnlyForHangingLabels) {
     ASSERT_GT(plot, 3 * line);
     EXPECT_NEAR((traces.right_max - traces.right_min) / (chart.rightAxis().maximum() - chart.rightAxis().minimum()),
                 double(plot - line) / plot, 1e-12);
+
+    // Nor with the largest chart font that leaves the plot three lines of text, where a line is
+    // nearly a third of the plot and the upright labels stand within a line of the foot of the range.
+    QFont font = chart.font();
+    for (int pixels = 30; pixels > 10; --pixels) {
+        font.setPixelSize(pixels);
+        chart.setFont(font);
+        window->chromatogram(nullptr);
+        const int big = QFontMetrics(chart.font()).height() + 4;
+        if (chart.height() - big * static_cast<int>(chart.title().size() + chart.foot().size() + 3) >= 3 * big)
+            break;
+    }
+    ASSERT_GT(chart.rightAxis().maximum(), traces.right_max) << "room above still made";
+    EXPECT_DOUBLE_EQ(chart.rightAxis().minimum(), traces.right_min);
 }

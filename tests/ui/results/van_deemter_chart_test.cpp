@@ -134,6 +134,9 @@ TEST_F(VanDeemterTest, PlateHeightAxisNeedsAMinimumPlateHeight) {
             EXPECT_NEAR(axis->minimum(), c.low_um, 1e-9);
             EXPECT_NEAR(axis->maximum(), c.high_um, 1e-9);
         }
+        // Only a real minimum is marked by the optimum's line and label.
+        EXPECT_EQ(series(*f.Chart2, "Series7").count(), c.high_um > 0 ? 2 : 0);
+        EXPECT_EQ(series(*f.Chart2, "PointSeries1").count(), c.high_um > 0 ? 1 : 0);
     }
 }
 
@@ -464,6 +467,33 @@ TEST_F(VanDeemterTest, AFlowBeyondTheTablesIsNotStored) {
     EXPECT_EQ(vd::outlet_flow(2, 1, 2, 0), 1.5);
     EXPECT_EQ(vd::outlet_flow(2, 1, 1, 803), 0);
     EXPECT_EQ(vd::outlet_flow(2, 2, 1, 0), 0);
+}
+
+// The tables hold run slots 1 and 2 with gases 1 and 2: a third gas or a gas 0 is not stored, and
+// above all not into the next run slot's or gas's entries.
+TEST_F(VanDeemterTest, ARunSlotOrGasBeyondTheTablesIsNotStored) {
+    vd::set_step_range(2, 1, 10, 80);
+    vd::set_optimum(2, 1, 1, 50, 0.4e-3);
+    vd::set_step_range(1, 2, 20, 70);
+    vd::set_optimum(1, 2, 1, 40, 0.5e-3);
+    const struct {
+        int run_slot, gas;
+    } beyond[] = {{1, 3}, {2, 0}};
+    for (const auto& b : beyond) {
+        SCOPED_TRACE(testing::Message() << "run " << b.run_slot << ", gas " << b.gas);
+        vd::set_step_range(b.run_slot, b.gas, 1, 5);
+        vd::set_optimum(b.run_slot, b.gas, 1, 3, 9.9);
+        EXPECT_EQ(vd::first_step(b.run_slot, b.gas), 0);
+        EXPECT_EQ(vd::optimum_step(b.run_slot, b.gas, 1), 0);
+    }
+    EXPECT_EQ(vd::first_step(2, 1), 10);
+    EXPECT_EQ(vd::last_step(2, 1), 80);
+    EXPECT_EQ(vd::optimum_step(2, 1, 1), 50);
+    EXPECT_EQ(vd::minimum_plate_height(2, 1, 1), 0.4e-3);
+    EXPECT_EQ(vd::first_step(1, 2), 20);
+    EXPECT_EQ(vd::last_step(1, 2), 70);
+    EXPECT_EQ(vd::optimum_step(1, 2, 1), 40);
+    EXPECT_EQ(vd::minimum_plate_height(1, 2, 1), 0.5e-3);
 }
 
 // Plate numbers stand at steps 0..802: one past compound 1's last step or one before compound 2's
