@@ -82,6 +82,25 @@ TEST(ChartAxis, BoundsAreSetOneAtATimeAgainstTheOtherBound) {
     }
 }
 
+// An axis of one value is drawn around it, 5 % of the value to either side, or from -1 to 1 around 0;
+// the axis keeps the bounds it was given.
+TEST(ChartAxis, AnAxisOfOneValueIsDrawnAroundIt) {
+    const struct {
+        double value, low, high;
+    } rows[] = {{5, 4.75, 5.25}, {-20, -21, -19}, {0, -1, 1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.value);
+        toolkit::Chart chart;
+        ASSERT_TRUE(chart.bottomAxis().setMinMax(r.value, r.value));
+        const auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(axis, nullptr);
+        EXPECT_DOUBLE_EQ(axis->min(), r.low);
+        EXPECT_DOUBLE_EQ(axis->max(), r.high);
+        EXPECT_EQ(chart.bottomAxis().minimum(), r.value);
+        EXPECT_EQ(chart.bottomAxis().maximum(), r.value);
+    }
+}
+
 // The order the design-point chart uses: a large maximum first, then the minimum, then the real
 // maximum, reaches any range from any earlier one.
 TEST(ChartAxis, LargeMaximumFirstReachesAnyRange) {
@@ -284,6 +303,7 @@ TEST(ChartAxis, GridLineAndNumbersComeAndGo) {
         chart.leftAxis().setLabelsVisible(shown);
         chart.setLegendVisible(shown);
         EXPECT_EQ(axis->isGridLineVisible(), shown);
+        EXPECT_EQ(chart.leftAxis().gridVisible(), shown);
         EXPECT_FALSE(axis->isMinorGridLineVisible());
         EXPECT_EQ(axis->isLineVisible(), shown);
         EXPECT_EQ(axis->labelsVisible(), shown);
@@ -538,7 +558,8 @@ TEST(ChartDrawing, BarsFarApartFillTheirShareOfTheAxis) {
     }
 }
 
-// A point is drawn as a round marker of the size set, in pixels across.
+// A point is drawn as a round marker of the size set, in pixels across, or not at all when its markers
+// are hidden.
 TEST(ChartDrawing, PointMarkersAreAsWideAsSet) {
     for (const int size : {6, 16}) {
         SCOPED_TRACE(size);
@@ -562,6 +583,8 @@ TEST(ChartDrawing, PointMarkersAreAsWideAsSet) {
                     right = std::max(right, x);
                 }
         EXPECT_NEAR(right - left + 1, size, 1);
+        dots->setPointerVisible(false);
+        EXPECT_EQ(countColor(chart.toImage(), Qt::blue), 0) << "a hidden marker is not drawn";
     }
 }
 
