@@ -827,6 +827,21 @@ TEST(ChartDrawing, TitleAndFootLinesLineWidthAndTransparency) {
     EXPECT_EQ(countColor(chart.toImage(), Qt::red), 0);
 }
 
+// Foot lines stand one under the other, the last ending 2 pixels above the bottom edge.
+TEST(ChartDrawing, FootLinesStandOneUnderTheOther) {
+    toolkit::Chart chart;
+    chart.resize(400, 300);
+    chart.setColor(16777215); // white
+    const int line = QFontMetrics(chart.font()).height();
+    chart.setFootFontColor(255); // red
+    chart.addFootLine("Peak order gjpqy");
+    chart.addFootLine("Peak order gjpqy");
+    const QImage image = chart.toImage();
+    EXPECT_GT(countColor(image.copy(0, 300 - 2 - 2 * line, 400, line), Qt::red), 10) << "first foot line";
+    EXPECT_GT(countColor(image.copy(0, 300 - 2 - line, 400, line), Qt::red), 10) << "second foot line";
+    EXPECT_EQ(countColor(image.copy(0, 0, 400, 300 - 2 - 2 * line), Qt::red), 0) << "nothing above them";
+}
+
 TEST(ChartDrawing, BecomesAStripOfItsTitleLines) {
     toolkit::Chart chart;
     chart.resize(736, 312);
