@@ -232,6 +232,40 @@ TEST(Looks, PanelCaptionStandsWhereACentredLabelsCaptionStands) {
             }
 }
 
+// A caption set to one side keeps 2 pixels more from the panel's edge than a label's caption does.
+TEST(Looks, APanelCaptionToOneSideKeepsTwoPixelsFromTheEdge) {
+    const auto ink = [](QWidget& w) {
+        const QImage image = w.grab().toImage();
+        QList<QPoint> inked;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).red() > 150)
+                    inked.append(QPoint(x, y));
+        return inked;
+    };
+    for (const auto& [side, shift] : {std::pair{Qt::AlignLeft, 2}, {Qt::AlignRight, -2}}) {
+        SCOPED_TRACE(shift);
+        toolkit::Panel panel;
+        panel.setBevel(toolkit::Bevel::None);
+        panel.setCaptionAlignment(side | Qt::AlignVCenter);
+        toolkit::Label label;
+        label.setAlignment(side | Qt::AlignVCenter);
+        for (auto* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&label)})
+            w->setGeometry(0, 0, 120, 24);
+        panel.setColor(14590993);
+        label.setColor(14590993);
+        panel.setFontColor(16777215);
+        label.setFontColor(16777215);
+        panel.setCaption("Solve");
+        label.setCaption("Solve");
+        QList<QPoint> moved = ink(label);
+        ASSERT_GT(moved.size(), 10);
+        for (QPoint& p : moved)
+            p.rx() += shift;
+        EXPECT_EQ(ink(panel), moved);
+    }
+}
+
 TEST(Looks, GeometryFontAndOwnFlags) {
     QWidget window;
     toolkit::Label label(&window);
