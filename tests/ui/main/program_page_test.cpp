@@ -353,7 +353,7 @@ TEST_F(MainWindowTest, ThePageListsWingDropsTheListDown) {
 // A mouse click on each radio of the technique, detector and goal panels makes its choice: the
 // modeller from the translator (the chromatography and developer radios), the translator's results
 // from the modeller, the single column from the translator, the UV detector after MS, and the goal
-// Custom after Translate.
+// Custom after Translate; MS, MS/MS and multiple columns too.
 TEST_F(MainWindowTest, EachRadioMakesItsChoiceWhenClicked) {
     struct row {
         const char* name;
@@ -374,6 +374,11 @@ TEST_F(MainWindowTest, EachRadioMakesItsChoiceWhenClicked) {
              engine_state->atm_pres[1] = 101.3;
          },
          [] { return detector_flag && engine_state->po[1] == 101.3; }},
+        {"MS detector", &Ui::TForm1::rms, [](TForm1& w) { w.rdetectorClick(&w); },
+         [] { return !detector_flag && !msms_flag; }},
+        {"MS/MS detector", &Ui::TForm1::rmsms, [](TForm1&) {}, [] { return msms_flag; }},
+        {"multiple columns", &Ui::TForm1::rdual, [](TForm1&) {},
+         [] { return engine_state->multiple_columns; }},
         {"goal Custom", &Ui::TForm1::Custom, [](TForm1& w) { w.TranslateClick(&w); },
          [] { return engine_state->custom[1]; }},
     };
