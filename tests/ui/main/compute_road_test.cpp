@@ -558,3 +558,14 @@ TEST_F(UndoHistoryTest, EveryUndoAndRedoPanelLightsItsPairUnderTheMouse) {
         EXPECT_EQ(r.second->color(), face);
     }
 }
+
+// The recalculation resolves the critical pair against the chromatographer's target Rs, whatever an
+// earlier reading left as the required resolution; the page shows the target it used.
+TEST_F(MainWindowTest, RecalculationTakesTheTargetResolution) {
+    start();
+    target_resolution[1] = 2.25;
+    solve_settings->required_resolution = 3;
+    window->get_mt(window.get());
+    EXPECT_EQ(solve_settings->required_resolution, 2.25);
+    EXPECT_EQ(f().resgreaterthan->text(), "2.25");
+}

@@ -467,3 +467,54 @@ TEST_F(OptimiserTest, APointBeyondTheSlotsDesignPointsIsNotLoaded) {
     f().TrackBar1->setPosition(3);
     EXPECT_DOUBLE_EQ(method_table->level_time[1][1], 11.7);
 }
+
+// Button "1" brings back the level-1 gradient of the slider's point from the complex gradients of
+// level 2, over a gradient time typed meanwhile: 21 points from 10 to 12 min, 0.1 min apart.
+TEST_F(OptimiserTest, ButtonOneBringsBackTheSlidersLevelOneGradient) {
+    solve();
+    designPoints();
+    const int p = f().TrackBar1->position();
+    f().pend->onClick();
+    ASSERT_EQ(opt_level, 2);
+    method_table->level_time[1][1] = 99;
+    QTest::mouseClick(f().psingle, Qt::LeftButton, {}, f().psingle->rect().center());
+    EXPECT_EQ(opt_level, 1);
+    EXPECT_EQ(cs().max_pres_level2[1], 2);
+    EXPECT_DOUBLE_EQ(method_table->level_time[1][1], 10 + (p - 1) * 0.1);
+}
+
+// A point refined on its first visit keeps the refined conditions of level 1 (B blend, oven
+// temperature, pH and additive level): back on it later, the slot has them again, whatever the slot's
+// first and second levels held in between.
+TEST_F(OptimiserTest, APointsRefinedConditionsComeBackWithIt) {
+    solve();
+    designPoints();
+    const int p = f().TrackBar1->position();
+    const int other = p == 3 ? 4 : 3;
+    ASSERT_FALSE(window_state::design_point_adjusted[1][1][other]);
+    cs().pb_Level[1][2] = 61;
+    method_table->level_temp[1][2] = 62;
+    cs().ph_level[1][2] = 6.3;
+    cs().paa_level[1][2] = 6.4;
+    f().TrackBar1->setPosition(other);
+    ASSERT_TRUE(window_state::design_point_adjusted[1][1][other]);
+    const double blend = cs().pb_Level[1][1];
+    const double temp = method_table->level_temp[1][1];
+    const double ph = cs().ph_level[1][1];
+    const double additive = cs().paa_level[1][1];
+    EXPECT_DOUBLE_EQ(cs().pb_Level[1][2], 100 - blend);
+
+    f().TrackBar1->setPosition(p);
+    for (const int l : {1, 2}) {
+        cs().pb_Level[1][l] = 71;
+        method_table->level_temp[1][l] = 72;
+        cs().ph_level[1][l] = 7.3;
+        cs().paa_level[1][l] = 7.4;
+    }
+    f().TrackBar1->setPosition(other);
+    EXPECT_DOUBLE_EQ(cs().pb_Level[1][1], blend);
+    EXPECT_DOUBLE_EQ(cs().pb_Level[1][2], 100 - blend);
+    EXPECT_DOUBLE_EQ(method_table->level_temp[1][1], temp);
+    EXPECT_DOUBLE_EQ(cs().ph_level[1][1], ph);
+    EXPECT_DOUBLE_EQ(cs().paa_level[1][1], additive);
+}
