@@ -411,3 +411,36 @@ TEST_F(MainWindowTest, TheViewRadiosSwitchBetweenTheChromatogramAndTheElutionPlo
         EXPECT_EQ(elution_b_view, r.elution_b);
     }
 }
+
+// The modeller page sets every mode of the single-column LC modeller, whatever state it comes from.
+TEST_F(MainWindowTest, TheModellerPageSetsEveryModeFromAnyState) {
+    start();
+    cs().method_translate = true;
+    cs().lib_active = false;
+    cs().single = false;
+    cs().single_column = false;
+    cs().dual_column = true;
+    cs().optimization = false;
+    optimizer_mode = false;
+    translator_view = true;
+    column_setup->arrangement = 4;
+    cs().tune_dead[1] = 0.5;
+    cs().tune_dead[2] = 0.5;
+    lc_max_pressure = 400;
+    column_slot = 54;
+    window_state::technique_mode = 1;
+    window->ProgramSelectChange(window.get());
+    EXPECT_FALSE(cs().method_translate);
+    EXPECT_TRUE(cs().lib_active);
+    EXPECT_TRUE(cs().single);
+    EXPECT_TRUE(cs().single_column);
+    EXPECT_FALSE(cs().dual_column);
+    EXPECT_TRUE(cs().optimization);
+    EXPECT_TRUE(optimizer_mode);
+    EXPECT_FALSE(translator_view);
+    EXPECT_EQ(column_setup->arrangement, 1);
+    EXPECT_EQ(cs().tune_dead[1], 1.0);
+    EXPECT_EQ(cs().tune_dead[2], 1.0);
+    EXPECT_EQ(lc_max_pressure, 800.0);
+    EXPECT_EQ(column_slot, 1);
+}
