@@ -71,6 +71,23 @@ TEST_F(OvenGridTest, FirstHoldOfTheTranslation) {
     }
 }
 
+// The first hold of a one-level translation in minutes: two decimals below one minute, one below ten,
+// none from ten on.
+TEST_F(OvenGridTest, FirstHoldDecimalsChangeAtOneAndAtTenMinutes) {
+    scroll(-5);
+    struct row {
+        double hold_s;
+        const char* shown;
+    } rows[] = {{59.4, "0.99 "}, {60, " 1.0 "}, {597, " 9.9 "}, {600, "  10 "}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.hold_s);
+        mt().level_hold[54][1] = r.hold_s;
+        put(f().hold21, "");
+        twice(refresh_oven_grids);
+        EXPECT_EQ(text(f().hold21), r.shown);
+    }
+}
+
 TEST_F(OvenGridTest, MoreTranslatedLevelsFillCellsWithoutPartners) {
     scroll(-5);
     cs().max_level2[1] = 2;
