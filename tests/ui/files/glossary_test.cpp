@@ -53,6 +53,8 @@ TEST_F(FilesTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterClosi
     EXPECT_TRUE(window_state::glossary_used);
     EXPECT_EQ(glossary->clientWidth(), 940);
     EXPECT_EQ(glossary->clientHeight(), 680);
+    EXPECT_EQ(glossary->pos(), files::glossary_place(toolkit::taskbar())) << "300 pixels from the left";
+    EXPECT_EQ(glossary->pos().x(), 300);
     EXPECT_EQ(glossary->form()->TabControl1->tabText(0), "  Glossary  ");
     EXPECT_TRUE(glossary->form()->RichEdit1->toPlainText().contains("Dwell volume"));
     EXPECT_EQ(glossary->form()->RichEdit1->lineWrapColumnOrWidth(), 570);
