@@ -339,6 +339,32 @@ TEST_F(FilesTest, TheTitleEditorOpensOnTheTitleAndAnEmptyNameSavesNothing) {
     EXPECT_EQ(linesOf(files::saved_solutions_file).size(), 1 + 8 * 3);
 }
 
+// "Save as .." puts the title editor (its box, OK and the narrow caption) in place of the title and
+// the save button, and locks the method and the list; OK gives everything back.
+TEST_F(FilesTest, TheTitleEditorTakesThePlaceOfTitleAndSaveButtonUntilOk) {
+    startInDataFolder();
+    const struct {
+        const char* name;
+        QWidget* control;
+        bool while_editing;
+    } rows[] = {{"title box", f().ptitle, true},     {"OK", f().pok2, true},
+                {"caption", f().lshrink, true},      {"title", f().ltitle, false},
+                {"save button", f().psavebtn2, false}};
+    f().psavebtn->onClick();
+    for (const auto& r : rows)
+        EXPECT_EQ(r.control->isVisibleTo(window.get()), r.while_editing) << r.name << ", editing";
+    EXPECT_FALSE(f().pmtmain->isEnabled());
+    EXPECT_FALSE(f().pmySurm->isEnabled());
+    EXPECT_EQ(window->focusWidget(), f().etitle) << "the caret in the title box";
+    f().etitle->setText(QStringLiteral("Kept"));
+    f().pok->onClick();
+    for (const auto& r : rows)
+        EXPECT_EQ(r.control->isVisibleTo(window.get()), !r.while_editing) << r.name << ", after OK";
+    EXPECT_TRUE(f().pmtmain->isEnabled());
+    EXPECT_TRUE(f().pmySurm->isEnabled());
+    EXPECT_EQ(f().ltitle->caption(), "Kept");
+}
+
 // While a title is edited the method and the saved list wait; a title pasted in keeps only the
 // characters a typed one may hold: letters A-Z and a-z, digits, blank, '+' and '-' (the characters
 // beside each range are dropped).
