@@ -951,6 +951,41 @@ TEST_F(FilesTest, RefreshLibrariesKeepsThePhaseAndTakesTheLibraryDataOfTheMethod
     EXPECT_EQ(f().prefreshlib->color(), 14590993);
 }
 
+// "Refresh Libraries" keeps the phase and the library chosen while they are still there; a library
+// gone leaves the last library of the phase chosen, a phase gone the first phase of the list.
+TEST_F(FilesTest, RefreshLibrariesKeepsTheChoiceWhileItIsThereAndOtherwiseTakesTheLast) {
+    for (const char* l : {"A", "B", "C"}) {
+        const std::string name = std::string(l);
+        writeDataFile((name + ".mlc").c_str(),
+                      replaced(replaced(neutrals, "Test neutrals", "Library " + name), "uracil", name + " first").c_str());
+    }
+    writeDataFile(files::phase_list_file, "Lumar C8\nVantor C18\n");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+    ASSERT_EQ(f().cdesign->count(), 3);
+    f().cdesign->setItemIndex(1);
+    window->cdesignChange(f().cdesign);
+    ASSERT_EQ(library_record->lib_name[1], "B first");
+
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_EQ(f().cphase3->currentText(), "Vantor C18");
+    EXPECT_EQ(f().cdesign->currentText(), "Library B");
+    EXPECT_EQ(library_record->lib_name[1], "B first");
+
+    ASSERT_TRUE(QFile::remove(QStringLiteral("B.mlc")));
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_EQ(f().cdesign->count(), 2);
+    EXPECT_EQ(f().cdesign->currentText(), "Library C");
+    EXPECT_EQ(library_record->lib_name[1], "C first");
+
+    writeDataFile(files::phase_list_file, "Lumar C8\nFennic Phenyl\n");
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_EQ(f().cphase3->currentText(), "Lumar C8");
+    EXPECT_EQ(engine_state->phase[1], "Lumar C8");
+    EXPECT_EQ(f().cdesign->currentText(), "No Libraries Found");
+    EXPECT_TRUE(messages.empty());
+}
+
 // The user starts the program with a library of the phase that is refused and refreshes the
 // libraries: the message names the file, and the page keeps every figure it showed.
 TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
