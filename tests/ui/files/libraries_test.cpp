@@ -794,7 +794,8 @@ TEST_F(FilesTest, EluentAndAdditiveRunsFillAllFourteenTablesOfEveryCondition) {
         &library_record_block::lib_mplnk_3, &library_record_block::lib_mplnk_1};
     for (int i = 1; i <= 2; ++i)
         for (int t = 0; t < 14; ++t)
-            EXPECT_DOUBLE_EQ((lib.*tables[t])[i][1], 14 * (i - 1) + t + 1) << "condition " << i << ", table " << t;
+            EXPECT_DOUBLE_EQ((lib.*tables[t])[i][1], 14 * (i - 1) + t + 1)
+                << "condition " << i << ", table " << t;
 }
 
 // The compound grid shows 14 names a page; its scroll bar has one position per page, the maximum the
@@ -956,8 +957,10 @@ TEST_F(FilesTest, RefreshLibrariesKeepsThePhaseAndTakesTheLibraryDataOfTheMethod
 TEST_F(FilesTest, RefreshLibrariesKeepsTheChoiceWhileItIsThereAndOtherwiseTakesTheLast) {
     for (const char* l : {"A", "B", "C"}) {
         const std::string name = std::string(l);
-        writeDataFile((name + ".mlc").c_str(),
-                      replaced(replaced(neutrals, "Test neutrals", "Library " + name), "uracil", name + " first").c_str());
+        writeDataFile(
+            (name + ".mlc").c_str(),
+            replaced(replaced(neutrals, "Test neutrals", "Library " + name), "uracil", name + " first")
+                .c_str());
     }
     writeDataFile(files::phase_list_file, "Lumar C8\nVantor C18\n");
     startInDataFolder();

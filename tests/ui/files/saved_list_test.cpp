@@ -347,8 +347,10 @@ TEST_F(FilesTest, TheTitleEditorTakesThePlaceOfTitleAndSaveButtonUntilOk) {
         const char* name;
         QWidget* control;
         bool while_editing;
-    } rows[] = {{"title box", f().ptitle, true},     {"OK", f().pok2, true},
-                {"caption", f().lshrink, true},      {"title", f().ltitle, false},
+    } rows[] = {{"title box", f().ptitle, true},
+                {"OK", f().pok2, true},
+                {"caption", f().lshrink, true},
+                {"title", f().ltitle, false},
                 {"save button", f().psavebtn2, false}};
     f().psavebtn->onClick();
     for (const auto& r : rows)
@@ -396,8 +398,8 @@ TEST_F(FilesTest, APastedTitleIsCutAfterItsTwentySeventhCharacter) {
         {"26 characters", QString(26, QLatin1Char('a')), QString(26, QLatin1Char('a')), 26, false},
         {"27 characters", QString(27, QLatin1Char('a')), QString(27, QLatin1Char('a')), 27, false},
         {"28 characters", QString(28, QLatin1Char('a')), QString(27, QLatin1Char('a')), 27, true},
-        {"28 with one dropped", QString(27, QLatin1Char('a')) + QLatin1Char('@'), QString(27, QLatin1Char('a')), 27,
-         false},
+        {"28 with one dropped", QString(27, QLatin1Char('a')) + QLatin1Char('@'),
+         QString(27, QLatin1Char('a')), 27, false},
         {"dropped characters before the caret", QStringLiteral("a@b.c"), QStringLiteral("abc"), 3, false},
     };
     for (const auto& r : rows) {
@@ -408,7 +410,8 @@ TEST_F(FilesTest, APastedTitleIsCutAfterItsTwentySeventhCharacter) {
         f().etitle->paste();
         EXPECT_EQ(f().etitle->text(), r.kept);
         EXPECT_EQ(f().etitle->cursorPosition(), r.caret);
-        EXPECT_EQ(messages, r.message ? std::vector<QString>{"Name maximum length exceeded"} : std::vector<QString>{});
+        EXPECT_EQ(messages,
+                  r.message ? std::vector<QString>{"Name maximum length exceeded"} : std::vector<QString>{});
         f().etitle->clear();
         window->btitleClick(f().pok);
     }
@@ -499,7 +502,8 @@ TEST_F(FilesTest, EachRowShowsEveryFieldOfTheEntryItStandsFor) {
         f().smySurm->setPosition(top);
         for (int k = 1; k <= 6; ++k) {
             const std::string i = std::to_string(top + k - 1);
-            EXPECT_EQ(rowTexts(k), i + "|t" + i + "|a" + i + "|b" + i + "|c" + i + "|Library : lib" + i + "|d" + i);
+            EXPECT_EQ(rowTexts(k),
+                      i + "|t" + i + "|a" + i + "|b" + i + "|c" + i + "|Library : lib" + i + "|d" + i);
         }
     }
 }
@@ -637,7 +641,8 @@ TEST_F(FilesTest, ADamagedListIsReportedOnceSetAsideAndNeverOverwritten) {
 // A list found damaged at three starts in a row: each is kept under a name of its own, the first as
 // ".damaged", the next as ".damaged-2", then ".damaged-3", and the message names where.
 TEST_F(FilesTest, DamagedListsOfSeveralStartsAreKeptUnderNamesOfTheirOwn) {
-    const char* const asides[] = {"Tamrel_mt.ldr.damaged", "Tamrel_mt.ldr.damaged-2", "Tamrel_mt.ldr.damaged-3"};
+    const char* const asides[] = {"Tamrel_mt.ldr.damaged", "Tamrel_mt.ldr.damaged-2",
+                                  "Tamrel_mt.ldr.damaged-3"};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         const QByteArray bytes = "x" + QByteArray::number(k) + "\r\n" + savedFile(1).mid(3);
