@@ -450,12 +450,16 @@ TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
     EXPECT_EQ(bytesOf(files::saved_solutions_file), saved);
 
     const auto plain = [this](const char* name) { writeDataFile(name, "1\r\n"); };
-    const char* const others[] = {"Tamrel_mt.ldr.damaged", "Tamrel_mt.ldr.a1B2c",     "Tamrel_mt.ldr.a1B2c3d",
-                                  "Tamrel_mt.ldr.a1B-c3",  "Tamrel_mt.ldr-a1B2c3",    "xTamrel_mt.ldr.a1B2c3",
-                                  "Other.ldr.a1B2c3",      "Tamrel_mt.ldr.a1B2c3.bak"};
+    const char* const others[] = {"Tamrel_mt.ldr.damaged", "Tamrel_mt.ldr.a1B2c", "Tamrel_mt.ldr.a1B2c3d",
+                                  "Tamrel_mt.ldr.a1B-c3", "Tamrel_mt.ldr-a1B2c3", "xTamrel_mt.ldr.a1B2c3",
+                                  "Other.ldr.a1B2c3", "Tamrel_mt.ldr.a1B2c3.bak",
+                                  // a character just beside each range of letters and digits
+                                  "Tamrel_mt.ldr.a1B2c@", "Tamrel_mt.ldr.a1B2c[", "Tamrel_mt.ldr.a1B2c`",
+                                  "Tamrel_mt.ldr.a1B2c{", "Tamrel_mt.ldr.a1B2c:", "Tamrel_mt.ldr.a1B2c "};
     for (const char* name : others)
         plain(name);
-    plain("Tamrel_mt.ldr.Q9z8Y7"); // one more leftover of the same kind
+    plain("Tamrel_mt.ldr.Q9z8Y7"); // more leftovers of the same kind
+    plain("Tamrel_mt.ldr.AZaz09");
     ASSERT_TRUE(QDir(dataFolder()).mkdir("Tamrel_mt.ldr.Folder"));
     ASSERT_TRUE(QFile::link("Other.ldr.a1B2c3", dataFolder() + "/Tamrel_mt.ldr.Link01"));
     // A file of another user, whatever its name: only root can make one here.
