@@ -213,6 +213,22 @@ TEST_F(DiskFaultTest, AFailedSaveSaysWhyAndKeepsEveryEarlierTranslation) {
     }
 }
 
+// A list saved for the first time gets the permissions any new file of the user gets: read and write
+// for all, less what the user's file-creation mask takes away (022: 0644, 077: 0600).
+TEST_F(DiskFaultTest, ANewListGetsThePermissionsOfANewFileOfTheUser) {
+    startInDataFolder();
+    for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{022, 0644}, {077, 0600}, {0, 0666}}) {
+        SCOPED_TRACE(mask);
+        ASSERT_TRUE(QFile::remove(files::saved_solutions_file) ||
+                    !QFile::exists(files::saved_solutions_file));
+        files::set_saved_entries({});
+        const mode_t before = ::umask(mask);
+        saveAs(QStringLiteral("first"));
+        ::umask(before);
+        EXPECT_EQ(mode_of(files::saved_solutions_file), mode);
+    }
+}
+
 // The user removes the data folder while the program runs, then saves.
 TEST_F(DiskFaultTest, ASaveIntoARemovedDataFolderNamesTheFolder) {
     startWithThreeSaved();
