@@ -196,7 +196,11 @@ void store_header(const library_header& h, int s) {
     refine_eluents[s] = h.b_runs >= 2;
     refine_ph[s] = h.aa_runs >= 2;
     refine_temp[s] = h.temp_runs >= 2;
+    // The gradient times of the design start as the library's reference times on its own column: the
+    // refresh scales them only when the column changes from there.
     library_time_factor[original_slot] = 1.0;
+    gradient_time_fast[original_slot] = library_gradient_time_1;
+    gradient_time_slow[original_slot] = library_gradient_time_2;
     gradient_time_ratio = 1.0;
     additive_warning = false;
     additive_hint_shown = false;

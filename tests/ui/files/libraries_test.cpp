@@ -581,6 +581,32 @@ TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
     EXPECT_EQ(f().ptempcover->left(), 490);
 }
 
+// Choosing a library starts the design's gradient-time range at the library's two reference times
+// (20.25 and 60.5 min on its own 150 mm column), also when a longer column had scaled the range of the
+// library before: the range never stays at 0 min or at the other column's times.
+TEST_F(FilesTest, ChoosingALibraryStartsTheGradientTimeRangeAtItsReferenceTimes) {
+    writeDataFile("neutrals.mlc",
+                  replaced(replaced(neutrals, "20,5,1\n", "20.25,5,1\n"), "60,5,1\n", "60.5,5,1\n").c_str());
+    startInDataFolder();
+    window->get_lclibraries(window.get());
+    EXPECT_EQ(f().egradfast->text(), "20.25");
+    EXPECT_EQ(f().egradslow->text(), "60.5");
+
+    // A column twice as long doubles the range, rounded to 0.1 min.
+    engine_state->lengths[1] = 300;
+    window->reset_screen(window.get());
+    ASSERT_EQ(f().egradfast->text(), "40.5");
+    ASSERT_EQ(f().egradslow->text(), "121");
+
+    f().cdesign->setItemIndex(0);
+    window->cdesignChange(f().cdesign);
+    EXPECT_DOUBLE_EQ(engine_state->lengths[1], 150);
+    EXPECT_EQ(f().egradfast->text(), "20.25");
+    EXPECT_EQ(f().egradslow->text(), "60.5");
+    EXPECT_DOUBLE_EQ(gradient_time_fast[1], 20.25);
+    EXPECT_DOUBLE_EQ(gradient_time_slow[1], 60.5);
+}
+
 // An additive whose pH and concentration are both fixed varies no factor: the additive text shows its
 // one condition, and the factor's range and unit labels stay blank (no pH range of 2.7 appears).
 TEST_F(FilesTest, AnAdditiveVaryingNeitherPhNorConcentrationShowsNoFactorRange) {
