@@ -167,15 +167,16 @@ TEST_F(ResultTest, TranslatorTimeViewLiftsTheOriginalUnlessStretched) {
 }
 
 // An isocratic method's display range runs from the first peak after two hold-up times to the last
-// before twenty-five (hold-up time 1 min: after 120 s, before 1500 s); the isocratic stretch is the
+// before twenty-five (hold-up time 2 min: after 240 s, before 3000 s); the isocratic stretch is the
 // ratio of that last peak's retention times in the two methods.
 TEST_F(ResultTest, IsocraticRangeRunsFromTwoToTwentyFiveHoldUpTimes) {
     make_window();
     translator_view = true;
     elution_b_view = false;
     set_levels({50});
-    set_compounds(1, {{90, 3, 50}, {180, 3, 50}, {1440, 3, 50}, {1560, 3, 50}});
-    set_compounds(54, {{45, 3, 50}, {90, 3, 50}, {960, 3, 50}, {1000, 3, 50}});
+    method_table->level_dead_time[1][1] = 2;
+    set_compounds(1, {{180, 3, 50}, {300, 3, 50}, {2880, 3, 50}, {3120, 3, 50}});
+    set_compounds(54, {{90, 3, 50}, {150, 3, 50}, {1920, 3, 50}, {2000, 3, 50}});
     results::chromatogram(*window);
     EXPECT_EQ(results::display_first_peak, 2);
     EXPECT_EQ(last_early_peak, 3);

@@ -207,3 +207,65 @@ TEST_F(MainWindowTest, VanDeemterViewShowsCompoundOneOfTheMethod) {
     results::rvandeemClick(*window);
     EXPECT_EQ(f().Lmethodname->caption(), "kept");
 }
+
+// The van Deemter view in place of the result chart: the upper chart where the result chart stood,
+// 274 pixels high (the 720-pixel graph panel less 172, halved), from 36 down, its velocity choice 20
+// pixels above its foot; the compound bar where the result chart's bar stood (right edge of the
+// 762-pixel panel, 19 wide: left 743), that bar and the ruggedness bar hidden. With two columns the
+// compound bar shrinks to the chart's 274 pixels and the second column's bar stands below it.
+TEST_F(MainWindowTest, VanDeemterViewStandsItsChartsAndBarsInPlace) {
+    start();
+    f().rvandeem->setChecked(true);
+    ASSERT_TRUE(vi_translator_mode);
+    struct Case {
+        bool two_columns;
+        int bar_height;
+        bool second_bar;
+    };
+    for (const Case& c : {Case{false, 440, false}, Case{true, 274, true}}) {
+        SCOPED_TRACE(c.two_columns ? "two columns" : "one column");
+        engine_state->dual_column = c.two_columns;
+        // As the result chart and the ruggedness view leave them.
+        f().ScrollBar1->setVisible(true);
+        f().ScrollBar4->setVisible(true);
+        f().ScrollBar3->setVisible(!c.second_bar);
+        f().Probustcpplot->setVisible(true);
+        f().Chart2->setHeight(312);
+        f().Chart3->setHeight(312);
+        f().ScrollBar2->setMax(1);
+        f().Chart3->bringToFront();
+        window->get_mt(nullptr); // the recalculation after an edit
+        EXPECT_FALSE(f().Chart1->visible());
+        EXPECT_FALSE(f().Probustcpplot->visible());
+        EXPECT_FALSE(f().ScrollBar1->visible());
+        EXPECT_FALSE(f().ScrollBar4->visible());
+        EXPECT_TRUE(f().Chart2->visible());
+        EXPECT_TRUE(f().Chart3->visible());
+        EXPECT_EQ(f().Chart2->geometry(), QRect(4, 36, 736, 274));
+        EXPECT_EQ(f().Chart3->width(), 736);
+        EXPECT_EQ(f().Chart3->height(), 274);
+        EXPECT_EQ(f().VanDeemterVelocity->top(), 254);
+        EXPECT_EQ(f().pvelocity->top(), 254);
+        EXPECT_EQ(f().pvelocity2->pos(), QPoint(4, 254));
+        EXPECT_TRUE(f().ScrollBar2->visible());
+        EXPECT_EQ(f().ScrollBar2->geometry(), QRect(743, 352, 19, c.bar_height));
+        EXPECT_EQ(f().ScrollBar2->max(), engine_state->comp_no[1]);
+        EXPECT_EQ(f().ScrollBar3->visible(), c.second_bar);
+        EXPECT_EQ(f().ScrollBar3->left(), 743);
+        EXPECT_EQ(f().ScrollBar3->max(), engine_state->comp_no[54]);
+        // Each bar in front of the charts.
+        const QObjectList& z = f().pgraph->children();
+        EXPECT_LT(z.indexOf(f().Chart2), z.indexOf(f().ScrollBar2));
+        if (c.second_bar) {
+            EXPECT_EQ(f().ScrollBar3->top(), 352 + 274);
+            EXPECT_EQ(f().ScrollBar3->height(), 274);
+            EXPECT_LT(z.indexOf(f().Chart3), z.indexOf(f().ScrollBar3));
+        }
+    }
+
+    // Back in the result chart neither compound bar is shown.
+    vi_translator_mode = false;
+    window->get_mt(nullptr);
+    EXPECT_FALSE(f().ScrollBar2->visible());
+    EXPECT_FALSE(f().ScrollBar3->visible());
+}
