@@ -251,3 +251,43 @@ TEST_F(LcPanelTest, TheDesignPointBrowserOfSlotOneNamesNoSlotAndTheCoverStandsAt
     EXPECT_EQ(f().ldesignpointa->caption(), QString());
     EXPECT_EQ(f().presultscover->left(), 175);
 }
+
+// The column temperature field of the modeller: open while the temperature is held by its arrows (a
+// library of several temperature runs) or in the simple view, white inside the library's temperature
+// range (its ends included) and yellow with magenta figures outside it; locked with the computed look
+// otherwise, and always in the translator.
+TEST_F(LcPanelTest, TheColumnTemperatureFieldIsOpenWhileHeldAndYellowOutsideTheLibrarysRange) {
+    start();
+    constexpr int yellow = 65535, magenta = 16711935, computed_text = 9257984;
+    struct row {
+        bool translator;
+        int temp_runs;
+        bool simple;
+        double temperature;
+        bool open;
+        int face, font;
+    } rows[] = {
+        {false, 2, false, 40, true, white, 0},          {false, 2, false, 60, true, white, 0},
+        {false, 2, false, 20, true, white, 0},          {false, 2, false, 60.5, true, yellow, magenta},
+        {false, 2, false, 19.5, true, yellow, magenta}, {false, 1, false, 40, false, locked, computed_text},
+        {false, 1, true, 70, true, yellow, magenta},    {true, 2, false, 40, false, locked, computed_text},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "translator " << r.translator << ", " << r.temp_runs
+                                        << " runs, simple " << r.simple << ", " << r.temperature << " °C");
+        cs().method_translate = r.translator;
+        vi_translator_mode = false;
+        simple_view = r.simple;
+        refine_temp[1] = false;
+        cs().lc_temp_runs[1] = r.temp_runs;
+        library_temperatures[1][1] = 20;
+        library_temperatures[1][2] = 60;
+        method_table->level_temp[1][1] = r.temperature;
+        f().pisotemp->setEnabled(!r.open);
+        refreshTwice();
+        EXPECT_EQ(f().pisotemp->enabled(), r.open);
+        EXPECT_EQ(f().eisotemp1->color(), r.face);
+        EXPECT_EQ(f().pisotemp->color(), r.face);
+        EXPECT_EQ(f().eisotemp1->fontColor(), r.font);
+    }
+}
