@@ -291,3 +291,53 @@ TEST_F(LcPanelTest, TheColumnTemperatureFieldIsOpenWhileHeldAndYellowOutsideTheL
         EXPECT_EQ(f().eisotemp1->fontColor(), r.font);
     }
 }
+
+// The pH and additive fields of the modeller, while the pH is held by its arrows (or in the simple
+// view) and the library has several additive runs: white inside the library's pH runs (from the
+// first run's pH to the last's, both included), yellow with magenta figures outside them; the
+// computed look otherwise. Library runs at pH 3, 5 and 7.
+TEST_F(LcPanelTest, ThePhFieldsAreWhiteInsideTheLibrarysPhRunsAndYellowOutside) {
+    start();
+    modeller();
+    constexpr int yellow = 65535, magenta = 16711935, computed_text = 9257984;
+    struct row {
+        bool ph_varied, simple;
+        int runs;
+        double ph;
+        int face, font;
+    } rows[] = {
+        {false, false, 3, 4, white, 0},
+        {false, false, 3, 3, white, 0},
+        {false, false, 3, 7, white, 0},
+        {false, false, 3, 2.5, yellow, magenta},
+        {false, false, 3, 7.5, yellow, magenta},
+        {false, false, 1, 4, locked, computed_text},
+        {true, false, 3, 4, locked, computed_text},
+        {true, true, 3, 8, yellow, magenta},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "pH varied " << r.ph_varied << ", simple " << r.simple << ", "
+                                        << r.runs << " runs, pH " << r.ph);
+        refine_ph[1] = r.ph_varied;
+        simple_view = r.simple;
+        cs().slv_aa_runs[1] = r.runs;
+        cs().slv_a_runs[1] = cs().slv_b_runs[1] = cs().lc_temp_runs[1] = 1;
+        library_ph_on = true;
+        library_mm_on = true;
+        library_condition_values_1[1][1] = 3;
+        library_condition_values_1[1][2] = 5;
+        library_condition_values_1[1][3] = 7;
+        cs().ph_level[1][1] = r.ph;
+        refreshTwice();
+        for (const toolkit::Edit* e : {f().epha, f().eadda1}) {
+            EXPECT_EQ(e->color(), r.face) << e->objectName().toStdString();
+            EXPECT_EQ(e->fontColor(), r.font) << e->objectName().toStdString();
+        }
+        for (const toolkit::Panel* p : {f().pph1, f().padda1})
+            EXPECT_EQ(p->color(), r.face) << p->objectName().toStdString();
+        if (r.face != locked) {
+            for (const toolkit::Edit* e : {f().ephb, f().eaddb1})
+                EXPECT_EQ(e->color(), r.face) << e->objectName().toStdString();
+        }
+    }
+}

@@ -571,6 +571,7 @@ TEST_F(RefreshFrameTest, EluentBLabelListsThePartsOfSeveralSolvents) {
         {3, {0, 25, 12.5, 0}, "     B   (1002512)"},
         {1, {100, 60, 0, 0}, "     B  "},
         {4, {100, 0, 0, 0}, "     B  "},
+        {2, {100, 0.5, 0, 0}, "     B   (1000)"}, // a part below 1 % is a part
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.label);

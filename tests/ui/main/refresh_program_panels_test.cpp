@@ -192,4 +192,39 @@ TEST_F(RefreshTest, TheWindowGrowsToShowTheResultsBarOfALongProgram) {
     EXPECT_EQ(top.height(), std::min(foot, top.screen()->availableGeometry().height()));
 }
 
+// An eight-step program fills every cell of the first grid: %B and flow of each step, and the time
+// each of the first seven steps ends.
+TEST_F(RefreshTest, AnEightStepProgramFillsEveryCellOfTheFirstGrid) {
+    cs().max_pres_level2[1] = 8;
+    for (int k = 1; k <= 8; ++k) {
+        mt().level_setpoint[1][k] = 10 * k;
+        mt().level_flow[1][k] = 0.25 * k;
+        mt().level_time[1][k] = 3 * k;
+    }
+    const std::array<toolkit::Edit*, 8> b_cells{f().pres11, f().pres12, f().pres13, f().pres14,
+                                                f().pres15, f().pres16, f().pres17, f().pres18};
+    const std::array<toolkit::Edit*, 8> flows{f().ehold11, f().ehold12, f().ehold13, f().ehold14,
+                                              f().ehold15, f().ehold16, f().ehold17, f().ehold18};
+    const std::array<toolkit::Edit*, 7> times{f().pramp11, f().pramp12, f().pramp13, f().pramp14,
+                                              f().pramp15, f().pramp16, f().pramp17};
+    for (auto* e : b_cells)
+        put(e, " ");
+    for (auto* e : flows)
+        put(e, " ");
+    for (auto* e : times)
+        put(e, " ");
+    twice(refresh_program_panels);
+    const char* b[] = {"10", "20", "30", "40", "50", "60", "70", "80"};
+    const char* flow[] = {"0.25", "0.5", "0.75", "1", "1.25", "1.5", "1.75", "2"};
+    const char* end[] = {"3", "6", "9", "12", "15", "18", "21"};
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(text(b_cells[k]), b[k]);
+        EXPECT_EQ(text(flows[k]), flow[k]);
+        if (k < 7) {
+            EXPECT_EQ(text(times[k]), end[k]);
+        }
+    }
+}
+
 } // namespace
