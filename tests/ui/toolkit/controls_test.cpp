@@ -601,6 +601,9 @@ TEST(RichText, UnicodeEscapesSkipTheirStandInCharacters) {
     doc.setHtml(
         toolkit::rtfToHtml(R"({\rtf1 Caf\u233\'e9 at \u8364\'80 5, {\uc2 pH 2\u8211\'96\'963}, 4?})"));
     EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Caf\u00e9 at \u20ac 5, pH 2\u20133, 4?"));
+    // "plain" ends the emphasis, not the count of stand-ins.
+    doc.setHtml(toolkit::rtfToHtml(R"({\rtf1 {\uc2\b\plain pH 2\u8211\'96\'963}})"));
+    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("pH 2\u20133"));
 }
 
 // Each emphasis, size and colour word of a glossary reaches the page the edit shows, and ends where
