@@ -424,6 +424,11 @@ TEST(Grid, CellsByColumnAndRowWithSizes) {
     EXPECT_EQ(grid.colWidth(1), 120);
     grid.setRowCount(6);
     EXPECT_EQ(grid.rowHeight(5), 19);
+    EXPECT_EQ(grid.defaultRowHeight(), 19);
+    grid.setDefaultColWidth(70);
+    grid.setColCount(6);
+    EXPECT_EQ(grid.defaultColWidth(), 70);
+    EXPECT_EQ(grid.colWidth(5), 70); // a column added later takes the default width
     EXPECT_EQ(grid.cell(4, 3), "1.52"); // kept when rows are added
 }
 
