@@ -6,6 +6,7 @@
 #include "lc/named_compounds.h"
 #include "lc/probe_series.h"
 #include "results/peak_table.h"
+#include "toolkit/label.h"
 #include "toolkit/stringgrid.h"
 
 #include <cmath>
@@ -100,6 +101,48 @@ TEST_F(ResultTest, PeakTableListsTheNamedCompoundsInElutionOrderInTheTimeUnitSho
     results::ResetGrid(*window);
     EXPECT_EQ(f.StringGrid1->rowCount(), 1) << "the header row, no compounds";
     EXPECT_EQ(f.StringGrid3->cell(1, 0), "   Name");
+}
+
+// The modeller's table lists the method's compounds by name with the times, resolutions and widths
+// of the slot shown, in rows 19 pixels high under their header; it names no method above it. The
+// translator's table names the translation.
+TEST_F(ResultTest, ModellerTableListsTheCompoundsOfTheSlotShown) {
+    Ui::TForm1& f = make_window();
+    common_stuff& cs = *engine_state;
+    cs.method_translate = false;
+    cs.exp_active = false;
+    optimizer_mode = true;
+    cs.comp_no[1] = 2;
+    cs.comp_name[1][1] = "uracil";
+    cs.comp_name[1][2] = "phenol";
+    column_slot = 3;
+    cs.ret_comp[3][1] = 90;
+    cs.ret_comp[3][2] = 150;
+    cs.resolution[3][1] = 2.5;
+    cs.resolution[3][2] = 0;
+    cs.width_comp[3][1] = 6;
+    cs.width_comp[3][2] = 7.5;
+    f.StringGrid1->setDefaultRowHeight(10);
+    f.StringGrid3->setDefaultRowHeight(10);
+    f.StringGrid3->setVisible(false);
+    f.lpeaktable->setVisible(true);
+    results::ResetGrid(*window);
+    ASSERT_EQ(f.StringGrid1->rowCount(), 3);
+    const std::vector<std::vector<QString>> rows = {{"    1", "uracil", "      1.500", "  2.50", "  0.1000"},
+                                                    {"    2", "phenol", "      2.500", "  0.00", "  0.1250"}};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(f.StringGrid1->cell(c, r), rows[r - 1][c]) << "row " << r << " column " << c;
+    EXPECT_EQ(f.StringGrid1->rowHeight(1), 19);
+    EXPECT_EQ(f.StringGrid3->rowHeight(0), 19);
+    EXPECT_TRUE(f.StringGrid3->visible());
+    EXPECT_FALSE(f.lpeaktable->visible());
+
+    cs.method_translate = true;
+    f.lpeaktable->setCaption(QString());
+    results::ResetGrid(*window);
+    EXPECT_TRUE(f.lpeaktable->visible());
+    EXPECT_EQ(f.lpeaktable->caption(), "Peaks of the Translation");
 }
 
 TEST_F(ResultTest, MeasuredRunsLayoutShowsTheColumnsItsInputHas) {
