@@ -139,6 +139,43 @@ TEST_F(ResultTest, LabelsStandAtTheElutionPercentBOfTheirPeaks) {
     }
 }
 
+// The faces of the result chart, whatever an earlier drawing left: the original's labels black and
+// hanging below it in the translator, the translation's labels in 9257984, the red labels of the
+// order check in 255, the translation's trace in 16201743, the original's in black; the left axis
+// names the two traces in 10769152 over a fixed range; both scroll bars at the right edge of the
+// 762-pixel graph panel (19 wide: 743).
+TEST_F(ResultTest, ResultChartRestoresTheFacesOfItsTracesLabelsAndSideAxis) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    set_levels({5, 35});
+    top_level = 2;
+    set_both({{100, 3, 10}, {200, 3, 20}, {300, 3, 30}});
+    results::chromatogram(*window);
+    toolkit::Chart& chart = *f.Chart1;
+    const auto series = [&chart](int k) { return chart.series(QStringLiteral("Series%1").arg(k)); };
+    for (int k = 1; k <= 6; ++k) {
+        series(k)->setColor(12345);
+        series(k)->setMarksFontColor(12345);
+        series(k)->setMarksBelow(false);
+    }
+    chart.leftAxis().setAutomatic(true);
+    chart.leftAxis().setTitleFontColor(12345);
+    f.ScrollBar1->setLeft(0);
+    f.ScrollBar4->setLeft(0);
+
+    results::chromatogram(*window);
+    EXPECT_EQ(series(1)->marksFontColor(), 0);
+    EXPECT_TRUE(series(1)->marksBelow());
+    EXPECT_EQ(series(3)->marksFontColor(), 9257984);
+    EXPECT_EQ(series(6)->marksFontColor(), 255);
+    EXPECT_EQ(series(4)->color(), 16201743);
+    EXPECT_EQ(series(2)->color(), 0);
+    EXPECT_FALSE(chart.leftAxis().automatic());
+    EXPECT_EQ(chart.leftAxis().titleFontColor(), 10769152);
+    EXPECT_EQ(f.ScrollBar1->left(), 743);
+    EXPECT_EQ(f.ScrollBar4->left(), 743);
+}
+
 // In the translator's time view the upside-down original is lifted by a hundredth of the chart's
 // highest value, unless it is stretched together (its last peak earlier than the translation's).
 // Peaks at 100 and 200 s, 5 to 35 %B: the first labelled 200 high, the second, the last, not drawn
