@@ -341,3 +341,87 @@ TEST_F(LcPanelTest, ThePhFieldsAreWhiteInsideTheLibrarysPhRunsAndYellowOutside) 
         }
     }
 }
+
+// The LC panel by page: the page title; the translator's dwell and extra-column volumes of the
+// translated method in place of the modeller's plate count (their units 412 pixels in, else 304; the
+// van Deemter view moves nothing); the modeller's own dwell volume and extra-column volume open for
+// typing, the translator's computed.
+TEST_F(LcPanelTest, TheVolumeFieldsAndTheTitleFollowThePage) {
+    start();
+    constexpr int computed_text = 9257984;
+    struct row {
+        const char* name;
+        bool translator, van_deemter_view;
+        const char* title;
+        bool volumes_before, plates_before, volumes_after, plates_after;
+        int unit_left;
+        bool modeller;
+    } rows[] = {
+        {"modeller", false, false, "Chromatogram Modeler", true, false, false, true, 304, true},
+        {"translator", true, false, "Method Translator", false, true, true, false, 412, false},
+        {"van Deemter", false, true, "kept", true, true, true, true, 0, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        cs().method_translate = r.translator;
+        vi_translator_mode = r.van_deemter_view;
+        f().Lmethodname->setCaption(QStringLiteral("kept"));
+        for (QWidget* w :
+             {static_cast<QWidget*>(f().pdwellvolumemax), static_cast<QWidget*>(f().pextravolume2)})
+            w->setVisible(r.volumes_before);
+        for (QWidget* w : {static_cast<QWidget*>(f().ptheorplates), static_cast<QWidget*>(f().ltplates),
+                           static_cast<QWidget*>(f().ltplatesa), static_cast<QWidget*>(f().ltplatesb)})
+            w->setVisible(r.plates_before);
+        f().lml->setLeft(0);
+        f().lul->setLeft(0);
+        f().pdwellvolume->setEnabled(!r.modeller);
+        f().pmaxpres->setEnabled(true);
+        f().lcolumna->setVisible(true);
+        refreshTwice();
+        EXPECT_EQ(f().Lmethodname->caption().toStdString(), r.title);
+        EXPECT_EQ(f().pdwellvolumemax->visible(), r.volumes_after);
+        EXPECT_EQ(f().pextravolume2->visible(), r.volumes_after);
+        for (const QWidget* w : {static_cast<QWidget*>(f().ptheorplates), static_cast<QWidget*>(f().ltplates),
+                                 static_cast<QWidget*>(f().ltplatesa), static_cast<QWidget*>(f().ltplatesb)})
+            EXPECT_EQ(!w->isHidden(), r.plates_after) << w->objectName().toStdString();
+        EXPECT_EQ(f().lml->left(), r.unit_left);
+        EXPECT_EQ(f().lul->left(), r.unit_left);
+        EXPECT_EQ(f().pdwellvolume->enabled(), r.modeller);
+        EXPECT_FALSE(f().pmaxpres->enabled());
+        EXPECT_FALSE(f().lcolumna->visible());
+        EXPECT_EQ(f().edwellvolumea->color(), r.modeller ? white : locked);
+        EXPECT_EQ(f().edwellvolumea->fontColor(), r.modeller ? 0 : computed_text);
+        EXPECT_EQ(f().eextracolumnvolumea->color(), r.modeller ? white : locked);
+        EXPECT_EQ(f().eextracolumnvolumea->fontColor(), r.modeller ? 0 : computed_text);
+        EXPECT_EQ(f().emaxpres->color(), locked);
+        EXPECT_EQ(f().emaxpres->fontColor(), r.modeller ? 0 : computed_text);
+    }
+}
+
+// The Speed and Efficiency goals translate at constant flow only: under another flow regulation they
+// are cleared, greyed and hidden with their captions.
+TEST_F(LcPanelTest, TheSpeedAndEfficiencyGoalsOnlyAtConstantFlow) {
+    start();
+    for (const int regulation : {1, 2}) {
+        SCOPED_TRACE(regulation);
+        const bool constant_flow = regulation == 1;
+        method_table->regulation_mode[1] = regulation;
+        cs().fast_run[1] = cs().best_eff[1] = true;
+        for (QWidget* w : {static_cast<QWidget*>(f().Efficiency), static_cast<QWidget*>(f().Speed)})
+            w->setEnabled(!constant_flow);
+        for (QWidget* w : {static_cast<QWidget*>(f().lspeed), static_cast<QWidget*>(f().Speed),
+                           static_cast<QWidget*>(f().Lefficiency), static_cast<QWidget*>(f().Efficiency)})
+            w->setVisible(!constant_flow);
+        window->reset_screena(window.get());
+        EXPECT_EQ(f().Efficiency->enabled(), constant_flow);
+        EXPECT_EQ(f().Speed->enabled(), constant_flow);
+        EXPECT_EQ(f().lspeed->visible(), constant_flow);
+        EXPECT_EQ(f().Speed->visible(), constant_flow);
+        if (!constant_flow) {
+            EXPECT_FALSE(f().Lefficiency->visible());
+            EXPECT_FALSE(f().Efficiency->visible());
+            EXPECT_FALSE(cs().fast_run[1]);
+            EXPECT_FALSE(cs().best_eff[1]);
+        }
+    }
+}
