@@ -7,6 +7,7 @@
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
+#include "toolkit/trackbar.h"
 
 #include <string>
 
@@ -424,4 +425,79 @@ TEST_F(LcPanelTest, TheSpeedAndEfficiencyGoalsOnlyAtConstantFlow) {
             EXPECT_FALSE(cs().best_eff[1]);
         }
     }
+}
+
+// Every figure of the LC panel shows the method's value in general notation: ruggedness tolerances,
+// pH and additives with their names, extra-column (µL), dwell (mL) and detector volumes of both
+// methods, rinses and efficiency (%), the plate count rounded to a whole plate, the hold-up time
+// rounded to 0.01 min, and the column temperature (°C).
+TEST_F(LcPanelTest, EveryFigureOfTheLcPanelShowsTheMethodsValue) {
+    start();
+    modeller();
+    ruggedness_temp_tol[1] = 2;
+    ruggedness_ph_tol[1] = 0.1;
+    ruggedness_b_tol[1] = 1.5;
+    ruggedness_seb_tol[1] = 0.25;
+    ruggedness_tg_tol[1] = 3;
+    ruggedness_flow_tol[1] = 0.05;
+    cs().ph_level[1][1] = 4.5;
+    cs().paa_level[1][1] = 12;
+    cs().paa_level[1][2] = 3;
+    cs().pba_level[1][1] = 7;
+    cs().pba_level[1][2] = 2.5;
+    additive_a_names[1][1] = "formic acid";
+    additive_b_names[1][1] = "ammonia";
+    extra_column_volume[1] = 12.5;
+    extra_column_volume[54] = 7;
+    cs().column_rinses[1] = 4;
+    column_efficiency[1] = 87.25;
+    cs().dwell_volume[1] = 0.6;
+    cs().dwell_volume[54] = 0.35;
+    cs().detector_volume[1] = 0.005;
+    cs().detector_volume[54] = 0.002;
+    cs().lc_plates[1][1] = 12345.6;
+    method_table->level_dead_time[1][1] = 1.234;
+    method_table->level_temp[1][1] = 35;
+    f().lruntime->setCaption(QString());
+    refreshTwice();
+    const struct {
+        const toolkit::Edit* field;
+        const char* shown;
+    } figures[] = {
+        {f().erstemp, "2"},
+        {f().ersph, "0.1"},
+        {f().ersb, "1.5"},
+        {f().ersseb, "0.25"},
+        {f().erstg, "3"},
+        {f().ersflow, "0.05"},
+        {f().epha, "4.5"},
+        {f().ephb, "4.5"},
+        {f().eadda1, "12"},
+        {f().eadda12, "3"},
+        {f().eaddb1, "7"},
+        {f().eaddb12, "2.5"},
+        {f().eextracolumnvolumea, "12.5"},
+        {f().eextravolume2, "7"},
+        {f().eecv1, "12.5"},
+        {f().eecv2, "7"},
+        {f().ecolumnrinses, "4"},
+        {f().ecolumnefficiency, "87.25"},
+        {f().edwellvolumemax, "0.35"},
+        {f().edv1, "0.6"},
+        {f().edv2, "0.35"},
+        {f().edwellvolumea, "0.6"},
+        {f().edwellvolume2, "0.35"},
+        {f().edetectorvolume, "0.005"},
+        {f().edetectorvolume2, "0.002"},
+        {f().elcplate1, "12346"},
+        {f().elc_dead_time, "1.23"},
+        {f().eisotemp1, "35"},
+    };
+    for (const auto& figure : figures)
+        EXPECT_EQ(figure.field->text().toStdString(), figure.shown)
+            << figure.field->objectName().toStdString();
+    EXPECT_EQ(f().ladda1->caption().toStdString(), "formic acid");
+    EXPECT_EQ(f().laddb1->caption().toStdString(), "ammonia");
+    EXPECT_EQ(f().lruntime->caption().toStdString(), "Total Time");
+    EXPECT_EQ(f().tcolumneff->position(), 87);
 }
