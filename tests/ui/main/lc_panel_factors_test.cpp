@@ -501,3 +501,44 @@ TEST_F(LcPanelTest, EveryFigureOfTheLcPanelShowsTheMethodsValue) {
     EXPECT_EQ(f().lruntime->caption().toStdString(), "Total Time");
     EXPECT_EQ(f().tcolumneff->position(), 87);
 }
+
+// The extra-column and dwell volumes of both methods are open for typing with the advanced options
+// (white, panels enabled) and greyed without them; the compound-of-interest time, the translated
+// flow and the critical pair's resolution stay open either way.
+TEST_F(LcPanelTest, TheExtraColumnFieldsOpenWithTheAdvancedOptions) {
+    start();
+    modeller();
+    constexpr int off_field = 16245691, off_panel = 15715717;
+    for (const bool advanced : {true, false}) {
+        SCOPED_TRACE(advanced ? "advanced" : "plain");
+        adv = advanced;
+        for (QWidget* w : {static_cast<QWidget*>(f().pecv1), static_cast<QWidget*>(f().pecv2),
+                           static_cast<QWidget*>(f().ppdv1), static_cast<QWidget*>(f().ppdv2),
+                           static_cast<QWidget*>(f().pcpa), static_cast<QWidget*>(f().pp1),
+                           static_cast<QWidget*>(f().pinitialflow2)})
+            w->setEnabled(!advanced);
+        for (toolkit::Edit* e : {f().epa, f().einitialflow2, f().ecriticalpairrs}) {
+            e->setColor(0);
+            e->setFontColor(255);
+        }
+        refreshTwice();
+        for (const toolkit::Edit* e : {f().eecv1, f().eecv2, f().edv1, f().edv2})
+            EXPECT_EQ(e->color(), advanced ? white : off_field) << e->objectName().toStdString();
+        for (const toolkit::Panel* p : {f().pecv1, f().pecv2, f().ppdv1, f().ppdv2}) {
+            EXPECT_EQ(p->color(), advanced ? white : off_panel) << p->objectName().toStdString();
+            EXPECT_EQ(p->enabled(), advanced) << p->objectName().toStdString();
+        }
+        for (const toolkit::Panel* p : {f().pcpa, f().pp1}) {
+            EXPECT_EQ(p->color(), white) << p->objectName().toStdString();
+            EXPECT_TRUE(p->enabled()) << p->objectName().toStdString();
+        }
+        EXPECT_TRUE(f().pinitialflow2->enabled());
+        for (const toolkit::Edit* e : {f().epa, f().einitialflow2, f().ecriticalpairrs})
+            EXPECT_EQ(e->color(), white) << e->objectName().toStdString();
+        EXPECT_EQ(f().einitialflow2->fontColor(), 0);
+        if (advanced) {
+            EXPECT_EQ(f().epa->fontColor(), 0);
+            EXPECT_EQ(f().ecriticalpairrs->fontColor(), 0);
+        }
+    }
+}
