@@ -493,6 +493,8 @@ TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
         {"gradient time 1 (the shorter first level)", library_gradient_time_1, 25},
         {"gradient time 2", library_gradient_time_2, 50},
         {"range flow", library_flow, 1.5},
+        {"design gradient time fast", gradient_time_fast[1], 25},
+        {"design gradient time slow", gradient_time_slow[1], 50},
         {"design %B start", refresh::design_range_start_b[1], 10},
         {"design %B end", refresh::design_range_end_b[1], 90},
         {"design temperature low", design_temp_low[1], 35},
