@@ -116,6 +116,32 @@ TEST(EnterExit, AClickIntoAnInactiveWindowLeavesOneControlAndEntersTheOther) {
     EXPECT_EQ(w.log, "-b+c") << "the moves that follow are reported once each";
 }
 
+// A control freed while the window is inactive (a row of a list rebuilt) does not make the window
+// forget the control the user was in: the click that brings the window back still leaves it. A
+// freed control the user was in is left without a call.
+TEST(EnterExit, AFreedControlLeavesTheEnteredOneKnown) {
+    for (const bool free_entered : {false, true}) {
+        SCOPED_TRACE(free_entered ? "the entered control freed" : "another control freed");
+        EditWindow w;
+        auto* spare = new toolkit::Edit(&w.window);
+        spare->setBounds(0, 30, 60, 22);
+        w.a->setFocus(Qt::OtherFocusReason);
+        QWidget other;
+        other.resize(100, 50);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        w.log.clear();
+
+        delete (free_entered ? w.a : spare);
+        QTest::mouseClick(w.b, Qt::LeftButton);
+        QApplication::setActiveWindow(&w.window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        EXPECT_EQ(QApplication::focusWidget(), w.b);
+        EXPECT_EQ(w.log, free_entered ? "+b" : "-a+b");
+    }
+}
+
 TEST(EnterExit, AnotherWindowOrAPopupTakesTheFocusWithoutExit) {
     EditWindow w;
     w.a->setFocus(Qt::OtherFocusReason);
@@ -306,6 +332,17 @@ TEST(Position, ScrollBarRejectsBoundsBelowTheOtherBoundOrThePosition) {
         EXPECT_EQ(bar.position(), r.position);
         EXPECT_EQ(changes, r.changes);
     }
+    // A bar of one position: either bound may be set to the other.
+    toolkit::ScrollBar bar;
+    bar.setMin(1);
+    bar.setMax(10);
+    bar.setPosition(1);
+    EXPECT_TRUE(bar.setMax(1));
+    EXPECT_EQ(bar.max(), 1);
+    bar.setMax(10);
+    bar.setPosition(10);
+    EXPECT_TRUE(bar.setMin(10));
+    EXPECT_EQ(bar.min(), 10);
 }
 
 namespace {
@@ -522,6 +559,37 @@ TEST(FormKeys, TabReachesAGroupOfOptionsAtItsChoice) {
     EXPECT_EQ(stopsFromA(), "a2oc") << "the user chose the second option";
     options[2]->setChecked(true);
     EXPECT_EQ(stopsFromA(), "a3oc") << "then the program chose the third";
+}
+
+// A window's activation handler runs once each time the window becomes the active one, and on no
+// other event (a resize, a paint, a key).
+TEST(FormKeys, TheActivationHandlerRunsOncePerActivation) {
+    toolkit::Form form;
+    auto* central = new QWidget(&form);
+    form.setCentralWidget(central);
+    (new toolkit::Edit(central))->setBounds(10, 10, 80, 22);
+    int activations = 0;
+    form.onActivate = [&] { ++activations; };
+    form.setClientSize(200, 100);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::qWait(20);
+    EXPECT_EQ(activations, 1);
+    form.setClientSize(250, 120);
+    form.repaint();
+    QTest::keyClick(&form, Qt::Key_A);
+    QTest::qWait(20);
+    EXPECT_EQ(activations, 1);
+    QWidget other;
+    other.resize(100, 50);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::qWait(20);
+    EXPECT_EQ(activations, 2);
 }
 
 // A window closes with or without a close handler of its own; the handler runs once a close.

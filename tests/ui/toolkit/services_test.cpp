@@ -169,6 +169,7 @@ TEST(Grab, ARectangleOfTheWindowAsAPicture) {
     EXPECT_EQ(toolkit::fromQColor(image.pixelColor(40, 30)), 255); // inside the panel
     EXPECT_NE(toolkit::fromQColor(image.pixelColor(2, 2)), 255);   // beside it
     EXPECT_TRUE(toolkit::grabRect(&window, QRect()).isNull());
+    EXPECT_TRUE(toolkit::grabRect(nullptr, QRect(0, 0, 10, 10)).isNull()) << "no window, no picture";
 }
 
 TEST(Taskbar, EdgeAndRectangleFromTheScreenAndItsAvailableArea) {
