@@ -446,6 +446,58 @@ TEST(TabOrder, NextControlSkipsHiddenDisabledAndNonTabStops) {
     EXPECT_EQ(toolkit::selectNext(&w.window), w.a);
 }
 
+// A field of which at least 8 pixel rows and columns show (or all of it, when it is smaller) is a tab
+// stop; one cut off by its panel to 7 rows is not on the screen and Tab passes it.
+TEST(TabOrder, AFieldCutOffByItsPanelIsPassed) {
+    const struct {
+        const char* field;
+        QRect panel;  // in the window
+        QRect bounds; // of the field, in the panel
+        bool stop;
+    } rows[] = {
+        {"8 rows showing", {210, 0, 60, 8}, {0, 0, 60, 22}, true},
+        {"7 rows showing", {210, 0, 60, 7}, {0, 0, 60, 22}, false},
+        {"8 columns showing", {210, 0, 8, 30}, {0, 0, 60, 22}, true},
+        {"7 columns showing", {210, 0, 7, 30}, {0, 0, 60, 22}, false},
+        {"a small field, all of it showing", {210, 0, 60, 30}, {0, 0, 6, 6}, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.field);
+        EditWindow w;
+        auto* panel = new QWidget(&w.window);
+        panel->setGeometry(r.panel);
+        auto* field = new toolkit::Edit(panel);
+        field->setGeometry(r.bounds);
+        panel->show();
+        QWidget::setTabOrder(w.a, field);
+        QWidget::setTabOrder(field, w.b);
+        EXPECT_EQ(toolkit::selectNext(w.a), r.stop ? static_cast<QWidget*>(field) : w.b);
+    }
+}
+
+// With no other stop in its window, there is no next control; in a window not yet on the screen a
+// hidden or disabled control is passed as well.
+TEST(TabOrder, NoNextControlWithoutAnotherStopAndHiddenOnesPassedOffScreen) {
+    QWidget lonely;
+    auto* only = new toolkit::Edit(&lonely);
+    only->setBounds(0, 0, 60, 22);
+    (new toolkit::Panel(&lonely))->setBounds(65, 0, 30, 30);
+    lonely.resize(100, 40);
+    lonely.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lonely));
+    EXPECT_EQ(toolkit::selectNext(only), nullptr);
+
+    QWidget unshown;
+    auto* a = new toolkit::Edit(&unshown);
+    auto* b = new toolkit::Edit(&unshown);
+    auto* c = new toolkit::Edit(&unshown);
+    b->hide();
+    EXPECT_EQ(toolkit::selectNext(a), c);
+    b->show();
+    b->setEnabled(false);
+    EXPECT_EQ(toolkit::selectNext(a), c);
+}
+
 TEST(FormKeys, TheWindowFiltersKeysOnlyWhenNoControlHasTheFocus) {
     toolkit::Form form;
     auto* central = new QWidget(&form);
@@ -515,7 +567,7 @@ TEST(FormKeys, TabMovesOneStopFromEditsAndButtons) {
 
 // Tab reaches a group of options once: at its chosen option, also when the program chose it after the
 // user had been at another option of the group, or where nothing is chosen yet at the option last
-// visited; a choice in another group does not count for this one.
+// visited; a choice in another group does not count for this one, nor for an option of its own.
 TEST(FormKeys, TabReachesAGroupOfOptionsAtItsChoice) {
     toolkit::Form form;
     auto* central = new QWidget(&form);
@@ -527,21 +579,25 @@ TEST(FormKeys, TabReachesAGroupOfOptionsAtItsChoice) {
         options[i] = new toolkit::RadioButton(group);
         options[i]->setBounds(0, i * 24, 90, 20);
     }
+    auto* loose = new toolkit::RadioButton(group); // an option of its own, beside the group's
+    loose->setAutoExclusive(false);
+    loose->setBounds(0, 72, 90, 20);
     auto* other_group = new QWidget(central);
     auto* other = new toolkit::RadioButton(other_group);
     other->setBounds(0, 0, 90, 20);
     auto* c = new toolkit::Edit(central);
     a->setBounds(10, 10, 60, 22);
-    group->setGeometry(80, 10, 100, 80);
+    group->setGeometry(80, 10, 100, 95);
     other_group->setGeometry(190, 10, 100, 30);
     c->setBounds(300, 10, 60, 22);
     other->setChecked(true);
-    form.setClientSize(380, 100);
+    form.setClientSize(380, 110);
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    const std::pair<QWidget*, const char*> names[] = {{a, "a"},         {options[0], "1"}, {options[1], "2"},
-                                                      {options[2], "3"}, {other, "o"},      {c, "c"}};
+    const std::pair<QWidget*, const char*> names[] = {{a, "a"},          {options[0], "1"}, {options[1], "2"},
+                                                      {options[2], "3"}, {loose, "l"},      {other, "o"},
+                                                      {c, "c"}};
     const auto stopsFromA = [&] {
         a->setFocus(Qt::OtherFocusReason);
         std::string stops = "a";
@@ -553,12 +609,12 @@ TEST(FormKeys, TabReachesAGroupOfOptionsAtItsChoice) {
         }
         return stops;
     };
-    EXPECT_EQ(stopsFromA(), "a1oc") << "nothing chosen yet";
+    EXPECT_EQ(stopsFromA(), "a1loc") << "nothing chosen yet";
     QTest::mouseClick(options[1], Qt::LeftButton, {}, QPoint(6, 10));
     ASSERT_TRUE(options[1]->isChecked());
-    EXPECT_EQ(stopsFromA(), "a2oc") << "the user chose the second option";
+    EXPECT_EQ(stopsFromA(), "a2loc") << "the user chose the second option";
     options[2]->setChecked(true);
-    EXPECT_EQ(stopsFromA(), "a3oc") << "then the program chose the third";
+    EXPECT_EQ(stopsFromA(), "a3loc") << "then the program chose the third";
 }
 
 // A window's activation handler runs once each time the window becomes the active one, and on no
