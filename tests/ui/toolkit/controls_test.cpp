@@ -420,6 +420,10 @@ TEST(Grid, CellsByColumnAndRowWithSizes) {
     EXPECT_EQ(grid.cell(0, 0), "");
     EXPECT_EQ(grid.cell(5, 0), "");
     EXPECT_EQ(grid.cell(0, 1), ""); // nor written into the first cell of the next row
+    grid.setCell(-1, 1, "before");   // no such column either
+    EXPECT_EQ(grid.cell(4, 0), "");  // nor written into the last cell of the row before
+    grid.setCell(0, 2, "Peak 2");
+    EXPECT_EQ(grid.cell(0, 2), "Peak 2");
     EXPECT_EQ(grid.rowHeight(2), 19);
     EXPECT_EQ(grid.colWidth(1), 120);
     grid.setRowCount(6);
@@ -703,6 +707,7 @@ TEST(RichText, LongParagraphsAreBrokenAtABlankOfTheirLastQuarter) {
         {"2001 characters", QByteArray(2001, 'x'), {2000, 1}},
         {"5000 characters", QByteArray(5000, 'x'), {2000, 2000, 1000}},
         {"a blank at 1400, before the last quarter", QByteArray(1400, 'x') + ' ' + QByteArray(1100, 'x'), {2000, 501}},
+        {"a blank at 1499, just before it", QByteArray(1499, 'x') + ' ' + QByteArray(1001, 'x'), {2000, 501}},
         {"a blank at 1600, in the last quarter", QByteArray(1600, 'x') + ' ' + QByteArray(900, 'x'), {1601, 900}},
         {"words: the last blank before 2000 is at 1993", words, {1994, 806}},
         {"a short paragraph first", "short\n" + QByteArray(2001, 'x'), {5, 2000, 1}},

@@ -475,6 +475,20 @@ TEST(TabOrder, AFieldCutOffByItsPanelIsPassed) {
     }
 }
 
+// A list the window passes over (no tab stop) is passed also when it is editable: its text part hands
+// its focus on to the list.
+TEST(TabOrder, AnEditableListThatIsNoStopIsPassed) {
+    EditWindow w;
+    auto* list = new toolkit::ComboBox(&w.window);
+    list->setEditable(true);
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setGeometry(210, 0, 80, 22);
+    list->show();
+    QWidget::setTabOrder(w.a, list);
+    QWidget::setTabOrder(list, w.b);
+    EXPECT_EQ(toolkit::selectNext(w.a), w.b);
+}
+
 // With no other stop in its window, there is no next control; in a window not yet on the screen a
 // hidden or disabled control is passed as well.
 TEST(TabOrder, NoNextControlWithoutAnotherStopAndHiddenOnesPassedOffScreen) {
