@@ -269,3 +269,41 @@ TEST_F(MainWindowTest, VanDeemterViewStandsItsChartsAndBarsInPlace) {
     EXPECT_FALSE(f().ScrollBar2->visible());
     EXPECT_FALSE(f().ScrollBar3->visible());
 }
+
+// Entering the van Deemter view switches off what belongs to the result chart and the method's
+// editing: the method choices disabled, the resolution-change note, the shrink button, the oven, the
+// label lists hidden, the Compounds and My Library tabs disabled in
+// the colour of a tab not available (16101125), saving disabled; the compound bar at the first
+// compound out of those of the method, the second column's pick back at compound 1.
+TEST_F(MainWindowTest, EnteringTheVanDeemterViewSwitchesOffTheResultChartsControls) {
+    start();
+    f().lcmt->setEnabled(true);
+    f().rlcmt->setEnabled(true);
+    f().pcompounds->setEnabled(true);
+    f().pmysurmb->setEnabled(true);
+    f().SaveBtn->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{f().lreschange, f().lshrink, f().poven, f().Lelutiontemperatures,
+                                                      f().DisplayChart1, f().llabelpeaks})
+        w->setVisible(true);
+    f().pcompounds->setColor(255);
+    f().pmysurmb->setColor(255);
+    f().ScrollBar2->setMax(400);
+    f().ScrollBar2->setPosition(5);
+    results::van_deemter_compound_3 = 3;
+
+    f().rvandeem->setChecked(true);
+    ASSERT_TRUE(vi_translator_mode);
+    EXPECT_FALSE(f().lcmt->enabled());
+    EXPECT_FALSE(f().rlcmt->enabled());
+    EXPECT_FALSE(f().pcompounds->enabled());
+    EXPECT_FALSE(f().pmysurmb->enabled());
+    EXPECT_FALSE(f().SaveBtn->enabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{f().lreschange, f().lshrink, f().poven, f().Lelutiontemperatures,
+                                                      f().DisplayChart1, f().llabelpeaks})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(f().pcompounds->color(), 16101125);
+    EXPECT_EQ(f().pmysurmb->color(), 16101125);
+    EXPECT_EQ(f().ScrollBar2->position(), 1);
+    EXPECT_EQ(f().ScrollBar2->max(), engine_state->comp_no[1]);
+    EXPECT_EQ(results::van_deemter_compound_3, 1);
+}
