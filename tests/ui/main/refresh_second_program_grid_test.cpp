@@ -275,4 +275,22 @@ TEST_F(SecondGridTest, SecondTimeOfTheMeasuredRunShowsForASingleRamp) {
     }
 }
 
+// The measured second run's holds of its first three levels show as stored, each in its own row.
+TEST_F(SecondGridTest, MeasuredSecondRunShowsTheHoldsOfItsFirstLevelsAsStored) {
+    cs().method_translate = false;
+    cs().lib_active = false;
+    cs().exp_active = true;
+    refresh::right_run_slot = 4;
+    mt().setpoint_hold[4][1] = 30;
+    mt().setpoint_hold[4][2] = 45;
+    mt().setpoint_hold[4][3] = 75;
+    mt().setpoint_hold[4][4] = 600;
+    for (toolkit::Edit* e : {f().ehold21, f().ehold22, f().ehold23})
+        put(e, "1");
+    twice(refresh_second_program_grid);
+    EXPECT_EQ(text(f().ehold21), "30");
+    EXPECT_EQ(text(f().ehold22), "45");
+    EXPECT_EQ(text(f().ehold23), "75");
+}
+
 } // namespace
