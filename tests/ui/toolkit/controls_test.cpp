@@ -568,8 +568,9 @@ TEST(RichText, DamagedRtfGivesWhatWasReadWithoutFailing) {
     }
 }
 
-// The typographic words and symbols of a glossary give their characters; page furniture (headers,
-// footers), document information and destinations this reader does not know give nothing.
+// The typographic words and symbols of a glossary, and character escapes in either case, give their
+// characters; page furniture (headers, footers), document information and destinations this reader
+// does not know give nothing.
 TEST(RichText, TypographicWordsGiveTheirCharacters) {
     const struct {
         const char* rtf;
@@ -586,6 +587,7 @@ TEST(RichText, TypographicWordsGiveTheirCharacters) {
         {R"(a\line b)", "a\u2028b"},
         {R"(a\sect b)", "a\u2029b"},
         {R"(a{\header H}{\footer F}{\info{\author A}}{\*\unknown U}b)", "ab"},
+        {R"(\'a9 \'A9 \'fc\'FC 5 \'b5m 40 \'B0C)", "\u00a9 \u00a9 \u00fc\u00fc 5 \u00b5m 40 \u00b0C"}, // either case
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.rtf);
