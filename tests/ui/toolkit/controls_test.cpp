@@ -588,6 +588,8 @@ TEST(RichText, TypographicWordsGiveTheirCharacters) {
         {R"(a\sect b)", "a\u2029b"},
         {R"(a{\header H}{\footer F}{\info{\author A}}{\*\unknown U}b)", "ab"},
         {R"(\'a9 \'A9 \'fc\'FC 5 \'b5m 40 \'B0C)", "\u00a9 \u00a9 \u00fc\u00fc 5 \u00b5m 40 \u00b0C"}, // either case
+        {R"(a\'09b)", "a\tb"},
+        {R"(pH\'4z 3)", "pH 3"}, // one digit no hexadecimal one: the escape gives nothing
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.rtf);
