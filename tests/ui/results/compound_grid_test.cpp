@@ -70,8 +70,17 @@ protected:
 
 TEST_F(CompoundGridTest, PageShowsTheLibraryCompoundsOfTheScrollPosition) {
     Ui::TForm1& f = make_window();
-    results::resetgrid2(*window);
     toolkit::StringGrid& grid = *f.namegrid;
+    // Whatever layout the grid had: no fixed row, rows 18 pixels high, four columns, the first of
+    // them (the row number) out of sight.
+    grid.setColCount(2);
+    grid.setFixedRows(1);
+    grid.setDefaultRowHeight(30);
+    grid.setColWidth(0, 50);
+    results::resetgrid2(*window);
+    EXPECT_EQ(grid.fixedRows(), 0);
+    EXPECT_EQ(grid.rowHeight(0), 18);
+    EXPECT_EQ(grid.colWidth(0), 0);
     EXPECT_EQ(grid.rowCount(), results::names_per_page);
     EXPECT_EQ(grid.colCount(), 4);
     EXPECT_EQ(grid.cell(1, 0), " compound 1");
