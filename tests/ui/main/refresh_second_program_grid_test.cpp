@@ -293,4 +293,65 @@ TEST_F(SecondGridTest, MeasuredSecondRunShowsTheHoldsOfItsFirstLevelsAsStored) {
     EXPECT_EQ(text(f().ehold23), "75");
 }
 
+// Every cell of the measured second run after its first hold, in three cases: every cell it follows
+// filled and the run's times 0; none filled with times above 0; none filled with times 0. The run holds
+// 20..60 %B at levels 2..6, times of 2.5..5.5 min at levels 2..5, holds of 45 and 75 (as stored) and
+// of 90, 150 and 45 s (in minutes). A cell not written is emptied or keeps its text, as the cell goes.
+TEST_F(SecondGridTest, EachCellOfTheMeasuredRunFollowsItsCell) {
+    cs().method_translate = false;
+    cs().lib_active = false;
+    cs().exp_active = true;
+    refresh::right_run_slot = 4;
+    cs().max_pres_level2[1] = 3;
+    cs().max_pres_level2[54] = 3;
+    for (int k = 2; k <= 6; ++k)
+        mt().level_setpoint[4][k] = 10 * k;
+    const double holds[] = {0, 0, 45, 75, 90, 150, 45};
+    for (int k = 2; k <= 6; ++k)
+        mt().setpoint_hold[4][k] = holds[k];
+    using F = Ui::TForm1;
+    struct cell {
+        toolkit::Edit* F::*shown;
+        toolkit::Edit* F::*follows; // the cell whose text decides; the shown cell itself for some
+        const char* value;
+        int time_level; // a time, also written while above 0; 0 for none
+        bool emptied;   // else keeps its text when not written
+    } cells[] = {
+        {&F::pres22, &F::pres12, "20", 0, true},     {&F::ehold22, &F::ehold22, "45", 0, true},
+        {&F::pramp22, &F::pramp22, "2.5", 2, false}, {&F::ehold23, &F::ehold23, "75", 0, false},
+        {&F::pramp23, &F::pramp23, "3.5", 3, false}, {&F::pres24, &F::temp24, "40", 0, false},
+        {&F::ehold24, &F::hold24, "1.5", 0, true},   {&F::pramp24, &F::pramp24, "4.5", 4, false},
+        {&F::pres25, &F::temp25, "50", 0, false},    {&F::ehold25, &F::ehold25, "2.5", 0, false},
+        {&F::pramp25, &F::pramp25, "5.5", 5, false}, {&F::pres26, &F::pres26, "60", 0, false},
+        {&F::ehold26, &F::hold26, "0.75", 0, false},
+    };
+    struct scenario {
+        const char* name;
+        bool filled;
+        bool times;
+    } scenarios[] = {{"cells filled, times 0", true, false},
+                     {"cells empty, times above 0", false, true},
+                     {"cells empty, times 0", false, false}};
+    for (const auto& sc : scenarios) {
+        for (int k = 2; k <= 5; ++k)
+            mt().level_time[4][k] = sc.times ? k + 0.5 : 0;
+        for (const auto& c : cells) {
+            const bool own = c.follows == c.shown;
+            put(f().*c.shown, own ? (sc.filled ? "1" : "") : "kept");
+            if (!own)
+                put(f().*c.follows, sc.filled ? "1" : "");
+        }
+        twice(refresh_second_program_grid);
+        for (const auto& c : cells) {
+            const bool own = c.follows == c.shown;
+            const bool written = sc.filled || (sc.times && c.time_level > 0);
+            const std::string times_zero = c.time_level > 0 ? "0" : c.value;
+            const std::string value = sc.times ? c.value : times_zero;
+            const std::string expected = written ? value : own || c.emptied ? "" : "kept";
+            EXPECT_EQ(text(f().*c.shown), expected)
+                << sc.name << ", " << (f().*c.shown)->objectName().toStdString();
+        }
+    }
+}
+
 } // namespace
