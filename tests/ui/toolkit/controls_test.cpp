@@ -621,10 +621,11 @@ TEST(RichText, UnicodeEscapesSkipTheirStandInCharacters) {
 
 // Each emphasis, size and colour word of a glossary reaches the page the edit shows, and ends where
 // its group, its "0" form or "plain" ends it. Colour table entries are red, green and blue from 0 each:
-// an entry gives only what it names; entry 0 and entries beyond the table leave the text uncoloured.
+// an entry gives only what it names (a tint word beside them changes none); entry 0 and entries beyond
+// the table leave the text uncoloured.
 TEST(RichText, EmphasisSizeAndColourReachThePage) {
     const QByteArray rtf =
-        R"({\rtf1{\colortbl;\red0\green128\blue0;\blue255;\red17\green164\blue222;\green255;})"
+        R"({\rtf1{\colortbl;\red0\green128\blue0\ctint255;\blue255;\red17\green164\blue222;\green255;})"
         R"({\b Bold}Upright \b Thick\b0 Thin {\i Slanted}Straight {\ul Under\ulnone Over}{\ul Lined\ul0 Bare})"
         R"({\fs20 Ten}{\fs0 Twelve}{\b\i\ul\fs40 All\plain None})"
         R"(\cf1 Green\cf2 Blue\cf3 Teal\cf4 Lime\cf0 Automatic\cf9 Beyond})";
