@@ -586,7 +586,7 @@ TEST(RichText, TypographicWordsGiveTheirCharacters) {
         {R"(a\tab b)", "a\tb"},
         {R"(a\line b)", "a\u2028b"},
         {R"(a\sect b)", "a\u2029b"},
-        {R"(a{\header H}{\footer F}{\info{\author A}}{\*\unknown U}b)", "ab"},
+        {R"(a{\header H\par}{\footer F}{\info{\author A}}{\*\unknown U}b)", "ab"},
         {R"(\'a9 \'A9 \'fc\'FC 5 \'b5m 40 \'B0C)", "\u00a9 \u00a9 \u00fc\u00fc 5 \u00b5m 40 \u00b0C"}, // either case
         {R"(a\'09b)", "a\tb"},
         {R"(pH\'4z 3)", "pH 3"}, // one digit no hexadecimal one: the escape gives nothing
@@ -628,7 +628,7 @@ TEST(RichText, EmphasisSizeAndColourReachThePage) {
         R"({\rtf1{\colortbl;\red0\green128\blue0\ctint255;\blue255;\red17\green164\blue222;\green255;})"
         R"({\b Bold}Upright \b Thick\b0 Thin {\i Slanted}Straight {\ul Under\ulnone Over}{\ul Lined\ul0 Bare})"
         R"({\fs20 Ten}{\fs0 Twelve}{\b\i\ul\fs40 All\plain None})"
-        R"(\cf1 Green\cf2 Blue\cf3 Teal\cf4 Lime\cf0 Automatic\cf9 Beyond})";
+        R"(\cf1 Green\cf2 Blue\cf3 Teal\cf4 Lime\cf0 Automatic\cf5 Beyond})";
     toolkit::RichEdit edit;
     edit.loadBytes(rtf);
     const struct {
