@@ -114,6 +114,33 @@ TEST_F(OptimiserTest, SolveWithoutCompoundsComputesNothing) {
     EXPECT_EQ(undo_position[1], 2);
 }
 
+// One compound is enough to solve: the development opens and the method is computed.
+TEST_F(OptimiserTest, SolveWithOneCompoundComputesIt) {
+    cs().comp_no[1] = 1;
+    results_ready = false;
+    solve();
+    EXPECT_TRUE(results_ready);
+    for (const toolkit::Panel* tab : {f().Pconditions, f().ptechniques}) {
+        EXPECT_TRUE(tab->enabled());
+        EXPECT_EQ(tab->color(), 16481536);
+    }
+    EXPECT_TRUE(f().Ptopmiddle->visible());
+}
+
+// A method loaded after the design points were computed (an Undo, a saved translation, the defaults)
+// is a new starting point: "Design Points" is offered again, in its live blue.
+TEST_F(OptimiserTest, ALoadedMethodOffersTheDesignPointsAgain) {
+    solve();
+    designPoints();
+    ASSERT_FALSE(f().prefine->enabled());
+    build_input_string();
+    window->get_surm(window.get());
+    ASSERT_EQ(messages.size(), messages_at_start);
+    EXPECT_TRUE(f().prefine->enabled());
+    EXPECT_EQ(f().prefine->color(), 14590993);
+    EXPECT_FALSE(refine_hover_lock);
+}
+
 // The Solve button answers a mouse click on it.
 TEST_F(OptimiserTest, TheSolveButtonAnswersAClick) {
     cs().comp_no[1] = 0;

@@ -10,6 +10,8 @@
 #include "toolkit/panel.h"
 #include "toolkit/trackbar.h"
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -129,6 +131,38 @@ TEST_F(RefreshFrameTest, DesignPointLines) {
               " Design Point 1     " + std::string(" 1.8") + std::string(9 + 7 + 6 + 7, ' ') + "     10");
     EXPECT_EQ(text(f().lregion2), "kept");
     EXPECT_EQ(f().pregions->height(), 49);
+}
+
+// Six to nine design points blank the lines 7 to 10 left from an earlier, longer list; ten keep none.
+TEST_F(RefreshFrameTest, DesignPointLinesBeyondTheListAreBlanked) {
+    start();
+    modeller();
+    refine_gradient.fill(false);
+    refine_eluents.fill(false);
+    refine_temp.fill(false);
+    refine_ph.fill(false);
+    for (const int regions : {6, 9, 10}) {
+        SCOPED_TRACE(regions);
+        window_state::region_count = regions;
+        const std::vector<QLabel*> lines = {f().lregion1, f().lregion2, f().lregion3, f().lregion4,
+                                            f().lregion5, f().lregion6, f().lregion7, f().lregion8,
+                                            f().lregion9, f().lregion10};
+        const char* const prefixes[] = {" Design Point 1   ", " Design Point 2   ", " Design Point 3   ",
+                                        " Design Point 4   ", " Design Point 5   ", " Design Point 6   ",
+                                        " Design Point 7   ", " Design Point 8   ", " Desgin Point 9   ",
+                                        " Design Point 10  "};
+        for (QLabel* l : lines)
+            l->setText("earlier");
+        refreshTwice();
+        for (int i = 1; i <= 10; ++i) {
+            SCOPED_TRACE(i);
+            if (i <= regions)
+                EXPECT_EQ(text(lines[i - 1]).substr(0, 18), prefixes[i - 1]);
+            else
+                EXPECT_EQ(text(lines[i - 1]), "");
+        }
+    }
+    EXPECT_EQ(f().pregions->height(), 247) << "ten lines of 22 px below a 27 px head";
 }
 
 TEST_F(RefreshFrameTest, OneLevelMethodReadsNoLevelBeforeTheFirst) {
