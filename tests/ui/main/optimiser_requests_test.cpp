@@ -133,12 +133,23 @@ TEST_F(OptimiserTest, ALoadedMethodOffersTheDesignPointsAgain) {
     solve();
     designPoints();
     ASSERT_FALSE(f().prefine->enabled());
+    // The development of the method on screen, done at another time grid, with its ruggedness.
+    window_state::ruggedness_ready[1] = true;
+    window_state::start_hold_end_done[1] = true;
+    robust_requested[1] = true;
+    gradient_step[1] = 3;
     build_input_string();
     window->get_surm(window.get());
     ASSERT_EQ(messages.size(), messages_at_start);
     EXPECT_TRUE(f().prefine->enabled());
     EXPECT_EQ(f().prefine->color(), 14590993);
     EXPECT_FALSE(refine_hover_lock);
+    // None of that development belongs to the loaded method; its design points step 0.1 min again.
+    EXPECT_FALSE(window_state::design_points_ready[1]);
+    EXPECT_FALSE(window_state::ruggedness_ready[1]);
+    EXPECT_FALSE(window_state::start_hold_end_done[1]);
+    EXPECT_FALSE(robust_requested[1]);
+    EXPECT_EQ(gradient_step[1], 1);
 }
 
 // The Solve button answers a mouse click on it.
