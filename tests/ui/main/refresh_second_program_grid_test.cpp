@@ -354,4 +354,45 @@ TEST_F(SecondGridTest, EachCellOfTheMeasuredRunFollowsItsCell) {
     }
 }
 
+// The library run's cells from level 4 on each follow their own text (a time also while above 0): the
+// run holds 40..60 %B at levels 4..6, times of 4.5 and 5.5 min, a flow of 0.75 mL/min at level 11 and
+// of 0.125 at level 12 (R1 and R2: one and two decimals, halves to even).
+TEST_F(SecondGridTest, EachLaterCellOfTheLibraryRunFollowsItsOwnText) {
+    cs().method_translate = false;
+    cs().lib_active = true;
+    cs().exp_active = false;
+    cs().max_pres_level2[1] = 3;
+    cs().max_pres_level2[54] = 3;
+    for (int k = 4; k <= 6; ++k)
+        mt().level_setpoint[2][k] = 10 * k;
+    mt().level_flow[2][11] = 0.75;
+    mt().level_flow[2][12] = 0.125;
+    using F = Ui::TForm1;
+    struct cell {
+        toolkit::Edit* F::*shown;
+        const char* value;
+        int time_level;
+    } cells[] = {{&F::pres24, "40", 0},   {&F::pramp24, "4.5", 4}, {&F::pres25, "50", 0},
+                 {&F::ehold25, "0.8", 0}, {&F::pramp25, "5.5", 5}, {&F::pres26, "60", 0},
+                 {&F::ehold26, "0.12", 0}};
+    struct scenario {
+        const char* name;
+        const char* before;
+        bool times;
+    } scenarios[] = {{"filled, times 0", "1", false}, {"empty, times above 0", "", true}};
+    for (const auto& sc : scenarios) {
+        for (int k = 4; k <= 5; ++k)
+            mt().level_time[2][k] = sc.times ? k + 0.5 : 0;
+        for (const auto& c : cells)
+            put(f().*c.shown, sc.before);
+        twice(refresh_second_program_grid);
+        for (const auto& c : cells) {
+            const bool written = *sc.before != '\0' || (sc.times && c.time_level > 0);
+            const std::string value = c.time_level > 0 && !sc.times ? "0" : c.value;
+            EXPECT_EQ(text(f().*c.shown), written ? value : "")
+                << sc.name << ", " << (f().*c.shown)->objectName().toStdString();
+        }
+    }
+}
+
 } // namespace
