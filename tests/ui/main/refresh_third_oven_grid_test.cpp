@@ -225,6 +225,36 @@ TEST_F(RefreshTest, SecondColumnLooksComputedOrEditable) {
     EXPECT_EQ(f().Inlet2->fontColor(), look::red);
 }
 
+// The second column's length, diameter and film are the system's while it corrects the length, and
+// in a GCxGC set-up unless the goal is Custom; otherwise the user types them.
+TEST_F(RefreshTest, SecondColumnDimensionsFixedOrEditable) {
+    const struct {
+        bool correct_length, gcxgc, custom, fixed;
+    } rows[] = {{true, false, true, true},
+                {false, true, false, true},
+                {false, true, true, false},
+                {false, false, false, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.correct_length << r.gcxgc << r.custom);
+        cs().correct_length = r.correct_length;
+        cs().gcxgc = r.gcxgc;
+        cs().custom[1] = r.custom;
+        f().Plengthp2->show();
+        twice(refresh_third_oven_grid);
+        for (toolkit::Edit* e : {f().Length2, f().Diameter2, f().Film2}) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            EXPECT_EQ(e->color(), r.fixed ? look::computed : look::white);
+            EXPECT_EQ(e->fontColor(), r.fixed ? look::computed_text : look::black);
+        }
+        for (toolkit::Panel* p : {f().Plength2, f().pdiameter2, f().pfilm2}) {
+            SCOPED_TRACE(p->objectName().toStdString());
+            EXPECT_EQ(p->isEnabled(), !r.fixed);
+            EXPECT_EQ(p->color(), r.fixed ? look::computed : look::white);
+        }
+        EXPECT_EQ(f().Plengthp2->isHidden(), !r.fixed) << "the length pointer goes with a typed length";
+    }
+}
+
 TEST_F(RefreshTest, FlowCalculatorPointerStandsBesideTheHeldQuantity) {
     f().pflow5->setTop(10);
     f().plinear5->setTop(40);
