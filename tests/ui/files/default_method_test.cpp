@@ -6,6 +6,8 @@
 #include "lc/column_captions.h"
 #include "toolkit/panel.h"
 
+#include <QTest>
+
 using namespace engine;
 
 TEST_F(FilesTest, SavingTheDefaultsWritesNineLinesAndRestoringLoadsThem) {
@@ -47,6 +49,31 @@ TEST_F(FilesTest, SavingTheDefaultsWritesNineLinesAndRestoringLoadsThem) {
     start();
     EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250);
     EXPECT_EQ(messages.size(), 0u);
+}
+
+// The same sequence as the user meets it: each button of the bar and of the question answers a mouse
+// click. "No" writes nothing, "Save" writes the 250 mm column, "Restore" brings it back over a 50 mm one.
+TEST_F(FilesTest, TheDefaultMethodButtonsAnswerMouseClicks) {
+    startInDataFolder();
+    const auto click = [](toolkit::Panel* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+    engine_state->lengths[1] = 250;
+    click(f().pfcorg);
+    EXPECT_TRUE(f().ppdefault->visible());
+    click(f().pdefaultno);
+    EXPECT_FALSE(f().ppdefault->visible());
+    EXPECT_FALSE(QFile::exists(files::default_method_file));
+
+    click(f().pfcorg);
+    click(f().psavedefault);
+    EXPECT_FALSE(f().ppdefault->visible());
+    EXPECT_EQ(linesOf(files::default_method_file).size(), 9);
+
+    engine_state->lengths[1] = 50;
+    click(f().pfctra);
+    EXPECT_DOUBLE_EQ(engine_state->lengths[1], 250);
+    EXPECT_TRUE(messages.empty());
 }
 
 // Without a default file (or with one too short to hold a method) "Restore" returns to the method the

@@ -583,6 +583,65 @@ TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
     EXPECT_EQ(f().ptempcover->left(), 490);
 }
 
+// The method holds four pH levels and two gradient programs. A library of five pH runs on each eluent
+// gives the method the first four pH values (eluent B's, read last: 9, 10, 10.5, 11) and keeps the fifth
+// in the library's table only; its two gradients fill the method's first two programs. Slot 2's pH and
+// slot 3's program, set beforehand, stay as they were.
+TEST_F(FilesTest, AFivePhRunLibraryFillsFourPhLevelsAndTwoProgramsAndNothingBeyond) {
+    const char* const five_runs = "Vantor C18\n"
+                                  "Five\n"
+                                  "100,3,2.7\n"
+                                  "1,1,aqueous,100\n"
+                                  "1,1,acetonitrile\n"
+                                  "1,5,formate,10,1,3,20,2,4,30,3,5,40,4,6,50,5,7,off,on\n"
+                                  "1,5,ammonia,7,3,9,8,4,10,9,5,10.5,10,6,11,11,7,11.5\n"
+                                  "1,35\n"
+                                  "Reversed-Phase\n"
+                                  "3,3,0.7,0.02\n"
+                                  "Gradient 1\n"
+                                  "25,10,1.5\n"
+                                  "10,50,1.5\n"
+                                  "0,90,1.5\n"
+                                  "Gradient 2\n"
+                                  "50,20,2\n"
+                                  "20,50,2\n"
+                                  "0,80,2\n"
+                                  "Library\n"
+                                  "5\n"
+                                  "end\n";
+    startInDataFolder();
+    common_stuff& cs = *engine_state;
+    method_table_block& mt = *method_table;
+    cs.ph_level[2][1] = 6.5;
+    mt.level_time[3][1] = 7;
+    mt.level_setpoint[3][1] = 33;
+    mt.level_flow[3][1] = 0.4;
+    writeDataFile("a.mlc", five_runs);
+    window->get_lclibraries(window.get());
+    ASSERT_TRUE(messages.empty());
+    ASSERT_EQ(cs.slv_ba_runs[1], 5);
+
+    const struct {
+        const char* name;
+        double got, expected;
+    } numbers[] = {
+        {"pH 1", cs.ph_level[1][1], 9},
+        {"pH 2", cs.ph_level[1][2], 10},
+        {"pH 3", cs.ph_level[1][3], 10.5},
+        {"pH 4", cs.ph_level[1][4], 11},
+        {"A additive pH run 5", library_condition_values_1[1][5], 7},
+        {"B additive pH run 5", library_condition_values_3[1][5], 11.5},
+        {"slot 2 pH", cs.ph_level[2][1], 6.5},
+        {"program 2 time", mt.level_time[2][1], 50},
+        {"program 2 %B", mt.level_setpoint[2][3], 80},
+        {"slot 3 time", mt.level_time[3][1], 7},
+        {"slot 3 %B", mt.level_setpoint[3][1], 33},
+        {"slot 3 flow", mt.level_flow[3][1], 0.4},
+    };
+    for (const auto& n : numbers)
+        EXPECT_DOUBLE_EQ(n.got, n.expected) << n.name;
+}
+
 // Choosing a library starts the design's gradient-time range at the library's two reference times
 // (20.25 and 60.5 min on its own 150 mm column), also when a longer column had scaled the range of the
 // library before: the range never stays at 0 min or at the other column's times.

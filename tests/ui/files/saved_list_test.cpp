@@ -120,6 +120,16 @@ TEST_F(FilesTest, DataFilesOfEverySizeAreReadWhole) {
     }
 }
 
+// A file that opens as an ordinary file but whose reading fails (the process's own memory at address
+// 0 answers every read with an input/output error) is refused with the reason, not read for ever.
+TEST_F(FilesTest, AFileWhoseReadingFailsIsRefusedWithTheReason) {
+    startInDataFolder();
+    const files::data_bytes read = files::load_data_bytes(QStringLiteral("/proc/self/mem"), 1 << 20);
+    EXPECT_EQ(read.state, files::read_result::unreadable);
+    EXPECT_EQ(read.reason, "the disk reported a read error");
+    EXPECT_TRUE(read.bytes.isEmpty());
+}
+
 TEST_F(FilesTest, SaveOverwriteAndDeleteRoundTripThroughTheFile) {
     startInDataFolder();
     const QDate day_before_saving = QDate::currentDate();
