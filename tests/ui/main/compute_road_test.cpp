@@ -337,6 +337,24 @@ TEST_F(UndoHistoryTest, NothingIsRecordedOutsideTheModellerOrBeyond2000Entries) 
     EXPECT_EQ(cs().lengths[1], 120);
 }
 
+// A method loaded from outside the history (a saved translation, the defaults), here the newest entry's
+// own method, ends the earlier history: there is nothing to undo or redo after it, and Redo brings no
+// earlier method back.
+TEST_F(UndoHistoryTest, ALoadedMethodEndsTheEarlierHistory) {
+    begin();
+    scan_text = undo_history[1][3];
+    window->get_surm(window.get());
+    ASSERT_EQ(messages.size(), messages_at_start);
+    EXPECT_EQ(cs().lengths[1], 90);
+    EXPECT_EQ(undo_count[1], 0);
+    EXPECT_EQ(undo_position[1], 0);
+    EXPECT_FALSE(f().ppundo->enabled());
+    EXPECT_FALSE(f().ppredo->enabled());
+    EXPECT_EQ(f().predo->color(), 4281453);
+    window->predoClick(window.get());
+    EXPECT_EQ(cs().lengths[1], 90);
+}
+
 TEST_F(UndoHistoryTest, ButtonsGreyAtTheEndsOfTheHistoryAndHoverLeavesAGreyedUndo) {
     begin();
     window->reset_screena(window.get());

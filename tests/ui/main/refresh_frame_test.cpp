@@ -133,6 +133,25 @@ TEST_F(RefreshFrameTest, DesignPointLines) {
     EXPECT_EQ(f().pregions->height(), 49);
 }
 
+// With every factor refined the line shows, right-aligned in its column, the resolution (4 wide), the
+// gradient end (9), %B (7; the default method's eluent B is pure acetonitrile), temperature (6), pH (7)
+// and the additive (7).
+TEST_F(RefreshFrameTest, DesignPointLineWithEveryFactorRefined) {
+    start();
+    modeller();
+    window_state::region_count = 1;
+    refine_gradient[1] = refine_eluents[1] = refine_temp[1] = refine_ph[1] = true;
+    group_min_resolution[1][1] = 1.84;
+    cs().max_pres_level2[1] = 2;
+    method_table->level_time[1][1] = 12.5;
+    method_table->level_temp[1][1] = 40;
+    cs().ph_level[1][1] = 4.5;
+    cs().paa_level[1][1] = 10;
+    refreshTwice();
+    EXPECT_EQ(text(f().lregion1), " Design Point 1     " + std::string(" 1.8") + "     12.5" + "    100" +
+                                      "    40" + "    4.5" + "     10");
+}
+
 // Six to nine design points blank the lines 7 to 10 left from an earlier, longer list; ten keep none.
 TEST_F(RefreshFrameTest, DesignPointLinesBeyondTheListAreBlanked) {
     start();
