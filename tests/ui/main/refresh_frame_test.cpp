@@ -226,6 +226,26 @@ TEST_F(RefreshFrameTest, LooksOfTheLcPanel) {
     EXPECT_EQ(f().epha->fontColor(), 0);
 }
 
+// Two pH runs already span a range the pH field is judged by; a single run gives none and the field
+// reads as computed.
+TEST_F(RefreshFrameTest, ThePhFieldIsJudgedByTheLibrarysRangeFromTwoRuns) {
+    start();
+    modeller();
+    refine_ph[1] = false;
+    library_ph_on = true;
+    library_condition_values_1[1][1] = 3;
+    library_condition_values_1[1][2] = 7;
+    cs().ph_level[1][1] = 8;
+    const struct { int runs, face, font; } rows[] = {{1, 15848599, 9257984}, {2, 65535, 16711935}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.runs);
+        cs().slv_aa_runs[1] = r.runs;
+        refreshTwice();
+        EXPECT_EQ(f().epha->color(), r.face);
+        EXPECT_EQ(f().epha->fontColor(), r.font);
+    }
+}
+
 TEST_F(RefreshFrameTest, EluentLabelsAndTheOneHundredPercentEluentB) {
     start();
     modeller();
