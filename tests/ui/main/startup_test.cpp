@@ -233,6 +233,7 @@ TEST_F(MainWindowTest, StartUpLaysOutTheProgramPanels) {
     EXPECT_EQ(f().ppundo2->top(), 146 - 49);
     EXPECT_EQ(f().ppredo2->top(), 146 - 49);
     EXPECT_FALSE(f().ppsolve2->visible());
+    EXPECT_TRUE(f().Select_MT_FC->isHidden()) << "the translator and flow-calculator selector is not offered";
 }
 
 // What the start-up leaves for the calculations that follow: the third column's regulation and flow
