@@ -377,28 +377,33 @@ TEST_F(FilesTest, ALoadedLibrarySetsTheSlotsConditionsAndCompounds) {
     EXPECT_EQ(f().pternarycover->left(), 10);
 }
 
+// The gradient counts and two reference gradients of three levels each, a level as its time, %B and
+// flow: 25, 10 and 0 min at 10, 50 and 90 %B and 1.5 mL/min; 50, 20 and 0 min at 20, 50 and 80 %B
+// and 2 mL/min.
+const std::string three_level_gradients = "3,3,0.7,0.02\n"
+                                          "Gradient 1\n"
+                                          "25,10,1.5\n"
+                                          "10,50,1.5\n"
+                                          "0,90,1.5\n"
+                                          "Gradient 2\n"
+                                          "50,20,2\n"
+                                          "20,50,2\n"
+                                          "0,80,2\n";
+
 // A library of two parts and two conditions in every eluent and additive, two temperatures and three
 // gradient levels, loaded over the small one: every count, name and value of its header replaces the
 // small library's, and the page shows each condition text.
 TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
-    const char* const rich = "Vantor C18\n"
-                             "Rich\n"
-                             "100,3,2.7\n"
-                             "2,2,aqueous,100,90,methanol,0,10\n"
-                             "2,2,acetonitrile,60,40,propanol,40,60\n"
-                             "2,2,formate,10,1,3,20,2,4,acetate,5,0,5,6,0,6,on,off\n"
-                             "2,2,ammonia,7,3,9,8,4,10,tris,1,1,8,2,2,8.5\n"
-                             "2,35,55\n"
-                             "Normal-Phase\n"
-                             "3,3,0.7,0.02\n"
-                             "Gradient 1\n"
-                             "25,10,1.5\n"
-                             "10,50,1.5\n"
-                             "0,90,1.5\n"
-                             "Gradient 2\n"
-                             "50,20,2\n"
-                             "20,50,2\n"
-                             "0,80,2\n"
+    const std::string rich = std::string("Vantor C18\n"
+                                         "Rich\n"
+                                         "100,3,2.7\n"
+                                         "2,2,aqueous,100,90,methanol,0,10\n"
+                                         "2,2,acetonitrile,60,40,propanol,40,60\n"
+                                         "2,2,formate,10,1,3,20,2,4,acetate,5,0,5,6,0,6,on,off\n"
+                                         "2,2,ammonia,7,3,9,8,4,10,tris,1,1,8,2,2,8.5\n"
+                                         "2,35,55\n"
+                                         "Normal-Phase\n") +
+                             three_level_gradients +
                              "Library\n"
                              "8\n"
                              "end\n";
@@ -420,7 +425,7 @@ TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
     f().lswitch->setVisible(true);
     f().ltitle->setCaption(QStringLiteral("Mine"));
     slot_titles[1] = "Mine";
-    writeDataFile("a.mlc", rich);
+    writeDataFile("a.mlc", rich.c_str());
     window->get_lclibraries(window.get());
     EXPECT_TRUE(messages.empty());
 
@@ -588,24 +593,16 @@ TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
 // in the library's table only; its two gradients fill the method's first two programs. Slot 2's pH and
 // slot 3's program, set beforehand, stay as they were.
 TEST_F(FilesTest, AFivePhRunLibraryFillsFourPhLevelsAndTwoProgramsAndNothingBeyond) {
-    const char* const five_runs = "Vantor C18\n"
-                                  "Five\n"
-                                  "100,3,2.7\n"
-                                  "1,1,aqueous,100\n"
-                                  "1,1,acetonitrile\n"
-                                  "1,5,formate,10,1,3,20,2,4,30,3,5,40,4,6,50,5,7,off,on\n"
-                                  "1,5,ammonia,7,3,9,8,4,10,9,5,10.5,10,6,11,11,7,11.5\n"
-                                  "1,35\n"
-                                  "Reversed-Phase\n"
-                                  "3,3,0.7,0.02\n"
-                                  "Gradient 1\n"
-                                  "25,10,1.5\n"
-                                  "10,50,1.5\n"
-                                  "0,90,1.5\n"
-                                  "Gradient 2\n"
-                                  "50,20,2\n"
-                                  "20,50,2\n"
-                                  "0,80,2\n"
+    const std::string five_runs = std::string("Vantor C18\n"
+                                              "Five\n"
+                                              "100,3,2.7\n"
+                                              "1,1,aqueous,100\n"
+                                              "1,1,acetonitrile\n"
+                                              "1,5,formate,10,1,3,20,2,4,30,3,5,40,4,6,50,5,7,off,on\n"
+                                              "1,5,ammonia,7,3,9,8,4,10,9,5,10.5,10,6,11,11,7,11.5\n"
+                                              "1,35\n"
+                                              "Reversed-Phase\n") +
+                                  three_level_gradients +
                                   "Library\n"
                                   "5\n"
                                   "end\n";
@@ -616,7 +613,7 @@ TEST_F(FilesTest, AFivePhRunLibraryFillsFourPhLevelsAndTwoProgramsAndNothingBeyo
     mt.level_time[3][1] = 7;
     mt.level_setpoint[3][1] = 33;
     mt.level_flow[3][1] = 0.4;
-    writeDataFile("a.mlc", five_runs);
+    writeDataFile("a.mlc", five_runs.c_str());
     window->get_lclibraries(window.get());
     ASSERT_TRUE(messages.empty());
     ASSERT_EQ(cs.slv_ba_runs[1], 5);

@@ -24,18 +24,7 @@ common_stuff& cs() {
     return *engine_state;
 }
 
-class LcPanelTest : public MainWindowTest {
-protected:
-    void modeller() {
-        cs().method_translate = false;
-        vi_translator_mode = false;
-        simple_view = false;
-    }
-    void refreshTwice() {
-        window->reset_screena(window.get());
-        window->reset_screena(window.get());
-    }
-};
+class LcPanelTest : public MainWindowTest {};
 
 } // namespace
 

@@ -67,6 +67,18 @@ protected:
     }
 
     Ui::TForm1& f() { return *window->form(); }
+
+    // The modeller page on the default method (the design-point and factor controls are live there).
+    void modeller() {
+        engine::engine_state->method_translate = false;
+        engine::vi_translator_mode = false;
+        engine::simple_view = false;
+    }
+    // The page refreshed twice, as the program refreshes it after a change.
+    void refreshTwice() {
+        window->reset_screena(window.get());
+        window->reset_screena(window.get());
+    }
     QString folder() const { return folder_.path(); }
 
     std::unique_ptr<TForm1> window;

@@ -38,16 +38,6 @@ public:
 
 class RefreshFrameTest : public MainWindowTest {
 protected:
-    // The modeller page on the default method (the design-point and factor controls are live there).
-    void modeller() {
-        cs().method_translate = false;
-        vi_translator_mode = false;
-        simple_view = false;
-    }
-    void refreshTwice() {
-        window->reset_screena(window.get());
-        window->reset_screena(window.get());
-    }
     static std::string text(const QLineEdit* e) { return e->text().toStdString(); }
     static std::string text(const QLabel* l) { return l->text().toStdString(); }
 };

@@ -9,8 +9,17 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <span>
 
 namespace {
+
+// The grid cells of the columns given, blanked so that the refresh has to write each one.
+void blank(std::initializer_list<std::span<toolkit::Edit* const>> columns) {
+    for (const auto column : columns)
+        for (auto* e : column)
+            e->setText(QStringLiteral(" "));
+}
 
 struct LayoutRow {
     int steps1, steps54;
@@ -95,12 +104,7 @@ TEST_F(RefreshTest, FirstGridValuesInTheCellsInUse) {
     const std::array<toolkit::Edit*, 4> b_cells{f().pres11, f().pres12, f().pres13, f().pres14};
     const std::array<toolkit::Edit*, 4> flows{f().ehold11, f().ehold12, f().ehold13, f().ehold14};
     const std::array<toolkit::Edit*, 3> times{f().pramp11, f().pramp12, f().pramp13};
-    for (auto* e : b_cells)
-        put(e, " ");
-    for (auto* e : flows)
-        put(e, " ");
-    for (auto* e : times)
-        put(e, " ");
+    blank({b_cells, flows, times});
     put(f().pres15, "");
     put(f().ehold15, "");
     put(f().pramp14, "");
@@ -207,12 +211,7 @@ TEST_F(RefreshTest, AnEightStepProgramFillsEveryCellOfTheFirstGrid) {
                                               f().ehold15, f().ehold16, f().ehold17, f().ehold18};
     const std::array<toolkit::Edit*, 7> times{f().pramp11, f().pramp12, f().pramp13, f().pramp14,
                                               f().pramp15, f().pramp16, f().pramp17};
-    for (auto* e : b_cells)
-        put(e, " ");
-    for (auto* e : flows)
-        put(e, " ");
-    for (auto* e : times)
-        put(e, " ");
+    blank({b_cells, flows, times});
     twice(refresh_program_panels);
     const char* b[] = {"10", "20", "30", "40", "50", "60", "70", "80"};
     const char* flow[] = {"0.25", "0.5", "0.75", "1", "1.25", "1.5", "1.75", "2"};

@@ -50,6 +50,35 @@ toolkit::ChartSeries* labelSeries(toolkit::Chart& chart, int width, int height, 
     return marks;
 }
 
+// A white chart of 400 by 300 pixels with fixed axes: the bottom one from `from` to `to` min, the
+// left one from 0 to 10.
+void whiteChart(toolkit::Chart& chart, double from = 0, double to = 10) {
+    chart.resize(400, 300);
+    chart.setColor(16777215); // white
+    chart.bottomAxis().setAutomatic(false);
+    chart.leftAxis().setAutomatic(false);
+    chart.bottomAxis().setMinMax(from, to);
+    chart.leftAxis().setMinMax(0, 10);
+}
+
+// A series of blue bars on the chart, each the given percentage of its share of the bottom axis wide.
+toolkit::ChartSeries* blueBars(toolkit::Chart& chart, int width_percent) {
+    auto* bars = chart.addSeries(toolkit::SeriesKind::Bar, "BarSeries1");
+    bars->setColor(16711680); // blue
+    bars->setBarWidthPercent(width_percent);
+    return bars;
+}
+
+// Whether the drawn pixel at x min and height y of a chart made by whiteChart is blue.
+bool blueAt(const toolkit::Chart& chart, const QImage& image, double x, double y, double from = 0,
+            double to = 10) {
+    const QRectF plot =
+        chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
+    const QPoint p(qRound(plot.left() + (x - from) / (to - from) * plot.width()),
+                   qRound(plot.bottom() - y / 10 * plot.height()));
+    return countColor(image.copy(QRect(p, QSize(1, 1))), Qt::blue) == 1;
+}
+
 } // namespace
 
 TEST(ChartAxis, BoundsAreSetOneAtATimeAgainstTheOtherBound) {
@@ -468,25 +497,11 @@ TEST(ChartAxis, ASideAxisIsDrawnWithASeriesOrATitle) {
 // to 5.5 min) on an axis of 0 to 10 min, and the chart shows its own colour between them.
 TEST(ChartDrawing, BarsFillTheirShareUpToTheirNeighbours) {
     toolkit::Chart chart;
-    chart.resize(400, 300);
-    chart.setColor(16777215); // white
-    chart.bottomAxis().setAutomatic(false);
-    chart.leftAxis().setAutomatic(false);
-    chart.bottomAxis().setMinMax(0, 10);
-    chart.leftAxis().setMinMax(0, 10);
-    auto* bars = chart.addSeries(toolkit::SeriesKind::Bar, "BarSeries1");
-    bars->setColor(16711680); // blue
-    bars->setBarWidthPercent(100);
+    whiteChart(chart);
+    auto* bars = blueBars(chart, 100);
     for (double x : {2.0, 4.0, 5.0})
         bars->addXY(x, 8);
     const QImage image = chart.toImage();
-    const QRectF plot =
-        chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
-    const auto blue_at = [&](double x, double y) {
-        const QPoint p(qRound(plot.left() + x / 10 * plot.width()),
-                       qRound(plot.bottom() - y / 10 * plot.height()));
-        return countColor(image.copy(QRect(p, QSize(1, 1))), Qt::blue) == 1;
-    };
     const struct {
         double x, y;
         bool blue;
@@ -498,7 +513,7 @@ TEST(ChartDrawing, BarsFillTheirShareUpToTheirNeighbours) {
     };
     for (const auto& p : probes) {
         SCOPED_TRACE(testing::Message() << p.x << " min, " << p.y);
-        EXPECT_EQ(blue_at(p.x, p.y), p.blue);
+        EXPECT_EQ(blueAt(chart, image, p.x, p.y), p.blue);
     }
     // The chart's colour is its face, around the plot too.
     chart.setColor(65535); // yellow
@@ -510,25 +525,15 @@ TEST(ChartDrawing, BarsFillTheirShareUpToTheirNeighbours) {
 // 6.5 to 7.5 min), not the third of the axis each would get.
 TEST(ChartDrawing, TheClosestBarsSetTheWidthWhereverTheyStand) {
     toolkit::Chart chart;
-    chart.resize(400, 300);
-    chart.setColor(16777215); // white
-    chart.bottomAxis().setAutomatic(false);
-    chart.leftAxis().setAutomatic(false);
-    chart.bottomAxis().setMinMax(0, 10);
-    chart.leftAxis().setMinMax(0, 10);
-    auto* bars = chart.addSeries(toolkit::SeriesKind::Bar, "BarSeries1");
-    bars->setColor(16711680); // blue
-    bars->setBarWidthPercent(100);
+    whiteChart(chart);
+    auto* bars = blueBars(chart, 100);
     for (double x : {2.0, 3.0, 7.0})
         bars->addXY(x, 8);
     const QImage image = chart.toImage();
-    const QRectF plot =
-        chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
     for (const auto& [x, blue] : {std::pair{1.6, true}, {3.4, true}, {6.6, true}, {7.4, true}, {1.3, false},
                                   {3.7, false}, {6.3, false}, {7.7, false}}) {
         SCOPED_TRACE(x);
-        const QPoint p(qRound(plot.left() + x / 10 * plot.width()), qRound(plot.bottom() - 0.4 * plot.height()));
-        EXPECT_EQ(countColor(image.copy(QRect(p, QSize(1, 1))), Qt::blue) == 1, blue);
+        EXPECT_EQ(blueAt(chart, image, x, 4), blue);
     }
 }
 
@@ -536,25 +541,15 @@ TEST(ChartDrawing, TheClosestBarsSetTheWidthWhereverTheyStand) {
 // 20 min get 5 min each, of which 50 % is 2.5 min (10.75 to 13.25 and 16.75 to 19.25 min).
 TEST(ChartDrawing, BarsFarApartFillTheirShareOfTheAxis) {
     toolkit::Chart chart;
-    chart.resize(400, 300);
-    chart.setColor(16777215); // white
-    chart.bottomAxis().setAutomatic(false);
-    chart.leftAxis().setAutomatic(false);
-    chart.bottomAxis().setMinMax(10, 20);
-    chart.leftAxis().setMinMax(0, 10);
-    auto* bars = chart.addSeries(toolkit::SeriesKind::Bar, "BarSeries1");
-    bars->setColor(16711680); // blue
-    bars->setBarWidthPercent(50);
+    whiteChart(chart, 10, 20);
+    auto* bars = blueBars(chart, 50);
     bars->addXY(12, 8);
     bars->addXY(18, 8);
     const QImage image = chart.toImage();
-    const QRectF plot =
-        chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
     for (const auto& [x, blue] : {std::pair{10.9, true}, {13.1, true}, {16.9, true}, {19.1, true},
                                   {10.6, false}, {13.4, false}, {16.6, false}, {19.4, false}}) {
         SCOPED_TRACE(x);
-        const QPoint p(qRound(plot.left() + (x - 10) / 10 * plot.width()), qRound(plot.bottom() - 0.4 * plot.height()));
-        EXPECT_EQ(countColor(image.copy(QRect(p, QSize(1, 1))), Qt::blue) == 1, blue);
+        EXPECT_EQ(blueAt(chart, image, x, 4, 10, 20), blue);
     }
 }
 
@@ -564,12 +559,7 @@ TEST(ChartDrawing, PointMarkersAreAsWideAsSet) {
     for (const int size : {6, 16}) {
         SCOPED_TRACE(size);
         toolkit::Chart chart;
-        chart.resize(400, 300);
-        chart.setColor(16777215); // white
-        chart.bottomAxis().setAutomatic(false);
-        chart.leftAxis().setAutomatic(false);
-        chart.bottomAxis().setMinMax(0, 10);
-        chart.leftAxis().setMinMax(0, 10);
+        whiteChart(chart);
         auto* dots = chart.addSeries(toolkit::SeriesKind::Point, "Series1");
         dots->setColor(16711680); // blue
         dots->setPointerSize(size);

@@ -24,6 +24,22 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// A panel and a label of one size, dressed alike: white caption on blue.
+void dressAlike(toolkit::Panel& panel, toolkit::Label& label, int width, int height, const char* caption) {
+    for (auto* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&label)})
+        w->setGeometry(0, 0, width, height);
+    panel.setColor(14590993);
+    label.setColor(14590993);
+    panel.setFontColor(16777215);
+    label.setFontColor(16777215);
+    panel.setCaption(caption);
+    label.setCaption(caption);
+}
+
+} // namespace
+
 TEST(Colors, IntegersAreRedPlus256GreenPlus65536Blue) {
     struct Row {
         int value;
@@ -184,14 +200,7 @@ TEST(Looks, PanelCaptionIsCentredLikeALabelCaption) {
         panel.setBevel(toolkit::Bevel::None);
         toolkit::Label label;
         label.setAlignment(Qt::AlignCenter);
-        for (auto* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&label)})
-            w->setGeometry(0, 0, 120, height);
-        panel.setColor(14590993);
-        label.setColor(14590993);
-        panel.setFontColor(16777215);
-        label.setFontColor(16777215);
-        panel.setCaption("Solve");
-        label.setCaption("Solve");
+        dressAlike(panel, label, 120, height, "Solve");
         const auto rows = inkRows(panel);
         EXPECT_GE(rows.first, 0);
         EXPECT_EQ(rows, inkRows(label));
@@ -218,14 +227,7 @@ TEST(Looks, PanelCaptionStandsWhereACentredLabelsCaptionStands) {
                 panel.setBevel(bevel);
                 toolkit::Label label;
                 label.setAlignment(Qt::AlignCenter);
-                for (auto* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&label)})
-                    w->setGeometry(0, 0, width, 24);
-                panel.setColor(14590993);
-                label.setColor(14590993);
-                panel.setFontColor(16777215);
-                label.setFontColor(16777215);
-                panel.setCaption(caption);
-                label.setCaption(caption);
+                dressAlike(panel, label, width, 24, caption);
                 const QList<QPoint> inked = ink(panel);
                 EXPECT_GT(inked.size(), 10);
                 EXPECT_EQ(inked, ink(label));
@@ -250,14 +252,7 @@ TEST(Looks, APanelCaptionToOneSideKeepsTwoPixelsFromTheEdge) {
         panel.setCaptionAlignment(side | Qt::AlignVCenter);
         toolkit::Label label;
         label.setAlignment(side | Qt::AlignVCenter);
-        for (auto* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&label)})
-            w->setGeometry(0, 0, 120, 24);
-        panel.setColor(14590993);
-        label.setColor(14590993);
-        panel.setFontColor(16777215);
-        label.setFontColor(16777215);
-        panel.setCaption("Solve");
-        label.setCaption("Solve");
+        dressAlike(panel, label, 120, 24, "Solve");
         QList<QPoint> moved = ink(label);
         ASSERT_GT(moved.size(), 10);
         for (QPoint& p : moved)

@@ -49,6 +49,14 @@ void sendFocus(QWidget* w, QEvent::Type type, Qt::FocusReason reason) {
     QApplication::sendEvent(w, &event);
 }
 
+// Another window of 100 by 50 pixels, shown and made the active one.
+void activateAnother(QWidget& other) {
+    other.resize(100, 50);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+}
+
 } // namespace
 
 TEST(EnterExit, FocusMovesBetweenControlsFireExitThenEnter) {
@@ -99,10 +107,7 @@ TEST(EnterExit, AClickIntoAnInactiveWindowLeavesOneControlAndEntersTheOther) {
     EditWindow w;
     w.a->setFocus(Qt::OtherFocusReason);
     QWidget other;
-    other.resize(100, 50);
-    other.show();
-    QApplication::setActiveWindow(&other);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_NO_FATAL_FAILURE(activateAnother(other));
     w.log.clear();
 
     QTest::mouseClick(w.b, Qt::LeftButton);
@@ -127,10 +132,7 @@ TEST(EnterExit, AFreedControlLeavesTheEnteredOneKnown) {
         spare->setBounds(0, 30, 60, 22);
         w.a->setFocus(Qt::OtherFocusReason);
         QWidget other;
-        other.resize(100, 50);
-        other.show();
-        QApplication::setActiveWindow(&other);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_NO_FATAL_FAILURE(activateAnother(other));
         w.log.clear();
 
         delete (free_entered ? w.a : spare);
@@ -148,10 +150,7 @@ TEST(EnterExit, AnotherWindowOrAPopupTakesTheFocusWithoutExit) {
     w.log.clear();
 
     QWidget other;
-    other.resize(100, 50);
-    other.show();
-    QApplication::setActiveWindow(&other);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_NO_FATAL_FAILURE(activateAnother(other));
     QApplication::setActiveWindow(&w.window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
     EXPECT_EQ(w.log, "");
@@ -652,10 +651,7 @@ TEST(FormKeys, TheActivationHandlerRunsOncePerActivation) {
     QTest::qWait(20);
     EXPECT_EQ(activations, 1);
     QWidget other;
-    other.resize(100, 50);
-    other.show();
-    QApplication::setActiveWindow(&other);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_NO_FATAL_FAILURE(activateAnother(other));
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::qWait(20);
