@@ -563,6 +563,22 @@ TEST(RichText, DamagedRtfGivesWhatWasReadWithoutFailing) {
     }
 }
 
+// Page furniture and document information are groups: only a group that starts with such a word is
+// left out. The same word after text or after another word of its group leaves the group's text shown.
+TEST(RichText, OnlyAGroupThatStartsWithADestinationIsLeftOut) {
+    const std::pair<const char*, const char*> rows[] = {
+        {R"({\info hidden}shown)", "shown"},
+        {R"({a \info b}c)", "a bc"},
+        {R"({\b \info x}y)", "xy"},
+    };
+    for (const auto& [rtf, text] : rows) {
+        SCOPED_TRACE(rtf);
+        QTextDocument doc;
+        doc.setHtml(toolkit::rtfToHtml(rtf));
+        EXPECT_EQ(doc.toPlainText(), QString::fromUtf8(text));
+    }
+}
+
 // The typographic words and symbols of a glossary, and character escapes in either case, give their
 // characters; page furniture (headers, footers), document information and destinations this reader
 // does not know give nothing.
