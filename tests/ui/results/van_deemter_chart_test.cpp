@@ -162,6 +162,8 @@ TEST_F(VanDeemterTest, FirstColumnCurveOptimumAndAxes) {
         results::van_deemter_flow_axis = c.flow_axis;
         results::chrom_chart2(*window);
         toolkit::Chart& chart = *f.Chart2;
+        // The ranges below are the ones shown: the chart, once drawn, does not fit them to its points.
+        chart.refresh();
         const toolkit::ChartSeries& curve = series(chart, "LineSeries1");
         ASSERT_EQ(curve.count(), 800);
         EXPECT_NEAR(curve.x(0), c.x_of_step_1, 1e-12);
@@ -400,6 +402,17 @@ TEST_F(VanDeemterTest, SecondColumnGuards) {
         EXPECT_EQ(series(*f.Chart3, "LineSeries5").count() > 0, c.charted);
         EXPECT_EQ(f.lplates2->caption() != "before", c.charted);
     }
+
+    // A second column of no length has no plate height to chart, however many plates its table holds.
+    engine_state->lengths[2] = 0;
+    engine_state->linear_initial[2] = 30;
+    engine_state->ret_comp[2][1] = 600;
+    for (int j = 10; j <= 80; ++j)
+        vd::set_plate_number(2, 1, 1, j, 10000);
+    f.lplates2->setCaption(QStringLiteral("before"));
+    results::chrom_chart3(*window);
+    EXPECT_EQ(series(*f.Chart3, "LineSeries5").count(), 0);
+    EXPECT_EQ(f.lplates2->caption(), "before");
 
     // The program's empty tables: Chart3 is cleared, its axes set up and only the compound named.
     vd::clear_tables();
