@@ -66,6 +66,27 @@ TEST_F(ResultTest, PercentBAxisSpansAtLeastFiftyPercentB) {
     }
 }
 
+// The elution view draws the traces only for an oven program that climbs from its first level to its
+// second; a level held at, or dropped below, its first temperature leaves the chart without them.
+TEST_F(ResultTest, ElutionViewNeedsAClimbingOvenProgram) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    set_levels({5, 35});
+    top_level = 2;
+    set_both({{100, 3, 15}, {200, 3, 20}, {300, 3, 25}});
+    const struct {
+        double first_temp, second_temp;
+        int points;
+    } cases[] = {{50, 330, 2000}, {100, 100.5, 2000}, {100, 100, 0}, {200, 100, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first_temp << " to " << c.second_temp << " °C");
+        method_table->level_temp[1][1] = c.first_temp;
+        method_table->level_temp[1][2] = c.second_temp;
+        results::chromatogram(*window);
+        EXPECT_EQ(f.Chart1->series(QStringLiteral("Series2"))->count(), c.points);
+    }
+}
+
 TEST_F(ResultTest, TitleTellsWhereThePeakOrderHolds) {
     Ui::TForm1& f = make_window();
     translator_view_on();
