@@ -87,6 +87,24 @@ TEST_F(ResultTest, ElutionViewNeedsAClimbingOvenProgram) {
     }
 }
 
+// The translator hangs the original upside down below the translation: a trace point of no peak
+// stands at M + 74 and is lifted by 1 % of M, where M is the highest label of the original. Peaks at
+// 10, 20 and 30 %B of a 5 to 35 %B gradient are labelled 200, 600 and 300 high, their labels 30
+// (5 % of the tallest, 600) above them; the last one is not drawn and its label is raised by the
+// tallest peak and a tenth of it: 330 + 600 + 60 - 300 = 690 = M. The baseline: 690 + 74 + 6.9.
+TEST_F(ResultTest, TranslatorHangsTheOriginalBelowTheTranslation) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    set_levels({5, 35});
+    top_level = 2;
+    set_both({{100, 3, 10}, {200, 3, 20}, {300, 3, 30}});
+    results::chromatogram(*window);
+    const toolkit::ChartSeries& source = *f.Chart1->series(QStringLiteral("Series2"));
+    ASSERT_EQ(source.count(), 2000);
+    EXPECT_DOUBLE_EQ(source.y(0), 770.9);
+    EXPECT_DOUBLE_EQ(source.y(1999), 770.9);
+}
+
 TEST_F(ResultTest, TitleTellsWhereThePeakOrderHolds) {
     Ui::TForm1& f = make_window();
     translator_view_on();
