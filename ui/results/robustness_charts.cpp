@@ -132,7 +132,7 @@ void bar1(TForm1& form) {
     int passing = 0;
     for (double r : rs) {
         const long long bin = std::clamp<long long>(trunc_int64(100 * r) - low_bin + 1, 1, histogram_bins);
-        ++counts[static_cast<std::size_t>(bin)];
+        ++counts.at(static_cast<std::size_t>(bin));
         if (r >= target)
             ++passing;
     }
@@ -181,7 +181,7 @@ void bar1(TForm1& form) {
     int tallest = 0;
     for (int bin = 1; bin <= bins; ++bin) {
         const double x = static_cast<double>(low_bin + bin - 1) / 100.0;
-        const int count = counts[static_cast<std::size_t>(bin)];
+        const int count = counts.at(static_cast<std::size_t>(bin));
         (x < target ? fail_bars : pass_bars).addXY(x, count);
         tallest = std::max(tallest, count);
     }
