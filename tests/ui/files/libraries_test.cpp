@@ -272,6 +272,25 @@ TEST_F(FilesTest, ALibraryWithUnreadableLinesLoadsWhatIsSoundAndNamesTheLinesOnc
               "each was used; lines 20 and 22 were skipped: they end before their fields do.");
 }
 
+// Past ten unreadable lines, the message names the first ten and counts the others: twelve compound
+// lines cut short after caffeine (lines 21 to 32) leave two beyond the ten named.
+TEST_F(FilesTest, OfMoreThanTenUnreadableLinesTheMessageNamesTenAndCountsTheRest) {
+    std::string cut_short;
+    for (int k = 0; k < 12; ++k)
+        cut_short += "toluene,108-88-3\n";
+    writeDataFile("neutrals.mlc", replaced(neutrals, "end\n", cut_short + "end\n").c_str());
+    writeDataFile(files::phase_list_file, "Vantor C18\n");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+
+    EXPECT_EQ(library_record->lib_compound_count, 2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].toStdString(),
+              "The compound library \"neutrals.mlc\" was loaded, but not every line was read as "
+              "written: lines 21, 22, 23, 24, 25, 26, 27, 28, 29, 30 and 2 more were skipped: they end "
+              "before their fields do.");
+}
+
 // The same library saved by other desktops: UTF-8 with and without its mark, UTF-16 either way round,
 // and Windows-1252 (the micro sign is the byte 0xB5 there, the en dash 0x96).
 TEST_F(FilesTest, ALibraryIsReadInTheEncodingItWasSavedIn) {
@@ -1071,6 +1090,24 @@ TEST_F(FilesTest, RefreshLibrariesKeepsTheChoiceWhileItIsThereAndOtherwiseTakesT
     EXPECT_EQ(engine_state->phase[1], "Lumar C8");
     EXPECT_EQ(f().cdesign->currentText(), "No Libraries Found");
     EXPECT_TRUE(messages.empty());
+}
+
+// A phase name longer than the 55 characters a method keeps: "Refresh Libraries" keeps the phase
+// chosen in the list by its full name, also when the edited list puts another phase before it.
+TEST_F(FilesTest, RefreshLibrariesKeepsAChosenPhaseWithALongName) {
+    // 60 characters; the method keeps "Vantor C18 Polar-Embedded Wide-Pore Phase for Basic Ana".
+    const char* const long_name = "Vantor C18 Polar-Embedded Wide-Pore Phase for Basic Analytes";
+    writeDataFile(files::phase_list_file, (std::string(long_name) + "\nLumar C8\n").c_str());
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+    ASSERT_EQ(f().cphase3->itemIndex(), 0);
+    EXPECT_EQ(engine_state->phase[1], "Vantor C18 Polar-Embedded Wide-Pore Phase for Basic Ana");
+
+    writeDataFile(files::phase_list_file, (std::string("Lumar C8\n") + long_name + "\n").c_str());
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_EQ(f().cphase3->itemIndex(), 1);
+    EXPECT_EQ(f().cphase3->currentText(), long_name);
+    EXPECT_EQ(engine_state->phase[1], "Vantor C18 Polar-Embedded Wide-Pore Phase for Basic Ana");
 }
 
 // The user starts the program with a library of the phase that is refused and refreshes the

@@ -360,8 +360,8 @@ TEST_F(RefreshFrameTest, SlidersSetByTheRefreshRunNoHandler) {
 
 // In the modeller, the eluent fields a library varies can be typed in (their panels enabled) and the
 // others are locked: eluent B's share from two B runs on, the additive pH from two additive runs on.
-// The three eluent-A levels and the three additive-B levels are shown, and eluent B's label names
-// its one part.
+// The three eluent-A levels, the three additive-B levels (twice) and eluent B's third level are shown,
+// and eluent B's label names its one part.
 TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
     start();
     modeller();
@@ -371,6 +371,7 @@ TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
     for (int j = 1; j <= 3; ++j) {
         cs().pa_level[1][j] = 10 * j + 0.5;  // 10.5, 20.5, 30.5
         cs().pba_level[1][j] = 1 + 0.25 * j; // 1.25, 1.5, 1.75
+        cs().pb_Level[1][j] = 20 * j + 0.25; // 20.25, 40.25, 60.25
     }
     struct row {
         int b_runs, aa_runs;
@@ -391,6 +392,8 @@ TEST_F(RefreshFrameTest, EluentFieldsOpenWithTheLibrarysRunsAndShowEveryLevel) {
         EXPECT_EQ(text(f().ewater1), "10.5");
         EXPECT_EQ(text(f().ewater3), "30.5");
         EXPECT_EQ(text(f().ewater3b), "1.75");
+        EXPECT_EQ(text(f().emeoh3), "60.25");
+        EXPECT_EQ(text(f().emeoh3a), "1.75");
         EXPECT_EQ(text(f().lmeoh1), "acetonitrile");
         EXPECT_EQ(f().Ppointer1->top(), 30) << "the part pointer stands under the eluent row";
         EXPECT_EQ(text(f().lb11), "     B  ") << "eluent B of one part: no shares";
