@@ -102,8 +102,12 @@ TEST_F(TranslationFiguresTest, InjectionVolumeFloorAndRounding) {
 }
 
 TEST_F(TranslationFiguresTest, SpeedResolutionAndSensitivityCaption) {
+    engine::solvent_usage_original = 123.456; // mL of all injections
+    engine::solvent_usage_translated = 45.678;
     twice(refresh_third_oven_grid);
     EXPECT_EQ(text(f().Speed2), "  2.50");
+    EXPECT_EQ(text(f().ecp2), "123.46");
+    EXPECT_EQ(text(f().esolventchange), " 45.68");
     EXPECT_EQ(text(f().reschange), "  1.80");
     EXPECT_EQ(text(f().ecriticalpairrs), "  2.00");
     EXPECT_EQ(text(f().snchange), "  1.50");
