@@ -14,6 +14,8 @@
 #include "toolkit/radiobutton.h"
 #include "toolkit/scrollbar.h"
 
+#include <tuple>
+
 using namespace engine;
 
 namespace {
@@ -213,6 +215,24 @@ TEST_F(MainWindowTest, VanDeemterViewShowsCompoundOneOfTheMethod) {
 // pixels above its foot; the compound bar where the result chart's bar stood (right edge of the
 // 762-pixel panel, 19 wide: left 743), that bar and the ruggedness bar hidden. With two columns the
 // compound bar shrinks to the chart's 274 pixels and the second column's bar stands below it.
+// A started window looks at compound 1 for each of the three carrier gases: where compound 1 elutes
+// after 15 hours (54000 s), the van Deemter charts are not drawn, whichever gas the column has.
+TEST_F(MainWindowTest, AStartedWindowsVanDeemterChartsLookAtCompoundOneForEveryGas) {
+    start();
+    vi_translator_mode = true;
+    engine_state->linear_initial[1] = 30;
+    for (const auto& [gas, ret_s, drawn] : {std::tuple{1, 54000.5, false}, std::tuple{2, 54000.5, false},
+                                            std::tuple{3, 54000.5, false}, std::tuple{1, 600.0, true}}) {
+        SCOPED_TRACE(testing::Message() << "gas " << gas << ", compound 1 at " << ret_s << " s");
+        engine_state->gas[1] = gas;
+        engine_state->ret_comp[1][1] = ret_s;
+        translation_source_slot = 1;
+        f().Chart3->setVisible(false);
+        results::chromatogram(*window);
+        EXPECT_EQ(f().Chart3->visible(), drawn);
+    }
+}
+
 TEST_F(MainWindowTest, VanDeemterViewStandsItsChartsAndBarsInPlace) {
     start();
     f().rvandeem->setChecked(true);
