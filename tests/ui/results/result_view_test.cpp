@@ -4,6 +4,7 @@
 // design-point chart.
 #include "result_fixture.h"
 
+#include "lc/named_compounds.h"
 #include "main/window_statics.h"
 #include "results/design_point_chart.h"
 #include "results/result_chart.h"
@@ -103,6 +104,41 @@ TEST_F(ResultTest, TranslatorHangsTheOriginalBelowTheTranslation) {
     ASSERT_EQ(source.count(), 2000);
     EXPECT_DOUBLE_EQ(source.y(0), 770.9);
     EXPECT_DOUBLE_EQ(source.y(1999), 770.9);
+}
+
+// A gradient of less than 5 %B is drawn as isocratic, which labels only the early peaks of the method;
+// the named compounds drawn in its place are all early peaks. Three of them at 1, 2 and 3 min: with
+// the hold-up peak first, the peaks stand 200, 600, 300 and 700 high (the tallest, 700); the last one
+// is not drawn and its label rises to 700 + 35 + 700 + 70 - 700 = 805 = M. A drawn peak's label stands
+// 3 % of 700 = 21 above its apex, and the original's labels hang at M - (label) - 2 % of M - 222 + 125
+// = 691.9 - (label): 691.9 - 621 and 691.9 - 321. A label not drawn lies at -2000 + 125.
+TEST_F(ResultTest, FlatGradientLabelsTheNamedCompoundsAsEarlyPeaks) {
+    Ui::TForm1& f = make_window();
+    translator_view_on();
+    set_levels({50, 53});
+    top_level = 2;
+    set_both({{60, 3, 50}});
+    for (named_slot_results* r : {&named_results_original, &named_results_translated}) {
+        r->count = 3;
+        for (int c = 1; c <= 3; ++c) {
+            r->name[c] = c == 1 ? "uracil" : c == 2 ? "phenol" : "toluene";
+            r->porder[c] = c;
+            r->ret_s[c] = 60.0 * c;
+            r->width_s[c] = 3;
+            r->elution_b[c] = 50 + 0.5 * c;
+            r->bk[c] = 0;
+        }
+    }
+    named_compounds.count = 3;
+    results::chromatogram(*window);
+    const toolkit::ChartSeries& labels = *f.Chart1->series(QStringLiteral("Series1"));
+    ASSERT_EQ(labels.count(), 4);
+    EXPECT_DOUBLE_EQ(labels.y(0), -1875) << "the hold-up peak";
+    EXPECT_DOUBLE_EQ(labels.y(1), 691.9 - 621);
+    EXPECT_DOUBLE_EQ(labels.y(2), 691.9 - 321);
+    EXPECT_DOUBLE_EQ(labels.y(3), -1875) << "the last peak";
+    EXPECT_EQ(engine_state->comp_no[1], 1) << "the method's own compounds are back";
+    clear_named_compounds();
 }
 
 TEST_F(ResultTest, TitleTellsWhereThePeakOrderHolds) {
