@@ -233,6 +233,20 @@ TEST_F(MainWindowTest, AStartedWindowsVanDeemterChartsLookAtCompoundOneForEveryG
     }
 }
 
+// Back from the van Deemter view to the chromatogram: the recalculation that follows draws no van
+// Deemter chart again, and the compound tab opens again.
+TEST_F(MainWindowTest, LeavingTheVanDeemterViewPutsItsChartsAway) {
+    start();
+    f().rvandeem->setChecked(true);
+    ASSERT_TRUE(f().Chart3->isVisibleTo(window.get()));
+
+    f().rchrom->setChecked(true);
+    EXPECT_FALSE(vi_translator_mode);
+    EXPECT_FALSE(f().Chart2->isVisibleTo(window.get()));
+    EXPECT_FALSE(f().Chart3->isVisibleTo(window.get()));
+    EXPECT_TRUE(f().pcompounds->enabled());
+}
+
 TEST_F(MainWindowTest, VanDeemterViewStandsItsChartsAndBarsInPlace) {
     start();
     f().rvandeem->setChecked(true);
