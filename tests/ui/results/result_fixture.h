@@ -88,6 +88,14 @@ protected:
         set_compounds(54, rows);
     }
 
+    // A 5 to 35 %B gradient whose three compounds, retained 100, 200 and 300 s and 3 s wide, elute at
+    // 10, 20 and 30 %B in slot 1 and its translation.
+    static void three_peaks_of_a_5_to_35_gradient() {
+        set_levels({5, 35});
+        engine::top_level = 2;
+        set_both({{100, 3, 10}, {200, 3, 20}, {300, 3, 30}});
+    }
+
     // The gradient of slot 1 (and its translation): levels of %B and time; one level is isocratic.
     static void set_levels(std::initializer_list<double> percent_b) {
         engine::common_stuff& cs = *engine::engine_state;

@@ -96,9 +96,7 @@ TEST_F(ResultTest, ElutionViewNeedsAClimbingOvenProgram) {
 TEST_F(ResultTest, TranslatorHangsTheOriginalBelowTheTranslation) {
     Ui::TForm1& f = make_window();
     translator_view_on();
-    set_levels({5, 35});
-    top_level = 2;
-    set_both({{100, 3, 10}, {200, 3, 20}, {300, 3, 30}});
+    three_peaks_of_a_5_to_35_gradient();
     results::chromatogram(*window);
     const toolkit::ChartSeries& source = *f.Chart1->series(QStringLiteral("Series2"));
     ASSERT_EQ(source.count(), 2000);
@@ -222,9 +220,7 @@ TEST_F(ResultTest, LabelsStandAtTheElutionPercentBOfTheirPeaks) {
 TEST_F(ResultTest, ResultChartRestoresTheFacesOfItsTracesLabelsAndSideAxis) {
     Ui::TForm1& f = make_window();
     translator_view_on();
-    set_levels({5, 35});
-    top_level = 2;
-    set_both({{100, 3, 10}, {200, 3, 20}, {300, 3, 30}});
+    three_peaks_of_a_5_to_35_gradient();
     results::chromatogram(*window);
     toolkit::Chart& chart = *f.Chart1;
     const auto series = [&chart](int k) { return chart.series(QStringLiteral("Series%1").arg(k)); };
@@ -420,9 +416,7 @@ TEST_F(ResultTest, PeakLabelChoicesShowWhatTheirCaptionsName) {
     Ui::TForm1& f = make_window();
     translator_view_on();
     vi_translator_mode = true;
-    set_levels({5, 35});
-    top_level = 2;
-    set_both({{100, 3, 10}, {200, 3, 20}, {300, 3, 30}});
+    three_peaks_of_a_5_to_35_gradient();
     common_stuff& cs = *engine_state;
     cs.final_k_value[1][1] = 2.5;
     cs.resolution[1][1] = 1.25;
