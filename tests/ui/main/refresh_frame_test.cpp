@@ -293,6 +293,20 @@ TEST_F(RefreshFrameTest, TranslationQualityAndIsocraticHoldTexts) {
     }
 }
 
+// Developing a method, an excellent translation hides the warning face an earlier, riskier result
+// left standing.
+TEST_F(RefreshFrameTest, ExcellentTranslationHidesTheWarningFaceWhenDeveloping) {
+    start();
+    modeller();
+    results_ready = true;
+    cs().comp_no[1] = 0; // no compounds: no peak can change places
+    f().pwarning2->setVisible(true);
+    window->reset_screen(window.get());
+    ASSERT_EQ(translation_quality, 0);
+    EXPECT_EQ(text(f().lnegativestart), "Excellent translation");
+    EXPECT_FALSE(f().pwarning2->visible());
+}
+
 TEST_F(RefreshFrameTest, DesignPointsButtonByTheDesignChange) {
     struct row {
         double changed;
