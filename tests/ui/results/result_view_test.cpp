@@ -215,7 +215,7 @@ TEST_F(ResultTest, LabelsStandAtTheElutionPercentBOfTheirPeaks) {
 // The faces of the result chart, whatever an earlier drawing left: the original's labels black and
 // hanging below it in the translator, the translation's labels in 9257984, the red labels of the
 // order check in 255, the translation's trace in 16201743, the original's in black; the left axis
-// names the two traces in 10769152 over a fixed range; both scroll bars at the right edge of the
+// names the two traces in 10769152 over a fixed range, the right axis hidden; both scroll bars at the right edge of the
 // 762-pixel graph panel (19 wide: 743).
 TEST_F(ResultTest, ResultChartRestoresTheFacesOfItsTracesLabelsAndSideAxis) {
     Ui::TForm1& f = make_window();
@@ -231,6 +231,7 @@ TEST_F(ResultTest, ResultChartRestoresTheFacesOfItsTracesLabelsAndSideAxis) {
     }
     chart.leftAxis().setAutomatic(true);
     chart.leftAxis().setTitleFontColor(12345);
+    chart.rightAxis().setVisible(true);
     f.ScrollBar1->setLeft(0);
     f.ScrollBar4->setLeft(0);
 
@@ -243,6 +244,7 @@ TEST_F(ResultTest, ResultChartRestoresTheFacesOfItsTracesLabelsAndSideAxis) {
     EXPECT_EQ(series(2)->color(), 0);
     EXPECT_FALSE(chart.leftAxis().automatic());
     EXPECT_EQ(chart.leftAxis().titleFontColor(), 10769152);
+    EXPECT_FALSE(chart.rightAxis().visible()) << "the left axis alone names the traces";
     EXPECT_EQ(f.ScrollBar1->left(), 743);
     EXPECT_EQ(f.ScrollBar4->left(), 743);
 }
