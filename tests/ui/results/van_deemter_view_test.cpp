@@ -133,9 +133,11 @@ TEST_F(VanDeemterViewTest, ChartsAreDrawnUpToNineHundredCentimetresPerSecond) {
         engine_state->linear_initial[1] = c.velocity;
         translation_source_slot = 1; // the second column's chart leaves its own slot there
         f.Chart3->setVisible(false);
+        f.Probustcpplot->setVisible(true); // as the ruggedness view leaves it
         results::chromatogram(*window);
         EXPECT_TRUE(f.Chart2->visible());
         EXPECT_FALSE(f.Chart1->visible());
+        EXPECT_FALSE(f.Probustcpplot->visible());
         EXPECT_EQ(f.Chart3->visible(), c.drawn);
     }
 
