@@ -184,7 +184,13 @@ TEST_F(CompoundGridTest, ClicksCycleSelectedTargetedAndOut) {
     solved(f);
     click(f, 0);
     EXPECT_EQ(cs.comp_no[1], 1);
+    EXPECT_EQ(cs.comp_name[1][1], "compound 15");
     EXPECT_FALSE(solved(f));
+
+    // The library's last compound, on row 5 of the second page, is taken like any other.
+    click(f, 5);
+    EXPECT_EQ(cs.comp_no[1], 2);
+    EXPECT_EQ(cs.comp_name[1][2], "compound 20");
 }
 
 // A clicked compound takes its whole retention model from the library, condition by condition, each
