@@ -276,6 +276,26 @@ TEST_F(ResultTest, TranslatorTimeViewLiftsTheOriginalUnlessStretched) {
     }
 }
 
+// In the translator's time view a translated label lower than half the chart's highest value is
+// lifted by 0.55 of that value, clear of the original hanging below. Labels stand 50 under their
+// points. Four peaks, the second twenty times broader: the first label is the tallest drawn one, so the
+// highest value is at least its point + 5; the third peak's label, low (third of the labelled
+// heights 200, 600, 300), ends at least 0.55 of that value high.
+TEST_F(ResultTest, TranslatorLiftsALowTranslatedLabelClearOfTheOriginal) {
+    Ui::TForm1& f = make_window();
+    translator_view = true;
+    elution_b_view = false;
+    set_levels({5, 35});
+    top_level = 2;
+    set_compounds(1, {{100, 3, 10}, {200, 3, 20}, {300, 3, 25}, {400, 3, 30}});
+    set_compounds(54, {{100, 3, 10}, {200, 60, 20}, {300, 3, 25}, {400, 3, 30}});
+    results::chromatogram(*window);
+    const toolkit::ChartSeries& labels = *f.Chart1->series(QStringLiteral("Series3"));
+    ASSERT_EQ(labels.count(), 5);
+    const double highest = labels.y(1) + 50 + 5;
+    EXPECT_GE(labels.y(3) + 50, 0.55 * highest);
+}
+
 // An isocratic method's display range runs from the first peak after two hold-up times to the last
 // before twenty-five (hold-up time 2 min: after 240 s, before 3000 s); the isocratic stretch is the
 // ratio of that last peak's retention times in the two methods.
