@@ -215,8 +215,8 @@ TEST_F(ResultTest, LabelsStandAtTheElutionPercentBOfTheirPeaks) {
 // The faces of the result chart, whatever an earlier drawing left: the original's labels black and
 // hanging below it in the translator, the translation's labels in 9257984, the red labels of the
 // order check in 255, the translation's trace in 16201743, the original's in black; the left axis
-// names the two traces in 10769152 over a fixed range, the right axis hidden; both scroll bars at the right edge of the
-// 762-pixel graph panel (19 wide: 743).
+// names the two traces in 10769152 over a fixed range, the right axis hidden; both scroll bars at the
+// right edge of the 762-pixel graph panel (19 wide: 743).
 TEST_F(ResultTest, ResultChartRestoresTheFacesOfItsTracesLabelsAndSideAxis) {
     Ui::TForm1& f = make_window();
     translator_view_on();
