@@ -122,10 +122,22 @@ QString decodeTextFile(const QByteArray& bytes) {
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (isValidUtf8(view))
         return QString::fromUtf8(bytes); // no mark in front, so nothing is dropped
+    // Line by line: a file that one desktop wrote in UTF-8 and another extended in Windows-1252 keeps
+    // the characters of every line. Line ends are the same bytes in both encodings.
     QString text;
     text.reserve(bytes.size());
-    for (const char c : bytes)
-        text.append(fromWindows1252(static_cast<unsigned char>(c)));
+    for (std::size_t start = 0; start < view.size();) {
+        std::size_t end = view.find_first_of("\r\n", start);
+        end = end == std::string_view::npos ? view.size() : end + 1;
+        const std::string_view line = view.substr(start, end - start);
+        if (isValidUtf8(line)) {
+            text.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        } else {
+            for (const char c : line)
+                text.append(fromWindows1252(static_cast<unsigned char>(c)));
+        }
+        start = end;
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 // How the bytes of a data file (saved methods, compound libraries, phase list, glossary) become
-// characters: a byte order mark selects UTF-8 or UTF-16; without one, bytes that are valid UTF-8 are
-// read as UTF-8 and any other as Windows-1252, the code page of libraries written on a Windows desktop.
+// characters: a byte order mark selects UTF-8 or UTF-16; without one, each line that is valid UTF-8
+// is read as UTF-8 and any other as Windows-1252, the code page of libraries written on a Windows
+// desktop.
 #pragma once
 
 #include <QByteArray>

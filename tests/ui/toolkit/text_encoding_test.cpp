@@ -98,6 +98,12 @@ TEST(TextEncoding, AByteOrderMarkChoosesTheEncodingAndValidUtf8IsReadWithoutOne)
          "C",
          text},
         {"mostly UTF-8 with one Windows byte", "\xC2\xB5m \x96", QStringLiteral("\u00c2\u00b5m \u2013")},
+        // A list one desktop wrote in UTF-8 and another extended in Windows-1252: each line keeps its
+        // own characters, whatever its line end.
+        {"a UTF-8 line and a Windows-1252 line",
+         "M\xC3\xA9thode \xE6\x97\xA5\r\n\xC9t\xE9\r\n5.0\xC2\xB5m\n",
+         QStringLiteral("M\u00e9thode \u65e5\r\n\u00c9t\u00e9\r\n5.0\u00b5m\n")},
+        {"lines ended by CR alone", "\xC3\xA9\r\xE9\r\xC2\xB5", QStringLiteral("\u00e9\r\u00e9\r\u00b5")},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
