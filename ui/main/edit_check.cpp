@@ -88,7 +88,24 @@ std::optional<double> read_edit_number(std::string_view text) {
     return negative ? -value : value;
 }
 
+std::string typed_form(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    std::string out(text);
+    for (char& c : out)
+        if (c == ',')
+            c = '.';
+    return out;
+}
+
 void TForm1::checkreal(toolkit::Edit& edbox, int& code, double low, double high) {
+    // A pasted text is read as the same keys typed: the field then shows what it holds.
+    const std::string typed = typed_form(edbox.text().toStdString());
+    if (typed != edbox.text().toStdString() && read_edit_number(typed))
+        edbox.setText(QString::fromStdString(typed));
     const std::string text = edbox.text().toStdString();
     const std::optional<double> value = read_edit_number(text);
     // Both limits are inclusive and compared as the window writes them: a value typed exactly on a

@@ -6,6 +6,8 @@
 #include "inputs/gradient_grid.h"
 #include "toolkit/combobox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include <QTest>
@@ -25,6 +27,31 @@ TEST_F(DecimalCommaWindow, ACommaInTheTranslatedBoreIsTheDecimalPoint) {
     EXPECT_NEAR(inputs::gradient::levelFlow(54, 1), 0.284, 0.005);
     EXPECT_EQ(f().einitialflow2->text(), "0.28");
     EXPECT_EQ(messages.size(), messages_at_start) << "no warning needed: the entry is what was meant";
+}
+
+// Pasted as a user copies a figure from a report: " 2.1 " and "2,1" are the 2.1 mm bore the same keys
+// typed give (0.58 × (2.1 / 3)² = 0.284 mL/min); a text with its unit stays refused with "ERR" and the
+// bore keeps the 3 mm it had.
+TEST_F(DecimalCommaWindow, APastedBoreIsReadAsTheSameKeysTyped) {
+    struct Case {
+        const char* pasted;
+        const char* shown;
+        double bore_mm;
+        const char* flow;
+    } cases[] = {{" 2.1 ", "2.1", 2.1, "0.28"}, {"2,1", "2.1", 2.1, "0.28"}, {"2.1 mm", "3", 3.0, "0.58"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        startShown();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        toolkit::Edit* bore = f().Diameter2;
+        QTest::mouseClick(bore, Qt::LeftButton, {}, QPoint(bore->width() - 4, bore->height() / 2));
+        QTest::keyClick(bore, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(bore, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(bore, Qt::Key_Tab);
+        EXPECT_EQ(f().Diameter2->text(), QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(engine::engine_state->u[54], c.bore_mm);
+        EXPECT_EQ(f().einitialflow2->text(), QString::fromLatin1(c.flow));
+    }
 }
 
 // One field of each key filter: the value stored is the decimal the user meant.

@@ -64,6 +64,40 @@ TEST(EditNumber, TextsThatReadAndTextsThatDoNot) {
     }
 }
 
+// A pasted text is read as the keys typed would have left it: blanks around it dropped and a comma as
+// the decimal point; what the key filter could never have let through stays for the check to refuse.
+TEST(EditNumber, APastedTextTakesTheFormOfTheSameKeysTyped) {
+    struct row {
+        const char* pasted;
+        const char* typed;
+    } rows[] = {{" 2.1 ", "2.1"}, {"2,1", "2.1"},       {"\t0,5\t", "0.5"},   {"  -3 ", "-3"},
+                {"2.1 mm", "2.1 mm"}, {"2 1", "2 1"}, {"abc", "abc"}, {"   ", ""}, {"1,234.5", "1.234.5"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.pasted);
+        EXPECT_EQ(typed_form(r.pasted), r.typed);
+    }
+}
+
+TEST_F(EditCheck, APastedNumberIsTakenAsTypedAndTheFieldShowsItSo) {
+    struct row {
+        const char* pasted;
+        int code;
+        const char* shown; // the field's text after the check
+    } rows[] = {{" 2.1 ", 0, "2.1"}, {"2,1", 0, "2.1"}, {"5 ", 0, "5"},
+                // units and letters stay refused, and stay in the field for the caller to put back
+                {"2.1 mm", 1, "2.1 mm"}, {"2,1a", 1, "2,1a"}, {"1,234.5", 1, "1,234.5"},
+                // a comma read as the point is still held to the field's range
+                {"0,0001", 1, "0.0001"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.pasted);
+        edit.setText(QString::fromLatin1(r.pasted));
+        int code = -1;
+        window.checkreal(edit, code, 0.001, 100000);
+        EXPECT_EQ(code, r.code);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(r.shown));
+    }
+}
+
 TEST_F(EditCheck, BoundsAreInclusiveAndAnAcceptedTextIsLeftAlone) {
     struct row {
         const char* text;
@@ -84,7 +118,7 @@ TEST_F(EditCheck, BoundsAreInclusiveAndAnAcceptedTextIsLeftAlone) {
 }
 
 TEST_F(EditCheck, ARefusedTextShowsErrInRedForHalfASecond) {
-    for (const char* text : {"abc", "1,5", "   ", "0"}) {
+    for (const char* text : {"abc", "1.5 mm", "   ", "0"}) {
         SCOPED_TRACE(text);
         waits.clear();
         edit.setText(QString::fromLatin1(text));
