@@ -102,10 +102,13 @@ std::string typed_form(std::string_view text) {
 }
 
 void TForm1::checkreal(toolkit::Edit& edbox, int& code, double low, double high) {
-    // A pasted text is read as the same keys typed: the field then shows what it holds.
-    const std::string typed = typed_form(edbox.text().toStdString());
-    if (typed != edbox.text().toStdString() && read_edit_number(typed))
-        edbox.setText(QString::fromStdString(typed));
+    // A pasted text that does not read as it stands is read as the same keys typed: the field then
+    // shows what it holds.
+    if (!read_edit_number(edbox.text().toStdString())) {
+        const std::string typed = typed_form(edbox.text().toStdString());
+        if (read_edit_number(typed))
+            edbox.setText(QString::fromStdString(typed));
+    }
     const std::string text = edbox.text().toStdString();
     const std::optional<double> value = read_edit_number(text);
     // Both limits are inclusive and compared as the window writes them: a value typed exactly on a
