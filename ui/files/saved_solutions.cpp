@@ -134,6 +134,9 @@ list_read read_list(bool may_repair) {
     if (out.entries.empty())
         out.message += QStringLiteral(" No translation could be read from it; new translations are saved "
                                       "in a new list.");
+    else if (out.entries.size() == 1)
+        out.message += QStringLiteral(" The one translation that could be read from it is listed, and the "
+                                      "list goes on with it.");
     else
         out.message += QStringLiteral(" The %1 translations that could be read from it are listed, and "
                                       "the list goes on with them.")

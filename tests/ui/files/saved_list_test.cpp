@@ -648,8 +648,10 @@ TEST_F(FilesTest, ADamagedListIsSetAsideAndTheEntriesThatReadCleanlyStay) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].contains("damaged")) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."));
-        EXPECT_TRUE(
-            messages[0].contains(QStringLiteral("The %1 translations that could be read").arg(r.clean)));
+        EXPECT_TRUE(messages[0].contains(
+            r.clean == 1
+                ? QStringLiteral("The one translation that could be read from it is listed")
+                : QStringLiteral("The %1 translations that could be read from it are listed").arg(r.clean)));
         EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), r.bytes) << "kept byte for byte";
         ASSERT_EQ(saved_count, r.clean);
         for (int k = 1; k <= r.clean; ++k)

@@ -56,45 +56,45 @@ TEST_F(TwoWindowsTest, ASaveOrDeleteKeepsWhatTheOtherWindowChanged) {
     struct row {
         const char* name;
         QByteArray other; // the file after the other window's save or delete
-        std::function<void(TwoWindowsTest&)> act;
+        std::function<void()> act;
         std::vector<std::string> expected; // on disk and on the page
         const char* new_method_at;         // the title of the entry whose method is this window's
     } rows[] = {
         {"a new save after the other window saved A1",
          listOf({"A1", "t1", "t2", "t3"}),
-         [](TwoWindowsTest& t) { t.saveAs(QStringLiteral("B1")); },
+         [this] { saveAs(QStringLiteral("B1")); },
          {"B1", "A1", "t1", "t2", "t3"},
          "B1"},
         {"an overwrite of t2 after the other window saved A1",
          listOf({"A1", "t1", "t2", "t3"}),
-         [](TwoWindowsTest& t) {
-             t.saveAs(QStringLiteral("t2"));
-             ASSERT_TRUE(t.f().psave->visible());
-             t.window->Panel273Click(t.f().Panel273);
+         [this] {
+             saveAs(QStringLiteral("t2"));
+             ASSERT_TRUE(f().psave->visible());
+             window->Panel273Click(f().Panel273);
          },
          {"A1", "t1", "t2", "t3"},
          "t2"},
         {"an overwrite of t2 after the other window deleted it",
          listOf({"t1", "t3"}),
-         [](TwoWindowsTest& t) {
-             t.saveAs(QStringLiteral("t2"));
-             t.window->Panel273Click(t.f().Panel273);
+         [this] {
+             saveAs(QStringLiteral("t2"));
+             window->Panel273Click(f().Panel273);
          },
          {"t2", "t1", "t3"},
          "t2"},
         {"deleting row 3 (t3) after the other window saved A1",
          listOf({"A1", "t1", "t2", "t3"}),
-         [](TwoWindowsTest& t) {
-             t.window->pdelete3Click(t.f().pdelete3);
-             t.window->pdeleteyesClick(t.f().pdeleteyes);
+         [this] {
+             window->pdelete3Click(f().pdelete3);
+             window->pdeleteyesClick(f().pdeleteyes);
          },
          {"A1", "t1", "t2"},
          nullptr},
         {"deleting row 3 (t3) after the other window deleted it",
          listOf({"t1", "t2"}),
-         [](TwoWindowsTest& t) {
-             t.window->pdelete3Click(t.f().pdelete3);
-             t.window->pdeleteyesClick(t.f().pdeleteyes);
+         [this] {
+             window->pdelete3Click(f().pdelete3);
+             window->pdeleteyesClick(f().pdeleteyes);
          },
          {"t1", "t2"},
          nullptr},
@@ -105,7 +105,7 @@ TEST_F(TwoWindowsTest, ASaveOrDeleteKeepsWhatTheOtherWindowChanged) {
         QDir(folder() + "/data").removeRecursively();
         startThenOtherWindowWrites(r.other);
         messages.clear();
-        r.act(*this);
+        r.act();
         EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
         EXPECT_EQ(titlesOnDisk(), r.expected);
         EXPECT_EQ(shownTitles(), r.expected) << "the page shows the list the file holds";
