@@ -129,6 +129,14 @@ inline std::string check_saved_files(const QByteArray& bytes) {
     } else if (!first.entries.empty()) {
         return "a refused list keeps translations";
     }
+    // What a damaged list keeps makes a list that reads back with the same translations.
+    const std::vector<files::saved_entry> kept = files::recover_saved_entries(lines);
+    if (kept.size() > static_cast<std::size_t>(engine::max_saved_solutions))
+        return "more translations kept from a damaged list than the list holds";
+    const files::saved_parse kept_again = files::parse_saved_solutions(
+        files::lines_of_text(files::bytes_of_lines(files::saved_solutions_lines(kept))));
+    if (!kept_again.problem.isEmpty() || !same_entries(kept, kept_again.entries))
+        return "the translations kept from a damaged list do not read back";
     if (lines.size() >= 9) {
         const auto written = files::default_method_lines(lines[4], lines[5], lines[8]);
         const auto again = files::lines_of_text(files::bytes_of_lines(written));

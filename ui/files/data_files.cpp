@@ -142,14 +142,16 @@ QByteArray write_target(const QString& name) {
     return QFile::encodeName(name);
 }
 
-// The temporary file of a save: the file's own name, a dot and six letters or digits chosen by the
-// system (mkstemp).
-constexpr const char* temporary_suffix = ".XXXXXX";
+// The temporary file of a save: the file's own name, a marker that no copy a user keeps carries, and
+// six letters or digits chosen by the system (mkstemp): "Tamrel_mt.ldr.unfinished-save-a1B2c3".
+constexpr const char* temporary_marker = ".unfinished-save-";
+constexpr qsizetype temporary_random = 6;
 
 bool is_temporary_name(const QByteArray& entry, const QByteArray& base) {
-    if (entry.size() != base.size() + 7 || !entry.startsWith(base) || entry[base.size()] != '.')
+    const QByteArray stem = base + temporary_marker;
+    if (entry.size() != stem.size() + temporary_random || !entry.startsWith(stem))
         return false;
-    for (qsizetype i = base.size() + 1; i < entry.size(); ++i) {
+    for (qsizetype i = stem.size(); i < entry.size(); ++i) {
         const char c = entry[i];
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
             return false;
@@ -159,7 +161,8 @@ bool is_temporary_name(const QByteArray& entry, const QByteArray& base) {
 
 // Deletes the temporary files that saves of `path` left behind when they were stopped before their
 // rename (the program killed, the machine off): plain files of this user whose name is the file's
-// own followed by the temporary suffix, and which no running save holds. Anything else is left.
+// own followed by the temporary marker, and which no running save holds. Anything else is left: a
+// user's own copy ("Tamrel_mt.ldr.backup", "Tamrel_mt.ldr.201612") never carries the marker.
 void remove_leftovers(const QByteArray& path) {
     const QByteArray folder = folder_of(path);
     const qsizetype slash = path.lastIndexOf('/');
@@ -198,7 +201,7 @@ QString write_bytes(const QString& name, const QByteArray& bytes) {
             return why;
 
     remove_leftovers(path);
-    QByteArray temporary = path + temporary_suffix;
+    QByteArray temporary = path + temporary_marker + QByteArray(temporary_random, 'X');
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return write_reason(errno, name);
@@ -246,6 +249,35 @@ QString write_bytes(const QString& name, const QByteArray& bytes) {
     if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
+    }
+    return {};
+}
+
+// Puts the bytes into a file that is made new for them; an existing file of that name is never
+// touched. A failure removes what was begun.
+QString write_new_bytes(const QString& name, const QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(name);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return write_reason(errno, name);
+    int error = 0;
+    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(path.constData());
+        return write_reason(error, name);
     }
     return {};
 }
@@ -409,6 +441,33 @@ QString write_lines(const QString& name, const std::vector<std::string>& lines) 
 
 void remove_save_leftovers(const QString& name) {
     remove_leftovers(write_target(name));
+}
+
+QString write_new_file(const QString& name, const QByteArray& bytes) {
+    return write_new_bytes(name, bytes);
+}
+
+folder_lock::folder_lock(const QString& name, int wait_ms) {
+    const QByteArray folder = folder_of(write_target(name));
+    fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0)
+        return; // a folder that cannot be opened cannot be written either: the write says why
+    for (int waited = 0;; waited += 10) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+            return;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return; // a file system without locks: nothing to wait for
+        if (waited >= wait_ms) {
+            busy_ = true;
+            return;
+        }
+        ::usleep(10000);
+    }
+}
+
+folder_lock::~folder_lock() {
+    if (fd_ >= 0)
+        ::close(fd_); // lets go of the lock
 }
 
 QString remove_file(const QString& name) {

@@ -73,9 +73,31 @@ QByteArray bytes_of_lines(const std::vector<std::string>& lines);
 QString write_lines(const QString& name, const std::vector<std::string>& lines);
 
 // Deletes what saves of the file left behind when they were stopped between writing their temporary
-// file and putting it in place: the file's name followed by a dot and six letters or digits, a plain
-// file of this user that no running save holds. Every save does this first.
+// file and putting it in place: the file's name followed by ".unfinished-save-" and six letters or
+// digits, a plain file of this user that no running save holds. Every save does this first. No other
+// name is removed: a copy the user keeps beside the file ("Tamrel_mt.ldr.backup") stays.
 void remove_save_leftovers(const QString& name);
+
+// Writes the bytes as they are into a new file of that name, forced onto the disk; a file that is
+// already there is never replaced (the answer then says so). An empty text on success.
+QString write_new_file(const QString& name, const QByteArray& bytes);
+
+// Held while a window reads and rewrites a file of the data folder, so that two windows (or two
+// programs) on one folder change it one after the other. It locks the folder the file lies in, makes
+// no file of its own, and is let go however the program ends. Another holder is waited for up to
+// `wait_ms`; `busy` tells that it did not let go in that time.
+class folder_lock {
+public:
+    folder_lock(const QString& name, int wait_ms);
+    ~folder_lock();
+    folder_lock(const folder_lock&) = delete;
+    folder_lock& operator=(const folder_lock&) = delete;
+    bool busy() const { return busy_; }
+
+private:
+    int fd_ = -1;
+    bool busy_ = false;
+};
 
 // Deletes the file; an empty text when it is gone (or was never there), otherwise why not. A
 // read-only file is not deleted.

@@ -5,10 +5,14 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class TForm1;
 
 namespace files {
+
+struct saved_entry;
+struct saved_change;
 
 // Called once from the main window's constructor.
 void wireFileHandlers(TForm1& window);
@@ -28,6 +32,15 @@ void askDeleteRow(TForm1& window, int k);
 // with no default saved, "Restore Program Default Settings" returns to it.
 extern std::string start_method_text;
 void rememberStartMethod();
+
+// Where entry i (1-based) of the list the page showed stands in `entries`, the list as the file holds
+// it now: at the same place when it is still there, otherwise where the same entry is first found;
+// 0 when it is no longer there.
+int placeOf(const std::vector<saved_entry>& entries, const std::vector<saved_entry>& shown, int i);
+
+// The page shows the list the file holds after a change (when it was read), and the entry chosen for
+// an overwrite follows its method.
+void showListOnDisk(TForm1& window, const saved_change& change, const std::vector<saved_entry>& shown);
 
 // The entry that the last save filled (1 for a new entry).
 extern int saved_current;

@@ -84,6 +84,25 @@ int entryOfRow(int k) {
 
 } // namespace
 
+int placeOf(const std::vector<saved_entry>& entries, const std::vector<saved_entry>& shown, int i) {
+    if (i < 1 || i > static_cast<int>(shown.size()))
+        return 0;
+    const saved_entry& wanted = shown[static_cast<std::size_t>(i - 1)];
+    if (i <= static_cast<int>(entries.size()) && entries[static_cast<std::size_t>(i - 1)] == wanted)
+        return i;
+    const auto found = std::find(entries.begin(), entries.end(), wanted);
+    return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
+}
+
+void showListOnDisk(TForm1& w, const saved_change& change, const std::vector<saved_entry>& shown) {
+    if (!change.listed)
+        return;
+    set_saved_entries(change.entries);
+    // The entry chosen for an overwrite keeps pointing at the same method.
+    loaded_solution_index = placeOf(change.entries, shown, loaded_solution_index);
+    w.reset_save_screen(&w);
+}
+
 // An edit of the title that the key filter did not see (a paste, a cut, an undo): the title keeps only
 // the characters a typed title may hold, up to the length a typed title may reach; a longer one is cut
 // there, with the message the typing gets.
@@ -345,66 +364,57 @@ void TForm1::Panel277Click(QObject*) {
 void TForm1::save_all() {
     Ui::TForm1& f = *ui_;
     saved_title = files::utf8(f.ltitle->caption());
-    // A list that could not be read before is read now, so that the save goes on top of every
-    // translation the file holds; while it still cannot be read, nothing is saved.
-    if (const files::read_outcome again = files::read_again_if_unread();
-        again.state != files::file_state::absent) {
-        reset_save_screen(this);
-        if (!again.message.isEmpty())
-            toolkit::showMessage(again.message, this);
-        if (files::saved_file_unread())
-            return; // still not read, or damaged and not set aside: the message said so
-    }
-    if (saved_count >= max_saved_solutions) {
-        toolkit::showMessage(QStringLiteral("Maximum of 1000 saved files"), this);
-        return;
-    }
     const QDate today = QDate::currentDate();
 
-    // The new list is built beside the store and kept only once the file holds it.
-    std::vector<files::saved_entry> entries = files::saved_entries();
-    int current = 1;
-    // An overwrite replaces the entry chosen in the title editor; when that entry is gone meanwhile,
-    // the method is saved as a new entry rather than over another one.
-    const bool overwrite =
-        saved_overwrite && loaded_solution_index >= 1 && loaded_solution_index <= saved_count;
-    if (overwrite) {
-        current = loaded_solution_index;
-    } else {
-        entries.insert(entries.begin(), files::saved_entry{});
-        for (std::size_t k = 1; k < entries.size(); ++k)
-            entries[k].note.clear();
-    }
-
-    files::saved_entry& e = entries[static_cast<std::size_t>(current - 1)];
-    e.date = files::utf8(QLocale::system().toString(today, QLocale::ShortFormat));
-    e.title = files::utf8(f.ltitle->caption());
-    const int slot = column_slot;
-    build_input_string();
-    column_slot = slot; // the writer leaves slot 54 current; the window goes on with its own slot
-    scan_text_copy = scan_text;
-    e.text = scan_text_copy;
-    if (e.title.empty())
-        e.title = "Untitled";
-    e.note.clear();
-    e.library = compounds_library.empty() ? files::utf8(f.cdesign->currentText()) : compounds_library;
-    e.caption_1 = trimmed_line(original_caption[translated_slot]);
-    e.caption_2 = trimmed_line(translation_caption[translated_slot]);
-    e.caption_3.clear();
-
-    const QString failure = files::write_saved_solutions(entries);
-    if (!failure.isEmpty()) {
-        toolkit::showMessage(failure, this);
+    // An overwrite replaces the entry chosen in the title editor, wherever it stands in the list the
+    // file holds now; when that entry is gone meanwhile, the method is saved as a new entry rather
+    // than over another one.
+    const std::vector<files::saved_entry> shown = files::saved_entries();
+    const int chosen = saved_overwrite ? loaded_solution_index : 0;
+    int current = 0;
+    const files::saved_change change =
+        files::change_saved_solutions([&](std::vector<files::saved_entry>& entries) -> QString {
+            if (static_cast<int>(entries.size()) >= max_saved_solutions)
+                return QStringLiteral("Maximum of 1000 saved files");
+            current = files::placeOf(entries, shown, chosen);
+            const bool overwrite = current != 0;
+            if (!overwrite) {
+                entries.insert(entries.begin(), files::saved_entry{});
+                for (std::size_t k = 1; k < entries.size(); ++k)
+                    entries[k].note.clear();
+                current = 1;
+            }
+            files::saved_entry& e = entries[static_cast<std::size_t>(current - 1)];
+            e.date = files::utf8(QLocale::system().toString(today, QLocale::ShortFormat));
+            e.title = files::utf8(f.ltitle->caption());
+            const int slot = column_slot;
+            build_input_string();
+            column_slot = slot; // the writer leaves slot 54 current; the window goes on with its own slot
+            scan_text_copy = scan_text;
+            e.text = scan_text_copy;
+            if (e.title.empty())
+                e.title = "Untitled";
+            e.note.clear();
+            e.library = compounds_library.empty() ? files::utf8(f.cdesign->currentText()) : compounds_library;
+            e.caption_1 = trimmed_line(original_caption[translated_slot]);
+            e.caption_2 = trimmed_line(translation_caption[translated_slot]);
+            e.caption_3.clear();
+            return {};
+        });
+    if (!change.written) {
+        files::showListOnDisk(*this, change, shown);
+        toolkit::showMessage(change.message, this);
         return;
     }
-    files::set_saved_entries(entries);
+    files::set_saved_entries(change.entries);
     files::saved_current = current;
-    if (!overwrite)
-        loaded_solution_index = 1;
+    loaded_solution_index = current; // the entry just saved is the one a later overwrite replaces
 
     // The list shows the new entry at once, under the confirmation, which stays 950 ms while the
     // window goes on answering: a row clicked meanwhile is the row it shows.
     reset_save_screen(this);
+    if (!change.message.isEmpty())
+        toolkit::showMessage(change.message, this); // a damaged list set aside on the way
     saved_title = files::utf8(f.ltitle->caption());
     f.lsavename->setCaption(f.ltitle->caption());
     f.psave->setVisible(false);
@@ -418,20 +428,18 @@ void TForm1::delete_solution() {
     const int i = delete_index;
     if (i < 1 || i > saved_count)
         return;
-    std::vector<files::saved_entry> entries = files::saved_entries();
-    entries.erase(entries.begin() + (i - 1));
-    const QString failure = files::write_saved_solutions(entries);
-    if (!failure.isEmpty()) {
-        toolkit::showMessage(failure, this);
-        return;
-    }
-    files::set_saved_entries(entries);
-    // The entry chosen for an overwrite keeps pointing at the same method.
-    if (loaded_solution_index == i)
-        loaded_solution_index = 0;
-    else if (loaded_solution_index > i)
-        --loaded_solution_index;
-    reset_save_screen(this);
+    // The entry the row showed goes from the list as the file holds it now; when another window
+    // deleted it meanwhile, nothing more goes.
+    const std::vector<files::saved_entry> shown = files::saved_entries();
+    const files::saved_change change =
+        files::change_saved_solutions([&](std::vector<files::saved_entry>& entries) -> QString {
+            if (const int at = files::placeOf(entries, shown, i); at != 0)
+                entries.erase(entries.begin() + (at - 1));
+            return {};
+        });
+    files::showListOnDisk(*this, change, shown);
+    if (!change.message.isEmpty())
+        toolkit::showMessage(change.message, this);
 }
 
 void TForm1::pdeleteyesClick(QObject*) {

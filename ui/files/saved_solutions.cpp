@@ -1,13 +1,16 @@
 // Saved translations and the default method file on disk: line 0 the count of saved LC methods, eight
-// lines per method; nine lines for the default method. Damaged files are refused whole.
+// lines per method; nine lines for the default method. A damaged list is kept aside untouched and
+// goes on with the methods that read cleanly; a damaged default method is not used.
 #include "files/saved_solutions.h"
 
 #include "state/display_statics.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 using namespace engine;
 
@@ -25,8 +28,6 @@ std::string* field_of(saved_entry& e, int j) {
     return fields[j];
 }
 
-bool unread = false; // the last reading found the file but could not read it
-
 QString saved_file_name() {
     return QString::fromLatin1(saved_solutions_file);
 }
@@ -39,12 +40,117 @@ QString unread_message(const QString& reason) {
         .arg(saved_file_name(), data_folder(), reason);
 }
 
-// A free name beside the damaged file for keeping it.
-QString aside_name(const QString& name) {
-    QString aside = name + QStringLiteral(".damaged");
-    for (int n = 2; QFile::exists(aside) && n < 1000; ++n)
-        aside = name + QStringLiteral(".damaged-%1").arg(n);
-    return aside;
+// Where the untouched original of a damaged list is kept: a copy of the same bytes already made
+// (by an earlier start or another window), or else the first free name.
+struct aside_place {
+    QString name;
+    bool made = false; // the copy is there already
+};
+aside_place aside_name(const QString& name, const QByteArray& bytes) {
+    const auto candidate = [&name](int n) {
+        return n == 1 ? name + QStringLiteral(".damaged") : name + QStringLiteral(".damaged-%1").arg(n);
+    };
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = candidate(n);
+        if (!QFileInfo::exists(aside) && !QFileInfo(aside).isSymLink())
+            return {aside, false};
+        QFile copy(aside);
+        if (QFileInfo(aside).isFile() && QFileInfo(aside).size() == bytes.size() &&
+            copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes)
+            return {aside, true};
+    }
+    return {candidate(1000), false};
+}
+
+// A line that holds a NUL character: no text list does, a list in UTF-16 or UTF-32 without its byte
+// order mark does on nearly every line.
+bool holds_nul(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string& line) { return line.find('\0') != std::string::npos; });
+}
+
+bool starts_with(const std::string& line, std::string_view start) {
+    return trimmed_line(line).rfind(start, 0) == 0;
+}
+
+// The list as "Tamrel_mt.ldr" holds it now. A damaged one is copied aside and rewritten with the
+// entries that read cleanly, when `may_repair`; otherwise, or when the copy cannot be made, it may not
+// be written over.
+struct list_read {
+    file_state state = file_state::absent;
+    std::vector<saved_entry> entries;
+    QString message;
+    QString reason; // unreadable: why
+    bool may_write = true;
+};
+
+list_read read_list(bool may_repair) {
+    const QString name = saved_file_name();
+    remove_save_leftovers(name);
+    const data_bytes file = load_data_bytes(name, largest_saved_list);
+    list_read out;
+    if (file.state == read_result::unreadable) {
+        out.state = file_state::unreadable;
+        out.message = unread_message(file.reason);
+        out.reason = file.reason;
+        out.may_write = false;
+        return out;
+    }
+    if (file.state == read_result::absent || file.bytes.size() <= 10)
+        return out; // too small to hold anything: taken as absent
+    const std::vector<std::string> lines = lines_of_text(file.bytes);
+    QString problem;
+    if (holds_nul(lines)) {
+        problem = QStringLiteral("it is not text: it holds NUL characters, as a list written in UTF-16 or "
+                                 "UTF-32 without its byte order mark does");
+    } else {
+        saved_parse parsed = parse_saved_solutions(lines);
+        if (parsed.problem.isEmpty()) {
+            out.state = file_state::read;
+            out.entries = std::move(parsed.entries);
+            return out;
+        }
+        problem = parsed.problem;
+        out.entries = recover_saved_entries(lines);
+    }
+    out.state = file_state::damaged;
+    out.message = QStringLiteral("The saved translations file \"%1\" is damaged: %2.").arg(name, problem);
+    const aside_place aside = aside_name(name, file.bytes);
+    QString why;
+    if (!may_repair)
+        why = QStringLiteral("another window of the program is saving in the data folder");
+    else if (!aside.made)
+        why = write_new_file(aside.name, file.bytes);
+    if (!why.isEmpty()) {
+        out.may_write = false;
+        out.message += QStringLiteral(" It could not be kept as \"%1\" (%2), so nothing is saved over it.")
+                           .arg(aside.name, why);
+        return out;
+    }
+    out.message += QStringLiteral(" It is kept unchanged as \"%1\".").arg(aside.name);
+    // The original is safe in its copy: the list now holds what could be read.
+    const QString rewrite =
+        out.entries.empty() ? remove_file(name) : write_lines(name, saved_solutions_lines(out.entries));
+    if (out.entries.empty())
+        out.message += QStringLiteral(" No translation could be read from it; new translations are saved "
+                                      "in a new list.");
+    else if (out.entries.size() == 1)
+        out.message += QStringLiteral(" The one translation that could be read from it is listed, and the "
+                                      "list goes on with it.");
+    else
+        out.message += QStringLiteral(" The %1 translations that could be read from it are listed, and "
+                                      "the list goes on with them.")
+                           .arg(out.entries.size());
+    if (!rewrite.isEmpty())
+        out.message += QStringLiteral(" \"%1\" itself could not be rewritten yet: %2.").arg(name, rewrite);
+    return out;
+}
+
+QString busy_message() {
+    return QStringLiteral("Another window of the program kept the saved translations in the data folder "
+                          "\"%1\" busy for %2 seconds. Nothing has been changed; please try again.")
+        .arg(data_folder())
+        .arg(list_lock_wait_ms / 1000);
 }
 
 } // namespace
@@ -123,78 +229,94 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
     return out;
 }
 
+std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& lines) {
+    std::vector<saved_entry> out;
+    std::size_t p = 0;
+    while (p + 8 <= lines.size() && static_cast<int>(out.size()) < max_saved_solutions) {
+        const bool clean = !trimmed_line(lines[p]).empty() && starts_with(lines[p + 4], "Original") &&
+                           starts_with(lines[p + 5], "Translation") && !trimmed_line(lines[p + 7]).empty();
+        if (!clean) {
+            ++p;
+            continue;
+        }
+        saved_entry& e = out.emplace_back();
+        for (int j = 0; j < 8; ++j)
+            *field_of(e, j) = lines[p + static_cast<std::size_t>(j)];
+        p += 8;
+    }
+    return out;
+}
+
 read_outcome read_saved_solutions() {
+    const folder_lock lock(saved_file_name(), list_lock_wait_ms);
+    list_read list = read_list(!lock.busy());
+    if (list.state == file_state::read || list.state == file_state::damaged)
+        set_saved_entries(list.entries);
+    return {list.state, list.message};
+}
+
+saved_change change_saved_solutions(const saved_edit& edit) {
     const QString name = saved_file_name();
-    remove_save_leftovers(name);
-    const data_file file = load_data_file(name);
-    unread = file.state == read_result::unreadable;
-    if (unread)
-        return {file_state::unreadable, unread_message(file.reason)};
-    if (file.state == read_result::absent)
-        return {};
-    const saved_parse parsed = parse_saved_solutions(file.lines);
-    if (parsed.problem.isEmpty()) {
-        set_saved_entries(parsed.entries);
-        return {file_state::read, {}};
+    saved_change out;
+    const folder_lock lock(name, list_lock_wait_ms);
+    if (lock.busy()) {
+        out.message = busy_message();
+        return out;
     }
-    QString message =
-        QStringLiteral("The saved translations file \"%1\" is damaged: %2. It has not been read.")
-            .arg(name, parsed.problem);
-    const QString aside = aside_name(name);
-    if (QFile::rename(name, aside)) {
-        message +=
-            QStringLiteral(" It is kept unchanged as \"%1\"; new translations are saved in a new list.")
-                .arg(aside);
-    } else {
-        // Left where it is, it must not be written over either.
-        unread = true;
-        message +=
-            QStringLiteral(" It could not be set aside as \"%1\", and nothing is saved over it.").arg(aside);
+    list_read list = read_list(true);
+    if (list.state == file_state::unreadable) {
+        out.message = QStringLiteral("The saved translations file \"%1\" could not be read (%2), so nothing "
+                                     "has been written over it: the translations it holds are kept as they "
+                                     "were.")
+                          .arg(name, list.reason);
+        return out;
     }
-    return {file_state::damaged, message};
-}
-
-bool saved_file_unread() {
-    return unread;
-}
-
-read_outcome read_again_if_unread() {
-    if (!unread)
-        return {};
-    return read_saved_solutions();
-}
-
-QString write_saved_solutions(const std::vector<saved_entry>& entries) {
-    const QString name = saved_file_name();
-    // What the file holds must already be in the list, or writing it would lose it.
-    const data_file now = load_data_file(name);
-    if (unread || now.state == read_result::unreadable)
-        return QStringLiteral("The saved translations file \"%1\" could not be read%2, so nothing has been "
-                              "written over it: the translations it holds are kept as they were.")
-            .arg(name,
-                 now.state == read_result::unreadable ? QStringLiteral(" (%1)").arg(now.reason) : QString());
+    if (!list.may_write) {
+        out.message = list.message;
+        out.listed = true;
+        out.entries = std::move(list.entries);
+        return out;
+    }
+    const auto told = [&list](const QString& more) {
+        return list.message.isEmpty() ? more : more.isEmpty() ? list.message : list.message + "\n\n" + more;
+    };
+    std::vector<saved_entry> entries = list.entries;
+    if (const QString refusal = edit(entries); !refusal.isEmpty()) {
+        out.listed = true;
+        out.entries = std::move(list.entries);
+        out.message = told(refusal);
+        return out;
+    }
     const QString why =
         entries.empty() ? remove_file(name) : write_lines(name, saved_solutions_lines(entries));
-    if (why.isEmpty())
-        return {};
-    return QStringLiteral("The saved translations could not be written to \"%1\": %2. Nothing has been "
-                          "changed; the translations saved before are kept as they were.")
-        .arg(name, why);
+    if (!why.isEmpty()) {
+        out.message = told(QStringLiteral("The saved translations could not be written to \"%1\": %2. "
+                                          "Nothing has been changed; the translations saved before are kept "
+                                          "as they were.")
+                               .arg(name, why));
+        return out;
+    }
+    out.written = true;
+    out.listed = true;
+    out.entries = std::move(entries);
+    out.message = told({});
+    return out;
 }
 
 default_method_read read_default_method_line() {
     const QString name = QString::fromLatin1(default_method_file);
     remove_save_leftovers(name);
-    const data_file file = load_data_file(name);
+    const data_bytes file = load_data_bytes(name, largest_default_method);
     if (file.state == read_result::unreadable)
         return {file_state::unreadable,
                 {},
                 QStringLiteral("The default method file \"%1\" could not be read: %2. The file has not "
                                "been used.")
                     .arg(name, file.reason)};
-    if (file.state == read_result::absent)
-        return {};
-    const auto lines = &file.lines;
+    if (file.state == read_result::absent || file.bytes.size() <= 10)
+        return {}; // too small to hold anything: taken as absent
+    const std::vector<std::string> all_lines = lines_of_text(file.bytes);
+    const auto lines = &all_lines;
     if (lines->size() < 9)
         return {file_state::damaged,
                 {},

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct saved_entry {
     std::string caption_2; // column of the translation
     std::string caption_3; // reserved, saved empty
     std::string text;      // tagged method text, one line
+
+    bool operator==(const saved_entry&) const = default;
 };
 
 // Entries 1..saved_count of the store, in list order, and the store filled from such a list, each
@@ -42,6 +45,20 @@ struct saved_parse {
 };
 saved_parse parse_saved_solutions(const std::vector<std::string>& lines);
 
+// The entries of a damaged list that read cleanly, in file order and at most 1000: every eight lines
+// in a row that hold a title, the two column captions of a saved translation ("Original ...",
+// "Translation ...") in their places and a method text. Lines that make no such entry are passed
+// over, so that one line too many or too few costs no more than the entry it lies in.
+std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& lines);
+
+// The largest files read: a list of 1000 translations of 300 named compounds each holds some 40 MB,
+// a default method some 40 kB. A larger file is not read and never written over.
+inline constexpr qint64 largest_saved_list = 64 * 1024 * 1024;
+inline constexpr qint64 largest_default_method = 1024 * 1024;
+
+// How long a window waits for another one that is changing the list (ms).
+inline constexpr int list_lock_wait_ms = 10000;
+
 // A file that is there but could not be opened or read is `unreadable`: it is never written over.
 enum class file_state { absent, read, damaged, unreadable };
 struct read_outcome {
@@ -50,24 +67,26 @@ struct read_outcome {
 };
 
 // Fills the store from "Tamrel_mt.ldr" when the file is present (more than 10 bytes), after deleting
-// the temporary files of stopped saves beside it (see remove_save_leftovers). A damaged file
-// leaves the store as it was; it is moved aside under a free name ("Tamrel_mt.ldr.damaged", ...) so
-// that the next save cannot write over it, and the message says where it is. A file that cannot be
-// read leaves the store as it was, and no save writes over it until a later reading succeeds.
+// the temporary files of stopped saves beside it (see remove_save_leftovers). A damaged list (its
+// count and its lines disagree, or it is no text at all, such as a list in UTF-16 without a byte order
+// mark) is first copied, untouched, to a free name ("Tamrel_mt.ldr.damaged", "...damaged-2"; a copy
+// already there is never replaced), then holds the entries that read cleanly, which the store takes;
+// the message names the copy. A file that cannot be read, or is larger than the largest list, leaves
+// the store as it was and is not written over.
 read_outcome read_saved_solutions();
 
-// Whether the last reading found "Tamrel_mt.ldr" there but could not read it.
-bool saved_file_unread();
-
-// Reads "Tamrel_mt.ldr" again when the last reading could not (see read_saved_solutions); does
-// nothing and returns `absent` otherwise. A save runs it first, so that it saves on top of every
-// translation the file holds.
-read_outcome read_again_if_unread();
-
-// Writes the entries to "Tamrel_mt.ldr", or deletes the file when there are none. An empty text on
-// success, otherwise the message for the user (the file is then unchanged). A file that could not be
-// read, now or at the last reading, is not written over.
-QString write_saved_solutions(const std::vector<saved_entry>& entries);
+// One change to the list as "Tamrel_mt.ldr" holds it at this moment, made while the data folder's
+// lock is held, so that a save or delete of another window in between is never lost. `edit` gets the
+// list as read (a damaged file set aside first, see read_saved_solutions) and changes it, or returns
+// why not (then nothing is written). The file is rewritten, or deleted when no entry is left.
+using saved_edit = std::function<QString(std::vector<saved_entry>& entries)>;
+struct saved_change {
+    bool written = false; // the file holds the change
+    bool listed = false;  // `entries` is the list the file now holds: the page shows it
+    std::vector<saved_entry> entries;
+    QString message; // what the user is told: a damaged file set aside, or why not
+};
+saved_change change_saved_solutions(const saved_edit& edit);
 
 // The tagged method text on line 8 (the ninth line) of "default mt.ldr". A present file with fewer
 // lines is damaged, one that cannot be read is unreadable; both give the message for the user and

@@ -260,7 +260,7 @@ TEST_F(DiskFaultTest, AListReachedThroughALinkIsWrittenWhereTheLinkPoints) {
     startInDataFolder();
     ASSERT_EQ(saved_count, 2);
     // A save of the list stopped before its rename left its temporary file beside the list.
-    QFile leftover(folder() + "/elsewhere/list.ldr.k1L2m3");
+    QFile leftover(folder() + "/elsewhere/list.ldr.unfinished-save-k1L2m3");
     ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
     leftover.close();
     saveAs(QStringLiteral("new"));
@@ -443,8 +443,8 @@ TEST_F(DiskFaultTest, EveryFieldOfAnEarlierTranslationIsWrittenAgainByteForByte)
 
 // A save stopped between writing its temporary file and putting it in place (the program killed)
 // leaves the temporary file beside the list; the next start deletes it, and so does the next save.
-// Names that only resemble the save's own, and files that are not plain files of this user or that a
-// running save holds, are kept.
+// The user's own copies ("Tamrel_mt.ldr.backup", ".old123", ".201612"), names that only resemble the
+// save's own, and files that are not plain files of this user or that a running save holds, are kept.
 TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
     startWithThreeSaved();
     const QByteArray saved = bytesOf(files::saved_solutions_file);
@@ -466,48 +466,57 @@ TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
     EXPECT_EQ(bytesOf(files::saved_solutions_file), saved);
 
     const auto plain = [this](const char* name) { writeDataFile(name, "1\r\n"); };
-    const char* const others[] = {"Tamrel_mt.ldr.damaged", "Tamrel_mt.ldr.a1B2c", "Tamrel_mt.ldr.a1B2c3d",
-                                  "Tamrel_mt.ldr.a1B-c3", "Tamrel_mt.ldr-a1B2c3", "xTamrel_mt.ldr.a1B2c3",
-                                  "Other.ldr.a1B2c3", "Tamrel_mt.ldr.a1B2c3.bak",
-                                  // a character just beside each range of letters and digits
-                                  "Tamrel_mt.ldr.a1B2c@", "Tamrel_mt.ldr.a1B2c[", "Tamrel_mt.ldr.a1B2c`",
-                                  "Tamrel_mt.ldr.a1B2c{", "Tamrel_mt.ldr.a1B2c:", "Tamrel_mt.ldr.a1B2c "};
+    const char* const others[] = {
+        // copies the user keeps beside the files, the leftovers of earlier versions among them
+        "Tamrel_mt.ldr.backup", "Tamrel_mt.ldr.old123", "Tamrel_mt.ldr.201612", "default mt.ldr.backup",
+        "Tamrel_mt.ldr.Q9z8Y7", "Tamrel_mt.ldr.damaged", "Tamrel_mt.ldr.unfinished",
+        // names beside those of the temporary files
+        "Tamrel_mt.ldr.unfinished-save-a1B2c", "Tamrel_mt.ldr.unfinished-save-a1B2c3d",
+        "Tamrel_mt.ldr.unfinished-save-a1B-c3", "Tamrel_mt.ldr.unfinished-save.a1B2c3",
+        "xTamrel_mt.ldr.unfinished-save-a1B2c3", "Other.ldr.unfinished-save-a1B2c3",
+        "Tamrel_mt.ldr.unfinished-save-a1B2c3.bak",
+        // a character just beside each range of letters and digits
+        "Tamrel_mt.ldr.unfinished-save-a1B2c@", "Tamrel_mt.ldr.unfinished-save-a1B2c[",
+        "Tamrel_mt.ldr.unfinished-save-a1B2c`", "Tamrel_mt.ldr.unfinished-save-a1B2c{",
+        "Tamrel_mt.ldr.unfinished-save-a1B2c:", "Tamrel_mt.ldr.unfinished-save-a1B2c "};
     for (const char* name : others)
         plain(name);
-    plain("Tamrel_mt.ldr.Q9z8Y7"); // more leftovers of the same kind
-    plain("Tamrel_mt.ldr.AZaz09");
-    ASSERT_TRUE(QDir(dataFolder()).mkdir("Tamrel_mt.ldr.Folder"));
-    ASSERT_TRUE(QFile::link("Other.ldr.a1B2c3", dataFolder() + "/Tamrel_mt.ldr.Link01"));
+    plain("Tamrel_mt.ldr.unfinished-save-Q9z8Y7"); // more leftovers of the same kind
+    plain("Tamrel_mt.ldr.unfinished-save-AZaz09");
+    ASSERT_TRUE(QDir(dataFolder()).mkdir("Tamrel_mt.ldr.unfinished-save-Folder"));
+    ASSERT_TRUE(QFile::link("Other.ldr.unfinished-save-a1B2c3",
+                            dataFolder() + "/Tamrel_mt.ldr.unfinished-save-Link01"));
     // A file of another user, whatever its name: only root can make one here.
-    plain("Tamrel_mt.ldr.Other1");
-    const bool other_user = ::geteuid() == 0 && ::chown("Tamrel_mt.ldr.Other1", 65534, 65534) == 0;
+    plain("Tamrel_mt.ldr.unfinished-save-Other1");
+    const bool other_user =
+        ::geteuid() == 0 && ::chown("Tamrel_mt.ldr.unfinished-save-Other1", 65534, 65534) == 0;
     if (!other_user)
-        QFile::remove("Tamrel_mt.ldr.Other1");
+        QFile::remove("Tamrel_mt.ldr.unfinished-save-Other1");
     // A save of another window of the program, still writing.
-    plain("Tamrel_mt.ldr.Busy01");
-    const int busy = ::open("Tamrel_mt.ldr.Busy01", O_RDONLY);
+    plain("Tamrel_mt.ldr.unfinished-save-Busy01");
+    const int busy = ::open("Tamrel_mt.ldr.unfinished-save-Busy01", O_RDONLY);
     ASSERT_GE(busy, 0);
     ASSERT_EQ(::flock(busy, LOCK_EX), 0);
 
     start();
     EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2", "t3"}));
-    QStringList kept = {"Tamrel_mt.ldr", "default mt.ldr", "Tamrel_mt.ldr.Folder", "Tamrel_mt.ldr.Link01",
-                        "Tamrel_mt.ldr.Busy01"};
+    QStringList kept = {"Tamrel_mt.ldr", "default mt.ldr", "Tamrel_mt.ldr.unfinished-save-Folder",
+                        "Tamrel_mt.ldr.unfinished-save-Link01", "Tamrel_mt.ldr.unfinished-save-Busy01"};
     for (const char* name : others)
         kept << QString::fromLatin1(name);
     if (other_user)
-        kept << "Tamrel_mt.ldr.Other1";
+        kept << "Tamrel_mt.ldr.unfinished-save-Other1";
     kept.sort();
     EXPECT_EQ(names_in(dataFolder()), kept);
 
     // A leftover found at the next save goes then.
-    plain("Tamrel_mt.ldr.r2D2c3");
-    plain("default mt.ldr.C3p0xx");
+    plain("Tamrel_mt.ldr.unfinished-save-r2D2c3");
+    plain("default mt.ldr.unfinished-save-C3p0xx");
     ::close(busy);
     saveAs(QStringLiteral("after"));
     window->SpeedButton4Click(f().pfcorg);
     window->psavedefaultClick(f().psavedefault);
-    kept.removeOne("Tamrel_mt.ldr.Busy01");
+    kept.removeOne("Tamrel_mt.ldr.unfinished-save-Busy01");
     EXPECT_EQ(names_in(dataFolder()), kept);
     EXPECT_EQ(titles(), (std::vector<std::string>{"after", "t1", "t2", "t3"}));
 }

@@ -620,17 +620,24 @@ TEST_F(FilesTest, AnEntryDeletedWhileTheOverwriteQuestionIsOpenMovesNoOverwrite)
     EXPECT_EQ(saved_solutions[saved_field_title][2], "t3");
 }
 
-TEST_F(FilesTest, ADamagedListIsReportedOnceSetAsideAndNeverOverwritten) {
+// A list whose count line and entries disagree: the untouched original is kept as the damaged copy,
+// the entries that read cleanly are listed and saved again as the list, the user is told where the
+// original is, and saving goes on with them.
+TEST_F(FilesTest, ADamagedListIsSetAsideAndTheEntriesThatReadCleanlyStay) {
     const QByteArray good = savedFile(2);
+    QByteArray stray = savedFile(3);
+    stray.insert(good.indexOf("t2\r\n"), "a stray line\r\n"); // one line too many after entry 1
     struct row {
         const char* name;
         QByteArray bytes;
-    } rows[] = {{"count not a number", "x\r\n" + good.mid(3)},
-                {"truncated", good.left(good.size() - 20)},
-                {"count above 1000", "1001\r\n" + good.mid(3)},
-                {"count beyond the entries", "3\r\n" + good.mid(3)},
-                {"count 0 before three entries", "0\r\n" + savedFile(3).mid(3)},
-                {"lines after the entries", good + "t3\r\n\r\nall compounds\r\n"}};
+        int clean; // entries t1.. that read cleanly
+    } rows[] = {{"count not a number", "x\r\n" + good.mid(3), 2},
+                {"truncated inside entry 2", good.left(good.size() - 20), 1},
+                {"count above 1000", "1001\r\n" + good.mid(3), 2},
+                {"count beyond the entries", "3\r\n" + good.mid(3), 2},
+                {"count 0 before three entries", "0\r\n" + savedFile(3).mid(3), 3},
+                {"lines after the entries", good + "t3\r\n\r\nall compounds\r\n", 2},
+                {"one line too many between entries 1 and 2", stray, 3}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         QDir::setCurrent(folder());
@@ -640,16 +647,65 @@ TEST_F(FilesTest, ADamagedListIsReportedOnceSetAsideAndNeverOverwritten) {
         start();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].contains("damaged")) << messages[0].toStdString();
-        EXPECT_EQ(saved_count, 0);
+        EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."));
+        EXPECT_TRUE(messages[0].contains(
+            r.clean == 1
+                ? QStringLiteral("The one translation that could be read from it is listed")
+                : QStringLiteral("The %1 translations that could be read from it are listed").arg(r.clean)));
         EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), r.bytes) << "kept byte for byte";
+        ASSERT_EQ(saved_count, r.clean);
+        for (int k = 1; k <= r.clean; ++k)
+            EXPECT_EQ(saved_solutions[saved_field_title][k], "t" + std::to_string(k));
+        EXPECT_EQ(f().llib1->caption(), "t1");
+        EXPECT_EQ(bytesOf(files::saved_solutions_file), savedFile(r.clean)) << "the list goes on with them";
+
+        saveAs(QStringLiteral("after"));
+        EXPECT_EQ(saved_count, r.clean + 1);
+        EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), r.bytes);
+        messages.clear();
+        start();
+        EXPECT_TRUE(messages.empty()) << "the list is whole again";
+        EXPECT_EQ(saved_count, r.clean + 1);
+        EXPECT_FALSE(QFile::exists("Tamrel_mt.ldr.damaged-2"));
+    }
+}
+
+// A list written as UTF-16 or UTF-32 without its byte order mark holds NUL bytes: it is no text. It
+// is kept aside untouched, none of it is listed, the user is told where it is, and saving begins a
+// new list beside the copy.
+TEST_F(FilesTest, AListThatIsNotTextIsSetAsideUntouched) {
+    const QString text = QString::fromLatin1(savedFile(3));
+    QByteArray utf16;
+    QByteArray utf32;
+    for (const QChar c : text) {
+        utf16 += c.toLatin1();
+        utf16 += '\0';
+        utf32 += c.toLatin1();
+        utf32 += QByteArray(3, '\0');
+    }
+    for (const QByteArray& bytes : {utf16, utf32}) {
+        SCOPED_TRACE(bytes.size());
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::saved_solutions_file, bytes);
+        messages.clear();
+        start();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains("\"Tamrel_mt.ldr\" is damaged: it is not text"))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."));
+        EXPECT_EQ(saved_count, 0);
+        EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), bytes);
         saveAs(QStringLiteral("after"));
         EXPECT_EQ(saved_count, 1);
-        EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), r.bytes);
+        EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), bytes) << "never written over";
+        EXPECT_TRUE(bytesOf(files::saved_solutions_file).startsWith("1\r\nafter\r\n"));
     }
 }
 
 // A list found damaged at three starts in a row: each is kept under a name of its own, the first as
-// ".damaged", the next as ".damaged-2", then ".damaged-3", and the message names where.
+// ".damaged", the next as ".damaged-2", then ".damaged-3", and the message names where; a second
+// damaged copy never replaces the first.
 TEST_F(FilesTest, DamagedListsOfSeveralStartsAreKeptUnderNamesOfTheirOwn) {
     const char* const asides[] = {"Tamrel_mt.ldr.damaged", "Tamrel_mt.ldr.damaged-2",
                                   "Tamrel_mt.ldr.damaged-3"};
@@ -664,7 +720,7 @@ TEST_F(FilesTest, DamagedListsOfSeveralStartsAreKeptUnderNamesOfTheirOwn) {
         EXPECT_TRUE(messages[0].contains(QStringLiteral("It is kept unchanged as \"%1\"").arg(asides[k])))
             << messages[0].toStdString();
         EXPECT_EQ(bytesOf(asides[k]), bytes);
-        EXPECT_FALSE(QFile::exists(files::saved_solutions_file));
+        EXPECT_EQ(bytesOf(files::saved_solutions_file), savedFile(1));
     }
     EXPECT_EQ(bytesOf(asides[0]), "x0\r\n" + savedFile(1).mid(3)) << "the first is never written over";
 }
@@ -688,4 +744,109 @@ TEST_F(FilesTest, AFileThatCannotBeWrittenChangesNothingAndSaysSo) {
     EXPECT_EQ(saved_count, 2);
     EXPECT_EQ(saved_solutions[saved_field_title][1], "t1");
     EXPECT_TRUE(waits.empty()) << "no confirmation of a save that failed";
+}
+
+// One title in UTF-8 and one written on a Windows desktop (Windows-1252) in the same list: each shows
+// its own characters, and a save of another entry writes both back with the same characters (as
+// UTF-8), captions included.
+TEST_F(FilesTest, TitlesOfTwoEncodingsInOneListKeepTheirCharacters) {
+    const QByteArray utf8_entry =
+        "M\xc3\xa9thode UTF8 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\r\n\r\nall compounds\r\n"
+        "1/2/26\r\nOriginal       150mm x 4.6mm, 5.0\xc2\xb5m\r\n"
+        "Translation  100mm x 3.0mm, 2.7\xc2\xb5m\r\n\r\n<input>\r\n";
+    const QByteArray ansi_entry = "\xc9t\xe9\r\n\r\nall compounds\r\n1/2/26\r\n"
+                                  "Original       250mm x 4.6mm, 5.0\xb5m\r\n"
+                                  "Translation  150mm x 3.0mm, 3.5\xb5m\r\n\r\n<input>\r\n";
+    const QByteArray ansi_as_utf8 = "\xc3\x89t\xc3\xa9\r\n\r\nall compounds\r\n1/2/26\r\n"
+                                    "Original       250mm x 4.6mm, 5.0\xc2\xb5m\r\n"
+                                    "Translation  150mm x 3.0mm, 3.5\xc2\xb5m\r\n\r\n<input>\r\n";
+    writeDataFile(files::saved_solutions_file, "2\r\n" + utf8_entry + ansi_entry);
+    startInDataFolder();
+    ASSERT_EQ(saved_count, 2);
+    EXPECT_EQ(f().llib1->caption(),
+              QString::fromUtf8("M\xc3\xa9thode UTF8 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"));
+    EXPECT_EQ(f().llib1a->caption(), QString::fromUtf8("Original       150mm x 4.6mm, 5.0\xc2\xb5m"));
+    EXPECT_EQ(f().llib2->caption(), QString::fromUtf8("\xc3\x89t\xc3\xa9"));
+    EXPECT_EQ(f().llib2b->caption(), QString::fromUtf8("Translation  150mm x 3.0mm, 3.5\xc2\xb5m"));
+
+    saveAs(QStringLiteral("new"));
+    const QByteArray after = bytesOf(files::saved_solutions_file);
+    EXPECT_TRUE(after.startsWith("3\r\nnew\r\n"));
+    EXPECT_TRUE(after.endsWith(utf8_entry + ansi_as_utf8)) << after.toStdString();
+    start();
+    EXPECT_EQ(f().llib2->caption(),
+              QString::fromUtf8("M\xc3\xa9thode UTF8 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"));
+    EXPECT_EQ(f().llib3->caption(), QString::fromUtf8("\xc3\x89t\xc3\xa9"));
+    EXPECT_EQ(f().llib3a->caption(), QString::fromUtf8("Original       250mm x 4.6mm, 5.0\xc2\xb5m"));
+}
+
+// No real list comes near 64 MiB (1000 translations of 300 named compounds hold some 40 MB), nor a
+// default method near 1 MiB (1 048 576 bytes; one method holds some 40 kB). A larger file is not
+// read, the message names it and both sizes, and no save writes over it.
+TEST_F(FilesTest, DataFilesLargerThanAnyRealOneAreNotRead) {
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    {
+        QFile huge(folder() + "/data/Tamrel_mt.ldr");
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(100LL * 1024 * 1024)); // 100 MiB, without taking the disk space
+    }
+    start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("\"Tamrel_mt.ldr\"")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("it holds 100.0 MB, more than the 64.0 MB that are read"));
+    EXPECT_EQ(saved_count, 0);
+    saveAs(QStringLiteral("new"));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[1].contains("nothing has been written over it")) << messages[1].toStdString();
+    EXPECT_EQ(QFileInfo(files::saved_solutions_file).size(), 100LL * 1024 * 1024);
+
+    // The default method: 1 MiB exactly is read, 2 MiB is not.
+    const QByteArray head = "1\r\ndefault\r\n";
+    const QByteArray tail = "\r\nall compounds\r\nOriginal\r\nTranslation\r\n\r\n\r\n<input>\r\n";
+    writeDataFile(files::default_method_file,
+                  head + QByteArray(1048576 - head.size() - tail.size(), 'x') + tail);
+    ASSERT_EQ(QFileInfo(files::default_method_file).size(), 1048576);
+    const files::default_method_read at_limit = files::read_default_method_line();
+    EXPECT_EQ(at_limit.state, files::file_state::read);
+    EXPECT_EQ(at_limit.line, "<input>");
+    writeDataFile(files::default_method_file, head + QByteArray(2 * 1048576, 'x') + tail);
+    const files::default_method_read beyond = files::read_default_method_line();
+    EXPECT_EQ(beyond.state, files::file_state::unreadable);
+    EXPECT_TRUE(beyond.message.contains("\"default mt.ldr\" could not be read: it holds 2.0 MB, more than "
+                                        "the 1.0 MB that are read"))
+        << beyond.message.toStdString();
+}
+
+// The entry an overwrite replaces: the one loaded from the list, wherever it stands; after a new save,
+// the new entry 1. A method saved under an empty title is saved as "Untitled".
+TEST_F(FilesTest, AnOverwriteReplacesTheEntryLoadedOrSavedLast) {
+    startInDataFolder();
+    for (const char* title : {"m1", "m2", "m3"})
+        saveAs(QString::fromLatin1(title)); // listed m3, m2, m1
+    const std::string method = saved_solutions[saved_field_tagged_text][1];
+    window->llib2Click(f().llib2);
+    ASSERT_EQ(f().ltitle->caption(), "m2");
+    engine_state->lengths[1] = 250;
+    saveAs(QStringLiteral("m2"));
+    ASSERT_TRUE(f().psave->visible());
+    window->Panel273Click(f().Panel273);
+    ASSERT_EQ(saved_count, 3);
+    EXPECT_EQ(loaded_solution_index, 2);
+    EXPECT_EQ(saved_solutions[saved_field_title][2], "m2");
+    EXPECT_NE(saved_solutions[saved_field_tagged_text][2], method) << "m2 replaced";
+    EXPECT_EQ(saved_solutions[saved_field_tagged_text][1], method);
+    EXPECT_EQ(saved_solutions[saved_field_tagged_text][3], method);
+
+    engine_state->lengths[1] = 150;
+    saveAs(QStringLiteral("new")); // a new entry 1: m3 moves to 2
+    ASSERT_EQ(saved_count, 4);
+    EXPECT_EQ(loaded_solution_index, 1);
+    // A Yes now replaces the new entry, not "m3", which stands where "m2" stood before.
+    f().ltitle->setCaption(QString());
+    window->Panel273Click(f().Panel273);
+    ASSERT_EQ(saved_count, 4);
+    EXPECT_EQ(saved_solutions[saved_field_title][1], "Untitled");
+    EXPECT_EQ(saved_solutions[saved_field_title][2], "m3");
+    EXPECT_EQ(saved_solutions[saved_field_tagged_text][2], method);
+    EXPECT_TRUE(bytesOf(files::saved_solutions_file).startsWith("4\r\nUntitled\r\n"));
 }
