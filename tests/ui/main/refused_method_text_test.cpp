@@ -5,6 +5,8 @@
 #include "../inputs/input_window_fixture.h"
 #include "page_figures.h"
 
+#include "files/data_files.h"
+
 #include "lc/named_compounds.h"
 #include "state/method_snapshot.h"
 #include "text/method_reader.h"
@@ -242,6 +244,7 @@ TEST_F(RefusedMethodTextTest, ARefusedTextAfterAnyKindOfChangeLeavesTheWholeMeth
     for (const auto& r : rows) {
         SCOPED_TRACE(r.kind);
         cs().method_translate = !r.general_notation;
+        column_slot = original_slot; // as every action of the window leaves it
         const StateCopy before;
         const std::size_t messages_before = messages.size();
         scan_text = r.text;
@@ -287,7 +290,7 @@ TEST_F(RefusedMethodTextTest, ARefusedSavedTranslationLeavesNoNudgeForTheNextTra
     QTest::mouseClick(f().pok, Qt::LeftButton);
     ASSERT_EQ(saved_count, 1);
     {
-        QFile list(folder() + QStringLiteral("/data/Tamrel_mt.ldr"));
+        QFile list(files::data_folder() + "/" + QString::fromLatin1(files::saved_solutions_file));
         ASSERT_TRUE(list.open(QIODevice::ReadWrite));
         QByteArray bytes = list.readAll();
         ASSERT_TRUE(bytes.contains("<dwell_nudge_b>1</dwell_nudge_b>"));
