@@ -1,7 +1,10 @@
 // Loading a method text copies the whole method first, to put it back when the text is refused: the
-// time to take that copy and to put it back unchanged (a few milliseconds at most, against the 100 ms
-// in which a click must be answered), and the resident memory the copy adds while it lives (MB).
+// time to take that copy and to put it back unchanged (well under a millisecond, against the 100 ms in
+// which a click must be answered), and the time and resident memory of a process's first copy, which
+// reads the pages of the state record that nothing had touched (first_ms, first_MB).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "init/engine_start.h"
 #include "state/method_snapshot.h"
@@ -16,16 +19,17 @@ void BM_MethodSnapshotTake(benchmark::State& state) {
         state.SkipWithError("the engine did not start");
         return;
     }
-    const double before = resident_MB();
-    double with_copy = before;
+    // The first copy of a process reads pages of the record that nothing has touched yet.
+    const double resident_before = resident_MB();
+    const auto first_start = std::chrono::steady_clock::now();
+    { const engine::method_snapshot first; }
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - first_start;
+    state.counters["first_ms"] = first.count();
+    state.counters["first_MB"] = resident_MB() - resident_before;
     for (auto _ : state) {
         engine::method_snapshot copy;
         benchmark::DoNotOptimize(&copy);
-        state.PauseTiming();
-        with_copy = resident_MB();
-        state.ResumeTiming();
     }
-    state.counters["copy_MB"] = with_copy - before;
     engine::shutdown_engine();
 }
 BENCHMARK(BM_MethodSnapshotTake)->Unit(benchmark::kMillisecond);

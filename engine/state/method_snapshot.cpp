@@ -22,31 +22,52 @@
 namespace engine {
 namespace {
 
-// A byte copy of a stretch of plain data. Put back stretch by stretch, and only where it differs: a
-// page the reading never wrote is not written (the record's untouched tables take no memory).
+// A copy of a stretch of plain data, taken and put back in pieces of 4 KB. Most of the record's
+// tables hold only zeros (nothing has written them): such a piece is noted, not copied, and put back
+// by clearing it should it hold anything then. A piece that is as copied is not written again, so the
+// putting back writes no page that the reading left alone.
 class byte_copy {
 public:
-    byte_copy(void* at, std::size_t size)
-        : at_(static_cast<std::byte*>(at)), size_(size), bytes_(std::make_unique_for_overwrite<std::byte[]>(size)) {
-        std::memcpy(bytes_.get(), at_, size_);
+    byte_copy(void* at, std::size_t size) : at_(static_cast<std::byte*>(at)), size_(size) {
+        for (std::size_t from = 0; from < size_; from += piece) {
+            const std::size_t n = std::min(piece, size_ - from);
+            if (!all_zero(at_ + from, n)) {
+                copied_from_.push_back(from);
+                bytes_.insert(bytes_.end(), at_ + from, at_ + from + n);
+            }
+        }
     }
     template <class T> explicit byte_copy(T& block) : byte_copy(&block, sizeof(T)) {
         static_assert(std::is_trivially_copyable_v<T>);
     }
 
     void put_back() const {
-        constexpr std::size_t stretch = 4096;
-        for (std::size_t from = 0; from < size_; from += stretch) {
-            const std::size_t n = std::min(stretch, size_ - from);
-            if (std::memcmp(at_ + from, bytes_.get() + from, n) != 0)
-                std::memcpy(at_ + from, bytes_.get() + from, n);
+        const std::byte* copy = bytes_.data();
+        std::size_t next = 0; // the next copied piece
+        for (std::size_t from = 0; from < size_; from += piece) {
+            const std::size_t n = std::min(piece, size_ - from);
+            if (next < copied_from_.size() && copied_from_[next] == from) {
+                if (std::memcmp(at_ + from, copy, n) != 0)
+                    std::memcpy(at_ + from, copy, n);
+                copy += n;
+                ++next;
+            } else if (!all_zero(at_ + from, n)) {
+                std::memset(at_ + from, 0, n);
+            }
         }
     }
 
 private:
+    static constexpr std::size_t piece = 4096;
+    static bool all_zero(const std::byte* p, std::size_t n) {
+        static constexpr std::byte zeros[piece]{};
+        return std::memcmp(p, zeros, n) == 0;
+    }
+
     std::byte* at_;
     std::size_t size_;
-    std::unique_ptr<std::byte[]> bytes_;
+    std::vector<std::size_t> copied_from_; // offsets of the pieces copied, rising
+    std::vector<std::byte> bytes_;         // the copied pieces, one after the other
 };
 
 std::byte* bytes_of(void* p) {
@@ -74,7 +95,8 @@ method_snapshot::method_snapshot() : kept_(std::make_unique<kept>()) {
     // the two slots a text describes.
     std::byte* record = bytes_of(&cs);
     std::byte* models = bytes_of(static_cast<lc_retention_model_fields*>(&cs));
-    const std::size_t models_end = static_cast<std::size_t>(models - record) + sizeof(lc_retention_model_fields);
+    const std::size_t models_end =
+        static_cast<std::size_t>(models - record) + sizeof(lc_retention_model_fields);
     blocks.emplace_back(record, static_cast<std::size_t>(models - record));
     blocks.emplace_back(record + models_end, sizeof(common_stuff) - models_end);
     for (const int s : {original_slot, translated_slot}) {

@@ -14,8 +14,9 @@ namespace engine {
 // nudges, named compounds, eluent names, the view and mode flags, the current slots). The reader's own
 // error record is not part of it: it tells what the reader refused.
 //
-// Taking it copies about 12 MB; putting it back writes only the stretches that differ, so pages that
-// the reading never touched stay untouched.
+// It covers about 12 MB, of which the copy keeps only the pieces that hold anything (well under 1 MB
+// for the default method with its library); putting it back writes only the pieces that differ, so
+// pages that the reading never touched stay untouched.
 class method_snapshot {
 public:
     method_snapshot(); // takes the copy of the state as it is now

@@ -1,6 +1,6 @@
 // The copy of the method taken before a method text is read: put back, it gives every value written
-// since then its old value, the texts of any length too (each on its own string, so that nothing is
-// freed twice or lost when the engine stops).
+// since then its old value (zero where nothing had been written), the texts of any length too, each
+// on its own string, so that nothing is freed twice or lost when the engine stops.
 #include "state/method_snapshot.h"
 
 #include "init/engine_start.h"
@@ -26,6 +26,7 @@ TEST(MethodSnapshot, PutsBackRecordBlocksKeptValuesAndTextsOfAnyLength) {
 
     cs.comp_no[1] = 0;
     cs.lcs[54][3][7] = 9;
+    cs.lcw[1][50][300] = 2.5; // in a table nothing had written: zeros when copied
     cs.design_lib = "a design library written after the copy";
     cs.merge_lib = "another merged library, longer than the first";
     method_table->level_time[1][2] = 35;
@@ -34,6 +35,7 @@ TEST(MethodSnapshot, PutsBackRecordBlocksKeptValuesAndTextsOfAnyLength) {
 
     EXPECT_EQ(cs.comp_no[1], 12);
     EXPECT_EQ(cs.lcs[54][3][7], 4.5);
+    EXPECT_EQ(cs.lcw[1][50][300], 0);
     EXPECT_EQ(cs.merge_lib.view(), "first merged library");
     EXPECT_TRUE(cs.design_lib.empty());
     EXPECT_EQ(method_table->level_time[1][2], 20);

@@ -9,8 +9,8 @@
 
 #include "lc/named_compounds.h"
 #include "state/method_snapshot.h"
-#include "text/method_reader.h"
 #include "text/default_method.h"
+#include "text/method_reader.h"
 #include "text/parse_status.h"
 
 #include <QFile>
@@ -144,7 +144,8 @@ private:
         static_assert(std::is_trivially_copyable_v<T>);
         auto copy = std::make_shared<std::vector<char>>(sizeof(T));
         std::memcpy(copy->data(), &block, sizeof(T));
-        checks_.push_back({name, [&block, copy] { return std::memcmp(&block, copy->data(), sizeof(T)) == 0; }});
+        checks_.push_back(
+            {name, [&block, copy] { return std::memcmp(&block, copy->data(), sizeof(T)) == 0; }});
     }
     template <class T> void value(const char* name, const T& v) {
         if constexpr (std::is_trivially_copyable_v<T>) {
@@ -235,11 +236,13 @@ TEST_F(RefusedMethodTextTest, ARefusedTextAfterAnyKindOfChangeLeavesTheWholeMeth
         {"modeller: eluents and pH", true,
          general("<lph>4.5</lph><slva_total>1</slva_total><slvb_total>1</slvb_total><slva>water  </slva>",
                  "<lph>3</lph><slva_total>1</slva_total><slvb_total>1</slvb_total><slva>buffer</slva>")},
-        {"modeller: additives", true, general("<slvaa>TFA  </slvaa><peaa>1</peaa>", "<slvaa>FA</slvaa><peaa>2</peaa>")},
+        {"modeller: additives", true,
+         general("<slvaa>TFA  </slvaa><peaa>1</peaa>", "<slvaa>FA</slvaa><peaa>2</peaa>")},
         {"modeller: oven", true, general("<temp>40</temp>", "<temp>55</temp>")},
         {"modeller: gradient", true, general("<percent_b>0</percent_b>", "<percent_b>5</percent_b>")},
-        {"modeller: compounds", true, general("<pk id=\"0a\"><sel>1</sel><ls>     11</ls><lw>0.01</lw>",
-                                              "<pk id=\"toluene\"><sel>2</sel><ls>7</ls><lw>3</lw>")},
+        {"modeller: compounds", true,
+         general("<pk id=\"0a\"><sel>1</sel><ls>     11</ls><lw>0.01</lw>",
+                 "<pk id=\"toluene\"><sel>2</sel><ls>7</ls><lw>3</lw>")},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.kind);
