@@ -108,7 +108,7 @@ void statics_to_process_start() {
                          solvent_usage_original, solvent_usage_translated, translated_ret_time,
                          translated_isocratic_time);
     top_level = order_ok_peak = last_early_peak = reference_peak = 1;
-    forget_dwell_nudge_translation();
+    forget_dwell_nudge_translation(); // nudged_translation and adopt_nudges as a new process has them
     developer_simulation = simulate_lc_chromatogram;
     developer_trial_count = 0;
     to_process_start_all(exp_table_small, exp_table_negative, exp_table_large, diffusion_temperature_table,

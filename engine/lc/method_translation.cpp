@@ -4,7 +4,6 @@
 #include "lc/method_translation.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -40,22 +39,11 @@ int level_count(int slot) {
     return std::clamp(engine_state->max_pres_level2[slot], 0, max_levels);
 }
 
-// The translation the dwell nudges were set on: the translated program before its compensation and
-// the dwell-time difference, bit for bit. The nudges belong to it alone.
-struct nudge_base {
-    int levels = -1;
-    std::array<std::uint64_t, max_levels> b{}, t{};
-    std::uint64_t dt = 0;
-    bool operator==(const nudge_base&) const = default;
-};
-nudge_base nudged_translation;
-bool adopt_nudges = false;
-
 // A change of the method to be translated, of either column, flow or dwell volume makes another
 // translation: it starts without the nudges of the one before. The arrows and the reader of a saved
 // translation adopt the translation that follows them.
 void forget_nudges_of_another_translation(double dt) {
-    nudge_base now;
+    dwell_nudge_base now;
     now.levels = level_count(translated_slot);
     for (int L = 1; L <= std::min(now.levels + 1, max_levels); ++L) {
         now.b[L - 1] = std::bit_cast<std::uint64_t>(method_table->level_setpoint[translated_slot][L]);

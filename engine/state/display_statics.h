@@ -5,6 +5,9 @@
 
 #include "base/indexed_array.h"
 
+#include <array>
+#include <cstdint>
+
 #include <string>
 
 namespace engine {
@@ -23,6 +26,16 @@ inline bool translated_flow_typed;
 inline bool solid_core_edit_pending; // recalculation after the solid-core diameter edit
 inline int dwell_shift_1;            // gradient-time arrow steps of levels 5 and 6
 inline int dwell_shift_2;
+// The translation the dwell nudges were set on: the translated program before its compensation and
+// the dwell-time difference, bit for bit. The nudges belong to it alone.
+struct dwell_nudge_base {
+    int levels = -1;
+    std::array<std::uint64_t, max_levels> b{}, t{};
+    std::uint64_t dt = 0;
+    bool operator==(const dwell_nudge_base&) const = default;
+};
+inline dwell_nudge_base nudged_translation;
+inline bool adopt_nudges; // the next translation takes the nudges as they stand (arrows, a read method)
 inline double critical_pair_rs_shown;
 
 // Result chromatogram and charts.

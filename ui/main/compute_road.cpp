@@ -13,6 +13,7 @@
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
+#include "state/method_snapshot.h"
 #include "state/shared_statics.h"
 #include "state/slot_roles.h"
 #include "text/method_reader.h"
@@ -31,95 +32,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <utility>
-#include <vector>
 
 using namespace engine;
 using namespace window_state;
 
 namespace {
-
-// Values that a reading of a method text may change, kept so that a text the reader refuses leaves
-// the method on screen as it was.
-class state_keeper {
-public:
-    template <class T> void keep(T& field) {
-        restores_.push_back([&field, value = field] { field = value; });
-    }
-    void restore() {
-        for (auto& r : restores_)
-            r();
-    }
-
-private:
-    std::vector<std::function<void()>> restores_;
-};
-
-// Everything the reader of the translator notation writes (the method texts that this window loads are
-// written in it), and what get_surm resets before the reading.
-void keep_method(state_keeper& k) {
-    common_stuff& cs = *engine_state;
-    for (bool* flag : {&cs.flow_calculator, &cs.optimization, &cs.exp_active, &cs.match, &cs.dual_column,
-                       &cs.precolumn_used, &cs.corrections_widths, &cs.gcxgc, &cs.vacuum_inlet,
-                       &cs.single_column2, &cs.dual_column2, &cs.gcxgc2, &cs.vacuum_inlet2,
-                       &cs.multiple_programs, &cs.lib_active, &cs.single_column, &cs.method_translate})
-        k.keep(*flag);
-    for (const int s : {original_slot, translated_slot}) {
-        k.keep(cs.phase[s]);
-        k.keep(cs.lc_inj_vol[s]);
-        k.keep(cs.dwell_volume[s]);
-        k.keep(extra_column_volume[s]);
-        k.keep(cs.lengths[s]);
-        k.keep(cs.u[s]);
-        k.keep(cs.df[s]);
-        k.keep(cs.p_value[s]);
-        k.keep(cs.max_pres_level2[s]);
-        k.keep(cs.custom[s]);
-        k.keep(cs.best_eff[s]);
-        k.keep(cs.fast_run[s]);
-        k.keep(cs.isocratic[s]);
-        k.keep(cs.gradient[s]);
-        k.keep(cs.detector_volume[s]);
-    }
-    k.keep(cs.column_rinses[original_slot]);
-    k.keep(critical_pair_rs_shown);
-    k.keep(dwell_shift_1);
-    k.keep(dwell_shift_2);
-    k.keep(named_compounds);
-    k.keep(named_peaks_original);
-    k.keep(named_peaks_translated);
-    k.keep(*method_table);
-    k.keep(measured_runs->peak_count);
-    k.keep(measured_runs->measured_level_b[1]);
-    k.keep(measured_runs->measured_level_time[1]);
-    k.keep(adv);
-    k.keep(no_injections);
-    k.keep(org_ret_time);
-    k.keep(isocratic_time);
-    k.keep(keep_translated_flow);
-    k.keep(tRs_label_mode);
-    k.keep(elution_b_view);
-    k.keep(time_label_mode);
-    k.keep(translate_ramp);
-    k.keep(vacuum_inlet_view);
-    k.keep(reader_flag_cleared);
-    k.keep(optimizer_mode);
-    k.keep(restrictor_requested);
-    k.keep(slot_multiple_programs[original_slot]);
-    k.keep(column_slot);
-    k.keep(active_slot);
-    k.keep(current_tab);
-    k.keep(traced_peak_count);
-    k.keep(design_space_changed[original_slot]);
-    k.keep(design_points_ready[1]);
-    k.keep(ruggedness_ready[1]);
-    k.keep(robust_requested[original_slot]);
-    k.keep(start_hold_end_done[1]);
-    k.keep(gradient_step[original_slot]);
-    k.keep(eluent_a_choice);
-    k.keep(eluent_b_choice);
-}
 
 // A translation moves the method to another column and instrument, not to other chemistry: the
 // translated method runs at the column temperature of the method to be translated, in the same eluent
@@ -206,9 +124,31 @@ void TForm1::get_surm(QObject* sender) {
     // An Undo or Redo step reloads an entry of the history: the history stays as it is.
     const bool replay = undo_replay;
 
-    state_keeper before;
-    keep_method(before);
+    // The whole method as it stands, put back whole when the text is refused.
+    const method_snapshot before;
+    column_slot = original_slot;
+    active_slot = original_slot;
+    parse_status->text_valid = true;
+    parse_input_string();
+    cs.method_translate = true;
 
+    if (!parse_status->text_valid) {
+        // Nothing of a refused text is kept, and nothing is recomputed from it.
+        before.restore();
+        column_slot = original_slot;
+        current_tab = 3;
+        undo_replay = false;
+        // A text of the window's own history is shown as it is; one from a file is named, with
+        // what is wrong in it.
+        if (!quiet)
+            toolkit::showMessage(origin.isEmpty() ? QString::fromStdString(scan_text)
+                                                  : files::method_text_refusal(origin),
+                                 this);
+        return;
+    }
+
+    // A method read anew: the developer's design space, grid and eluent choices of slot 1 start
+    // over with it.
     current_tab = 4;
     traced_peak_count = 0;
     design_space_changed[original_slot] = 1.0;
@@ -216,30 +156,9 @@ void TForm1::get_surm(QObject* sender) {
     ruggedness_ready[1] = false;
     robust_requested[original_slot] = false;
     start_hold_end_done[1] = false;
-    column_slot = original_slot;
-    active_slot = original_slot;
     gradient_step[original_slot] = 1;
-
     eluent_a_choice = 1;
     eluent_b_choice = 1;
-    parse_status->text_valid = true;
-    parse_input_string();
-    cs.method_translate = true;
-
-    if (!parse_status->text_valid) {
-        // A text of the window's own history is shown as it is; one from a file is named, with
-        // what is wrong in it.
-        if (!quiet)
-            toolkit::showMessage(origin.isEmpty() ? QString::fromStdString(scan_text)
-                                                  : files::method_text_refusal(origin),
-                                 this);
-        // Nothing of a refused text is kept, and nothing is recomputed from it.
-        before.restore();
-        column_slot = original_slot;
-        current_tab = 3;
-        undo_replay = false;
-        return;
-    }
 
     results_ready = true;
     cs.custom[column_slot] = true;
