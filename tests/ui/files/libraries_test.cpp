@@ -1129,6 +1129,7 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
     struct row {
         const char* name;
         std::string text;
+        const char* says = ""; // what the message says is wrong, where the row checks it
     } rows[] = {
         {"header cut", good.substr(0, good.find("1,1,acetonitrile"))},
         {"no end line", replaced(good, "end\n", "")},
@@ -1138,7 +1139,21 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
         {"a level count of 999999999", replaced(good, "2,2,0.5,0.01", "2,999999999,0.5,0.01")},
         {"a column of 0 x 0 mm, 0 um", replaced(good, "150,4.6,5", "0,0,0")},
         {"gradients of 0 min at flow 0",
-         replaced(replaced(good, "20,5,1\n0,95,1", "0,5,0\n0,95,0"), "60,5,1\n0,95,1", "0,5,0\n0,95,0")}};
+         replaced(replaced(good, "20,5,1\n0,95,1", "0,5,0\n0,95,0"), "60,5,1\n0,95,1", "0,5,0\n0,95,0")},
+        // Values the page's own fields refuse: the dwell volume (edv1), the %B of the levels (pres11),
+        // the column temperature; numbers no column or gradient has.
+        {"a dwell volume of -1 mL", replaced(good, "2,2,0.5,0.01", "2,2,-1,0.01"),
+         "line 10: the dwell volume is -1 mL, out of range (from 0 to 1000 mL)"},
+        {"levels at -50 and 250 %B", replaced(replaced(good, "20,5,1", "20,-50,1"), "0,95,1", "0,250,1"),
+         "line 12: a %B of reference gradient 1 is -50 %, out of range"},
+        {"a temperature of -300 \u00b0C", replaced(good, "1,30\n", "1,-300\n"),
+         "line 8: a temperature is -300 \u00b0C, out of range"},
+        {"a column length of 1e308", replaced(good, "150,4.6,5", "1e308,4.6,5"),
+         "line 3: the column length is 1e+308 mm, out of range"},
+        {"a column length of nan", replaced(good, "150,4.6,5", "nan,4.6,5"),
+         "line 3: the column length \"nan\" is not a number"},
+        {"a gradient time of 1e308", replaced(good, "60,5,1", "1e308,5,1"),
+         "line 15: a level time of reference gradient 2 is 1e+308 min, out of range"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         QDir::setCurrent(folder());
@@ -1155,6 +1170,7 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
         window->prefreshlibClick(f().prefreshlib);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].contains("demo.mlc")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(r.says))) << messages[0].toStdString();
         EXPECT_TRUE(screen_scan::non_numbers_on_screen(*window).isEmpty())
             << screen_scan::non_numbers_on_screen(*window).join('\n').toStdString();
         EXPECT_EQ(page(), before);
