@@ -1,9 +1,9 @@
 // What must hold for any bytes found in a data file: a compound library is read or refused with a
 // reason, never holds more than its tables can and is never read with a header value outside the range
-// of the field it fills, nor a compound value beyond its bounds; a saved-translations file is read only when its lines are exactly the entries it
-// announces; a saved-translations or default-method file that is read, written and read again gives
-// back the same translations; the glossary always gives a page.
-// Shared by the fuzz targets and by the tests that replay their corpora. The engine must be started.
+// of the field it fills, nor a compound value beyond its bounds; a saved-translations file is read only when
+// its lines are exactly the entries it announces; a saved-translations or default-method file that is read,
+// written and read again gives back the same translations; the glossary always gives a page. Shared by the
+// fuzz targets and by the tests that replay their corpora. The engine must be started.
 #pragma once
 
 #include "state/display_statics.h"
@@ -56,7 +56,8 @@ inline bool within(double x, engine::value_range r) {
 // value within its bounds.
 inline std::string check_library_values(const files::library_file& lib) {
     const files::library_header& h = lib.header;
-    if (!within(h.length, engine::column_length_range()) || !within(h.diameter, engine::column_diameter_range()) ||
+    if (!within(h.length, engine::column_length_range()) ||
+        !within(h.diameter, engine::column_diameter_range()) ||
         !within(h.particle, engine::particle_size_range(h.diameter)))
         return "a library is read with a reference column outside the column fields' ranges";
     for (const auto* parts : {&h.a, &h.b})

@@ -214,7 +214,8 @@ void read_additives(line_fields& f, int& count, int& runs, std::vector<additive_
         additive_line a;
         a.name = f.text();
         for (int q = 1; q <= conditions; ++q) {
-            a.concentration.push_back(f.value(additive_concentration_range(), library_value::additive_concentration));
+            a.concentration.push_back(
+                f.value(additive_concentration_range(), library_value::additive_concentration));
             a.second.push_back(f.value(additive_concentration_range(), library_value::additive_second));
             a.ph.push_back(f.value(ph_range(), library_value::additive_ph));
         }
@@ -313,11 +314,16 @@ library_read read_compound_library(const std::vector<std::string>& lines) {
                   [&](line_fields& f) {
                       h.length = f.value(column_length_range(), library_value::column_length);
                       h.diameter = f.value(column_diameter_range(), library_value::column_diameter);
-                      h.particle =
-                          f.value(particle_size_range(h.diameter), library_value::particle_size);
+                      h.particle = f.value(particle_size_range(h.diameter), library_value::particle_size);
                   }) &&
-        read_line(3, [&](line_fields& f) { read_eluent(f, h.a_parts, h.a_runs, h.a, true, library_value::eluent_a_part); }) &&
-        read_line(4, [&](line_fields& f) { read_eluent(f, h.b_parts, h.b_runs, h.b, false, library_value::eluent_b_part); }) &&
+        read_line(3,
+                  [&](line_fields& f) {
+                      read_eluent(f, h.a_parts, h.a_runs, h.a, true, library_value::eluent_a_part);
+                  }) &&
+        read_line(4,
+                  [&](line_fields& f) {
+                      read_eluent(f, h.b_parts, h.b_runs, h.b, false, library_value::eluent_b_part);
+                  }) &&
         read_line(5,
                   [&](line_fields& f) {
                       read_additives(f, h.aa_count, h.aa_runs, h.aa, true);
@@ -359,7 +365,8 @@ library_read read_compound_library(const std::vector<std::string>& lines) {
         for (std::size_t l = 0; l < n; ++l) {
             gradient_level level;
             const bool last = l + 1 == n;
-            const value_range times = last ? value_range{0, gradient_time_range().high} : gradient_time_range();
+            const value_range times =
+                last ? value_range{0, gradient_time_range().high} : gradient_time_range();
             const value_range flows = l == 0 ? first_flow_range() : program_flow_range();
             if (!read_line(11 + g * (n + 1) + l, [&](line_fields& f) {
                     level.time = f.value(times, library_value::gradient_time, g + 1);

@@ -90,9 +90,9 @@ struct value_note {
 
 // Lines (counted from 1) of a loaded file that were not read as written.
 struct line_notes {
-    std::vector<int> not_numbers;       // a number field is no number: the value read before it was taken
-    std::vector<int> skipped;           // compound lines that end before their fields do: not loaded
-    std::vector<int> beyond_limit;      // compound lines past the 300th compound: not loaded
+    std::vector<int> not_numbers;         // a number field is no number: the value read before it was taken
+    std::vector<int> skipped;             // compound lines that end before their fields do: not loaded
+    std::vector<int> beyond_limit;        // compound lines past the 300th compound: not loaded
     std::vector<value_note> out_of_range; // compound lines with a value beyond its bounds: not loaded
     bool empty() const {
         return not_numbers.empty() && skipped.empty() && beyond_limit.empty() && out_of_range.empty();

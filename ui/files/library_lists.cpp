@@ -93,7 +93,8 @@ QString notes_text(const line_notes& notes) {
         for (const auto& n : notes.out_of_range)
             lines.push_back(n.line);
         const engine::value_note& first = notes.out_of_range.front();
-        parts << one(lines, " was skipped: it holds a value out of range", " were skipped: they hold values out of range") +
+        parts << one(lines, " was skipped: it holds a value out of range",
+                     " were skipped: they hold values out of range") +
                      QStringLiteral(" (%1 on line %2 lies outside %3 to %4)")
                          .arg(first.value)
                          .arg(first.line)

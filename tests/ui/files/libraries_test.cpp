@@ -1266,9 +1266,8 @@ TEST_F(FilesTest, MoreLibraryFilesThanAreLookedAtAreReported) {
 // use (123.5 and 456.5, values no method starts with).
 TEST_F(FilesTest, ARefusedLibraryOnRefreshPutsBackTheLeadingValuesItTook) {
     writeDataFile("a.mlc", neutrals);
-    const std::string second =
-        replaced(replaced(neutrals, "uracil,66-22-8,1,", "uracil,66-22-8,123.5,"), "caffeine,58-08-2,2,",
-                 "caffeine,58-08-2,456.5,");
+    const std::string second = replaced(replaced(neutrals, "uracil,66-22-8,1,", "uracil,66-22-8,123.5,"),
+                                        "caffeine,58-08-2,2,", "caffeine,58-08-2,456.5,");
     writeDataFile("b.mlc", replaced(second, "Test neutrals", "Second").c_str());
     writeDataFile(files::phase_list_file, "Vantor C18\n");
     startInDataFolder();
@@ -1284,7 +1283,8 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshPutsBackTheLeadingValuesItTook) {
     ASSERT_NE(leading_1, 123.5);
     ASSERT_NE(leading_2, 456.5);
 
-    writeDataFile("b.mlc", replaced(replaced(second, "Test neutrals", "Second"), "2,2,0.5", "2,2,-1").c_str());
+    writeDataFile("b.mlc",
+                  replaced(replaced(second, "Test neutrals", "Second"), "2,2,0.5", "2,2,-1").c_str());
     messages.clear();
     window->prefreshlibClick(f().prefreshlib);
     ASSERT_EQ(messages.size(), 1u);
@@ -1296,9 +1296,11 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshPutsBackTheLeadingValuesItTook) {
 // "Refresh Libraries" reads the library the user has chosen, never the list's first library again:
 // the first library of the phase has a compound line cut short, which would be reported if it were read.
 TEST_F(FilesTest, RefreshLibrariesReadsOnlyTheChosenLibrary) {
-    writeDataFile("a.mlc",
-                  replaced(replaced(neutrals, "Test neutrals", "First"), "end\n", "toluene,108-88-3\nend\n").c_str());
-    writeDataFile("b.mlc", replaced(replaced(neutrals, "Test neutrals", "Second"), "uracil", "thiourea").c_str());
+    writeDataFile(
+        "a.mlc",
+        replaced(replaced(neutrals, "Test neutrals", "First"), "end\n", "toluene,108-88-3\nend\n").c_str());
+    writeDataFile("b.mlc",
+                  replaced(replaced(neutrals, "Test neutrals", "Second"), "uracil", "thiourea").c_str());
     writeDataFile(files::phase_list_file, "Vantor C18\n");
     startInDataFolder();
     for (int refresh = 1; refresh <= 2; ++refresh) {
