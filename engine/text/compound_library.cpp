@@ -53,8 +53,8 @@ public:
     }
 
     // A number field. A field in exponent notation ("1e308") is read as its value; one with any other
-    // character takes the value read before it. A value beyond [low, high] is noted (the first of the
-    // line) and returned as read.
+    // character takes the value read before it. A value beyond [low, high], read or taken, is noted
+    // (the first of the line) and returned all the same.
     double number(double low = no_low, double high = no_high) {
         if (failed() || short_)
             return 0;
@@ -72,13 +72,11 @@ public:
             field_text_ = trimmed(std::string_view(scan_text).substr(
                 static_cast<std::size_t>(start), static_cast<std::size_t>(position_ - 1 - start)));
             const std::optional<double> written = parse_number(field_text_);
-            if (!written || std::isnan(*written)) {
-                replaced_ = true;
-                last_replaced_ = true;
-                return last_number_;
-            }
-            value = *written;
+            last_replaced_ = !written || std::isnan(*written);
+            replaced_ = replaced_ || last_replaced_;
+            value = last_replaced_ ? last_number_ : *written;
         } else {
+            last_replaced_ = false;
             // Blanks between the number and its comma belong to the field.
             std::size_t p = static_cast<std::size_t>(position_);
             while (p < scan_text.size() && scan_text[p - 1] == ' ' && scan_text[p] == ' ')
@@ -86,7 +84,6 @@ public:
             if (p < scan_text.size() && scan_text[p - 1] == ' ' && scan_text[p] == ',')
                 position_ = static_cast<int>(p) + 1;
         }
-        last_replaced_ = false;
         if (!(value >= low && value <= high) && !beyond_) {
             beyond_ = true;
             beyond_note_.line = line();

@@ -59,25 +59,23 @@ TEST_F(FilesTest, ALibraryIsReadAsWrittenOrRefusedWithTheLineAtFault) {
          {},
          {},
          [](const files::library_file& l) { EXPECT_DOUBLE_EQ(l.header.particle, 4.6); }},
+        // A bore that is no number would take the 150 mm read before it, which no bore field takes.
         {"two points",
          replaced(good, "150,4.6,5", "150,4.6.1,5"),
-         "",
-         2,
-         {3},
+         "line 3: the internal diameter \"4.6.1\" is not a number (from 0.1 to 100 mm)",
+         0,
          {},
          {},
-         [](const files::library_file& l) {
-             EXPECT_DOUBLE_EQ(l.header.diameter, 150);
-             EXPECT_DOUBLE_EQ(l.header.particle, 5);
-         }},
+         {},
+         {}},
         {"empty field",
          replaced(good, "150,4.6,5", "150,,5"),
-         "",
-         2,
-         {3},
+         "line 3: the internal diameter \"\" is not a number",
+         0,
          {},
          {},
-         [](const files::library_file& l) { EXPECT_DOUBLE_EQ(l.header.diameter, 150); }},
+         {},
+         {}},
         {"blanks before the commas",
          replaced(good, "150,4.6,5", "150 ,4.6  ,5"),
          "",
@@ -1308,7 +1306,7 @@ TEST_F(FilesTest, RefreshLibrariesReadsOnlyTheChosenLibrary) {
         window->prefreshlibClick(f().prefreshlib);
         EXPECT_EQ(f().cdesign->currentText(), "Second");
         EXPECT_EQ(library_record->lib_name[1], "thiourea");
-        EXPECT_TRUE(messages.empty()) << messages.join('\n').toStdString();
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
     }
 }
 
@@ -1322,7 +1320,7 @@ TEST_F(FilesTest, ALibraryAtTheEdgesOfTheFieldsRangesLoads) {
     writeDataFile(files::phase_list_file, "Vantor C18\n");
     startInDataFolder();
     window->prefreshlibClick(f().prefreshlib);
-    EXPECT_TRUE(messages.empty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
     EXPECT_EQ(f().cdesign->currentText(), "Test neutrals");
     const common_stuff& cs = *engine_state;
     EXPECT_DOUBLE_EQ(cs.dwell_volume[1], 0);
