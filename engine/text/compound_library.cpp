@@ -1,6 +1,7 @@
 // Reading compound and merged library files line by line with the method text's field readers: each
-// line is put into scan_text and its comma-separated fields read in turn. The current method text is
-// put back afterwards. What is wrong with a file is left as a code with the line at fault.
+// line is put into scan_text and its comma-separated fields read in turn, every header value within the
+// range of the page field it fills (kept_value_ranges.h). The current method text is put back
+// afterwards. What is wrong with a file is left as a code with the line at fault.
 #include "text/compound_library.h"
 
 #include "base/number_format.h"
