@@ -1,12 +1,14 @@
 // What must hold for any bytes found in a data file: a compound library is read or refused with a
-// reason, never holds more than its tables can and is never read with a reference column or flow that
-// cannot be; a saved-translations file is read only when its lines are exactly the entries it
-// announces; a saved-translations or default-method file that is read, written and read again gives
-// back the same translations; the glossary always gives a page.
-// Shared by the fuzz targets and by the tests that replay their corpora. The engine must be started.
+// reason, never holds more than its tables can and is never read with a header value outside the range
+// of the field it fills, nor a compound value beyond its bounds; a saved-translations file is read only when
+// its lines are exactly the entries it announces; a saved-translations or default-method file that is read,
+// written and read again gives back the same translations; the glossary always gives a page. Shared by the
+// fuzz targets and by the tests that replay their corpora. The engine must be started.
 #pragma once
 
 #include "state/display_statics.h"
+
+#include "text/kept_value_ranges.h"
 
 #include "files/compound_library.h"
 #include "files/data_files.h"
@@ -40,6 +42,59 @@ inline std::string check_notes(const files::line_notes& notes, std::size_t lines
         for (const int line : *list)
             if (line < 1 || static_cast<std::size_t>(line) > lines)
                 return "a noted line is outside the file";
+    for (const engine::value_note& note : notes.out_of_range)
+        if (note.line < 1 || static_cast<std::size_t>(note.line) > lines)
+            return "a noted line is outside the file";
+    return {};
+}
+
+inline bool within(double x, engine::value_range r) {
+    return x >= r.low && x <= r.high;
+}
+
+// Every header value of a library read lies within the range of the field it fills, every compound
+// value within its bounds.
+inline std::string check_library_values(const files::library_file& lib) {
+    const files::library_header& h = lib.header;
+    if (!within(h.length, engine::column_length_range()) ||
+        !within(h.diameter, engine::column_diameter_range()) ||
+        !within(h.particle, engine::particle_size_range(h.diameter)))
+        return "a library is read with a reference column outside the column fields' ranges";
+    for (const auto* parts : {&h.a, &h.b})
+        for (const files::eluent_part& part : *parts)
+            for (const double v : part.values)
+                if (!within(v, engine::eluent_percent_range()))
+                    return "a library is read with an eluent part outside 0 to 100 %";
+    for (const auto* additives : {&h.aa, &h.ba})
+        for (const files::additive_line& a : *additives)
+            for (std::size_t q = 0; q < a.ph.size(); ++q)
+                if (!within(a.concentration[q], engine::additive_concentration_range()) ||
+                    !within(a.second[q], engine::additive_concentration_range()) ||
+                    !within(a.ph[q], engine::ph_range()))
+                    return "a library is read with an additive outside its fields' ranges";
+    if (!within(h.temp_1, engine::library_temperature_range()) ||
+        !within(h.temp_2, engine::library_temperature_range()))
+        return "a library is read with a temperature outside its range";
+    if (!within(h.dwell_volume, engine::dwell_volume_range()) ||
+        !within(h.detector_volume, engine::detector_volume_range()))
+        return "a library is read with a volume outside its field's range";
+    for (const auto* gradient : {&h.gradient_1, &h.gradient_2})
+        for (std::size_t l = 0; l < gradient->size(); ++l) {
+            const files::gradient_level& level = (*gradient)[l];
+            const bool last = l + 1 == gradient->size();
+            if (!(level.time >= (last ? 0.0 : engine::gradient_time_range().low) &&
+                  level.time <= engine::gradient_time_range().high) ||
+                !within(level.percent_b, engine::eluent_percent_range()) ||
+                !within(level.flow, l == 0 ? engine::first_flow_range() : engine::program_flow_range()))
+                return "a library is read with a reference gradient outside the gradient table's ranges";
+        }
+    for (const files::library_compound& c : lib.compounds) {
+        if (!(c.value >= 0 && c.value <= 20000))
+            return "a compound is read with a leading value beyond its bounds";
+        for (const double v : c.values)
+            if (!(v >= -30 && v <= 20000))
+                return "a compound is read with a value beyond its bounds";
+    }
     return {};
 }
 
@@ -65,13 +120,9 @@ inline std::string check_library(const QByteArray& bytes) {
             h.gradient_1.size() > static_cast<std::size_t>(files::max_gradient_levels) ||
             h.gradient_2.size() != h.gradient_1.size())
             return "a header table beyond its bounds";
-        // A library read was measured on a column and at flows that can be.
-        if (!(h.length > 0 && h.diameter > 0 && h.particle > 0))
-            return "a library is read with a reference column of no length, bore or particle size";
-        for (const auto* gradient : {&h.gradient_1, &h.gradient_2})
-            for (const files::gradient_level& level : *gradient)
-                if (!(level.flow > 0))
-                    return "a library is read with a reference gradient at no flow";
+        // A library read was measured on a column and at flows that can be, as the page's fields take them.
+        if (std::string why = check_library_values(lib); !why.empty())
+            return why;
         const std::size_t values =
             static_cast<std::size_t>(h.conditions * files::values_per_condition(h.b_runs, h.aa_runs));
         for (const files::library_compound& c : lib.compounds)

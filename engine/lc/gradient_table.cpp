@@ -61,17 +61,18 @@ double last_level_reached(int slot, double run_time_min) {
 }
 
 value_range program_time_range(int row) {
+    const value_range r = gradient_time_range();
     switch (row) {
     case 1:
     case 2:
-        return {0.01, 4000};
+        return r;
     case 3:
-        return {time(slot(), 1) + 0.009, 4000};
+        return {time(slot(), 1) + 0.009, r.high};
     case 4:
     case 5:
-        return {time(slot(), row - 2) + 0.01, 4000};
+        return {time(slot(), row - 2) + 0.01, r.high};
     default:
-        return {time(original_slot, row - 2) + 0.01, 4000};
+        return {time(original_slot, row - 2) + 0.01, r.high};
     }
 }
 
@@ -88,24 +89,25 @@ void store_program_time(int row, double t_min) {
 }
 
 value_range program_b_range(int level) {
+    const value_range r = eluent_percent_range();
     const int n = level_count(1);
     switch (level) {
     case 1: {
         if (n <= 1)
-            return {0, 100};
-        double top = 0;
+            return r;
+        double top = r.low;
         for (int l = 2; l <= n; ++l)
             top = std::max(top, b(original_slot, l)); // a level that is no number does not count
-        return {0, std::max(top - 1, 0.0)};
+        return {r.low, std::max(top - 1, r.low)};
     }
     case 2:
-        return {n == 2 ? b(original_slot, 1) + 1 : b(original_slot, 1), 100};
+        return {n == 2 ? b(original_slot, 1) + 1 : b(original_slot, 1), r.high};
     case 3:
         return {n >= 3 && b(original_slot, 2) == b(original_slot, 1) ? b(original_slot, 1) + 1
                                                                      : b(original_slot, 1),
-                100};
+                r.high};
     default:
-        return {b(original_slot, 1), 100};
+        return {b(original_slot, 1), r.high};
     }
 }
 
@@ -171,7 +173,7 @@ void store_continued_time(int row, double t_min) {
 }
 
 value_range continued_b_range(int row) {
-    return row <= 4 ? value_range{0, 100} : value_range{-250, 1000};
+    return row <= 4 ? eluent_percent_range() : value_range{-250, 1000};
 }
 
 void store_continued_b(int row, double v) {
@@ -195,14 +197,6 @@ void store_continued_b(int row, double v) {
     } else if (pressure) {
         cs().gauge_pi[original_slot] = b(original_slot, 1);
     }
-}
-
-value_range first_flow_range() {
-    return {0.01, 10000};
-}
-
-value_range program_flow_range() {
-    return {0.05, 1000};
 }
 
 void store_first_flow(double flow_mL_min) {

@@ -55,9 +55,8 @@ void store_continued_b(int row, double v);
 
 // Flow column. The first level's flow of column_slot; a program at constant flow (regulation mode
 // 1) runs it at every level. Rows 2 to 6 of the first table are the flows of those levels (row 6
-// of slot 1). The first flow's own entry takes 0.01 to 10000 mL/min, the rows 0.05 to 1000.
-value_range first_flow_range();
-value_range program_flow_range();
+// of slot 1). The first flow's own entry takes first_flow_range(), the rows program_flow_range()
+// (text/kept_value_ranges.h).
 void store_first_flow(double flow_mL_min);
 void store_program_flow(int row, double flow_mL_min);
 

@@ -1,6 +1,7 @@
 // Reading compound and merged library files line by line with the method text's field readers: each
-// line is put into scan_text and its comma-separated fields read in turn. The current method text is
-// put back afterwards. What is wrong with a file is left as a code with the line at fault.
+// line is put into scan_text and its comma-separated fields read in turn, every header value within the
+// range of the page field it fills (kept_value_ranges.h). The current method text is put back
+// afterwards. What is wrong with a file is left as a code with the line at fault.
 #include "text/compound_library.h"
 
 #include "base/number_format.h"
@@ -52,7 +53,9 @@ public:
         parse_status->text_ended = false;
     }
 
-    // A number field; out-of-bound values are kept as read.
+    // A number field. A field in exponent notation ("1e308") is read as its value; one with any other
+    // character takes the value read before it. A value beyond [low, high], read or taken, is noted
+    // (the first of the line) and returned all the same.
     double number(double low = no_low, double high = no_high) {
         if (failed() || short_)
             return 0;
@@ -64,19 +67,51 @@ public:
             short_ = true;
             return 0;
         }
+        field_text_.clear();
         if (std::isnan(value)) {
-            replaced_ = true;
             position_ = next_comma(start);
-            return last_number_;
+            field_text_ = trimmed(std::string_view(scan_text).substr(
+                static_cast<std::size_t>(start), static_cast<std::size_t>(position_ - 1 - start)));
+            const std::optional<double> written = parse_number(field_text_);
+            last_replaced_ = !written || std::isnan(*written);
+            replaced_ = replaced_ || last_replaced_;
+            value = last_replaced_ ? last_number_ : *written;
+        } else {
+            last_replaced_ = false;
+            // Blanks between the number and its comma belong to the field.
+            std::size_t p = static_cast<std::size_t>(position_);
+            while (p < scan_text.size() && scan_text[p - 1] == ' ' && scan_text[p] == ' ')
+                ++p;
+            if (p < scan_text.size() && scan_text[p - 1] == ' ' && scan_text[p] == ',')
+                position_ = static_cast<int>(p) + 1;
         }
-        // Blanks between the number and its comma belong to the field.
-        std::size_t p = static_cast<std::size_t>(position_);
-        while (p < scan_text.size() && scan_text[p - 1] == ' ' && scan_text[p] == ' ')
-            ++p;
-        if (p < scan_text.size() && scan_text[p - 1] == ' ' && scan_text[p] == ',')
-            position_ = static_cast<int>(p) + 1;
+        if (!(value >= low && value <= high) && !beyond_) {
+            beyond_ = true;
+            beyond_note_.line = line();
+            beyond_note_.value = value;
+            beyond_note_.range = {low, high};
+        }
         last_number_ = value;
         return value;
+    }
+
+    // A header value, read within the range of the field it fills: a value outside it, or a field
+    // that is no number and takes a value outside it, fails the line.
+    double value(value_range range, library_value what, int gradient = 0) {
+        const double x = number();
+        if (failed() || short_)
+            return x;
+        if (!(x >= range.low && x <= range.high)) {
+            problem_.fault = library_fault::value_out_of_range;
+            problem_.line = line();
+            problem_.quantity = what;
+            problem_.value = x;
+            problem_.range = range;
+            problem_.not_a_number = last_replaced_;
+            problem_.text = last_replaced_ ? field_text_ : std::string();
+            problem_.gradient = gradient;
+        }
+        return x;
     }
 
     // A count: a number taken to the nearest integer (halves to even), within 0..high.
@@ -114,6 +149,9 @@ public:
     bool is_short() const { return short_; }
     // Whether a number field took the value read before it.
     bool replaced() const { return replaced_; }
+    // Whether a number field lay beyond its bounds, and the first that did.
+    bool beyond_bounds() const { return beyond_; }
+    const value_note& beyond_note() const { return beyond_note_; }
     bool failed() const { return !problem_.ok(); }
     // The line's failure, a short line counting as one.
     library_problem problem() const {
@@ -138,12 +176,17 @@ private:
     int position_ = 0;
     bool short_ = false;
     bool replaced_ = false;
+    bool last_replaced_ = false; // the last number field took the value read before it
+    std::string field_text_;     // the last number field's text, when it was not read as digits
+    bool beyond_ = false;
+    value_note beyond_note_;
     library_problem problem_;
 };
 
 // Line 3 or 4: the parts of an eluent (at least one name, at least one condition); the parts carry
 // their values on line 3 always, on line 4 only when there are two or more.
-void read_eluent(line_fields& f, int& parts, int& runs, std::vector<eluent_part>& out, bool values_always) {
+void read_eluent(line_fields& f, int& parts, int& runs, std::vector<eluent_part>& out, bool values_always,
+                 library_value what) {
     parts = f.count(max_eluent_parts, library_count::parts);
     runs = f.count(max_blend_runs, library_count::conditions);
     const bool with_values = values_always || parts >= 2;
@@ -152,7 +195,7 @@ void read_eluent(line_fields& f, int& parts, int& runs, std::vector<eluent_part>
         part.name = f.text();
         if (with_values)
             for (int q = 1; q <= std::max(runs, 1); ++q)
-                part.values.push_back(f.number());
+                part.values.push_back(f.value(eluent_percent_range(), what));
         out.push_back(std::move(part));
     }
 }
@@ -169,9 +212,10 @@ void read_additives(line_fields& f, int& count, int& runs, std::vector<additive_
         additive_line a;
         a.name = f.text();
         for (int q = 1; q <= conditions; ++q) {
-            a.concentration.push_back(f.number());
-            a.second.push_back(f.number());
-            a.ph.push_back(f.number());
+            a.concentration.push_back(
+                f.value(additive_concentration_range(), library_value::additive_concentration));
+            a.second.push_back(f.value(additive_concentration_range(), library_value::additive_second));
+            a.ph.push_back(f.value(ph_range(), library_value::additive_ph));
         }
         out.push_back(std::move(a));
     }
@@ -209,6 +253,10 @@ library_problem read_compounds(const std::vector<std::string>& lines, std::size_
             notes.skipped.push_back(f.line());
             continue;
         }
+        if (f.beyond_bounds()) {
+            notes.out_of_range.push_back(f.beyond_note());
+            continue;
+        }
         if (f.replaced())
             notes.not_numbers.push_back(f.line());
         out.push_back(std::move(c));
@@ -217,43 +265,6 @@ library_problem read_compounds(const std::vector<std::string>& lines, std::size_
     if (i == lines.size())
         p.fault = library_fault::no_end_line;
     return p;
-}
-
-// The reference runs the retention values were measured in: a packed column of some length, bore and
-// particle size, and gradients that run for some time at some flow. Values no column or run can have
-// (a column of 0 mm, a gradient of 0 min or at 0 mL/min) would turn every time computed from the
-// library into no number; the line that holds them is named. Lines counted from 1.
-library_problem reference_run_problem(const library_header& h) {
-    const auto positive = [](double x) { return x > 0 && std::isfinite(x); };
-    library_problem p;
-    if (!positive(h.length) || !positive(h.diameter) || !positive(h.particle)) {
-        p.fault = library_fault::reference_column;
-        p.line = 3;
-        p.length = h.length;
-        p.diameter = h.diameter;
-        p.particle = h.particle;
-        return p;
-    }
-    const std::size_t n = h.gradient_1.size();
-    for (std::size_t g = 0; g < 2; ++g) {
-        const auto& gradient = g == 0 ? h.gradient_1 : h.gradient_2;
-        for (std::size_t l = 0; l < gradient.size(); ++l) {
-            p.line = static_cast<int>(12 + g * (n + 1) + l);
-            p.gradient = static_cast<int>(g) + 1;
-            if (!positive(gradient[l].flow)) {
-                p.fault = library_fault::reference_flow;
-                p.value = gradient[l].flow;
-                return p;
-            }
-            // The first level's time is the gradient's length.
-            if (l == 0 && n >= 2 && !positive(gradient[l].time)) {
-                p.fault = library_fault::reference_length;
-                p.value = gradient[l].time;
-                return p;
-            }
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -299,12 +310,18 @@ library_read read_compound_library(const std::vector<std::string>& lines) {
     const bool header_read =
         read_line(2,
                   [&](line_fields& f) {
-                      h.length = f.number(0, 20000);
-                      h.diameter = f.number(0, 20000);
-                      h.particle = f.number(0, 20000);
+                      h.length = f.value(column_length_range(), library_value::column_length);
+                      h.diameter = f.value(column_diameter_range(), library_value::column_diameter);
+                      h.particle = f.value(particle_size_range(h.diameter), library_value::particle_size);
                   }) &&
-        read_line(3, [&](line_fields& f) { read_eluent(f, h.a_parts, h.a_runs, h.a, true); }) &&
-        read_line(4, [&](line_fields& f) { read_eluent(f, h.b_parts, h.b_runs, h.b, false); }) &&
+        read_line(3,
+                  [&](line_fields& f) {
+                      read_eluent(f, h.a_parts, h.a_runs, h.a, true, library_value::eluent_a_part);
+                  }) &&
+        read_line(4,
+                  [&](line_fields& f) {
+                      read_eluent(f, h.b_parts, h.b_runs, h.b, false, library_value::eluent_b_part);
+                  }) &&
         read_line(5,
                   [&](line_fields& f) {
                       read_additives(f, h.aa_count, h.aa_runs, h.aa, true);
@@ -316,8 +333,9 @@ library_read read_compound_library(const std::vector<std::string>& lines) {
                   [&](line_fields& f) {
                       // Two temperatures at most are used, whatever the count says.
                       h.temp_runs = f.count(max_library_conditions, library_count::temperatures);
-                      h.temp_1 = f.number();
-                      h.temp_2 = h.temp_runs > 1 ? f.number() : h.temp_1;
+                      const value_range temps = library_temperature_range();
+                      h.temp_1 = f.value(temps, library_value::temperature);
+                      h.temp_2 = h.temp_runs > 1 ? f.value(temps, library_value::temperature) : h.temp_1;
                   }) &&
         read_line(8,
                   [&](line_fields& f) {
@@ -328,13 +346,15 @@ library_read read_compound_library(const std::vector<std::string>& lines) {
         read_line(9, [&](line_fields& f) {
             h.grad_runs = f.count(max_additive_runs, library_count::gradients);
             h.levels = f.count(max_gradient_levels, library_count::gradient_levels);
-            h.dwell_volume = f.number();
-            h.detector_volume = f.number();
+            h.dwell_volume = f.value(dwell_volume_range(), library_value::dwell_volume);
+            h.detector_volume = f.value(detector_volume_range(), library_value::detector_volume);
         });
     if (!header_read)
         return fail(out.problem);
 
-    // Line 10 is not read; the two reference gradients follow, each after a line that is not read.
+    // Line 10 is not read; the two reference gradients follow, each after a line that is not read. Each
+    // level is read within the ranges of the gradient table's fields; the last level's time ends
+    // nothing and may be 0.
     const std::size_t n = static_cast<std::size_t>(h.levels);
     if (lines.size() < 12 + 2 * n)
         return fail(fault(library_fault::ends_in_gradients));
@@ -342,18 +362,19 @@ library_read read_compound_library(const std::vector<std::string>& lines) {
         auto& gradient = g == 0 ? h.gradient_1 : h.gradient_2;
         for (std::size_t l = 0; l < n; ++l) {
             gradient_level level;
+            const bool last = l + 1 == n;
+            const value_range times =
+                last ? value_range{0, gradient_time_range().high} : gradient_time_range();
+            const value_range flows = l == 0 ? first_flow_range() : program_flow_range();
             if (!read_line(11 + g * (n + 1) + l, [&](line_fields& f) {
-                    level.time = f.number();
-                    level.percent_b = f.number();
-                    level.flow = f.number();
+                    level.time = f.value(times, library_value::gradient_time, g + 1);
+                    level.percent_b = f.value(eluent_percent_range(), library_value::gradient_b, g + 1);
+                    level.flow = f.value(flows, library_value::gradient_flow, g + 1);
                 }))
                 return fail(out.problem);
             gradient.push_back(level);
         }
     }
-
-    if (const library_problem why = reference_run_problem(h); !why.ok())
-        return fail(why);
 
     // Further header lines up to "Library"; the line after a pointer line names merged libraries.
     std::size_t i = 12 + 2 * n;

@@ -5,6 +5,8 @@
 // what is wrong with it is said by a code and the line at fault.
 #pragma once
 
+#include "text/kept_value_ranges.h"
+
 #include <string>
 #include <vector>
 
@@ -78,12 +80,23 @@ struct library_compound {
 // when the eluent-A additive has several.
 int values_per_condition(int b_runs, int aa_runs);
 
+// A compound line holding a value beyond the bounds of its table: the line, the first such value and
+// its bounds.
+struct value_note {
+    int line = 0;
+    double value = 0;
+    value_range range{0, 0};
+};
+
 // Lines (counted from 1) of a loaded file that were not read as written.
 struct line_notes {
-    std::vector<int> not_numbers;  // a number field is no number: the value read before it was taken
-    std::vector<int> skipped;      // compound lines that end before their fields do: not loaded
-    std::vector<int> beyond_limit; // compound lines past the 300th compound: not loaded
-    bool empty() const { return not_numbers.empty() && skipped.empty() && beyond_limit.empty(); }
+    std::vector<int> not_numbers;         // a number field is no number: the value read before it was taken
+    std::vector<int> skipped;             // compound lines that end before their fields do: not loaded
+    std::vector<int> beyond_limit;        // compound lines past the 300th compound: not loaded
+    std::vector<value_note> out_of_range; // compound lines with a value beyond its bounds: not loaded
+    bool empty() const {
+        return not_numbers.empty() && skipped.empty() && beyond_limit.empty() && out_of_range.empty();
+    }
 };
 
 // What makes a library file unreadable.
@@ -93,9 +106,7 @@ enum class library_fault {
     ends_in_gradients,           // fewer lines than its two reference gradients take
     short_line,                  // a header line ends before its fields do
     count_beyond_tables,         // a count of the header is beyond what the tables hold
-    reference_column,            // a reference column of 0 (or no number) in length, bore or particle
-    reference_flow,              // a reference gradient level at a flow of 0 (or no number)
-    reference_length,            // a reference gradient of 0 min (or no number)
+    value_out_of_range,          // a header value outside the range of the field it fills
     no_library_line,             // the header has no closing line "Library"
     ends_before_condition_count, // the file ends at "Library"
     no_end_line,                 // the compound list has no closing line "end"
@@ -105,6 +116,24 @@ enum class library_fault {
 // The count of a header line that is beyond the tables.
 enum class library_count { parts, conditions, additives, temperatures, gradients, gradient_levels };
 
+// The header values a library sets, each read within the range of the page's field it fills.
+enum class library_value {
+    column_length,          // mm
+    column_diameter,        // mm
+    particle_size,          // µm
+    eluent_a_part,          // %
+    eluent_b_part,          // %
+    additive_concentration, // mM
+    additive_second,        // mM
+    additive_ph,
+    temperature,     // °C
+    dwell_volume,    // mL
+    detector_volume, // mL
+    gradient_time,   // min
+    gradient_b,      // %B
+    gradient_flow,   // mL/min
+};
+
 struct library_problem {
     library_fault fault = library_fault::none;
     int line = 0; // the line at fault, counted from 1; 0 for the file as a whole
@@ -112,11 +141,14 @@ struct library_problem {
     library_count count = library_count::parts;
     int count_read = 0;
     int count_limit = 0;
-    // reference_column: length (mm), internal diameter (mm), particle size (µm).
-    double length = 0, diameter = 0, particle = 0;
-    // reference_flow, reference_length: the gradient (1 or 2) and its flow (mL/min) or length (min).
-    int gradient = 0;
+    // value_out_of_range: which value, as read (or, for a field that is no number, its text and the
+    // value read before it), and the range of its field; for a gradient value, the gradient (1 or 2).
+    library_value quantity = library_value::column_length;
     double value = 0;
+    value_range range{0, 0};
+    bool not_a_number = false;
+    std::string text;
+    int gradient = 0;
     bool ok() const { return fault == library_fault::none; }
 };
 
@@ -128,12 +160,13 @@ struct library_read {
 };
 
 // Reads a whole library file (its lines counted from 0). A number field that is no number takes the
-// value of the number read before it, and the reading goes on; a quoted text field loses its quotes;
-// of the temperatures the first two are read. Compound lines that end before their fields do, and
-// those past the 300th compound, are skipped; `notes` lists all such lines. The file is refused, and
+// value of the number read before it, and the reading goes on; a number in exponent notation ("1e3")
+// is read as its value; a quoted text field loses its quotes; of the temperatures the first two are
+// read. Compound lines that end before their fields do, those holding a value beyond its bounds and
+// those past the 300th compound are skipped; `notes` lists all such lines. The file is refused, and
 // `problem` says what and where, when its header cannot be read (a line shorter than its counts, a
-// count beyond the tables) or it has no "Library" or "end" line. The method text and the reader's
-// record are put back afterwards.
+// count beyond the tables, a value outside the range of the field it fills: kept_value_ranges.h) or it
+// has no "Library" or "end" line. The method text and the reader's record are put back afterwards.
 library_read read_compound_library(const std::vector<std::string>& lines);
 
 // Reads the compounds of a merged library: lines up to "Library", one line skipped, compound lines

@@ -1,4 +1,5 @@
-// The ranges of the values a saved translation keeps (mm, µm, µL, mL, °C, counts, resolution).
+// The ranges of the values a saved translation and a compound library keep (mm, µm, µL, mL, mL/min,
+// min, %, mM, pH, °C, counts, resolution).
 #include "text/kept_value_ranges.h"
 
 #include "state/developer_statics.h"
@@ -44,6 +45,37 @@ value_range column_temperature_range() {
     if (high > 100 && library_temp_high < 100)
         high = 100;
     return {low, high};
+}
+
+// From a chilled column to high-temperature LC on a hybrid or polymer phase; the saved method text
+// has always been read up to 200 °C.
+value_range library_temperature_range() {
+    return {-30, 200};
+}
+
+value_range eluent_percent_range() {
+    return {0, 100};
+}
+
+value_range gradient_time_range() {
+    return {0.01, 4000};
+}
+
+value_range first_flow_range() {
+    return {0.01, 10000};
+}
+
+value_range program_flow_range() {
+    return {0.05, 1000};
+}
+
+// 0 mM: an eluent without the additive; 500 mM the most the additive fields take.
+value_range additive_concentration_range() {
+    return {0, 500};
+}
+
+value_range ph_range() {
+    return {0, 14};
 }
 
 value_range column_rinses_range() {

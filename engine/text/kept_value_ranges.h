@@ -1,6 +1,7 @@
 // The ranges of the values a saved translation keeps, in one place: the fields and arrows of the page
-// check against them, and the reader of the method text reads each value within the range of the
-// field that sets it, so that every value the page accepts saves and reads back.
+// check against them, the reader of the method text reads each value within the range of the field
+// that sets it, and the reader of a compound library takes each header value only within the range of
+// the field it fills, so that every value the page accepts saves and reads back.
 #pragma once
 
 namespace engine {
@@ -27,6 +28,25 @@ value_range detector_volume_range();
 // temperature (not below 0 when the library's is above 0) to 40 above its highest (not above 100
 // when the library's is below 100); with no library, from −30 to 40.
 value_range column_temperature_range();
+
+// The temperatures a library's conditions may be measured at, °C: the column temperature range
+// above is made from them, so they are bounded by what an LC column is run at.
+value_range library_temperature_range();
+
+// Composition of the mobile phase, %: every part of eluent A or B, and the %B of a gradient level.
+value_range eluent_percent_range();
+
+// Gradient level times, min: the time of each level but the last (the last level's time ends
+// nothing and may be 0).
+value_range gradient_time_range();
+
+// Flow of the first level (its own entry) and of the later levels of a program, mL/min.
+value_range first_flow_range();
+value_range program_flow_range();
+
+// Additive concentrations and their second values, mM, and the pH of an eluent.
+value_range additive_concentration_range();
+value_range ph_range();
 
 // Number of column rinses.
 value_range column_rinses_range();

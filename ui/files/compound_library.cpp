@@ -24,6 +24,67 @@ const char* count_name(engine::library_count count) {
     return "";
 }
 
+// A header value in words, with its unit (empty for the pH).
+struct value_words {
+    const char* what;
+    const char* unit;
+};
+
+value_words words_of(engine::library_value v) {
+    using engine::library_value;
+    switch (v) {
+    case library_value::column_length:
+        return {"the column length", " mm"};
+    case library_value::column_diameter:
+        return {"the internal diameter", " mm"};
+    case library_value::particle_size:
+        return {"the particle size", " \u00b5m"};
+    case library_value::eluent_a_part:
+        return {"a part of eluent A", " %"};
+    case library_value::eluent_b_part:
+        return {"a part of eluent B", " %"};
+    case library_value::additive_concentration:
+        return {"an additive concentration", " mM"};
+    case library_value::additive_second:
+        return {"an additive's second concentration", " mM"};
+    case library_value::additive_ph:
+        return {"a pH", ""};
+    case library_value::temperature:
+        return {"a temperature", " \u00b0C"};
+    case library_value::dwell_volume:
+        return {"the dwell volume", " mL"};
+    case library_value::detector_volume:
+        return {"the detector volume", " mL"};
+    case library_value::gradient_time:
+        return {"a level time of reference gradient %1", " min"};
+    case library_value::gradient_b:
+        return {"a %B of reference gradient %1", " %"};
+    case library_value::gradient_flow:
+        return {"a flow of reference gradient %1", " mL/min"};
+    }
+    return {"a value", ""};
+}
+
+// "line 10: the dwell volume is -1 mL, out of range (from 0 to 1000 mL)"; a field that is no number
+// is quoted as written.
+QString out_of_range_text(const engine::library_problem& p) {
+    const value_words w = words_of(p.quantity);
+    QString what = QString::fromUtf8(w.what);
+    if (what.contains(QStringLiteral("%1")))
+        what = what.arg(p.gradient);
+    const QString unit = QString::fromUtf8(w.unit);
+    const QString range = QStringLiteral("from %1 to %2%3").arg(p.range.low).arg(p.range.high).arg(unit);
+    if (p.not_a_number)
+        return QStringLiteral("line %1: %2 \"%3\" is not a number (%4)")
+            .arg(p.line)
+            .arg(what, QString::fromStdString(p.text), range);
+    return QStringLiteral("line %1: %2 is %3%4, out of range (%5)")
+        .arg(p.line)
+        .arg(what)
+        .arg(p.value)
+        .arg(unit, range);
+}
+
 } // namespace
 
 QString library_problem_text(const engine::library_problem& p) {
@@ -44,22 +105,8 @@ QString library_problem_text(const engine::library_problem& p) {
                      .arg(QString::fromLatin1(count_name(p.count)))
                      .arg(p.count_read)
                      .arg(p.count_limit));
-    case library_fault::reference_column:
-        return QStringLiteral("line 3: a reference column of %1 mm \u00d7 %2 mm with %3 \u00b5m particles "
-                              "cannot be: each must be above 0")
-            .arg(p.length)
-            .arg(p.diameter)
-            .arg(p.particle);
-    case library_fault::reference_flow:
-        return QStringLiteral("line %1: reference gradient %2 runs at %3 mL/min; its flow must be above 0")
-            .arg(p.line)
-            .arg(p.gradient)
-            .arg(p.value);
-    case library_fault::reference_length:
-        return QStringLiteral("line %1: reference gradient %2 lasts %3 min; it must last more than 0 min")
-            .arg(p.line)
-            .arg(p.gradient)
-            .arg(p.value);
+    case library_fault::value_out_of_range:
+        return out_of_range_text(p);
     case library_fault::no_library_line:
         return QStringLiteral("its header has no closing line \"Library\"");
     case library_fault::ends_before_condition_count:

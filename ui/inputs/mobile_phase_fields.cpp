@@ -9,6 +9,7 @@
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
 #include "state/slot_roles.h"
+#include "text/kept_value_ranges.h"
 
 #include "main/window_statics.h"
 
@@ -85,7 +86,8 @@ void storeSolventCount(int, double x) {
 }
 
 Range percent(int) {
-    return {0, 100};
+    const engine::value_range r = engine::eluent_percent_range();
+    return {r.low, r.high};
 }
 Range remainderOfB(int) {
     return {0, 100 - cs().slv_b_per};

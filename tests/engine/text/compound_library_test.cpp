@@ -106,13 +106,52 @@ TEST_F(CompoundLibrary, ALibraryIsReadAsWrittenAndItsOddLinesNoted) {
          {},
          {},
          [](const library_read& l) { EXPECT_DOUBLE_EQ(l.compounds[1].value, 0.5); }},
-        {"a value out of its bounds is kept",
+        // A ln k of 30000 or 1e308 no compound has: its line is skipped and noted with the value.
+        {"a value beyond its bounds skips its line",
          with("0.1,0.5", "30000,0.5"),
+         1,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             EXPECT_EQ(l.compounds[0].name, "caffeine");
+             ASSERT_EQ(l.notes.out_of_range.size(), 1u);
+             EXPECT_EQ(l.notes.out_of_range[0].line, 19);
+             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].value, 30000);
+             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].range.low, 0);
+             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].range.high, 20000);
+         }},
+        {"a value of 1e308 is a number beyond its bounds",
+         with("2.5,8", "2.5,1e308"),
+         1,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             ASSERT_EQ(l.notes.out_of_range.size(), 1u);
+             EXPECT_EQ(l.notes.out_of_range[0].line, 20);
+             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].value, 1e308);
+             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].range.low, -30);
+         }},
+        {"values at their bounds are read",
+         with("0.1,0.5", "20000,-30"),
          2,
          {},
          {},
          {},
-         [](const library_read& l) { EXPECT_DOUBLE_EQ(l.compounds[0].values[0], 30000); }},
+         [](const library_read& l) {
+             EXPECT_EQ(l.compounds[0].values, (std::vector<double>{20000, -30}));
+         }},
+        {"a number in exponent notation is read as its value",
+         with("150,4.6,5", "1.5e2,46E-1,5"),
+         2,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             EXPECT_DOUBLE_EQ(l.header.length, 150);
+             EXPECT_DOUBLE_EQ(l.header.diameter, 4.6);
+         }},
         {"a compound line cut short",
          with("2.5,8", "2.5"),
          1,
@@ -265,26 +304,95 @@ TEST_F(CompoundLibrary, ACountAtTheLimitIsRead) {
     ASSERT_EQ(lib.compounds.size(), 2u);
 }
 
-TEST_F(CompoundLibrary, AReferenceRunThatCannotBeIsRefusedWithItsValues) {
-    library_read lib = read_compound_library(lines_of(with("150,4.6,5", "150,-4.6,5")));
-    EXPECT_EQ(lib.problem.fault, library_fault::reference_column);
-    EXPECT_EQ(lib.problem.line, 3);
-    EXPECT_DOUBLE_EQ(lib.problem.length, 150);
-    EXPECT_DOUBLE_EQ(lib.problem.diameter, -4.6);
-    EXPECT_DOUBLE_EQ(lib.problem.particle, 5);
+// Every header value the page shows in a field is read within that field's range; the first value
+// outside refuses the library, naming its line, the value and the range. Lines counted from 1: 3 the
+// column, 4 eluent A, 6 the additive, 8 the temperatures, 10 the volumes, 12-13 and 15-16 the
+// reference gradients.
+TEST_F(CompoundLibrary, AHeaderValueOutsideItsFieldsRangeRefusesTheLibrary) {
+    struct row {
+        std::string text;
+        int line;
+        library_value what;
+        double value, low, high;
+        int gradient;
+    };
+    const row rows[] = {
+        {with("150,4.6,5", "0.9,4.6,5"), 3, library_value::column_length, 0.9, 1, 2000, 0},
+        {with("150,4.6,5", "1e308,4.6,5"), 3, library_value::column_length, 1e308, 1, 2000, 0},
+        {with("150,4.6,5", "150,-4.6,5"), 3, library_value::column_diameter, -4.6, 0.1, 100, 0},
+        // 490 times a bore of 4.6 mm: 2254 µm.
+        {with("150,4.6,5", "150,4.6,2254.5"), 3, library_value::particle_size, 2254.5, 0.01, 2254, 0},
+        {with("1,1,water,100", "1,1,water,100.5"), 4, library_value::eluent_a_part, 100.5, 0, 100, 0},
+        {with("formic acid,10,0,2.7", "formic acid,501,0,2.7"), 6, library_value::additive_concentration, 501,
+         0, 500, 0},
+        {with("formic acid,10,0,2.7", "formic acid,10,-1,2.7"), 6, library_value::additive_second, -1, 0, 500,
+         0},
+        {with("formic acid,10,0,2.7", "formic acid,10,0,14.1"), 6, library_value::additive_ph, 14.1, 0, 14,
+         0},
+        {with("1,30\n", "1,-300\n"), 8, library_value::temperature, -300, -30, 200, 0},
+        {with("1,30\n", "2,30,201\n"), 8, library_value::temperature, 201, -30, 200, 0},
+        {with("2,2,0.5,0.01", "2,2,-1,0.01"), 10, library_value::dwell_volume, -1, 0, 1000, 0},
+        {with("2,2,0.5,0.01", "2,2,0.5,5.5"), 10, library_value::detector_volume, 5.5, 0, 5, 0},
+        {with("20,5,1", "1e308,5,1"), 12, library_value::gradient_time, 1e308, 0.01, 4000, 1},
+        {with("20,5,1", "0,5,1"), 12, library_value::gradient_time, 0, 0.01, 4000, 1},
+        {with("20,5,1", "20,-50,1"), 12, library_value::gradient_b, -50, 0, 100, 1},
+        {with("0,95,1", "0,250,1"), 13, library_value::gradient_b, 250, 0, 100, 1},
+        {with("20,5,1", "20,5,10001"), 12, library_value::gradient_flow, 10001, 0.01, 10000, 1},
+        {with("60,5,1\n0,95,1", "60,5,1\n0,95,0"), 16, library_value::gradient_flow, 0, 0.05, 1000, 2},
+        {with("60,5,1", "4001,5,1"), 15, library_value::gradient_time, 4001, 0.01, 4000, 2},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text.substr(0, 200));
+        const library_read lib = read_compound_library(lines_of(r.text));
+        EXPECT_EQ(lib.problem.fault, library_fault::value_out_of_range);
+        EXPECT_EQ(lib.problem.line, r.line);
+        EXPECT_EQ(lib.problem.quantity, r.what);
+        EXPECT_DOUBLE_EQ(lib.problem.value, r.value);
+        EXPECT_DOUBLE_EQ(lib.problem.range.low, r.low);
+        EXPECT_DOUBLE_EQ(lib.problem.range.high, r.high);
+        EXPECT_EQ(lib.problem.gradient, r.gradient);
+        EXPECT_FALSE(lib.problem.not_a_number);
+        EXPECT_TRUE(lib.compounds.empty());
+    }
 
-    // Gradient 2's second level, line 16, at no flow.
-    lib = read_compound_library(lines_of(with("60,5,1\n0,95,1", "60,5,1\n0,95,0")));
-    EXPECT_EQ(lib.problem.fault, library_fault::reference_flow);
-    EXPECT_EQ(lib.problem.line, 16);
-    EXPECT_EQ(lib.problem.gradient, 2);
-    EXPECT_DOUBLE_EQ(lib.problem.value, 0);
+    // "nan" is no number: it takes the value before it, none at the start of the file (0), which no
+    // column has; the field is named as written.
+    const library_read nan = read_compound_library(lines_of(with("150,4.6,5", "nan,4.6,5")));
+    EXPECT_EQ(nan.problem.fault, library_fault::value_out_of_range);
+    EXPECT_EQ(nan.problem.quantity, library_value::column_length);
+    EXPECT_TRUE(nan.problem.not_a_number);
+    EXPECT_EQ(nan.problem.text, "nan");
+}
 
-    // Gradient 1 lasting 0 min: its first level, line 12.
-    lib = read_compound_library(lines_of(with("20,5,1", "0,5,1")));
-    EXPECT_EQ(lib.problem.fault, library_fault::reference_length);
-    EXPECT_EQ(lib.problem.line, 12);
-    EXPECT_EQ(lib.problem.gradient, 1);
+// A header value exactly at either end of its field's range is read as written.
+TEST_F(CompoundLibrary, AHeaderValueAtTheEdgeOfItsRangeIsRead) {
+    struct row {
+        std::string text;
+        std::function<double(const library_header&)> read;
+        double expect;
+    };
+    using H = const library_header&;
+    const row rows[] = {
+        {with("150,4.6,5", "1,0.1,49"), [](H h) { return h.particle; }, 49}, // 490 × 0.1 mm
+        {with("150,4.6,5", "2000,100,0.01"), [](H h) { return h.length + h.diameter; }, 2100},
+        {with("1,1,water,100", "2,1,water,0,methanol,100"), [](H h) { return h.a[1].values[0]; }, 100},
+        {with("formic acid,10,0,2.7", "formic acid,500,0,14"), [](H h) { return h.aa[0].ph[0]; }, 14},
+        {with("formic acid,10,0,2.7", "formic acid,0,500,0"), [](H h) { return h.aa[0].second[0]; }, 500},
+        {with("1,30\n", "2,-30,200\n"), [](H h) { return h.temp_1 + h.temp_2; }, 170},
+        {with("2,2,0.5,0.01", "2,2,1000,5"), [](H h) { return h.dwell_volume + h.detector_volume; }, 1005},
+        {with("2,2,0.5,0.01", "2,2,0,0"), [](H h) { return h.dwell_volume + h.detector_volume; }, 0},
+        {with("20,5,1", "4000,0,10000"), [](H h) { return h.gradient_1[0].flow; }, 10000},
+        {with("20,5,1", "0.01,0,0.01"), [](H h) { return h.gradient_1[0].time; }, 0.01},
+        {with("0,95,1", "0,100,0.05"), [](H h) { return h.gradient_1[1].flow; }, 0.05},
+        {with("0,95,1", "4000,100,1000"), [](H h) { return h.gradient_1[1].time; }, 4000},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text.substr(0, 200));
+        const library_read lib = read_compound_library(lines_of(r.text));
+        ASSERT_TRUE(lib.problem.ok());
+        EXPECT_DOUBLE_EQ(r.read(lib.header), r.expect);
+        EXPECT_EQ(lib.compounds.size(), 2u);
+    }
 }
 
 TEST_F(CompoundLibrary, AMergedLibraryReadsItsCompoundsAfterTheLineAfterLibrary) {

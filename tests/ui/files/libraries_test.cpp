@@ -39,14 +39,18 @@ TEST_F(FilesTest, ALibraryIsReadAsWrittenOrRefusedWithTheLineAtFault) {
         check more;
     } rows[] = {
         {"good", good, "", 2, {}, {}, {}, {}},
-        {"value out of bounds is kept",
+        {"value out of bounds: its line is skipped",
          replaced(good, "0.1,0.5", "30000,0.5"),
          "",
-         2,
+         1,
          {},
          {},
          {},
-         [](const files::library_file& l) { EXPECT_DOUBLE_EQ(l.compounds[0].values[0], 30000); }},
+         [](const files::library_file& l) {
+             EXPECT_EQ(l.compounds[0].name, "caffeine");
+             ASSERT_EQ(l.notes.out_of_range.size(), 1u);
+             EXPECT_EQ(l.notes.out_of_range[0].line, 19);
+         }},
         {"column field not a number: the value before it",
          replaced(good, "150,4.6,5", "150,4.6,five"),
          "",
@@ -55,25 +59,23 @@ TEST_F(FilesTest, ALibraryIsReadAsWrittenOrRefusedWithTheLineAtFault) {
          {},
          {},
          [](const files::library_file& l) { EXPECT_DOUBLE_EQ(l.header.particle, 4.6); }},
+        // A bore that is no number would take the 150 mm read before it, which no bore field takes.
         {"two points",
          replaced(good, "150,4.6,5", "150,4.6.1,5"),
-         "",
-         2,
-         {3},
+         "line 3: the internal diameter \"4.6.1\" is not a number (from 0.1 to 100 mm)",
+         0,
          {},
          {},
-         [](const files::library_file& l) {
-             EXPECT_DOUBLE_EQ(l.header.diameter, 150);
-             EXPECT_DOUBLE_EQ(l.header.particle, 5);
-         }},
+         {},
+         {}},
         {"empty field",
          replaced(good, "150,4.6,5", "150,,5"),
-         "",
-         2,
-         {3},
+         "line 3: the internal diameter \"\" is not a number",
+         0,
          {},
          {},
-         [](const files::library_file& l) { EXPECT_DOUBLE_EQ(l.header.diameter, 150); }},
+         {},
+         {}},
         {"blanks before the commas",
          replaced(good, "150,4.6,5", "150 ,4.6  ,5"),
          "",
@@ -1129,6 +1131,7 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
     struct row {
         const char* name;
         std::string text;
+        const char* says = ""; // what the message says is wrong, where the row checks it
     } rows[] = {
         {"header cut", good.substr(0, good.find("1,1,acetonitrile"))},
         {"no end line", replaced(good, "end\n", "")},
@@ -1138,7 +1141,21 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
         {"a level count of 999999999", replaced(good, "2,2,0.5,0.01", "2,999999999,0.5,0.01")},
         {"a column of 0 x 0 mm, 0 um", replaced(good, "150,4.6,5", "0,0,0")},
         {"gradients of 0 min at flow 0",
-         replaced(replaced(good, "20,5,1\n0,95,1", "0,5,0\n0,95,0"), "60,5,1\n0,95,1", "0,5,0\n0,95,0")}};
+         replaced(replaced(good, "20,5,1\n0,95,1", "0,5,0\n0,95,0"), "60,5,1\n0,95,1", "0,5,0\n0,95,0")},
+        // Values the page's own fields refuse: the dwell volume (edv1), the %B of the levels (pres11),
+        // the column temperature; numbers no column or gradient has.
+        {"a dwell volume of -1 mL", replaced(good, "2,2,0.5,0.01", "2,2,-1,0.01"),
+         "line 10: the dwell volume is -1 mL, out of range (from 0 to 1000 mL)"},
+        {"levels at -50 and 250 %B", replaced(replaced(good, "20,5,1", "20,-50,1"), "0,95,1", "0,250,1"),
+         "line 12: a %B of reference gradient 1 is -50 %, out of range"},
+        {"a temperature of -300 \u00b0C", replaced(good, "1,30\n", "1,-300\n"),
+         "line 8: a temperature is -300 \u00b0C, out of range"},
+        {"a column length of 1e308", replaced(good, "150,4.6,5", "1e308,4.6,5"),
+         "line 3: the column length is 1e+308 mm, out of range"},
+        {"a column length of nan", replaced(good, "150,4.6,5", "nan,4.6,5"),
+         "line 3: the column length \"nan\" is not a number"},
+        {"a gradient time of 1e308", replaced(good, "60,5,1", "1e308,5,1"),
+         "line 15: a level time of reference gradient 2 is 1e+308 min, out of range"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         QDir::setCurrent(folder());
@@ -1155,6 +1172,7 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
         window->prefreshlibClick(f().prefreshlib);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].contains("demo.mlc")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(r.says))) << messages[0].toStdString();
         EXPECT_TRUE(screen_scan::non_numbers_on_screen(*window).isEmpty())
             << screen_scan::non_numbers_on_screen(*window).join('\n').toStdString();
         EXPECT_EQ(page(), before);
@@ -1239,4 +1257,90 @@ TEST_F(FilesTest, MoreLibraryFilesThanAreLookedAtAreReported) {
     EXPECT_TRUE(messages[0].contains("first 1000 by name, up to \"lib 1000.mlc\""))
         << messages[0].toStdString();
     EXPECT_EQ(f().cdesign->currentText(), QString::fromStdString(files::no_libraries_found));
+}
+
+// The user chooses a second library, which is then damaged, and refreshes: the refused library puts
+// back the leading values of the method's compounds that the refresh had taken from the library in
+// use (123.5 and 456.5, values no method starts with).
+TEST_F(FilesTest, ARefusedLibraryOnRefreshPutsBackTheLeadingValuesItTook) {
+    writeDataFile("a.mlc", neutrals);
+    const std::string second = replaced(replaced(neutrals, "uracil,66-22-8,1,", "uracil,66-22-8,123.5,"),
+                                        "caffeine,58-08-2,2,", "caffeine,58-08-2,456.5,");
+    writeDataFile("b.mlc", replaced(second, "Test neutrals", "Second").c_str());
+    writeDataFile(files::phase_list_file, "Vantor C18\n");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+    f().cdesign->setItemIndex(0);
+    window->cdesignChange(f().cdesign);
+    f().cdesign->setItemIndex(1);
+    window->cdesignChange(f().cdesign);
+    ASSERT_EQ(f().cdesign->currentText(), "Second");
+    ASSERT_DOUBLE_EQ(library_record->lib_value[1], 123.5);
+    const common_stuff& cs = *engine_state;
+    const double leading_1 = cs.lcr[1][1], leading_2 = cs.lcr[1][2];
+    ASSERT_NE(leading_1, 123.5);
+    ASSERT_NE(leading_2, 456.5);
+
+    writeDataFile("b.mlc",
+                  replaced(replaced(second, "Test neutrals", "Second"), "2,2,0.5", "2,2,-1").c_str());
+    messages.clear();
+    window->prefreshlibClick(f().prefreshlib);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("b.mlc"));
+    EXPECT_DOUBLE_EQ(cs.lcr[1][1], leading_1);
+    EXPECT_DOUBLE_EQ(cs.lcr[1][2], leading_2);
+}
+
+// "Refresh Libraries" reads the library the user has chosen, never the list's first library again:
+// the first library of the phase has a compound line cut short, which would be reported if it were read.
+TEST_F(FilesTest, RefreshLibrariesReadsOnlyTheChosenLibrary) {
+    writeDataFile(
+        "a.mlc",
+        replaced(replaced(neutrals, "Test neutrals", "First"), "end\n", "toluene,108-88-3\nend\n").c_str());
+    writeDataFile("b.mlc",
+                  replaced(replaced(neutrals, "Test neutrals", "Second"), "uracil", "thiourea").c_str());
+    writeDataFile(files::phase_list_file, "Vantor C18\n");
+    startInDataFolder();
+    for (int refresh = 1; refresh <= 2; ++refresh) {
+        SCOPED_TRACE(refresh);
+        window->prefreshlibClick(f().prefreshlib);
+        EXPECT_EQ(f().cdesign->currentText(), "Second");
+        EXPECT_EQ(library_record->lib_name[1], "thiourea");
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    }
+}
+
+// A library whose header values lie exactly at the edges of the fields' ranges loads as written:
+// no dwell volume, a 5 mL detector, a 0.05 mL/min second level, 0 and 100 %B, -30 and 200 °C.
+TEST_F(FilesTest, ALibraryAtTheEdgesOfTheFieldsRangesLoads) {
+    std::string text = replaced(neutrals, "2,2,0.5,0.01", "2,2,0,5");
+    text = replaced(text, "20,5,1\n0,95,1", "20,0,1\n0,100,0.05");
+    text = replaced(text, "1,30\n", "2,-30,200\n");
+    writeDataFile("demo.mlc", text.c_str());
+    writeDataFile(files::phase_list_file, "Vantor C18\n");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    EXPECT_EQ(f().cdesign->currentText(), "Test neutrals");
+    const common_stuff& cs = *engine_state;
+    EXPECT_DOUBLE_EQ(cs.dwell_volume[1], 0);
+    EXPECT_DOUBLE_EQ(cs.detector_volume[1], 5);
+    EXPECT_DOUBLE_EQ(method_table->level_setpoint[1][2], 100);
+    EXPECT_EQ(f().ltemplc->caption(), "-30 - 200 \u00b0C");
+}
+
+// A compound line holding a value no compound has (a ln k slope of 1e308) is skipped, and the message
+// says which value on which line lies outside what range.
+TEST_F(FilesTest, ACompoundValueOutOfRangeSkipsItsLineWithTheValueSaid) {
+    writeDataFile("neutrals.mlc", replaced(neutrals, "2.5,8", "2.5,1e308").c_str());
+    writeDataFile(files::phase_list_file, "Vantor C18\n");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_EQ(library_record->lib_compound_count, 1);
+    EXPECT_EQ(library_record->lib_name[1], "uracil");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].toStdString(),
+              "The compound library \"neutrals.mlc\" was loaded, but not every line was read as written: "
+              "line 20 was skipped: it holds a value out of range (1e+308 on line 20 lies outside -30 to "
+              "20000).");
 }

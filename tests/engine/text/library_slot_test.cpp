@@ -1,0 +1,107 @@
+// A read compound library put into the state without a window: the header into a column slot, its
+// reference gradients into slots 1 and 2 and its design ranges; a compound line into the record's
+// fourteen condition tables.
+#include "method_text_fixture.h"
+
+#include "text/library_slot.h"
+
+#include "library_text.h"
+
+namespace engine {
+namespace {
+
+using LibrarySlot = MethodText;
+
+// Two parts and two runs of each eluent and additive, two temperatures, three gradient levels.
+const char* const rich = "Vantor C18\n"
+                         "Rich\n"
+                         "100,3,2.7\n"
+                         "2,2,aqueous,100,90,methanol,0,10\n"
+                         "2,2,acetonitrile,60,40,propanol,40,60\n"
+                         "2,2,formate,10,1,3,20,2,4,acetate,5,0,5,6,0,6,on,off\n"
+                         "2,2,ammonia,7,3,9,8,4,10,tris,1,1,8,2,2,8.5\n"
+                         "2,35,55\n"
+                         "Normal-Phase\n"
+                         "3,3,0.7,0.02\n"
+                         "Gradient 1\n"
+                         "25,10,1.5\n"
+                         "10,50,1.5\n"
+                         "0,90,1.5\n"
+                         "Gradient 2\n"
+                         "50,20,2\n"
+                         "20,50,2\n"
+                         "0,80,2\n"
+                         "Library\n"
+                         "1\n"
+                         "end\n";
+
+TEST_F(LibrarySlot, TheHeaderFillsItsSlotTheReferenceGradientsAndTheDesignRanges) {
+    const library_read lib = read_compound_library(library_text::lines_of(rich));
+    ASSERT_TRUE(lib.problem.ok());
+    cs().lengths[1] = 123;
+    store_library_header(lib.header, 3);
+    const struct {
+        const char* name;
+        double got, expected;
+    } rows[] = {
+        {"length of slot 3", cs().lengths[3], 100},
+        {"particle of slot 3", cs().df[3], 2.7},
+        {"eluent A part 2 run 2", library_composition_1[3][11], 10},
+        {"eluent B run 2 part 1", library_composition_2[3][10], 40},
+        {"eluent B part 2 level", cs().pb_Level[3][2], 40},
+        {"additive A second value", cs().paa_level[3][2], 1},
+        {"pH run 1: eluent B's, read last", cs().ph_level[3][1], 9},
+        {"buffer high: the mM of run 2", library_buffer_high, 20},
+        {"oven of slot 3", mt().level_temp[3][1], 35},
+        {"dwell volume of the method", cs().dwell_volume[1], 0.7},
+        {"gradient levels of the method", double(cs().max_pres_level2[1]), 3},
+        {"gradient 1 level 3 %B", mt().level_setpoint[1][3], 90},
+        {"gradient 2 level 1 time", mt().level_time[2][1], 50},
+        // The shorter of the two first levels, 25 and 50 min, and gradient 2's.
+        {"gradient time 1", library_gradient_time_1, 25},
+        {"gradient time 2", library_gradient_time_2, 50},
+        {"design slow gradient", gradient_time_slow[1], 50},
+        {"design temperature high", design_temp_high[3], 55},
+        {"design B share low: run 2's first part", design_ternary_low[3], 40},
+    };
+    for (const auto& r : rows)
+        EXPECT_DOUBLE_EQ(r.got, r.expected) << r.name;
+    EXPECT_EQ(cs().paa_name[3][2], "acetate");
+    EXPECT_TRUE(refine_eluents[3]);
+    EXPECT_TRUE(refine_temp[3]);
+    EXPECT_FALSE(reversed_phase_library) << "Normal-Phase";
+    EXPECT_DOUBLE_EQ(cs().lengths[1], 123) << "another slot keeps its column";
+}
+
+// With several runs of eluent B and of the additive a condition holds 14 values: lcw, lcs, the six
+// of the eluent model and the six of the pH model, in that order; values the line lacks are 0.
+TEST_F(LibrarySlot, ACompoundLineFillsTheFourteenTablesOfEachCondition) {
+    library_compound c;
+    c.name = "caffeine";
+    c.text = "58-08-2";
+    c.value = 194.2;
+    for (int v = 1; v <= 27; ++v) // one value short of two conditions
+        c.values.push_back(v);
+    store_library_compound(4, c, "Rich", 2, 2, 2);
+    const library_record_block& lib = *library_record;
+    EXPECT_EQ(lib.lib_name[4], "caffeine");
+    EXPECT_DOUBLE_EQ(lib.lib_value[4], 194.2);
+    EXPECT_EQ(compound_library_names[4], "Rich");
+    EXPECT_DOUBLE_EQ(lib.lib_lcw[1][4], 1);
+    EXPECT_DOUBLE_EQ(lib.lib_lcs[1][4], 2);
+    EXPECT_DOUBLE_EQ(lib.lib_mba[1][4], 3);
+    EXPECT_DOUBLE_EQ(lib.lib_mlnk_1[1][4], 8);
+    EXPECT_DOUBLE_EQ(lib.lib_mpa[1][4], 9);
+    EXPECT_DOUBLE_EQ(lib.lib_mplnk_1[1][4], 14);
+    EXPECT_DOUBLE_EQ(lib.lib_lcw[2][4], 15);
+    EXPECT_DOUBLE_EQ(lib.lib_mplnk_3[2][4], 27);
+    EXPECT_DOUBLE_EQ(lib.lib_mplnk_1[2][4], 0) << "the value the line lacks";
+
+    // One run of each: two values a condition.
+    store_library_compound(5, c, "Rich", 2, 1, 1);
+    EXPECT_DOUBLE_EQ(lib.lib_lcw[2][5], 3);
+    EXPECT_DOUBLE_EQ(lib.lib_lcs[2][5], 4);
+}
+
+} // namespace
+} // namespace engine
