@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace refresh {
 
@@ -34,6 +35,35 @@ std::string twoDecimalsOrGeneral(double x) {
     const std::string two = fixedTrimmed(x, 10, 2);
     const auto back = engine::parse_number(two);
     return back && *back == x ? two : general(x);
+}
+
+std::string fitted(const toolkit::Edit* cell, const std::string& text, double x, int decimals) {
+    const auto whole = [cell](const std::string& t) { return cell->showsWhole(QString::fromStdString(t)); };
+    if (whole(text))
+        return text;
+    const std::string bare = engine::trimmed(text);
+    if (whole(bare))
+        return bare;
+    const std::vector<std::string> shorter = engine::shorter_figures(x, decimals);
+    for (const std::string& t : shorter)
+        if (whole(t))
+            return t;
+    return shorter.empty() ? text : shorter.back();
+}
+
+std::string fittedText(const toolkit::Edit* cell, const std::string& text) {
+    const std::string bare = engine::trimmed(text);
+    const auto value = engine::parse_number(bare);
+    if (!value)
+        return text;
+    const std::size_t point = bare.find('.');
+    const bool plain = bare.find_first_of("eE") == std::string::npos;
+    const int decimals = plain && point != std::string::npos ? static_cast<int>(bare.size() - point - 1) : 0;
+    return fitted(cell, text, *value, decimals);
+}
+
+void setFigure(toolkit::Edit* edit, const std::string& text, double x, int decimals) {
+    setText(edit, fitted(edit, text, x, decimals));
 }
 
 int clampedSlot(int slot) {
