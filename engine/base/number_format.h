@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -30,13 +29,6 @@ std::string format_rounded(double x, int n);
 // away from zero, right-justified with blanks to at least w characters, never cut.
 // A value that rounds to zero is written without a minus sign.
 std::string format_fixed(double x, int width, int decimals);
-
-// Shorter texts of x for a field too narrow to show it with `decimals` decimals, longest first: the
-// rounded form with one decimal fewer at a time while it keeps two significant digits (118.147 with
-// 2 decimals: "118.1", "118"), then the exponent form with three mantissa decimals down to none
-// ("1.181E2" ... "1E2"; 0.000147: "1.47E-4", "1.5E-4", "1E-4"). Each keeps the leading digits and
-// the magnitude of x; a repeated text is given once. None for zero or a value that is no number.
-std::vector<std::string> shorter_figures(double x, int decimals);
 
 // Leading and trailing blanks removed.
 std::string trimmed(std::string_view text);

@@ -2,8 +2,12 @@
 #include "main/refresh_forms.h"
 
 #include "base/number_format.h"
+#include "base/shorter_figures.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
+
+#include <QApplication>
+#include <QFont>
 
 #include <algorithm>
 #include <cmath>
@@ -37,21 +41,42 @@ std::string twoDecimalsOrGeneral(double x) {
     return back && *back == x ? two : general(x);
 }
 
-std::string fitted(const toolkit::Edit* cell, const std::string& text, double x, int decimals) {
-    const auto whole = [cell](const std::string& t) { return cell->showsWhole(QString::fromStdString(t)); };
-    if (whole(text))
+namespace {
+// The field's own font size when a figure fits in it, else the largest smaller one, down to three
+// quarters of it, that shows the figure whole; false (and the field's own font) when none does.
+bool fitFont(toolkit::Edit* cell, const std::string& text) {
+    const QString q = QString::fromStdString(text);
+    QFont font = cell->parentWidget() ? cell->parentWidget()->font() : QApplication::font(cell);
+    const double own = font.pointSizeF();
+    cell->setFont(font);
+    if (cell->showsWhole(q))
+        return true;
+    if (own > 0)
+        for (double size = own - 0.5; size >= 0.75 * own; size -= 0.5) {
+            font.setPointSizeF(size);
+            cell->setFont(font);
+            if (cell->showsWhole(q))
+                return true;
+        }
+    cell->setFont(cell->parentWidget() ? cell->parentWidget()->font() : QApplication::font(cell));
+    return false;
+}
+} // namespace
+
+std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int decimals) {
+    if (fitFont(cell, text))
         return text;
     const std::string bare = engine::trimmed(text);
-    if (whole(bare))
+    if (fitFont(cell, bare))
         return bare;
     const std::vector<std::string> shorter = engine::shorter_figures(x, decimals);
     for (const std::string& t : shorter)
-        if (whole(t))
+        if (fitFont(cell, t))
             return t;
     return shorter.empty() ? text : shorter.back();
 }
 
-std::string fittedText(const toolkit::Edit* cell, const std::string& text) {
+std::string fittedText(toolkit::Edit* cell, const std::string& text) {
     const std::string bare = engine::trimmed(text);
     const auto value = engine::parse_number(bare);
     if (!value)

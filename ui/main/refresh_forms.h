@@ -38,13 +38,14 @@ std::string fixedTrimmed(double x, int width, int decimals);
 // Two decimals when they show the value exactly (0.25, 0.10), else the general form (0.125).
 std::string twoDecimalsOrGeneral(double x);
 
-// The text of x as the field shows it whole: `text` (x written with `decimals` decimals) when it fits,
-// else the text without its padding blanks, else the first of x's shorter figures that fits (fewer
-// decimals, then the exponent form), the shortest when none does: never a figure that loses its
-// leading digits to the field's edge.
-std::string fitted(const toolkit::Edit* cell, const std::string& text, double x, int decimals);
+// The text of x as the field shows it whole: `text` (x written with `decimals` decimals) when it fits
+// in the field's font or one down to three quarters of its size (the field takes that size), else the
+// text without its padding blanks, else the first of x's shorter figures that fits (fewer decimals,
+// then the exponent form), the shortest when none does: never a figure that loses its leading digits
+// to the field's edge.
+std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int decimals);
 // The same for a number already written as a text: its value and decimals are read from it.
-std::string fittedText(const toolkit::Edit* cell, const std::string& text);
+std::string fittedText(toolkit::Edit* cell, const std::string& text);
 // Writes the figure x, written as `text` with `decimals` decimals, as the field shows it whole.
 void setFigure(toolkit::Edit* edit, const std::string& text, double x, int decimals);
 

@@ -60,11 +60,11 @@ void applyReadOnlyLook(Ui::TForm1& f, bool modeller) {
 
 // A translated step time rounded to the decimals given, or with fewer where the cell cannot show them
 // all: a cut "10.666" would read as another time than 10.6667, a cut "1234.5" as 34.5.
-std::string timeText(const toolkit::Edit* cell, double minutes, int decimals) {
+std::string timeText(toolkit::Edit* cell, double minutes, int decimals) {
     return fitted(cell, rounded(minutes, decimals), minutes, decimals);
 }
 // A translated flow (mL/min) with the decimals given, or fewer where the cell cannot show them all.
-std::string flowText(const toolkit::Edit* cell, double flow, int decimals) {
+std::string flowText(toolkit::Edit* cell, double flow, int decimals) {
     return fitted(cell, rounded(flow, decimals), flow, decimals);
 }
 

@@ -552,8 +552,8 @@ TEST_F(ResultTest, DesignPointChartMarksTheChosenPoint) {
 // its base width, also for a broad peak, so that the peak is seen whole:
 // - a gradient (its range ends at compound 1): 600 s, 120 s wide, to at least 660 s = 11 min, where a
 //   5 % margin (630 s) ends inside the peak;
-// - a flat gradient drawn as isocratic, hold-up time 1 min (range up to 25 min = 1500 s): the last peak
-//   before 1500 s is the second, 600 s and 100 s wide, so at least 650 s = 10.8333 min;
+// - a gradient of 2 %B drawn as isocratic, whose range ends at compound 1 too: 200 s, 40 s wide, to at
+//   least 220 s = 3.667 min, where 5 % ends at 210 s;
 // - a narrow peak keeps the 5 % margin: 600 s, 6 s wide, 630 s = 10.5 min.
 TEST_F(ResultTest, TranslatorTimeViewShowsTheLastPeakWhole) {
     make_window();
@@ -573,11 +573,11 @@ TEST_F(ResultTest, TranslatorTimeViewShowsTheLastPeakWhole) {
         drawn_from(11.0);
     }
     {
-        SCOPED_TRACE("flat gradient, broad second peak");
+        SCOPED_TRACE("flat gradient drawn as isocratic, broad first peak");
         set_levels({20, 22});
-        set_compounds(1, {{300, 30, 20}, {900, 30, 20}, {1800, 30, 20}});
-        set_compounds(54, {{200, 40, 20}, {600, 100, 20}, {1200, 60, 20}});
-        drawn_from(650.0 / 60);
+        set_compounds(1, {{300, 30, 20}, {900, 30, 20}});
+        set_compounds(54, {{200, 40, 20}, {600, 100, 20}});
+        drawn_from(220.0 / 60);
     }
     {
         SCOPED_TRACE("gradient, narrow peak");
