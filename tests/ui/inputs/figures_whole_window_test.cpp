@@ -9,6 +9,7 @@
 #include "main/refresh_state.h"
 #include "toolkit/clipboard.h"
 
+#include <QFont>
 #include <QTest>
 
 #include <cmath>
@@ -77,6 +78,16 @@ TEST_F(FiguresWhole, ThePreparativeTranslationsFlowIsShownWhole) {
     typeAndTab(f().Film2, QStringLiteral("5"));
     for (const char* cell : {"einitialflow2", "ehold21", "ehold22"})
         expectWhole(cell, 118.15);
+    // Where a font three quarters the size shows all the digits, the cell keeps them.
+    toolkit::Edit probe;
+    probe.setGeometry(f().einitialflow2->geometry());
+    QFont smaller = f().pinitialflow2->font();
+    smaller.setPointSizeF(0.75 * smaller.pointSizeF());
+    probe.setFont(smaller);
+    if (probe.showsWhole(QStringLiteral("118.15")))
+        EXPECT_EQ(f().einitialflow2->text(), QStringLiteral("118.15"));
+    else
+        ADD_FAILURE() << "no check of the font";
 
     f().CopyBtn->onClick(); // the user's click on "Copy"
     const QImage picture = toolkit::clipboardImage();
@@ -110,7 +121,7 @@ TEST_F(FiguresWhole, EveryFigureIsWholeAtTheEndsOfTheRanges) {
     const Row rows[] = {
         {"largest flow",
          {{"Diameter1", "0.1"}, {"einitialflow", "10000"}, {"Diameter2", "100"}},
-         {{"einitialflow2", 1.36082763e10}, {"ehold21", 1.36082763e10}}},
+         {{"einitialflow2", 1.36082763488e10}, {"ehold21", 1.36082763488e10}}},
         {"largest injection",
          {{"Length1", "1"}, {"Diameter1", "0.1"}, {"Length2", "2000"}, {"Diameter2", "100"}, {"einjvol1", "200"}},
          {{"einjvol2", 4e11}}},
