@@ -43,8 +43,8 @@ std::vector<std::string> shorter_figures(double x, int decimals) {
         }
         int exponent = 0;
         const std::string_view exp_text = text.substr(e + 1);
-        std::from_chars(exp_text.data() + (exp_text.front() == '+' ? 1 : 0), exp_text.data() + exp_text.size(),
-                        exponent);
+        std::from_chars(exp_text.data() + (exp_text.front() == '+' ? 1 : 0),
+                        exp_text.data() + exp_text.size(), exponent);
         add(mantissa + "E" + std::to_string(exponent));
     }
     return out;

@@ -113,8 +113,8 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     std::string resolution_figure = textOf(f.reschange);
     // An original pair without resolution (peaks still on the column) has no ratio: the mark shows.
     if (!(cs.resolution[s][p] < 0)) {
-        const double rs =
-            std::fabs(engine::critical_pair_rs_shown * cs.resolution[translated_slot][p] / cs.resolution[s][p]);
+        const double rs = std::fabs(engine::critical_pair_rs_shown * cs.resolution[translated_slot][p] /
+                                    cs.resolution[s][p]);
         resolution_figure = fitted(f.reschange, figure(rs, 6, 2), rs, 2);
     }
     std::string sensitivity_figure = shownSensitivity(f);
@@ -126,7 +126,8 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     setText(f.c2trans, "Speed " + speed + "x         Rs  " + resolution_figure + "%" + sensitivity_marker +
                            sensitivity_figure + "%");
     setText(f.reschange, resolution_figure);
-    setFigure(f.ecriticalpairrs, fixed(engine::critical_pair_rs_shown, 6, 2), engine::critical_pair_rs_shown, 2);
+    setFigure(f.ecriticalpairrs, fixed(engine::critical_pair_rs_shown, 6, 2), engine::critical_pair_rs_shown,
+              2);
     setText(f.einjvol1, fittedText(f.einjvol1, general(cs.lc_inj_vol[s])));
 
     // Columns of 2 mm and wider are not injected with less than 0.1 µL.
@@ -141,8 +142,8 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     const double pressure_ratio = cs.gauge_pi[translated_slot] / cs.gauge_pi[s];
     setFigure(f.snchange, figure(pressure_ratio, 6, 2), pressure_ratio, 2);
     setFigure(f.ecp2, figure(engine::solvent_usage_original, 6, 2), engine::solvent_usage_original, 2);
-    setFigure(f.esolventchange, figure(engine::solvent_usage_translated, 6, 2), engine::solvent_usage_translated,
-              2);
+    setFigure(f.esolventchange, figure(engine::solvent_usage_translated, 6, 2),
+              engine::solvent_usage_translated, 2);
 }
 
 void showFlowCalculator(Ui::TForm1& f) {

@@ -97,7 +97,8 @@ TEST_F(FiguresWhole, ThePreparativeTranslationsFlowIsShownWhole) {
     const QRect in_page(f().einitialflow2->mapTo(f().pmtmain, inner.topLeft()), inner.size());
     ASSERT_TRUE(QRect(QPoint(0, 0), picture.size()).contains(in_page));
     const QImage on_screen = f().einitialflow2->grab(inner).toImage().convertToFormat(picture.format());
-    EXPECT_TRUE(on_screen == picture.copy(in_page)) << "the copied page shows the flow cell as the screen does";
+    EXPECT_TRUE(on_screen == picture.copy(in_page))
+        << "the copied page shows the flow cell as the screen does";
 
     typeAndTab(f().Diameter2, QStringLiteral("100"));
     typeAndTab(f().Film2, QStringLiteral("2.7"));
@@ -123,7 +124,11 @@ TEST_F(FiguresWhole, EveryFigureIsWholeAtTheEndsOfTheRanges) {
          {{"Diameter1", "0.1"}, {"einitialflow", "10000"}, {"Diameter2", "100"}},
          {{"einitialflow2", 1.36082763488e10}, {"ehold21", 1.36082763488e10}}},
         {"largest injection",
-         {{"Length1", "1"}, {"Diameter1", "0.1"}, {"Length2", "2000"}, {"Diameter2", "100"}, {"einjvol1", "200"}},
+         {{"Length1", "1"},
+          {"Diameter1", "0.1"},
+          {"Length2", "2000"},
+          {"Diameter2", "100"},
+          {"einjvol1", "200"}},
          {{"einjvol2", 4e11}}},
         {"longest runs", {{"pramp11", "4000"}, {"eno_injections", "100000"}}, {{"Runtime1", 4e8}}},
         {"smallest columns",

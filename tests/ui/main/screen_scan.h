@@ -89,7 +89,8 @@ inline QStringList cut_figures_on_screen(const QWidget& page) {
                 for (int c = 0; c < g->colCount(); ++c)
                     if (g->cell(c, r).contains(digit) &&
                         g->fontMetrics().horizontalAdvance(g->cell(c, r)) > g->colWidth(c))
-                        found << w->objectName() + QStringLiteral(" cell %1,%2: ").arg(c).arg(r) + g->cell(c, r);
+                        found << w->objectName() + QStringLiteral(" cell %1,%2: ").arg(c).arg(r) +
+                                     g->cell(c, r);
         }
     }
     return found;
