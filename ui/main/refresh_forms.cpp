@@ -42,15 +42,23 @@ std::string twoDecimalsOrGeneral(double x) {
 }
 
 namespace {
+// The field's own font, the one its panel gives it.
+QFont ownFont(const toolkit::Edit* cell) {
+    return cell->parentWidget() ? cell->parentWidget()->font() : QApplication::font(cell);
+}
+// Whether the field shows the figure whole in its own font (which it then takes).
+bool fitsOwnFont(toolkit::Edit* cell, const std::string& text) {
+    cell->setFont(ownFont(cell));
+    return cell->showsWhole(QString::fromStdString(text));
+}
 // The field's own font size when a figure fits in it, else the largest smaller one, down to three
 // quarters of it, that shows the figure whole; false (and the field's own font) when none does.
 bool fitFont(toolkit::Edit* cell, const std::string& text) {
-    const QString q = QString::fromStdString(text);
-    QFont font = cell->parentWidget() ? cell->parentWidget()->font() : QApplication::font(cell);
-    const double own = font.pointSizeF();
-    cell->setFont(font);
-    if (cell->showsWhole(q))
+    if (fitsOwnFont(cell, text))
         return true;
+    const QString q = QString::fromStdString(text);
+    QFont font = ownFont(cell);
+    const double own = font.pointSizeF();
     if (own > 0)
         for (double size = own - 0.5; size >= 0.75 * own; size -= 0.5) {
             font.setPointSizeF(size);
@@ -58,22 +66,29 @@ bool fitFont(toolkit::Edit* cell, const std::string& text) {
             if (cell->showsWhole(q))
                 return true;
         }
-    cell->setFont(cell->parentWidget() ? cell->parentWidget()->font() : QApplication::font(cell));
+    cell->setFont(ownFont(cell));
     return false;
 }
 } // namespace
 
-std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int decimals) {
-    if (fitFont(cell, text))
-        return text;
+std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int decimals, int kept_decimals) {
+    kept_decimals = kept_decimals < 0 ? decimals : std::min(kept_decimals, decimals);
+    // In the field's own font: the text, without its padding, with fewer decimals down to those kept.
     const std::string bare = engine::trimmed(text);
-    if (fitFont(cell, bare))
-        return bare;
-    const std::vector<std::string> shorter = engine::shorter_figures(x, decimals);
-    for (const std::string& t : shorter)
+    std::vector<std::string> own_font{text, bare};
+    for (int k = decimals - 1; k >= kept_decimals; --k)
+        own_font.push_back(rounded(x, k));
+    for (const std::string& t : own_font)
+        if (fitsOwnFont(cell, t))
+            return t;
+    // In a smaller font: the kept decimals, then fewer, then the exponent form.
+    std::vector<std::string> smaller{own_font.back()};
+    for (const std::string& t : engine::shorter_figures(x, kept_decimals))
+        smaller.push_back(t);
+    for (const std::string& t : smaller)
         if (fitFont(cell, t))
             return t;
-    return shorter.empty() ? text : shorter.back();
+    return smaller.back();
 }
 
 std::string fittedText(toolkit::Edit* cell, const std::string& text) {

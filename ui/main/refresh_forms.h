@@ -39,11 +39,12 @@ std::string fixedTrimmed(double x, int width, int decimals);
 std::string twoDecimalsOrGeneral(double x);
 
 // The text of x as the field shows it whole: `text` (x written with `decimals` decimals) when it fits
-// in the field's font or one down to three quarters of its size (the field takes that size), else the
-// text without its padding blanks, else the first of x's shorter figures that fits (fewer decimals,
-// then the exponent form), the shortest when none does: never a figure that loses its leading digits
-// to the field's edge.
-std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int decimals);
+// the field's font, else without its padding blanks, else with fewer decimals down to `kept_decimals`
+// (all of them when negative); else in a font down to three quarters of the field's (the field takes
+// that size), else the first of x's shorter figures (fewer decimals, then the exponent form) that fits,
+// the shortest when none does: never a figure that loses its leading digits to the field's edge.
+std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int decimals,
+                   int kept_decimals = -1);
 // The same for a number already written as a text: its value and decimals are read from it.
 std::string fittedText(toolkit::Edit* cell, const std::string& text);
 // Writes the figure x, written as `text` with `decimals` decimals, as the field shows it whole.

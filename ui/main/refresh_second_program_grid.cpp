@@ -58,10 +58,11 @@ void applyReadOnlyLook(Ui::TForm1& f, bool modeller) {
         time_cells[k]->setFontColor(f.pres21->fontColor());
 }
 
-// A translated step time rounded to the decimals given, or with fewer where the cell cannot show them
-// all: a cut "10.666" would read as another time than 10.6667, a cut "1234.5" as 34.5.
+// A translated step time rounded to the decimals given, or to fewer, down to two, where the cell cannot
+// show them all (a cut "10.666" would read as another time than 10.6667), then in a smaller font or
+// with fewer digits still: a cut "1234.5" would read as 34.5.
 std::string timeText(toolkit::Edit* cell, double minutes, int decimals) {
-    return fitted(cell, rounded(minutes, decimals), minutes, decimals);
+    return fitted(cell, rounded(minutes, decimals), minutes, decimals, 2);
 }
 // A translated flow (mL/min) with the decimals given, or fewer where the cell cannot show them all.
 std::string flowText(toolkit::Edit* cell, double flow, int decimals) {

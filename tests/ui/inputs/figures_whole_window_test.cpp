@@ -50,9 +50,15 @@ protected:
         EXPECT_NE(e, nullptr) << name;
         return e;
     }
+    // A name without a text is a radio button the user clicks.
     void typeAll(const Keys& keys) {
-        for (const auto& [name, typed] : keys)
+        for (const auto& [name, typed] : keys) {
+            if (!typed) {
+                QTest::mouseClick(window->findChild<QWidget*>(QString::fromLatin1(name)), Qt::LeftButton);
+                continue;
+            }
             typeAndTab(field(name), QString::fromLatin1(typed));
+        }
     }
     // The field shows its whole text, and that text is the figure rounded to its last digit.
     void expectWhole(const char* name, double expected) {
@@ -112,6 +118,8 @@ TEST_F(FiguresWhole, ThePreparativeTranslationsFlowIsShownWhole) {
 // - Largest flow: 10000 mL/min on 0.1 mm to a 100 mm bore: 10000 × 1000² × √(5/2.7) = 1.36083E10.
 // - Largest injection: 200 µL from 1 × 0.1 mm to 2000 × 100 mm: 200 × 2000 × 100² / (1 × 0.1²) = 4E11 µL.
 // - Longest runs: 100000 injections of a 4000 min gradient: Total Time 4E8 min.
+// - Longest isocratic run: 4000 min on 150 mm, 5 µm to 2000 mm, 2.7 µm: about 4000 × (2000/150) ×
+//   √(2.7/5) = 39192 min, with the hold-up volumes of the instrument a little more.
 // - Smallest columns: 2000 × 100 mm, 49000 µm to 1 × 0.1 mm, 0.01 µm, at 0.01 mL/min.
 TEST_F(FiguresWhole, EveryFigureIsWholeAtTheEndsOfTheRanges) {
     struct Row {
@@ -131,6 +139,7 @@ TEST_F(FiguresWhole, EveryFigureIsWholeAtTheEndsOfTheRanges) {
           {"einjvol1", "200"}},
          {{"einjvol2", 4e11}}},
         {"longest runs", {{"pramp11", "4000"}, {"eno_injections", "100000"}}, {{"Runtime1", 4e8}}},
+        {"longest isocratic run", {{"risocratic", nullptr}, {"pramp10", "4000"}, {"Length2", "2000"}}, {}},
         {"smallest columns",
          {{"Length2", "1"},
           {"Diameter2", "0.1"},
