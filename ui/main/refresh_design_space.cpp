@@ -120,10 +120,10 @@ void closeRefresh(Ui::TForm1& f) {
         } else {
             engine::org_ret_time = end_time;
             engine::calc_translation_indicators();
-            setText(f.epb, fixed(engine::translated_ret_time, 6, 2));
+            setFigure(f.epb, fixed(engine::translated_ret_time, 6, 2), engine::translated_ret_time, 2);
         }
     }
-    setText(f.epa, fixed(engine::org_ret_time, 6, 2));
+    setFigure(f.epa, fixed(engine::org_ret_time, 6, 2), engine::org_ret_time, 2);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "state/typed_constants.h"
 
 #include "main/phase.h"
+#include "main/refresh_forms.h"
 #include "main/refresh_state.h"
 #include "main/window_statics.h"
 #include "toolkit/palette.h"
@@ -532,20 +533,27 @@ void TForm1::refreshFirstStretch() {
 
     // 26. Run times of all injections, in library mode.
     if (cs.lib_active) {
+        // Every figure whole in its field: a long run with many injections in fewer digits.
+        const auto show = [](toolkit::Edit* field, double x, int width) {
+            field->setText(text_of(refresh::fitted(field, F(x, width, 2).toStdString(), x, 2)));
+        };
+        const auto showGeneral = [](toolkit::Edit* field, double x) {
+            field->setText(text_of(refresh::fittedText(field, G(x).toStdString())));
+        };
         if (cs.gradient[original_slot])
-            f.Runtime1->setText(F(no_injections * gradient_end_time(original_slot), 10, 2));
+            show(f.Runtime1, no_injections * gradient_end_time(original_slot), 10);
         if (cs.isocratic[original_slot])
-            f.Runtime1->setText(F(no_injections * isocratic_time, 6, 2));
+            show(f.Runtime1, no_injections * isocratic_time, 6);
         if (translator) {
             if (cs.isocratic[original_slot]) {
-                f.pramp10->setText(G(isocratic_time));
-                f.pramp20->setText(G(translated_isocratic_time));
+                f.pramp10->setText(G(isocratic_time)); // the run time as the user typed it
+                showGeneral(f.pramp20, translated_isocratic_time);
             }
             if (cs.gradient[original_slot])
-                f.Runtime2->setText(F(no_injections * gradient_end_time(translated_slot), 6, 2));
+                show(f.Runtime2, no_injections * gradient_end_time(translated_slot), 6);
             if (cs.isocratic[original_slot]) {
                 const auto shown = parse_number(f.pramp20->text().toStdString());
-                f.Runtime2->setText(F(no_injections * shown.value_or(0.0), 6, 2));
+                show(f.Runtime2, no_injections * shown.value_or(0.0), 6);
             }
         }
     }

@@ -2,11 +2,16 @@
 #include "main/refresh_forms.h"
 
 #include "base/number_format.h"
+#include "base/shorter_figures.h"
 #include "toolkit/panel.h"
 #include "ui_phase.h"
 
+#include <QApplication>
+#include <QFont>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace refresh {
 
@@ -34,6 +39,71 @@ std::string twoDecimalsOrGeneral(double x) {
     const std::string two = fixedTrimmed(x, 10, 2);
     const auto back = engine::parse_number(two);
     return back && *back == x ? two : general(x);
+}
+
+namespace {
+// The field's own font, the one its panel gives it.
+QFont ownFont(const toolkit::Edit* cell) {
+    return cell->parentWidget() ? cell->parentWidget()->font() : QApplication::font(cell);
+}
+// Whether the field shows the figure whole in its own font (which it then takes).
+bool fitsOwnFont(toolkit::Edit* cell, const std::string& text) {
+    cell->setFont(ownFont(cell));
+    return cell->showsWhole(QString::fromStdString(text));
+}
+// The field's own font size when a figure fits in it, else the largest smaller one, down to three
+// quarters of it, that shows the figure whole; false (and the field's own font) when none does.
+bool fitFont(toolkit::Edit* cell, const std::string& text) {
+    if (fitsOwnFont(cell, text))
+        return true;
+    const QString q = QString::fromStdString(text);
+    QFont font = ownFont(cell);
+    const double own = font.pointSizeF();
+    if (own > 0)
+        for (double size = own - 0.5; size >= 0.75 * own; size -= 0.5) {
+            font.setPointSizeF(size);
+            cell->setFont(font);
+            if (cell->showsWhole(q))
+                return true;
+        }
+    cell->setFont(ownFont(cell));
+    return false;
+}
+} // namespace
+
+std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int decimals, int kept_decimals) {
+    kept_decimals = kept_decimals < 0 ? decimals : std::min(kept_decimals, decimals);
+    // In the field's own font: the text, without its padding, with fewer decimals down to those kept.
+    const std::string bare = engine::trimmed(text);
+    std::vector<std::string> own_font{text, bare};
+    for (int k = decimals - 1; k >= kept_decimals; --k)
+        own_font.push_back(rounded(x, k));
+    for (const std::string& t : own_font)
+        if (fitsOwnFont(cell, t))
+            return t;
+    // In a smaller font: the kept decimals, then fewer, then the exponent form.
+    std::vector<std::string> smaller{own_font.back()};
+    for (const std::string& t : engine::shorter_figures(x, kept_decimals))
+        smaller.push_back(t);
+    for (const std::string& t : smaller)
+        if (fitFont(cell, t))
+            return t;
+    return smaller.back();
+}
+
+std::string fittedText(toolkit::Edit* cell, const std::string& text) {
+    const std::string bare = engine::trimmed(text);
+    const auto value = engine::parse_number(bare);
+    if (!value)
+        return text;
+    const std::size_t point = bare.find('.');
+    const bool plain = bare.find_first_of("eE") == std::string::npos;
+    const int decimals = plain && point != std::string::npos ? static_cast<int>(bare.size() - point - 1) : 0;
+    return fitted(cell, text, *value, decimals);
+}
+
+void setFigure(toolkit::Edit* edit, const std::string& text, double x, int decimals) {
+    setText(edit, fitted(edit, text, x, decimals));
 }
 
 int clampedSlot(int slot) {

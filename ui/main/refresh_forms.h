@@ -38,6 +38,18 @@ std::string fixedTrimmed(double x, int width, int decimals);
 // Two decimals when they show the value exactly (0.25, 0.10), else the general form (0.125).
 std::string twoDecimalsOrGeneral(double x);
 
+// The text of x as the field shows it whole: `text` (x written with `decimals` decimals) when it fits
+// the field's font, else without its padding blanks, else with fewer decimals down to `kept_decimals`
+// (all of them when negative); else in a font down to three quarters of the field's (the field takes
+// that size), else the first of x's shorter figures (fewer decimals, then the exponent form) that fits,
+// the shortest when none does: never a figure that loses its leading digits to the field's edge.
+std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int decimals,
+                   int kept_decimals = -1);
+// The same for a number already written as a text: its value and decimals are read from it.
+std::string fittedText(toolkit::Edit* cell, const std::string& text);
+// Writes the figure x, written as `text` with `decimals` decimals, as the field shows it whole.
+void setFigure(toolkit::Edit* edit, const std::string& text, double x, int decimals);
+
 // A slot index that stays inside the state's 54 slots.
 int clampedSlot(int slot);
 // An entry of a program table; a level outside 1..16 (level 0 of a one-level method, a count beyond

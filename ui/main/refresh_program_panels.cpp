@@ -137,15 +137,15 @@ void showGridValues(Ui::TForm1& f) {
         toolkit::Edit* b = b_cells[k - 1];
         const bool write_b = k == 1 ? b->text() != QStringLiteral("  ") : filled(b);
         if (write_b)
-            setText(b, rounded(mt->level_setpoint[g][k], 2));
+            setFigure(b, rounded(mt->level_setpoint[g][k], 2), mt->level_setpoint[g][k], 2);
         if (filled(flow_cells[k - 1]))
-            setText(flow_cells[k - 1], rounded(mt->level_flow[g][k], 2));
+            setFigure(flow_cells[k - 1], rounded(mt->level_flow[g][k], 2), mt->level_flow[g][k], 2);
     }
-    setText(f.einitialflow, rounded(mt->level_flow[g][1], 2));
+    setFigure(f.einitialflow, rounded(mt->level_flow[g][1], 2), mt->level_flow[g][1], 2);
     // The time of step k is the start of row k + 1; row 1 starts at 0.
     for (int k = 1; k <= 7; ++k)
         if (filled(time_cells[k - 1]))
-            setText(time_cells[k - 1], rounded(mt->level_time[g][k], 2));
+            setFigure(time_cells[k - 1], rounded(mt->level_time[g][k], 2), mt->level_time[g][k], 2);
 }
 
 void showGridLooks(Ui::TForm1& f) {

@@ -58,13 +58,15 @@ void applyReadOnlyLook(Ui::TForm1& f, bool modeller) {
         time_cells[k]->setFontColor(f.pres21->fontColor());
 }
 
-// A translated step time rounded to the decimals given, or to fewer, down to two, where the cell
-// cannot show them all: a cut "10.666" would read as another time than 10.6667.
-std::string timeText(const toolkit::Edit* cell, double minutes, int decimals) {
-    std::string text = rounded(minutes, decimals);
-    while (decimals > 2 && !cell->showsWhole(QString::fromStdString(text)))
-        text = rounded(minutes, --decimals);
-    return text;
+// A translated step time rounded to the decimals given, or to fewer, down to two, where the cell cannot
+// show them all (a cut "10.666" would read as another time than 10.6667), then in a smaller font or
+// with fewer digits still: a cut "1234.5" would read as 34.5.
+std::string timeText(toolkit::Edit* cell, double minutes, int decimals) {
+    return fitted(cell, rounded(minutes, decimals), minutes, decimals, 2);
+}
+// A translated flow (mL/min) with the decimals given, or fewer where the cell cannot show them all.
+std::string flowText(toolkit::Edit* cell, double flow, int decimals) {
+    return fitted(cell, rounded(flow, decimals), flow, decimals);
 }
 
 // The translated gradient. With one level more in the translation (an inserted initial hold) its
@@ -111,17 +113,19 @@ void fillTranslatedRows(Ui::TForm1& f) {
         else
             write =
                 (level_filled(k) && same) || (level_filled(k - 1) && more) || (level_filled(k + 1) && fewer);
-        writeOrEmpty(b_cells[k - 1], write, rounded(levelValue(mt->level_setpoint, translated_slot, k), 2));
+        const double b = levelValue(mt->level_setpoint, translated_slot, k);
+        writeOrEmpty(b_cells[k - 1], write, fitted(b_cells[k - 1], rounded(b, 2), b, 2));
     }
 
     // A very small first flow keeps a third decimal.
     const double flow1 = mt->level_flow[translated_slot][1];
-    setText(f.ehold21, rounded(flow1, flow1 <= 0.01 ? 3 : 2));
-    setText(f.einitialflow2, textOf(f.ehold21));
+    const int flow1_decimals = flow1 <= 0.01 ? 3 : 2;
+    setText(f.ehold21, flowText(f.ehold21, flow1, flow1_decimals));
+    setText(f.einitialflow2, flowText(f.einitialflow2, flow1, flow1_decimals));
     const std::array<toolkit::Edit*, 8> flows{f.ehold22, f.ehold23, f.ehold24, f.ehold25,
                                               f.ehold26, f.ehold27, f.ehold28, f.eflow29};
     for (int k = 2; k <= 9; ++k)
-        setText(flows[k - 2], rounded(levelValue(mt->level_flow, translated_slot, k), 2));
+        setText(flows[k - 2], flowText(flows[k - 2], levelValue(mt->level_flow, translated_slot, k), 2));
 }
 
 void placeTranslatorGrid(Ui::TForm1& f) {

@@ -112,10 +112,11 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     // the resolution figure in its field, the sensitivity figure in the caption.
     std::string resolution_figure = textOf(f.reschange);
     // An original pair without resolution (peaks still on the column) has no ratio: the mark shows.
-    if (!(cs.resolution[s][p] < 0))
-        resolution_figure = figure(std::fabs(engine::critical_pair_rs_shown *
-                                             cs.resolution[translated_slot][p] / cs.resolution[s][p]),
-                                   6, 2);
+    if (!(cs.resolution[s][p] < 0)) {
+        const double rs = std::fabs(engine::critical_pair_rs_shown * cs.resolution[translated_slot][p] /
+                                    cs.resolution[s][p]);
+        resolution_figure = fitted(f.reschange, figure(rs, 6, 2), rs, 2);
+    }
     std::string sensitivity_figure = shownSensitivity(f);
     if (cs.width_comp[translated_slot][p] > 0) {
         // A narrower translated peak is a higher one: a gain in sensitivity.
@@ -125,8 +126,9 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     setText(f.c2trans, "Speed " + speed + "x         Rs  " + resolution_figure + "%" + sensitivity_marker +
                            sensitivity_figure + "%");
     setText(f.reschange, resolution_figure);
-    setText(f.ecriticalpairrs, fixed(engine::critical_pair_rs_shown, 6, 2));
-    setText(f.einjvol1, general(cs.lc_inj_vol[s]));
+    setFigure(f.ecriticalpairrs, fixed(engine::critical_pair_rs_shown, 6, 2), engine::critical_pair_rs_shown,
+              2);
+    setText(f.einjvol1, fittedText(f.einjvol1, general(cs.lc_inj_vol[s])));
 
     // Columns of 2 mm and wider are not injected with less than 0.1 µL.
     if (cs.u[translated_slot] >= 2.0 && cs.lc_inj_vol[translated_slot] < 0.1)
@@ -134,11 +136,14 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     // Whole µL from 10 µL on; below, to 0.1 µL (a volume of 1.39 µL read as 1 would be 28 % short),
     // and to 0.01 µL from 0.1 µL down.
     const double x = cs.lc_inj_vol[translated_slot];
-    setText(f.einjvol2, rounded(x, x >= 9.95 ? 0 : (x > 0.1 ? 1 : 2)));
+    const int decimals = x >= 9.95 ? 0 : (x > 0.1 ? 1 : 2);
+    setFigure(f.einjvol2, rounded(x, decimals), x, decimals);
 
-    setText(f.snchange, figure(cs.gauge_pi[translated_slot] / cs.gauge_pi[s], 6, 2));
-    setText(f.ecp2, figure(engine::solvent_usage_original, 6, 2));
-    setText(f.esolventchange, figure(engine::solvent_usage_translated, 6, 2));
+    const double pressure_ratio = cs.gauge_pi[translated_slot] / cs.gauge_pi[s];
+    setFigure(f.snchange, figure(pressure_ratio, 6, 2), pressure_ratio, 2);
+    setFigure(f.ecp2, figure(engine::solvent_usage_original, 6, 2), engine::solvent_usage_original, 2);
+    setFigure(f.esolventchange, figure(engine::solvent_usage_translated, 6, 2),
+              engine::solvent_usage_translated, 2);
 }
 
 void showFlowCalculator(Ui::TForm1& f) {
@@ -243,7 +248,7 @@ void refresh_third_oven_grid(TForm1& window) {
     const bool runs = n > 1 || (n == 1 && !cs.gradient[original_slot]);
     if (runs) {
         const std::string speed = speedGainText(f);
-        setText(f.Speed2, speed);
+        setText(f.Speed2, fittedText(f.Speed2, speed));
         if (cs.method_translate)
             showTranslationFigures(f, speed);
     } else if (cs.exp_active) {

@@ -496,11 +496,17 @@ void chromatogram(TForm1& form) {
     }
     if (display_end <= 0)
         display_end = 1;
-    if (translator_view)
-        display_end =
-            elution_b_view
-                ? gradient_high_b
-                : 1.05 * cs.ret_comp[translated_slot][std::clamp(last_early_peak, 0, max_compounds)] / tuf;
+    if (translator_view) {
+        if (elution_b_view) {
+            display_end = gradient_high_b;
+        } else {
+            // The translation's last peak of the range whole: its trace reaches 0.7 base widths past
+            // the apex (a broad peak more than the 5 % margin).
+            const int last = std::clamp(last_early_peak, 0, max_compounds);
+            const double t = cs.ret_comp[translated_slot][last];
+            display_end = std::max(1.05 * t, t + 0.7 * cs.width_comp[translated_slot][last]) / tuf;
+        }
+    }
     if (!chart.bottomAxis().setMaximum(display_end)) {
         chart.bottomAxis().setMinimum(std::min(0.0, display_end));
         chart.bottomAxis().setMaximum(display_end);

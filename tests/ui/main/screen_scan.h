@@ -67,4 +67,33 @@ inline QStringList non_numbers_on_screen(const QWidget& page) {
     return found;
 }
 
+// Every visible figure of the page that its control cannot show whole, as "control: text": a field's
+// text wider than the room between its margins, a one-line label's caption or a table cell's text
+// wider than the label or the cell. Only texts with a digit are figures; words are left to the form.
+inline QStringList cut_figures_on_screen(const QWidget& page) {
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    QStringList found;
+    for (const QWidget* w : page.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&page))
+            continue;
+        if (auto* e = qobject_cast<const toolkit::Edit*>(w)) {
+            if (e->text().contains(digit) && !e->showsWhole(e->text()))
+                found << w->objectName() + ": " + e->text();
+        } else if (auto* l = qobject_cast<const toolkit::Label*>(w)) {
+            const QString text = l->caption();
+            if (!l->wordWrap() && text.contains(digit) && !text.contains('\n') &&
+                l->fontMetrics().horizontalAdvance(text) > l->contentsRect().width())
+                found << w->objectName() + ": " + text;
+        } else if (auto* g = qobject_cast<const toolkit::StringGrid*>(w)) {
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 0; c < g->colCount(); ++c)
+                    if (g->cell(c, r).contains(digit) &&
+                        g->fontMetrics().horizontalAdvance(g->cell(c, r)) > g->colWidth(c))
+                        found << w->objectName() + QStringLiteral(" cell %1,%2: ").arg(c).arg(r) +
+                                     g->cell(c, r);
+        }
+    }
+    return found;
+}
+
 } // namespace screen_scan

@@ -547,3 +547,43 @@ TEST_F(ResultTest, DesignPointChartMarksTheChosenPoint) {
     }
     EXPECT_DOUBLE_EQ(f.Chart5->bottomAxis().maximum(), 4);
 }
+
+// The translator's time view reaches past the translation's last peak of the range by at least half
+// its base width, also for a broad peak, so that the peak is seen whole:
+// - a gradient (its range ends at compound 1): 600 s, 120 s wide, to at least 660 s = 11 min, where a
+//   5 % margin (630 s) ends inside the peak;
+// - a gradient of 2 %B drawn as isocratic, whose range ends at compound 1 too: 200 s, 40 s wide, to at
+//   least 220 s = 3.667 min, where 5 % ends at 210 s;
+// - a narrow peak keeps the 5 % margin: 600 s, 6 s wide, 630 s = 10.5 min.
+TEST_F(ResultTest, TranslatorTimeViewShowsTheLastPeakWhole) {
+    make_window();
+    translator_view = true;
+    elution_b_view = false;
+    top_level = 2;
+    const auto drawn_from = [this](double at_least_min) {
+        results::chromatogram(*this->window);
+        EXPECT_GE(results::display_end, at_least_min - 1e-9);
+        EXPECT_LE(results::display_end, at_least_min * 1.1) << "no more than a margin beyond the peak";
+    };
+    {
+        SCOPED_TRACE("gradient, broad peak");
+        set_levels({5, 35});
+        set_compounds(1, {{900, 60, 20}});
+        set_compounds(54, {{600, 120, 20}});
+        drawn_from(11.0);
+    }
+    {
+        SCOPED_TRACE("flat gradient drawn as isocratic, broad first peak");
+        set_levels({20, 22});
+        set_compounds(1, {{300, 30, 20}, {900, 30, 20}});
+        set_compounds(54, {{200, 40, 20}, {600, 100, 20}});
+        drawn_from(220.0 / 60);
+    }
+    {
+        SCOPED_TRACE("gradient, narrow peak");
+        set_levels({5, 35});
+        set_compounds(1, {{900, 6, 20}});
+        set_compounds(54, {{600, 6, 20}});
+        drawn_from(10.5);
+    }
+}
