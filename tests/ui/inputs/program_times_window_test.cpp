@@ -20,8 +20,9 @@ protected:
     }
     // The figures that stand for times, volumes and gains of both methods.
     std::array<toolkit::Edit*, 13> figures() {
-        return {f().pramp21, f().pramp22, f().pramp23, f().pramp24, f().pramp25, f().pramp26, f().pramp27,
-                f().Runtime1, f().Runtime2, f().ecp2, f().esolventchange, f().Speed2, f().einitialflow2};
+        return {f().pramp21,        f().pramp22, f().pramp23,      f().pramp24,  f().pramp25,
+                f().pramp26,        f().pramp27, f().Runtime1,     f().Runtime2, f().ecp2,
+                f().esolventchange, f().Speed2,  f().einitialflow2};
     }
     // Steps 8 on the program as it starts: rows 2 to 8 at 10 to 16 min (the default method reaches its
     // last step at 10 min and the added steps follow a minute apart).

@@ -103,9 +103,19 @@ protected:
     }
 
     // The gradient's own steps: a step count of 2 to 16 (the field takes 2 to 8), or a time typed into
-    // a row of the program before, between or past its neighbours, at the top of the range or beyond.
+    // a row of the program before, at or past its neighbours, far past the next row, at the top of the
+    // range or beyond it. An isocratic method is made a gradient first.
     bool program_steps = false;
     std::string programStep() {
+        if (f().ppdefault->isVisible()) { // "Save as Program Default Settings" waits for its answer
+            toolkit::Panel* answer = below(2) == 0 ? f().psavedefault : f().pdefaultno;
+            click(answer);
+            return "click " + answer->objectName().toStdString();
+        }
+        if (!reachable(f().elclevels) && reachable(f().rgradient)) { // an isocratic method
+            click(f().rgradient);
+            return "click rgradient";
+        }
         if (below(3) == 0) {
             if (!reachable(f().elclevels))
                 return "no step count";
@@ -121,8 +131,10 @@ protected:
         if (rows.empty())
             return "no time row";
         const std::size_t row = below(static_cast<unsigned>(rows.size()));
+        // The time a row shows; a row before the first or after the last reads 0.
         const auto timeOf = [&](std::size_t r) { return r < rows.size() ? rows[r]->text().toDouble() : 0.0; };
-        const double around[] = {timeOf(row - 1), timeOf(row + 1), timeOf(rows.size() - 1), 4000, 4000.1};
+        const double around[] = {timeOf(row - 1), timeOf(row + 1), timeOf(rows.size() - 1),
+                                 3 * timeOf(row + 1) + 1, 4000};
         const unsigned pick = below(7);
         const double sign = below(3) - 1.0; // before, at or after the chosen time
         const double offset = sign * 0.5 * below(5);
@@ -133,7 +145,7 @@ protected:
 
     // One step of the walk; returns what it did, in the user's words.
     std::string step() {
-        if (program_steps && below(3) == 0)
+        if (program_steps && (below(3) == 0 || f().ppdefault->isVisible()))
             return programStep();
         const unsigned kind = below(20);
         if (kind < 12) {
