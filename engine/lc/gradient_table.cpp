@@ -42,12 +42,21 @@ bool pressure_program() {
     return method_table->regulation_mode[original_slot] == 4;
 }
 
-void keep_level_times_rising(int a) {
-    const int s = slot();
+namespace {
+
+// Each level time of slot s after level a, up to the last but one level, stays at least 1 min after
+// the one before.
+void keep_times_rising(int s, int a) {
     const int n = level_count(s);
     for (int l = a + 1; l <= n - 1; ++l)
         if (!(time(s, l) > time(s, l - 1)))
             time(s, l) = time(s, l - 1) + 1;
+}
+
+} // namespace
+
+void keep_level_times_rising(int a) {
+    keep_times_rising(slot(), a);
 }
 
 void check_flat_level(int& flag, int L, double v) {
@@ -82,10 +91,11 @@ void store_program_time(int row, double t_min) {
         time(original_slot, 1) = isocratic_time;
         return;
     }
+    // Every row keeps the program in order the same way: a time past the later levels pushes them on.
     const int level = row - 1;
-    time(row >= 3 && pressure_program() ? 1 : slot(), level) = t_min;
-    if (row <= 5)
-        keep_level_times_rising(level);
+    const int s = row >= 3 && pressure_program() ? 1 : slot();
+    time(s, level) = t_min;
+    keep_times_rising(s, level);
 }
 
 value_range program_b_range(int level) {

@@ -24,9 +24,10 @@ void check_flat_level(int& flag, int L, double v);
 // and keeps `run_time_min`.
 double last_level_reached(int slot, double run_time_min);
 
-// First table, time column, rows 1..8: row 1 is the isocratic run time; rows 2 to 5 set the time of
-// level r − 1 of column_slot and push the later levels up; rows 6 to 8 take their lower bound from
-// slot 1. In a pressure program rows 3 to 8 write slot 1.
+// First table, time column, rows 1..8: row 1 is the isocratic run time; rows 2 to 8 set the time of
+// level r − 1 of column_slot, and every one of them pushes the later levels it overtakes on, a minute
+// apart; rows 6 to 8 take their lower bound from slot 1. In a pressure program rows 3 to 8 write and
+// push slot 1.
 value_range program_time_range(int row);
 void store_program_time(int row, double t_min);
 

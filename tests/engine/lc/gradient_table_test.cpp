@@ -47,6 +47,55 @@ TEST_F(gradient_table_test, AnEarlierTimePushesLaterOnesToAMinuteApart) {
     EXPECT_EQ(T(1, 1), 8);
 }
 
+// One rule for every row of the time column: a time past the later levels pushes them on, a minute
+// apart, up to the last level's; the levels before it and a later level still after it stay.
+TEST_F(gradient_table_test, EveryRowPushesTheLaterLevelsOn) {
+    struct row {
+        int row;
+        double typed;
+        std::initializer_list<double> after; // levels 1 to 7
+    };
+    const row rows[] = {
+        {2, 30, {30, 31, 32, 33, 34, 35, 36}},
+        {3, 30, {10, 30, 31, 32, 33, 34, 35}},
+        {5, 30, {10, 11, 12, 30, 31, 32, 33}},
+        {6, 30, {10, 11, 12, 13, 30, 31, 32}},
+        {7, 50, {10, 11, 12, 13, 14, 50, 51}},
+        {7, 4000, {10, 11, 12, 13, 14, 4000, 4001}},
+        {8, 30, {10, 11, 12, 13, 14, 15, 30}},
+        {6, 14.5, {10, 11, 12, 13, 14.5, 15, 16}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.typed << " into row " << r.row);
+        program({5, 20, 30, 40, 50, 60, 70, 95}, {10, 11, 12, 13, 14, 15, 16, 0});
+        store_program_time(r.row, r.typed);
+        int l = 1;
+        for (double t : r.after)
+            EXPECT_EQ(T(1, l++), t) << "level " << l - 1;
+        EXPECT_EQ(T(1, 8), 0) << "the run end is left alone";
+    }
+
+    // A program of six steps: row 6 holds its last level time, and nothing beyond it moves.
+    program({5, 20, 30, 40, 50, 95}, {10, 11, 12, 13, 14, 0, 16});
+    store_program_time(5, 20);
+    EXPECT_EQ(T(1, 4), 20);
+    EXPECT_EQ(T(1, 5), 21);
+    EXPECT_EQ(T(1, 6), 0);
+    EXPECT_EQ(T(1, 7), 16);
+
+    // A pressure program writes and pushes slot 1 whatever the current slot.
+    program({100, 150, 200, 250, 300, 350, 400}, {1, 2, 3, 4, 5, 6});
+    method_table->regulation_mode[1] = 4;
+    column_slot = 2;
+    engine_state->max_pres_level2[2] = 7;
+    T(2, 6) = 0.5;
+    store_program_time(6, 9);
+    column_slot = 1;
+    EXPECT_EQ(T(1, 5), 9);
+    EXPECT_EQ(T(1, 6), 10);
+    EXPECT_EQ(T(2, 6), 0.5);
+}
+
 TEST_F(gradient_table_test, TimeBoundsFollowTheLevelBefore) {
     program({5, 20, 40, 60, 95}, {2, 5, 7, 9});
     expect_range(program_time_range(1), 0.01, 4000);

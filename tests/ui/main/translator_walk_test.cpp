@@ -102,8 +102,51 @@ protected:
         return QString::number((1 + below(99999)) / std::pow(10.0, decimals), 'f', decimals);
     }
 
+    // The gradient's own steps: a step count of 2 to 16 (the field takes 2 to 8), or a time typed into
+    // a row of the program before, at or past its neighbours, far past the next row, at the top of the
+    // range or beyond it. An isocratic method is made a gradient first.
+    bool program_steps = false;
+    std::string programStep() {
+        if (f().ppdefault->isVisible()) { // "Save as Program Default Settings" waits for its answer
+            toolkit::Panel* answer = below(2) == 0 ? f().psavedefault : f().pdefaultno;
+            click(answer);
+            return "click " + answer->objectName().toStdString();
+        }
+        if (!reachable(f().elclevels) && reachable(f().rgradient)) { // an isocratic method
+            click(f().rgradient);
+            return "click rgradient";
+        }
+        if (below(3) == 0) {
+            if (!reachable(f().elclevels))
+                return "no step count";
+            const QString steps = QString::number(2 + below(15));
+            typeAndTab(f().elclevels, steps);
+            return "type \"" + steps.toStdString() + "\" into elclevels";
+        }
+        std::vector<toolkit::Edit*> rows;
+        for (toolkit::Edit* e : {f().pramp11, f().pramp12, f().pramp13, f().pramp14, f().pramp15, f().pramp16,
+                                 f().pramp17})
+            if (reachable(e) && e->isEnabled())
+                rows.push_back(e);
+        if (rows.empty())
+            return "no time row";
+        const std::size_t row = below(static_cast<unsigned>(rows.size()));
+        // The time a row shows; a row before the first or after the last reads 0.
+        const auto timeOf = [&](std::size_t r) { return r < rows.size() ? rows[r]->text().toDouble() : 0.0; };
+        const double around[] = {timeOf(row - 1), timeOf(row + 1), timeOf(rows.size() - 1),
+                                 3 * timeOf(row + 1) + 1, 4000};
+        const unsigned pick = below(7);
+        const double sign = below(3) - 1.0; // before, at or after the chosen time
+        const double offset = sign * 0.5 * below(5);
+        const QString text = pick < 5 ? QString::number(around[pick] + offset, 'f', 2) : someText();
+        typeAndTab(rows[row], text);
+        return "type \"" + text.toStdString() + "\" into " + rows[row]->objectName().toStdString();
+    }
+
     // One step of the walk; returns what it did, in the user's words.
     std::string step() {
+        if (program_steps && (below(3) == 0 || f().ppdefault->isVisible()))
+            return programStep();
         const unsigned kind = below(20);
         if (kind < 12) {
             const auto fields = openFields();
@@ -203,6 +246,13 @@ TEST_F(TranslatorWalk, EveryStepLeavesNumbersThatARedrawKeeps) {
     // the time arrows or Restore Program Default Settings had rewritten it under the caret.
     for (std::uint32_t seed : {107u, 130u})
         walk(seed, 60);
+}
+
+// Programs of every length the step count is given, with times typed in and out of order in every row.
+TEST_F(TranslatorWalk, ProgramsWithTimesInAnyOrderKeepEveryFigurePositive) {
+    program_steps = true;
+    for (std::uint32_t seed : {21u, 22u, 23u, 24u})
+        walk(seed, 250);
 }
 
 } // namespace
