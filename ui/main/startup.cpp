@@ -86,8 +86,17 @@ void TForm1::CreateForm(QObject* sender) {
     column_slot = original_slot;
     active_slot = original_slot;
     // Every file of the program is read from and written to the data folder, when there is one.
+    // Without one, the folder the program was started from takes its place: the user is told once.
     if (QDir(QStringLiteral("data")).exists())
         QDir::setCurrent(QDir::current().absoluteFilePath(QStringLiteral("data")));
+    else
+        toolkit::showMessage(
+            QStringLiteral("There is no data folder \"data\" in \"%1\", the folder the program was started "
+                           "from. Saved translations and the default method are kept in \"%1\" itself, "
+                           "and the phase list, the compound libraries and the glossary are looked for "
+                           "there.")
+                .arg(QDir::toNativeSeparators(QDir::currentPath())),
+            this);
     f.RichEdit1->clear();
     QLocale::setDefault(QLocale::c()); // '.' as the decimal separator, whatever the desktop says
     notice_year_text = std::to_string(QDate::currentDate().year());
