@@ -27,7 +27,8 @@ TEST_F(MainWindowTest, ASavedListThatIsDamagedOrCannotBeReadIsNamedOnceAtStartUp
 }
 
 // Started from a folder without a data folder, the program says once where saved work is kept, and a
-// translation saved then lands there. With a data folder nothing is said.
+// translation saved then lands there. With a data folder nothing is said, nor when the program is
+// started inside a data folder (one holding the phase list, the saved list or the default method).
 TEST_F(MainWindowTest, WithoutADataFolderTheStartUpSaysOnceWhereSavedWorkIsKept) {
     start();
     ASSERT_EQ(messages.size(), 1u);
@@ -49,4 +50,18 @@ TEST_F(MainWindowTest, WithoutADataFolderTheStartUpSaysOnceWhereSavedWorkIsKept)
     messages.clear();
     start();
     EXPECT_EQ(messages.size(), 0u);
+
+    for (const char* name : {"lcphases.txt", "Tamrel_mt.ldr", "default mt.ldr"}) {
+        SCOPED_TRACE(name);
+        window.reset();
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        QFile::remove(QStringLiteral("Tamrel_mt.ldr"));
+        writeDataFile(name, "");
+        ASSERT_TRUE(QDir::setCurrent(folder() + "/data"));
+        messages.clear();
+        start();
+        EXPECT_EQ(QDir::currentPath(), folder() + "/data");
+        EXPECT_EQ(messages.size(), 0u);
+    }
 }
