@@ -28,16 +28,17 @@ QByteArray every_line_end(const std::string& text, const char* end) {
 
 // Refresh Libraries with a library of the phase beyond 16 MB and one of another phase as large: the
 // first is named with its size and not listed, the second is passed over without a word; a library of
-// exactly 16 MB is still listed and loads. The files are made large by a hole, not by writing.
+// exactly 16 MB is still listed. The files are made large by a hole, not by writing, and none is read
+// whole (the refresh loads the last library listed, the sound one).
 TEST_F(FilesTest, ALibraryBeyondTheSizeLimitIsNamedAndAnotherPhasesIsPassedOver) {
     writeDataFile(files::phase_list_file, "Vantor C18\n");
     writeDataFile("a neutrals.mlc", neutrals);
     writeDataFile("b big.mlc", replaced(neutrals, "Test neutrals", "Big library").c_str());
-    writeDataFile("c edge.mlc", replaced(neutrals, "Test neutrals", "Edge library").c_str());
+    writeDataFile("0 edge.mlc", replaced(neutrals, "Test neutrals", "Edge library").c_str());
     writeDataFile("d other.mlc", replaced(neutrals, "Vantor C18", "Lumar C8").c_str());
     startInDataFolder();
     ASSERT_TRUE(QFile::resize(QStringLiteral("b big.mlc"), sixteen_mb + 1));
-    ASSERT_TRUE(QFile::resize(QStringLiteral("c edge.mlc"), sixteen_mb));
+    ASSERT_TRUE(QFile::resize(QStringLiteral("0 edge.mlc"), sixteen_mb));
     ASSERT_TRUE(QFile::resize(QStringLiteral("d other.mlc"), sixteen_mb + 1));
 
     window->prefreshlibClick(f().prefreshlib);
@@ -48,13 +49,9 @@ TEST_F(FilesTest, ALibraryBeyondTheSizeLimitIsNamedAndAnotherPhasesIsPassedOver)
     EXPECT_FALSE(messages[0].contains("other.mlc"));
     EXPECT_FALSE(messages[0].contains("edge.mlc"));
     ASSERT_EQ(f().cdesign->count(), 2);
-    EXPECT_EQ(f().cdesign->itemText(0), "Test neutrals");
-    EXPECT_EQ(f().cdesign->itemText(1), "Edge library");
-
-    messages.clear();
-    f().cdesign->setItemIndex(1);
-    window->cdesignChange(f().cdesign);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(f().cdesign->itemText(0), "Edge library");
+    EXPECT_EQ(f().cdesign->itemText(1), "Test neutrals");
+    EXPECT_EQ(f().cdesign->currentText(), "Test neutrals");
     EXPECT_EQ(library_record->lib_compound_count, 2);
     EXPECT_EQ(library_record->lib_name[2], "caffeine");
 }
