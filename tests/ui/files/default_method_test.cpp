@@ -91,8 +91,9 @@ TEST_F(FilesTest, RestoringWithoutAUsableFileReturnsToTheStartMethodOrSaysWhy) {
     const qsizetype second_column = whole.indexOf("<col id=\"2\"");
     ASSERT_GT(second_column, 0);
     const QByteArray cut = whole.left(second_column + 11);
-    const QByteArray cut_words = "could not be read: it ends within the element <col id=\"2\" (after character " +
-                                 QByteArray::number(cut.size()) + "): the rest of the method is missing";
+    const QByteArray cut_words =
+        "could not be read: it ends within the element <col id=\"2\" (after character " +
+        QByteArray::number(cut.size()) + "): the rest of the method is missing";
     struct row {
         const char* name;
         QByteArray bytes; // empty: no file

@@ -72,9 +72,9 @@ TEST_F(FilesTest, TheHeadOfAHugeLibraryTellsItsPhaseAndTitle) {
 // A merged library beyond the size limit is named among the merged libraries; the library's own
 // compounds and those of a sound merged library load.
 TEST_F(FilesTest, AMergedLibraryBeyondTheSizeLimitIsNamed) {
-    writeDataFile("neutrals.mlc",
-                  replaced(neutrals, "Library\n", "Pointer/s to Library/ies\n<lib>Big\\More\\</lib>\nLibrary\n")
-                      .c_str());
+    writeDataFile("neutrals.mlc", replaced(neutrals, "Library\n",
+                                           "Pointer/s to Library/ies\n<lib>Big\\More\\</lib>\nLibrary\n")
+                                      .c_str());
     writeDataFile("Vantor C18 Big.mlm", "Library\n1\ntoluene,108-88-3,3,4,9\nend\n");
     writeDataFile("Vantor C18 More.mlm", "Library\n1\nphenol,108-95-2,4,1.5,6\nend\n");
     startInDataFolder();
@@ -98,8 +98,10 @@ TEST_F(FilesTest, CrLineEndsAndBlanksAfterThePhaseReadAsCrLf) {
         {"CR LF", every_line_end(neutrals, "\r\n")},
         {"CR alone", every_line_end(neutrals, "\r")},
         {"CR CR LF", every_line_end(neutrals, "\r\r\n")},
-        {"blanks after the phase", every_line_end(replaced(neutrals, "Vantor C18\n", "Vantor C18   \n"), "\r\n")},
-        {"a tab after the phase, CR alone", every_line_end(replaced(neutrals, "Vantor C18\n", "Vantor C18\t\n"), "\r")},
+        {"blanks after the phase",
+         every_line_end(replaced(neutrals, "Vantor C18\n", "Vantor C18   \n"), "\r\n")},
+        {"a tab after the phase, CR alone",
+         every_line_end(replaced(neutrals, "Vantor C18\n", "Vantor C18\t\n"), "\r")},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -154,8 +156,9 @@ TEST_F(FilesTest, ALibraryInUtf16WithoutAMarkOrInUtf32IsNamedWithItsEncoding) {
         startInDataFolder();
         window->prefreshlibClick(f().prefreshlib);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_TRUE(messages[0].contains(QStringLiteral("\"wide.mlc\": it is written in %1, which is not read")
-                                             .arg(QString::fromLatin1(r.words))))
+        EXPECT_TRUE(
+            messages[0].contains(QStringLiteral("\"wide.mlc\": it is written in %1, which is not read")
+                                     .arg(QString::fromLatin1(r.words))))
             << messages[0].toStdString();
         EXPECT_FALSE(messages[0].contains("wide other.mlc"));
         EXPECT_EQ(f().cdesign->currentText(), QString::fromStdString(files::no_libraries_found));
@@ -171,8 +174,8 @@ TEST_F(FilesTest, ALibraryInUtf16WithoutAMarkOrInUtf32IsNamedWithItsEncoding) {
 // A library extended on two desktops: its title and first compound in UTF-8, its second compound in
 // Windows-1252 (é is the byte 0xE9 there, µ 0xB5). Every line keeps its own characters.
 TEST_F(FilesTest, ALibraryMixingUtf8AndWindows1252LinesKeepsEveryName) {
-    QByteArray bytes = QByteArray::fromStdString(
-        replaced(replaced(neutrals, "Test neutrals", "Neutrals \xC2\xB5m"), "uracil,", "uracil-\xC3\xA9-\xC2\xB5,"));
+    QByteArray bytes = QByteArray::fromStdString(replaced(
+        replaced(neutrals, "Test neutrals", "Neutrals \xC2\xB5m"), "uracil,", "uracil-\xC3\xA9-\xC2\xB5,"));
     bytes.replace("caffeine,", "caf\xE9ine-\xB5,");
     writeDataFile(files::phase_list_file, "Vantor C18\r\n");
     writeDataFile("mixed.mlc", bytes);

@@ -32,7 +32,8 @@ TEST_F(MainWindowTest, ASavedListThatIsDamagedOrCannotBeReadIsNamedOnceAtStartUp
 TEST_F(MainWindowTest, WithoutADataFolderTheStartUpSaysOnceWhereSavedWorkIsKept) {
     start();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("There is no data folder \"data\" in \"%1\"").arg(folder())))
+    EXPECT_TRUE(
+        messages[0].contains(QStringLiteral("There is no data folder \"data\" in \"%1\"").arg(folder())))
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Saved translations and the default method are kept in "
                                                     "\"%1\" itself")
