@@ -210,6 +210,13 @@ library_head read_library_head(const QString& name) {
     if (head.isEmpty())
         return out;
     const wide_text wide = wide_encoding(head);
+    // Of text in bytes (not UTF-16 or UTF-32), only the first two lines are decoded.
+    if (wide == wide_text::none && !head.startsWith("\xFF\xFE") && !head.startsWith("\xFE\xFF")) {
+        const char end = head.contains('\n') ? '\n' : '\r';
+        const qsizetype first = head.indexOf(end);
+        if (const qsizetype second = first < 0 ? -1 : head.indexOf(end, first + 1); second >= 0)
+            head.truncate(second + 1);
+    }
     const std::vector<std::string> lines =
         lines_of(wide == wide_text::none ? toolkit::decodeTextFile(head) : wide_characters(head, wide));
     if (lines.size() < 2)
