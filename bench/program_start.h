@@ -14,6 +14,7 @@
 #include "../tests/ui/main/fresh_process_statics.h"
 
 #include "main/phase.h"
+#include "toolkit/dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,8 @@ inline void ensure_application() {
     static char name[] = "benchmarks";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv); // lives as long as the process
+    // The start in an empty folder says where saved work is kept: answered, not shown.
+    toolkit::setMessageHook([](toolkit::MessageKind, const QString&) { return toolkit::Choice::Ok; });
 }
 
 // Resident memory right after the first start of this process, MB; 0 before it.

@@ -99,8 +99,14 @@ inline std::string check_library_values(const files::library_file& lib) {
 }
 
 // A library, and the same lines read as a merged library of 0..54 conditions of 2, 8 or 14 values.
+// Bytes the window does not read as text (UTF-16 without a byte order mark, UTF-32) are refused with
+// a reason and give no line.
 inline std::string check_library(const QByteArray& bytes) {
-    const std::vector<std::string> lines = files::lines_of_text(bytes);
+    const files::library_text text = files::library_text_of(bytes);
+    if (text.state != files::read_result::read)
+        return text.reason.isEmpty() || !text.lines.empty() ? "a library refused as text without a reason"
+                                                            : "";
+    const std::vector<std::string>& lines = text.lines;
     if (std::string why = check_lines(lines); !why.empty())
         return why;
     const files::library_file lib = files::parse_library(lines);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace method_text {
@@ -384,6 +385,32 @@ void parse_input_string() {
     }
     if (parse_status->text_ended)
         parse_status->text_valid = false; // a cut-off text is never read
+}
+
+std::string cut_element(std::string_view text) {
+    const auto name_of = [](std::string_view tag) { // "<col id=\"2\">" -> "col"
+        tag.remove_prefix(1);
+        return tag.substr(0, tag.find_first_of(" >"));
+    };
+    std::vector<std::string_view> open; // opening tags as written, outermost first
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+        const std::size_t close = text.find('>', at);
+        if (close == std::string_view::npos)
+            return std::string(text.substr(at)); // the text ends inside this tag
+        const std::string_view tag = text.substr(at, close - at + 1);
+        if (tag.size() > 2 && tag[1] == '/') {
+            const std::string_view name = tag.substr(2, tag.size() - 3);
+            for (std::size_t k = open.size(); k-- > 0;)
+                if (name_of(open[k]) == name) {
+                    open.resize(k);
+                    break;
+                }
+        } else {
+            open.push_back(tag);
+        }
+        at = close + 1;
+    }
+    return open.empty() ? std::string() : std::string(open.back());
 }
 
 } // namespace engine

@@ -2,6 +2,9 @@
 // (slot 1), the translated LC method (slot 54), the mode flags, eluents, oven, gradient and compounds.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace engine {
 
 // Reads scan_text in the translator notation while method_translate is set, otherwise in the general
@@ -11,5 +14,10 @@ namespace engine {
 // stores past the end of an array: a text that asks for more levels, solvent parts, compounds or
 // conditions than the state holds is refused.
 void parse_input_string();
+
+// Where a method text that ends too early is cut: the tag it ends in, as written ("<col id=\"2\""),
+// or else the opening tag of the innermost element it leaves open ("<lw>"); empty when every
+// element it opens is closed. A closing tag that nothing opened is passed over.
+std::string cut_element(std::string_view text);
 
 } // namespace engine

@@ -1,9 +1,93 @@
 // What is wrong with a library file, in the window's words: each code of the engine's reader becomes
-// a sentence that names the line at fault and the value that cannot be.
+// a sentence that names the line at fault and the value that cannot be. Also the reading of library
+// files as text: whole up to a size no library reaches, or their first two lines alone.
 #include "files/compound_library.h"
+
+#include "toolkit/text_encoding.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace files {
 namespace {
+
+// Text of two or four bytes a character that has no byte order mark to say so. Plain text holds no
+// NUL byte; in these encodings every Latin letter carries one (UTF-16) or three (UTF-32).
+enum class wide_text { none, utf16_le, utf16_be, utf32_le, utf32_be };
+
+wide_text wide_encoding(const QByteArray& bytes) {
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        return wide_text::utf32_le;
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return wide_text::utf32_be;
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return wide_text::none; // the mark says how to read it
+    if (!bytes.contains('\0'))
+        return wide_text::none;
+    // The share of NUL bytes at each place of a group of four.
+    std::array<qsizetype, 4> nul{}, all{};
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        ++all[static_cast<std::size_t>(i % 4)];
+        if (bytes[i] == '\0')
+            ++nul[static_cast<std::size_t>(i % 4)];
+    }
+    const auto mostly = [&](std::size_t k) { return all[k] > 0 && 2 * nul[k] >= all[k]; };
+    if (!mostly(0) && mostly(1) && mostly(2) && mostly(3))
+        return wide_text::utf32_le;
+    if (mostly(0) && mostly(1) && mostly(2) && !mostly(3))
+        return wide_text::utf32_be;
+    if (!mostly(0) && !mostly(2) && mostly(1) && mostly(3))
+        return wide_text::utf16_le;
+    if (mostly(0) && mostly(2) && !mostly(1) && !mostly(3))
+        return wide_text::utf16_be;
+    return wide_text::none;
+}
+
+QString wide_reason(wide_text wide) {
+    const QString which = wide == wide_text::utf16_le || wide == wide_text::utf16_be
+                              ? QStringLiteral("UTF-16 without a byte order mark")
+                              : QStringLiteral("UTF-32");
+    return QStringLiteral("it is written in %1, which is not read (save it as UTF-8, Windows-1252 or "
+                          "UTF-16 with a byte order mark)")
+        .arg(which);
+}
+
+// The characters of text in one of the wide encodings, only to tell the phase it names.
+QString wide_characters(const QByteArray& bytes, wide_text wide) {
+    const QStringConverter::Encoding encoding = wide == wide_text::utf16_le   ? QStringConverter::Utf16LE
+                                                : wide == wide_text::utf16_be ? QStringConverter::Utf16BE
+                                                : wide == wide_text::utf32_le ? QStringConverter::Utf32LE
+                                                                              : QStringConverter::Utf32BE;
+    QStringDecoder decode(encoding);
+    return decode(bytes);
+}
+
+// The lines of a library's characters: a file without LF ends its lines in CR.
+std::vector<std::string> lines_of(const QString& text) {
+    const bool cr_alone = !text.contains(QLatin1Char('\n'));
+    const QChar end = cr_alone ? QLatin1Char('\r') : QLatin1Char('\n');
+    std::vector<std::string> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype stop = text.indexOf(end, start);
+        if (stop < 0)
+            stop = text.size();
+        QString line = text.mid(start, stop - start);
+        if (!cr_alone && line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        lines.push_back(toolkit::validUtf8(line.toStdString()));
+        start = stop + 1;
+    }
+    return lines;
+}
 
 const char* count_name(engine::library_count count) {
     using engine::library_count;
@@ -123,6 +207,75 @@ library_file parse_library(const std::vector<std::string>& lines) {
     engine::library_read read = engine::read_compound_library(lines);
     return {std::move(read.header), std::move(read.compounds), library_problem_text(read.problem),
             std::move(read.notes)};
+}
+
+library_text library_text_of(const QByteArray& bytes) {
+    library_text out;
+    if (const wide_text wide = wide_encoding(bytes); wide != wide_text::none) {
+        out.state = read_result::unreadable;
+        out.reason = wide_reason(wide);
+        return out;
+    }
+    out.state = read_result::read;
+    out.lines = lines_of(toolkit::decodeTextFile(bytes));
+    return out;
+}
+
+library_text read_library(const QString& name) {
+    const data_bytes file = load_data_bytes(name, largest_library);
+    if (file.state == read_result::read && file.bytes.size() > 10)
+        return library_text_of(file.bytes);
+    library_text out;
+    if (file.state == read_result::unreadable) {
+        out.state = read_result::unreadable;
+        out.reason = file.reason;
+    }
+    return out; // absent, or too small to hold anything
+}
+
+library_head read_library_head(const QString& name) {
+    library_head out;
+    // Opened without waiting, so that a pipe of that name cannot hold the window.
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    struct stat st {};
+    QByteArray head;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 10) {
+        head.resize(static_cast<qsizetype>(std::min<qint64>(st.st_size, library_head_size)));
+        qsizetype done = 0;
+        while (done < head.size()) {
+            const ssize_t n = ::read(fd, head.data() + done, static_cast<std::size_t>(head.size() - done));
+            if (n > 0)
+                done += n;
+            else if (n == 0 || errno != EINTR)
+                break;
+        }
+        head.truncate(done);
+    }
+    ::close(fd);
+    if (head.isEmpty())
+        return out;
+    const wide_text wide = wide_encoding(head);
+    // Of text in bytes (not UTF-16 or UTF-32), only the first two lines are decoded.
+    if (wide == wide_text::none && !head.startsWith("\xFF\xFE") && !head.startsWith("\xFE\xFF")) {
+        const char end = head.contains('\n') ? '\n' : '\r';
+        const qsizetype first = head.indexOf(end);
+        if (const qsizetype second = first < 0 ? -1 : head.indexOf(end, first + 1); second >= 0)
+            head.truncate(second + 1);
+    }
+    const std::vector<std::string> lines =
+        lines_of(wide == wide_text::none ? toolkit::decodeTextFile(head) : wide_characters(head, wide));
+    if (lines.size() < 2)
+        return out; // the phase line alone is no library
+    out.state = read_result::read;
+    out.phase = trimmed_line(lines[0]);
+    out.title = lines[1];
+    if (wide != wide_text::none)
+        out.reason = wide_reason(wide);
+    else if (st.st_size > largest_library)
+        out.reason = load_data_bytes(name, largest_library).reason; // refused by its size, not read
+    return out;
 }
 
 merged_file parse_merged_library(const std::vector<std::string>& lines, int conditions, int per_condition) {

@@ -3,8 +3,10 @@
 // file said in words, naming the line at fault.
 #pragma once
 
+#include "files/data_files.h"
 #include "text/compound_library.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -32,6 +34,40 @@ using engine::values_per_condition;
 
 // Library files a phase folder lists at most.
 inline constexpr int max_library_files = 1000;
+
+// The largest compound or merged library that is read. 300 compounds of 54 conditions with 14 values
+// of up to 16 characters each take under 4 MB, so no library comes near it; a larger file is named
+// and not read.
+inline constexpr qint64 largest_library = 16 * 1024 * 1024;
+// What is read of a library to tell its phase and title, its first two lines.
+inline constexpr qint64 library_head_size = 64 * 1024;
+
+// A library file as text: its lines, or why it is not read. Lines end in CR LF or LF, or in CR alone
+// in a file that holds no LF (as older Macintosh programs write); the characters are decoded as every
+// data file is (toolkit::decodeTextFile). Text in UTF-16 without a byte order mark or in UTF-32 is not
+// read: its reason says so.
+struct library_text {
+    read_result state = read_result::absent;
+    std::vector<std::string> lines;
+    QString reason; // unreadable: why, in words for the user
+};
+library_text library_text_of(const QByteArray& bytes);
+
+// A whole library file of the data folder, up to `largest_library` bytes; a file of 10 bytes or fewer
+// counts as absent.
+library_text read_library(const QString& name);
+
+// The first two lines of a library file: its phase (blanks around it removed) and its title, read
+// from its head alone, whatever its size. `state` is `read` when both lines are there. `reason` says
+// why a file whose phase could be told will not be read whole (beyond the size limit, or in an
+// encoding that is not read); empty for a library that can be loaded.
+struct library_head {
+    read_result state = read_result::absent;
+    std::string phase;
+    std::string title;
+    QString reason;
+};
+library_head read_library_head(const QString& name);
 
 // What is wrong with a library file, as the window says it ("line 4: the part count 5 is beyond the
 // 4 that can be held"); empty for a sound file.

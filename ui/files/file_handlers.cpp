@@ -1,6 +1,7 @@
 // The main window's file, library, print and glossary controls hooked to their handlers.
 #include "files/file_handlers.h"
 
+#include "text/method_reader.h"
 #include "text/parse_status.h"
 #include "text/scan_text.h"
 
@@ -12,6 +13,17 @@ QString method_text_fault() {
     using namespace engine;
     if (trimmed_line(scan_text).empty())
         return QStringLiteral("it is empty");
+    // A text cut short is named by the element it ends in, not by its last character.
+    if (parse_status->text_ended) {
+        if (QString element = qtext(cut_element(scan_text)); !element.isEmpty()) {
+            if (element.size() > 40)
+                element = element.left(37) + QStringLiteral("...");
+            return QStringLiteral("it ends within the element %1 (after character %2): the rest of the "
+                                  "method is missing")
+                .arg(element)
+                .arg(qtext(scan_text).size());
+        }
+    }
     if (parse_status->error_pos > 0) {
         QString token = qtext(parse_status->error_token.view());
         if (token.size() > 40)

@@ -300,13 +300,20 @@ void TForm1::get_lclibraries(QObject* sender) {
     library_select_guard = true;
     f.cdesign->clear();
     library_file_names.clear();
-    const std::string phase(engine_state->phase[column_slot].view());
+    // Only the head of each file is read to tell its phase; a library of the phase that cannot be
+    // read whole is named, and not listed.
+    const std::string phase = trimmed_line(engine_state->phase[column_slot].view());
+    QStringList refused;
     for (const QString& name : found) {
-        const auto lines = read_lines(name);
-        if (!lines || lines->size() < 2 || (*lines)[0] != phase)
+        const library_head head = read_library_head(name);
+        if (head.state != read_result::read || head.phase != phase)
             continue;
+        if (!head.reason.isEmpty()) {
+            refused << QStringLiteral("\"%1\": %2").arg(name, head.reason);
+            continue;
+        }
         library_file_names.push_back(utf8(name));
-        f.cdesign->addItem(qtext((*lines)[1]));
+        f.cdesign->addItem(qtext(head.title));
     }
     const bool none = library_file_names.empty();
     if (none) {
@@ -319,6 +326,15 @@ void TForm1::get_lclibraries(QObject* sender) {
     }
     f.cdesign->setItemIndex(-1);
     library_select_guard = false;
+    if (!refused.isEmpty())
+        toolkit::showMessage(
+            QStringLiteral("Of the compound libraries of the phase \"%1\" in the data folder \"%2\", %3 "
+                           "not listed: %4.")
+                .arg(qtext(phase), data_folder(),
+                     refused.size() == 1 ? QStringLiteral("one could not be read and is")
+                                         : QStringLiteral("%1 could not be read and are").arg(refused.size()),
+                     refused.join(QStringLiteral("; "))),
+            this);
     if (library_refresh_active)
         return;
     library_select_guard = true;
@@ -339,7 +355,7 @@ void TForm1::cdesignChange(QObject* sender) {
     if (file == no_libraries_found)
         return;
     library_refused = true;
-    const data_file text = load_data_file(qtext(file));
+    const library_text text = read_library(qtext(file));
     if (text.state != read_result::read) {
         toolkit::showMessage(
             QStringLiteral("The compound library \"%1\" could not be read%2. The library in "
@@ -435,11 +451,15 @@ void TForm1::get_merged_libraries() {
     QStringList problems;
     for (const std::string& name : merged_library_list(merged_library_names)) {
         const std::string file = std::string(cs.phase[original_slot].view()) + " " + name + ".mlm";
-        const auto lines = read_lines(qtext(file));
-        if (!lines)
+        const library_text text = read_library(qtext(file));
+        if (text.state == read_result::absent)
             continue; // a merged library that is not there is skipped
+        if (text.state == read_result::unreadable) {
+            problems << QStringLiteral("\"%1\" could not be read (%2)").arg(qtext(file), text.reason);
+            continue;
+        }
         const merged_file merged = parse_merged_library(
-            *lines, conditions, values_per_condition(cs.slv_b_runs[s], cs.slv_aa_runs[s]));
+            text.lines, conditions, values_per_condition(cs.slv_b_runs[s], cs.slv_aa_runs[s]));
         if (!merged.problem.isEmpty()) {
             problems << QStringLiteral("\"%1\" is damaged (%2)").arg(qtext(file), merged.problem);
             continue;

@@ -18,6 +18,7 @@
 #include "text/method_reader.h"
 #include "text/scan_text.h"
 
+#include "files/data_files.h"
 #include "files/file_handlers.h"
 #include "files/saved_solutions.h"
 #include "main/phase.h"
@@ -30,6 +31,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QWindow>
 
@@ -39,6 +41,15 @@ using namespace engine;
 using namespace window_state;
 
 namespace {
+
+// Whether the folder the program was started from is itself a data folder: it holds the phase list,
+// the saved translations or the default method, so the user's work is found where it was left.
+bool startedInADataFolder() {
+    for (const char* name : {files::phase_list_file, files::saved_solutions_file, files::default_method_file})
+        if (const QFileInfo entry(QString::fromLatin1(name)); entry.exists() || entry.isSymLink())
+            return true; // a link that leads nowhere is the user's entry too
+    return false;
+}
 
 QString text_of(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -86,8 +97,18 @@ void TForm1::CreateForm(QObject* sender) {
     column_slot = original_slot;
     active_slot = original_slot;
     // Every file of the program is read from and written to the data folder, when there is one.
+    // Without one, the folder the program was started from takes its place: unless it holds the
+    // program's files already, the user is told where saved work is kept.
     if (QDir(QStringLiteral("data")).exists())
         QDir::setCurrent(QDir::current().absoluteFilePath(QStringLiteral("data")));
+    else if (!startedInADataFolder())
+        toolkit::showMessage(
+            QStringLiteral("There is no data folder \"data\" in \"%1\", the folder the program was started "
+                           "from. Saved translations and the default method are kept in \"%1\" itself, "
+                           "and the phase list, the compound libraries and the glossary are looked for "
+                           "there.")
+                .arg(QDir::toNativeSeparators(QDir::currentPath())),
+            this);
     f.RichEdit1->clear();
     QLocale::setDefault(QLocale::c()); // '.' as the decimal separator, whatever the desktop says
     notice_year_text = std::to_string(QDate::currentDate().year());

@@ -223,6 +223,27 @@ TEST_F(TranslatorNotation, CutOffTextIsNeverRead) {
     EXPECT_TRUE(parse_status->text_valid);
 }
 
+// A text cut short is named by the element it ends in: the tag it stops inside, else the innermost
+// element it leaves open. A closing tag nothing opened (the "</peb>" of the built-in method) is passed.
+TEST(CutElement, IsTheTagTheTextEndsInOrTheInnermostOneLeftOpen) {
+    struct row {
+        const char* text;
+        const char* element;
+    } const rows[] = {
+        {"<input type=\"pe\"><col id=\"1\"><le>150</le></col><col id=\"2\"", "<col id=\"2\""},
+        {"<input><col id=\"1\"><le>15", "<le>"},
+        {"<input><col id=\"1\"><le>150</le>", "<col id=\"1\">"},
+        {"<input><slvb>acetonitrile</slvb>100</peb><oven><temp>40</temp>", "<oven>"},
+        {"<input><ti><pk id=\"0a\"><sel>1</sel></pk></ti></input>", ""},
+        {"no tags at all", ""},
+        {"<input><", "<"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(cut_element(r.text), r.element);
+    }
+}
+
 // The values the writer keeps after the translated flow: detector volumes (mL), the column
 // temperature (°C) and the named compounds with their ln k lines (a name may hold a comma).
 const std::string kept_values =

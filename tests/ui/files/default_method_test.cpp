@@ -86,6 +86,14 @@ TEST_F(FilesTest, RestoringWithoutAUsableFileReturnsToTheStartMethodOrSaysWhy) {
     QByteArray no_bore = QByteArray::fromStdString(scan_text);
     ASSERT_TRUE(no_bore.contains("<di>4.6</di>"));
     no_bore.replace("<di>4.6</di>", "<di>0</di>");
+    // The same method cut off after the opening of the second column's element.
+    const QByteArray whole = QByteArray::fromStdString(scan_text);
+    const qsizetype second_column = whole.indexOf("<col id=\"2\"");
+    ASSERT_GT(second_column, 0);
+    const QByteArray cut = whole.left(second_column + 11);
+    const QByteArray cut_words =
+        "could not be read: it ends within the element <col id=\"2\" (after character " +
+        QByteArray::number(cut.size()) + "): the rest of the method is missing";
     struct row {
         const char* name;
         QByteArray bytes; // empty: no file
@@ -99,7 +107,8 @@ TEST_F(FilesTest, RestoringWithoutAUsableFileReturnsToTheStartMethodOrSaysWhy) {
                  "its ninth line, where the method is kept, is empty", 250},
                 {"a bore of 0 mm", eight_lines + no_bore + "\r\n", true,
                  "The default method in \"default mt.ldr\" (line 9) could not be read: \"0\" at character",
-                 250}};
+                 250},
+                {"cut after <col id=\"2\"", eight_lines + cut + "\r\n", true, cut_words.constData(), 250}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         QDir::setCurrent(folder());

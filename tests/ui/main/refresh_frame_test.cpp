@@ -339,6 +339,9 @@ TEST_F(RefreshFrameTest, ASlotWithoutCompoundsGreysTheConditionTabs) {
 TEST(RefreshMends, TheRefreshEndsOnTheSlotOnScreenAndStartsNoSecondOne) {
     engine::shutdown_engine();
     engine::startup_complete = false;
+    // Started wherever the test runs: a start-up message is answered, not shown.
+    const toolkit::MessageHook shown =
+        toolkit::setMessageHook([](toolkit::MessageKind, const QString&) { return toolkit::Choice::Ok; });
     RecordingWindow window;
     window.CreateForm(&window);
     window.flip_verification = true;
@@ -353,6 +356,7 @@ TEST(RefreshMends, TheRefreshEndsOnTheSlotOnScreenAndStartsNoSecondOne) {
     EXPECT_EQ(window.chart_calls, 1);
     EXPECT_EQ(engine::verification_run, window.form()->rverification_run->isChecked());
     engine::shutdown_engine();
+    toolkit::setMessageHook(shown);
 }
 
 TEST_F(RefreshFrameTest, SlidersSetByTheRefreshRunNoHandler) {

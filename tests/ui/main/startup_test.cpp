@@ -25,7 +25,8 @@ TEST_F(MainWindowTest, StartWithoutDataFolderOpensTheTranslatorOnTheDefaultMetho
     start();
     const common_stuff& cs = *engine_state;
     EXPECT_EQ(QDir::currentPath(), folder()) << "no data folder: the current folder stays";
-    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(messages.size(), 1u) << "where saved work is kept";
+    EXPECT_TRUE(messages[0].startsWith("There is no data folder")) << messages[0].toStdString();
     EXPECT_EQ(window_state::technique_mode, 10);
     EXPECT_TRUE(startup_complete);
     EXPECT_TRUE(results_ready);
@@ -120,6 +121,7 @@ TEST_F(MainWindowTest, DefaultMethodFileLoadsItsMethodLine) {
     build_input_string();
     const std::string method = scan_text;
     writeDataFile("default mt.ldr", QByteArray(8, '\n') + QByteArray::fromStdString(method) + "\n");
+    messages.clear(); // the first start, without a data folder, said where saved work is kept
     start();
     QDir::setCurrent(folder());
     EXPECT_EQ(messages.size(), 0u);
