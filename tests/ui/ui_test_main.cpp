@@ -22,9 +22,10 @@ class FreshStatics : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", platform.isEmpty() || platform == "offscreen"
-                                   ? QByteArray("offscreen:configfile=" SOURCE_DIR "/tests/ui/desktop_screen.json")
-                                   : platform);
+    qputenv("QT_QPA_PLATFORM",
+            platform.isEmpty() || platform == "offscreen"
+                ? QByteArray("offscreen:configfile=" SOURCE_DIR "/tests/ui/desktop_screen.json")
+                : platform);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStatics);

@@ -212,7 +212,8 @@ bool chosenOption(const QWidget* w) {
 // The scroll area whose page holds `w`, if any.
 QScrollArea* scrollingPageOf(const QWidget* w) {
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w))
+        if (auto* area = qobject_cast<QScrollArea*>(p);
+            area && area->widget() && area->widget()->isAncestorOf(w))
             return area;
     return nullptr;
 }

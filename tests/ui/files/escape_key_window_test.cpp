@@ -6,9 +6,9 @@
 #include "files/glossary.h"
 #include "main/application_forms.h"
 #include "toolkit/label.h"
+#include "toolkit/panel.h"
 #include "toolkit/richedit.h"
 #include "ui_glossary.h"
-#include "toolkit/panel.h"
 
 #include <QApplication>
 #include <QTest>

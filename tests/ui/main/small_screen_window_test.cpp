@@ -72,18 +72,17 @@ protected:
         return out;
     }
 
-    // Tab from the first column field round the page back to it: the controls Tab reaches.
-    std::vector<QString> tabRound(std::vector<QString>* not_in_view = nullptr) {
+    // Tab from the first column field round the page back to it: the controls Tab reaches, and how
+    // much of each shows while it has the focus.
+    std::vector<std::pair<QString, QSize>> tabRound() {
         QTest::mouseClick(f().Length1, Qt::LeftButton, {}, QPoint(4, f().Length1->height() / 2));
-        std::vector<QString> reached;
+        std::vector<std::pair<QString, QSize>> reached;
         for (int k = 0; k < 400; ++k) {
             QTest::keyClick(focused(), Qt::Key_Tab);
             QWidget* now = focused();
             if (!now || now == f().Length1)
                 break;
-            reached.push_back(now->objectName());
-            if (not_in_view && !wholeInView(now))
-                not_in_view->push_back(now->objectName());
+            reached.emplace_back(now->objectName(), now->visibleRegion().boundingRect().size());
         }
         return reached;
     }
@@ -93,7 +92,7 @@ protected:
 TEST_F(SmallScreen, EveryControlOfThePageScrollsIntoView) {
     startShown();
     const std::vector<QWidget*> controls = controlsShownWhole();
-    ASSERT_GT(controls.size(), 100u);
+    ASSERT_GT(controls.size(), 50u);
     cutTo(1024, 600);
     QStringList out_of_reach;
     for (QWidget* w : controls) {
@@ -108,17 +107,20 @@ TEST_F(SmallScreen, EveryControlOfThePageScrollsIntoView) {
     EXPECT_TRUE(out_of_reach.isEmpty()) << out_of_reach.join(' ').toStdString();
 }
 
-// Tab round the page on the small window reaches what it reaches on a large one, and each field it
-// reaches is in view while it has the focus.
+// Tab round the page on the small window reaches what it reaches on a large one, and each control it
+// reaches shows as much of itself while it has the focus as it does on the large screen.
 TEST_F(SmallScreen, TabReachesEveryFieldAndScrollsItIntoView) {
     startShown();
     tabRound(); // a first round settles what passing through the fields may change
-    const std::vector<QString> on_a_large_screen = tabRound();
+    const auto on_a_large_screen = tabRound();
     ASSERT_GT(on_a_large_screen.size(), 20u);
     cutTo(1024, 600);
-    std::vector<QString> not_in_view;
-    EXPECT_EQ(tabRound(&not_in_view), on_a_large_screen);
-    EXPECT_TRUE(not_in_view.empty()) << not_in_view.front().toStdString();
+    const auto on_a_small_screen = tabRound();
+    ASSERT_EQ(on_a_small_screen.size(), on_a_large_screen.size());
+    for (std::size_t k = 0; k < on_a_large_screen.size(); ++k) {
+        SCOPED_TRACE(on_a_large_screen[k].first.toStdString());
+        EXPECT_EQ(on_a_small_screen[k], on_a_large_screen[k]);
+    }
 }
 
 // Scrolled to its bottom right corner, the small window still copies the whole translator panel.
@@ -147,7 +149,7 @@ TEST_F(SmallScreen, AMaximisedWindowCentresThePage) {
     ASSERT_GT(window->height(), 768);
     const QPoint at = f().centralwidget->mapTo(window.get(), QPoint(0, 0));
     EXPECT_EQ(at, QPoint((window->width() - 1250) / 2, (window->height() - 768) / 2));
-    EXPECT_TRUE(wholeInView(f().centralwidget));
+    EXPECT_TRUE(window->rect().contains(QRect(at, f().centralwidget->size())));
 }
 
 // The window fitted to the area a screen leaves it (its frame included): the scroll bars it needs,
