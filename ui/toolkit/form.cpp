@@ -30,6 +30,17 @@ QSize fittedClientSize(QSize page, QSize room, int bar) {
             std::min(page.height() + (across ? bar : 0), room.height())};
 }
 
+namespace {
+
+// Scrolls the page of `area` so that the whole of `w` (a field too, not only its cursor) shows, with
+// `margin` pixels round it where the window has room for them.
+void scrollIntoView(QScrollArea* area, const QWidget* w, int margin) {
+    const QPoint centre = w->mapTo(area->widget(), w->rect().center());
+    area->ensureVisible(centre.x(), centre.y(), w->width() / 2 + 1 + margin, w->height() / 2 + 1 + margin);
+}
+
+} // namespace
+
 Form::Form(QWidget* parent) : Control<QMainWindow>(parent) {}
 
 void Form::scrollPage(int surround_colour) {
@@ -53,7 +64,7 @@ void Form::scrollPage(int surround_colour) {
     // The control that takes the focus (Tab, Enter, a click, the program) is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && scroller_ && scroller_->widget() && scroller_->widget()->isAncestorOf(now))
-            scroller_->ensureWidgetVisible(now, 8, 8);
+            scrollIntoView(scroller_, now, 8);
     });
 }
 
@@ -254,7 +265,7 @@ bool takesTabFocus(const QWidget* w) {
     QScrollBar* down = area->verticalScrollBar();
     const int across_at = across->value();
     const int down_at = down->value();
-    area->ensureWidgetVisible(const_cast<QWidget*>(w), 0, 0);
+    scrollIntoView(area, w, 0);
     const bool shown = enough(w->visibleRegion().boundingRect());
     across->setValue(across_at);
     down->setValue(down_at);

@@ -99,8 +99,10 @@ TEST_F(SmallScreen, EveryControlOfThePageScrollsIntoView) {
         QScrollArea* area = scrollerOf(w);
         if (area && (w->width() > area->viewport()->width() || w->height() > area->viewport()->height()))
             continue; // larger than the window: it shows in parts
-        if (area)
-            area->ensureWidgetVisible(w, 0, 0);
+        if (area) {
+            const QPoint centre = w->mapTo(area->widget(), w->rect().center());
+            area->ensureVisible(centre.x(), centre.y(), w->width() / 2 + 1, w->height() / 2 + 1);
+        }
         if (!wholeInView(w))
             out_of_reach << w->objectName();
     }
