@@ -135,8 +135,8 @@ TEST_F(GoalRadiosWindow, TabReachesTheGoalsAtTheGoalTheProgramChose) {
 }
 
 // The goal radio that has the keyboard focus shows it: reached with Tab, and reached with the arrow
-// keys after a click on another goal, it looks otherwise than the same chosen goal once the focus has
-// gone on to a field. A mark is at least 20 of the radio's pixels.
+// keys after a click on another goal, a mark stands round it that the same chosen goal does not show
+// once the focus has gone on to a field.
 TEST_F(GoalRadiosWindow, TheGoalWithTheKeyboardFocusShowsIt) {
     struct Case {
         const char* what;
@@ -172,11 +172,12 @@ TEST_F(GoalRadiosWindow, TheGoalWithTheKeyboardFocusShowsIt) {
         ASSERT_TRUE(goal->isChecked());
         const QImage unfocused = goal->grab().toImage();
         ASSERT_EQ(focused.size(), unfocused.size());
+        // The mark stands round the button, clear of its circle: in its top and bottom rows.
         int marked = 0;
-        for (int y = 0; y < focused.height(); ++y)
+        for (const int y : {0, focused.height() - 1})
             for (int x = 0; x < focused.width(); ++x)
                 marked += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
-        EXPECT_GE(marked, 20);
+        EXPECT_GE(marked, 6);
     }
 }
 

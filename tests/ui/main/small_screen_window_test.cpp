@@ -116,7 +116,7 @@ TEST_F(SmallScreen, TabReachesEveryFieldAndScrollsItIntoView) {
     tabRound(); // a first round settles what passing through the fields may change
     const auto on_a_large_screen = tabRound();
     ASSERT_GT(on_a_large_screen.size(), 20u);
-    cutTo(1024, 600);
+    cutTo(683, 384); // 1366 x 768 at 200 %
     const auto on_a_small_screen = tabRound();
     ASSERT_EQ(on_a_small_screen.size(), on_a_large_screen.size());
     for (std::size_t k = 0; k < on_a_large_screen.size(); ++k) {
