@@ -1,5 +1,7 @@
-// Test driver of the window tests: one application object for every test, offscreen. Each test starts
-// with the statics of a new process, so that the tests pass in any order within one process too.
+// Test driver of the window tests: one application object for every test, offscreen on a desktop of
+// 1920 x 1080 pixels (the platform's own screen is smaller than the main window's page; the tests of a
+// small screen give the window its area themselves). Each test starts with the statics of a new
+// process, so that the tests pass in any order within one process too.
 #include "main/fresh_process_statics.h"
 
 #include <QApplication>
@@ -19,8 +21,11 @@ class FreshStatics : public ::testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+            platform.isEmpty() || platform == "offscreen"
+                ? QByteArray("offscreen:configfile=" SOURCE_DIR "/tests/ui/desktop_screen.json")
+                : platform);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStatics);

@@ -35,6 +35,7 @@ TForm4::TForm4(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui
     setClientSize(940, 680);
     onClose = [this] { FormClose(this); };
     onResize = [this] { FormResize(this); };
+    onEscape = [this] { close(); }; // the desktop's key for closing a side window
     ui_->Panel117->onClick = [this] { Panel117Click(ui_->Panel117); };
     hoverColours(ui_->Panel117);
     FormCreate(this);

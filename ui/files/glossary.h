@@ -1,6 +1,6 @@
 // The glossary window: the program's terms, read from "Surm_MT_glossary.rtf" of the data folder and
 // wrapped at 570 pixels, with a button to the product web page. It opens beside a task bar at the top
-// of the screen, otherwise at the top of the screen 300 pixels from the left.
+// of the screen, otherwise at the top of the screen 300 pixels from the left. Esc closes it.
 #pragma once
 
 #include "toolkit/desktop.h"

@@ -17,10 +17,12 @@
 
 namespace {
 
-// The pixels of a panel of the window from its top left corner, `width` × `height` pixels.
+// The pixels of a panel of the window's page from its top left corner, `width` × `height` pixels,
+// whether or not the window scrolls it into view.
 QImage windowArea(TForm1& w, QWidget* panel, int width, int height) {
-    const QPoint at = panel->mapTo(&w, QPoint(0, 0));
-    return toolkit::grabRect(&w, QRect(at.x(), at.y(), width, height));
+    QWidget* page = w.page();
+    const QPoint at = panel->mapTo(page, QPoint(0, 0));
+    return toolkit::grabRect(page, QRect(at.x(), at.y(), width, height));
 }
 
 } // namespace
@@ -36,8 +38,9 @@ void TForm1::mtfcprintClick(QObject*) {
         get_print(1);
 }
 
+// The whole page is printed, also the part a small screen scrolls out of view.
 void TForm1::get_print(int orientation) {
-    const QImage window = toolkit::grabRect(this, rect());
+    const QImage window = toolkit::grabRect(page(), page()->rect());
     toolkit::printImage(window, orientation == 1, this);
 }
 

@@ -307,14 +307,23 @@ void TForm1::etitleKeyPress(QObject* sender, int& key) {
         key = 0;
 }
 
-void TForm1::btitleClick(QObject*) {
-    Ui::TForm1& f = *ui_;
+namespace {
+
+// The title editor gives its place back to the title and "Save as ..", and the page answers again.
+void closeTitleEditor(Ui::TForm1& f) {
     for (QWidget* w : std::initializer_list<QWidget*>{f.ptitle, f.pok2, f.lshrink})
         w->setVisible(false);
     f.ltitle->setVisible(true);
     f.psavebtn2->setVisible(true);
     f.pmtmain->setEnabled(true);
     f.pmySurm->setEnabled(true);
+}
+
+} // namespace
+
+void TForm1::btitleClick(QObject*) {
+    Ui::TForm1& f = *ui_;
+    closeTitleEditor(f);
     const std::string title = trimmed_line(files::utf8(f.etitle->text()));
     if (title.empty())
         return;
@@ -359,6 +368,18 @@ void TForm1::Panel277Click(QObject*) {
     saved_title = before.saved;
     loaded_solution_index = before.loaded_index;
     saved_overwrite = false;
+}
+
+// Esc during "Save as ..": the overwrite question is answered No; an open title editor closes with
+// nothing saved and the title as it was.
+void TForm1::cancelSaveAs() {
+    Ui::TForm1& f = *ui_;
+    if (f.psave->visible()) {
+        Panel277Click(f.Panel277);
+        return;
+    }
+    if (f.ptitle->visible())
+        closeTitleEditor(f);
 }
 
 void TForm1::save_all() {

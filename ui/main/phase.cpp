@@ -10,12 +10,15 @@
 #include "ui_phase.h"
 
 #include "results/result_view.h"
+#include "toolkit/palette.h"
 
 TForm1::TForm1(QWidget* parent) : toolkit::Form(parent), ui_(std::make_unique<Ui::TForm1>()) {
     // The spin arrows and list droppers take their pictures from the resources of the ui library,
     // which a static library must register itself.
     Q_INIT_RESOURCE(pictures);
     ui_->setupUi(this);
+    // The page keeps its design size: a smaller screen scrolls it, a larger window centres it.
+    scrollPage(palette::window_background);
     wireHandlers();
     wirePageAndOptimiser();
     inputs::wireInputPanels(*this);
@@ -30,6 +33,7 @@ void TForm1::wireHandlers() {
     Ui::TForm1& f = *ui_;
     onActivate = [this] { FormActivate(this); };
     onResize = [this] { FormResize(this); };
+    onEscape = [this] { cancelSaveAs(); };
     results::connect_result_handlers(*this); // peak-label lists, frequency chart
     f.rverification_run->onClick = [this] { rverification_runClick(ui_->rverification_run); };
     f.crefinepercentb->onClick = [this] { crefinepercentbClick(ui_->crefinepercentb); };

@@ -346,6 +346,8 @@ public:
     void btitleClick(QObject* sender);
     void Panel273Click(QObject* sender);
     void Panel277Click(QObject* sender);
+    // Esc: the "Save as .." step closes with nothing saved.
+    void cancelSaveAs();
     void llib1Click(QObject* sender);
     void llib2Click(QObject* sender);
     void llib3Click(QObject* sender);

@@ -17,8 +17,6 @@
 #include "toolkit/panel.h"
 #include "ui_phase.h"
 
-#include <QScreen>
-
 #include <algorithm>
 #include <array>
 
@@ -28,22 +26,19 @@ namespace {
 
 // A longer gradient program pushes the results bar down: the page and the window's background grow
 // with it, down to the bar's foot, so that the results, the default-settings buttons and "Refresh
-// Libraries" stay in view; the window grows with them as far as its screen reaches.
+// Libraries" stay on the page; the window grows with them as far as its screen reaches, and scrolls
+// the rest.
 void keepResultsBarInView(Ui::TForm1& f) {
     f.MTmain->setHeight(f.pmtmain->height());
     const int foot = f.pmtmain->top() + f.MTbot->top() + f.MTbot->height();
     f.pback->setHeight(std::max(window_state::page_height, foot));
-    // The client area fills the window (it is laid out only once the window shows).
-    QWidget* window = f.pback->window();
-    const int missing = f.pback->top() + f.pback->height() - window->height();
-    if (missing <= 0)
+    auto* window = qobject_cast<toolkit::Form*>(f.pback->window());
+    if (!window)
         return;
-    int height = window->height() + missing;
-    if (const QScreen* screen = window->screen())
-        height = std::min(height, screen->availableGeometry().height() -
-                                      (window->frameGeometry().height() - window->height()));
-    if (height > window->height())
-        window->resize(window->width(), height);
+    const int bottom = f.pback->top() + f.pback->height();
+    if (bottom > window->clientHeight())
+        window->setClientHeight(bottom);
+    window->showPageDownTo(bottom);
 }
 
 void layOutPanels(Ui::TForm1& f) {

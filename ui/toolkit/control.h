@@ -252,7 +252,8 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override {
-        if (!onKeyPress || event->text().isEmpty()) {
+        // Esc is no typed character: it goes to the window (which closes or cancels with it).
+        if (!onKeyPress || event->text().isEmpty() || event->key() == Qt::Key_Escape) {
             Base::keyPressEvent(event);
             return;
         }

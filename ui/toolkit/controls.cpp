@@ -11,8 +11,13 @@
 #include "toolkit/trackbar.h"
 
 #include "toolkit/busywait.h"
+#include "toolkit/palette.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <unordered_map>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -125,7 +130,41 @@ CheckBox::CheckBox(QWidget* parent) : Control<QCheckBox>(parent) {
     });
 }
 
+namespace {
+
+// The desktop's look of an option button, with a dotted frame round the button while it has the
+// keyboard focus: the options stand without a caption of their own (their label stands beside
+// them), and the desktop style marks the focus on the caption, or only after a Tab.
+class FocusMarkStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_RadioButton || !(option->state & State_HasFocus))
+            return;
+        painter->save();
+        QPen dotted(toQColor(palette::focus_mark));
+        dotted.setStyle(Qt::DotLine);
+        painter->setPen(dotted);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+QStyle* focusMarkStyle() {
+    static QPointer<FocusMarkStyle> style;
+    if (!style) {
+        style = new FocusMarkStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
 RadioButton::RadioButton(QWidget* parent) : Control<QRadioButton>(parent) {
+    setStyle(focusMarkStyle());
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
         if (checked && onClick)
             onClick();

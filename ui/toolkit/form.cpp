@@ -1,26 +1,163 @@
-// Form: window events passed to the window's handlers; focus moves along the tab order.
+// Form: window events passed to the window's handlers; focus moves along the tab order; a page
+// larger than the screen scrolls, and the window is cut to its screen.
 #include "toolkit/form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace toolkit {
 
+QSize fittedClientSize(QSize page, QSize room, int bar) {
+    if (room.width() <= 0 || room.height() <= 0)
+        return page;
+    // A scroll bar one way takes room the other way, which may call for the other bar too.
+    bool across = false; // a horizontal bar below the page
+    bool down = false;   // a vertical bar beside it
+    for (int pass = 0; pass < 2; ++pass) {
+        across = page.width() + (down ? bar : 0) > room.width();
+        down = page.height() + (across ? bar : 0) > room.height();
+    }
+    return {std::min(page.width() + (down ? bar : 0), room.width()),
+            std::min(page.height() + (across ? bar : 0), room.height())};
+}
+
+namespace {
+
+// Scrolls the page of `area` so that the whole of `w` (a field too, not only its cursor) shows, with
+// `margin` pixels round it where the window has room for them.
+void scrollIntoView(QScrollArea* area, const QWidget* w, int margin) {
+    const QPoint centre = w->mapTo(area->widget(), w->rect().center());
+    area->ensureVisible(centre.x(), centre.y(), w->width() / 2 + 1 + margin, w->height() / 2 + 1 + margin);
+}
+
+} // namespace
+
 Form::Form(QWidget* parent) : Control<QMainWindow>(parent) {}
+
+void Form::scrollPage(int surround_colour) {
+    if (scroller_ || !centralWidget())
+        return;
+    QWidget* content = takeCentralWidget();
+    content->resize(size());
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("pagescroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setAlignment(Qt::AlignCenter);
+    scroller_->setWidgetResizable(false);
+    // The area is no stop of its own for Tab: the page's controls are.
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    QPalette around = scroller_->viewport()->palette();
+    around.setColor(QPalette::Window, toQColor(surround_colour));
+    scroller_->viewport()->setPalette(around);
+    scroller_->viewport()->setAutoFillBackground(true);
+    scroller_->setWidget(content);
+    setCentralWidget(scroller_);
+    // The control that takes the focus (Tab, Enter, a click, the program) is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && scroller_ && scroller_->widget() && scroller_->widget()->isAncestorOf(now))
+            scrollIntoView(scroller_, now, 8);
+    });
+}
+
+QWidget* Form::page() const {
+    return scroller_ ? scroller_->widget() : centralWidget();
+}
+
+int Form::clientWidth() const {
+    return scroller_ ? page()->width() : width();
+}
+
+int Form::clientHeight() const {
+    return scroller_ ? page()->height() : height();
+}
+
+void Form::setClientSize(int width, int height) {
+    if (!scroller_) {
+        resize(width, height);
+        return;
+    }
+    page()->resize(width, height);
+    fitToScreen();
+}
+
+QRect Form::availableArea() const {
+    const QScreen* shown_on = screen();
+    return shown_on ? shown_on->availableGeometry() : QRect();
+}
+
+QSize Form::frameExtra() const {
+    return frameGeometry().size() - geometry().size();
+}
+
+void Form::fitToScreen() {
+    fitToScreen(availableArea());
+}
+
+void Form::fitToScreen(const QRect& available) {
+    if (!scroller_ || isMaximized() || isFullScreen() || available.isEmpty())
+        return;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    resize(fittedClientSize(page()->size(), available.size() - frameExtra(), bar));
+    // A shown window keeps its frame inside the area.
+    if (!isVisible())
+        return;
+    const QRect frame = frameGeometry();
+    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        move(x, y);
+}
+
+void Form::showPageDownTo(int y) {
+    if (!scroller_ || isMaximized() || isFullScreen())
+        return;
+    // A page wider than the window has a scroll bar below it.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    int wanted = y + (page()->width() > width() ? bar : 0);
+    if (wanted <= height())
+        return;
+    const QRect available = availableArea();
+    if (!available.isEmpty())
+        wanted = std::min(wanted, available.height() - frameExtra().height());
+    if (wanted > height())
+        resize(width(), wanted);
+}
+
+void Form::keepOnScreen() {
+    const QRect available = availableArea();
+    const QSize frame = frameGeometry().size();
+    if (scroller_ && !available.isEmpty() &&
+        (frame.width() > available.width() || frame.height() > available.height()))
+        fitToScreen(available);
+}
 
 bool Form::event(QEvent* event) {
     const bool result = Control<QMainWindow>::event(event);
-    if (event->type() == QEvent::WindowActivate && onActivate)
-        onActivate();
+    if (event->type() == QEvent::WindowActivate) {
+        // The frame is known once the window manager has put it round the window.
+        keepOnScreen();
+        if (onActivate)
+            onActivate();
+    }
     return result;
 }
 
 void Form::showEvent(QShowEvent* event) {
     Control<QMainWindow>::showEvent(event);
+    if (scroller_ && windowHandle() && !screen_watched_) {
+        screen_watched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { keepOnScreen(); });
+    }
+    keepOnScreen();
     if (onShow)
         onShow();
 }
@@ -38,6 +175,12 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        onEscape) {
+        event->accept();
+        onEscape();
+        return;
+    }
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus != this && isAncestorOf(focus)) {
         // A key a control let through: not the window's to filter.
@@ -77,6 +220,15 @@ bool chosenOption(const QWidget* w) {
            (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
 }
 
+// The scroll area whose page holds `w`, if any.
+QScrollArea* scrollingPageOf(const QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p);
+            area && area->widget() && area->widget()->isAncestorOf(w))
+            return area;
+    return nullptr;
+}
+
 bool takesTabFocus(const QWidget* w) {
     // The text part of an editable list hands its focus on to the list: the list decides.
     const QWidget* target = w;
@@ -97,10 +249,27 @@ bool takesTabFocus(const QWidget* w) {
     // passes it.
     if (!w->window()->isVisible())
         return true;
-    constexpr int least_px = 8;
-    const QRect shown = w->visibleRegion().boundingRect();
-    return shown.width() >= std::min(least_px, w->width()) &&
-           shown.height() >= std::min(least_px, w->height());
+    static constexpr int least_px = 8;
+    const auto enough = [w](const QRect& shown) {
+        return shown.width() >= std::min(least_px, w->width()) &&
+               shown.height() >= std::min(least_px, w->height());
+    };
+    if (enough(w->visibleRegion().boundingRect()))
+        return true;
+    // On a page that the window scrolls, a control out of view is on the screen once Tab scrolls to
+    // it: what counts is what the page shows of it there.
+    QScrollArea* area = scrollingPageOf(w);
+    if (!area)
+        return false;
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    const int across_at = across->value();
+    const int down_at = down->value();
+    scrollIntoView(area, w, 0);
+    const bool shown = enough(w->visibleRegion().boundingRect());
+    across->setValue(across_at);
+    down->setValue(down_at);
+    return shown;
 }
 
 } // namespace

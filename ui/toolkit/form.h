@@ -1,12 +1,21 @@
 // Form: a top-level window of the program (main window, ln k plot, glossary...), with its client
-// size in pixels, its activation, show, resize and close events and its own key handler.
+// size in pixels, its activation, show, resize and close events and its own key handler. A window
+// whose page is larger than some screens scrolls it, and centres it when the window is larger.
 #pragma once
 
 #include "toolkit/control.h"
 
 #include <QMainWindow>
+#include <QSize>
+
+class QScrollArea;
 
 namespace toolkit {
+
+// The client size of a window that shows a page of `page` pixels in `room` pixels (the screen's
+// area less task bars and the window's frame): the whole page where it fits, else as much as
+// fits, with room beside or below it for the scroll bar (`bar` pixels thick) of the other way.
+QSize fittedClientSize(QSize page, QSize room, int bar);
 
 class Form : public Control<QMainWindow> {
     Q_OBJECT
@@ -17,15 +26,35 @@ public:
     Handler onShow;
     Handler onResize;
     Handler onClose; // closing hides the window; it is not freed
+    // Esc that no control of the window took (a field, a button or the window itself had the focus).
+    Handler onEscape;
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& text) { setWindowTitle(text); }
 
-    int clientWidth() const { return width(); }
-    int clientHeight() const { return height(); }
-    void setClientSize(int width, int height) { resize(width, height); }
-    void setClientWidth(int width) { resize(width, height()); }
-    void setClientHeight(int height) { resize(width(), height); }
+    // The window's page (its central widget, laid out at a fixed size) goes into a scroll area: on a
+    // screen smaller than the page the window is cut to the screen and scrolls; in a larger window
+    // (maximised) the page stands in the middle on `surround_colour`. The client size is then the
+    // page's.
+    void scrollPage(int surround_colour);
+    QScrollArea* pageScroller() const { return scroller_; }
+    QWidget* page() const;
+
+    int clientWidth() const;
+    int clientHeight() const;
+    // A scrolled page takes the size, and the window fits itself to it (fitToScreen).
+    void setClientSize(int width, int height);
+    void setClientWidth(int width) { setClientSize(width, clientHeight()); }
+    void setClientHeight(int height) { setClientSize(clientWidth(), height); }
+
+    // Sizes the window of a scrolled page to show the whole page where `available` (screen pixels
+    // less the task bars) has room for it and its frame, else as much as fits; a maximised or
+    // full-screen window keeps its size. Without an area, its own screen's.
+    void fitToScreen(const QRect& available);
+    void fitToScreen();
+    // Grows the window of a scrolled page, as far as its screen reaches, so that the page shows from
+    // its top down to `y` pixels; a window that shows it already keeps its size.
+    void showPageDownTo(int y);
 
 protected:
     bool event(QEvent* event) override;
@@ -36,6 +65,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab that no key filter took move on as selectNext does.
     bool focusNextPrevChild(bool next) override;
+
+private:
+    // The screen's area less task bars, and the window's frame around the client area, in pixels.
+    QRect availableArea() const;
+    QSize frameExtra() const;
+    // A window whose frame is larger than its screen's area is fitted to it.
+    void keepOnScreen();
+
+    QScrollArea* scroller_ = nullptr;
+    bool screen_watched_ = false;
 };
 
 // Moves the focus to the next control after `from` in its window's tab order that can take it (a

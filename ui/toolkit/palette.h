@@ -45,6 +45,7 @@ inline constexpr int targeted_compound = title_bar;   // a targeted compound
 inline constexpr int design_frame = title_bar;        // the frame of the design steps
 inline constexpr int page_title = title_bar;          // title rule and titles of a printed page
 inline constexpr int page_band = window_background;   // the footer band of a printed page
+inline constexpr int focus_mark = title_bar;          // the dotted frame of an option with the focus
 
 // Charts.
 inline constexpr int translation_label = computed_text; // peak labels of the translation

@@ -134,4 +134,51 @@ TEST_F(GoalRadiosWindow, TabReachesTheGoalsAtTheGoalTheProgramChose) {
     EXPECT_EQ(goals, "Custom");
 }
 
+// The goal radio that has the keyboard focus shows it: reached with Tab, and reached with the arrow
+// keys after a click on another goal, a mark stands round it that the same chosen goal does not show
+// once the focus has gone on to a field.
+TEST_F(GoalRadiosWindow, TheGoalWithTheKeyboardFocusShowsIt) {
+    struct Case {
+        const char* what;
+        std::function<void(GoalRadiosWindow&)> reach;
+        toolkit::RadioButton* Ui::TForm1::*goal;
+    };
+    const Case cases[] = {
+        {"Tab from the field before the goals",
+         [](auto& t) {
+             t.f().Custom->setChecked(true);
+             t.click(t.f().einitialflow2);
+             for (int i = 0; i < 400 && QApplication::focusWidget() != t.f().Custom; ++i)
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         },
+         &Ui::TForm1::Custom},
+        {"a click on Speed, then the right arrow",
+         [](auto& t) {
+             t.click(t.f().Speed);
+             QTest::keyClick(t.f().Speed, Qt::Key_Right);
+         },
+         &Ui::TForm1::Translate},
+    };
+    startShown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.reach(*this);
+        toolkit::RadioButton* goal = f().*c.goal;
+        ASSERT_EQ(QApplication::focusWidget(), goal);
+        ASSERT_TRUE(goal->isChecked());
+        const QImage focused = goal->grab().toImage();
+        click(f().Length1);
+        ASSERT_NE(QApplication::focusWidget(), goal);
+        ASSERT_TRUE(goal->isChecked());
+        const QImage unfocused = goal->grab().toImage();
+        ASSERT_EQ(focused.size(), unfocused.size());
+        // The mark stands round the button, clear of its circle: in its top and bottom rows.
+        int marked = 0;
+        for (const int y : {0, focused.height() - 1})
+            for (int x = 0; x < focused.width(); ++x)
+                marked += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+        EXPECT_GE(marked, 6);
+    }
+}
+
 } // namespace

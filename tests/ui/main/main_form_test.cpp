@@ -685,7 +685,7 @@ TEST(MainWindowDesign, StartIsLegible) {
     EXPECT_TRUE(image.save(path));
     std::cout << "main window at start: " << path.toStdString() << '\n';
     EXPECT_EQ(image.width(), 1250);
-    findingsOf(window, *window.centralWidget()).expectNone("design");
+    findingsOf(window, *window.page()).expectNone("design");
 }
 
 namespace {
@@ -862,7 +862,7 @@ protected:
 TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
     const std::string state = GetParam();
     startWithData();
-    const Findings at_start = findingsOf(*window, *window->centralWidget());
+    const Findings at_start = findingsOf(*window, *window->page());
     if (state == "start") {
         expectChartReads(state);
     } else if (state == "saved") {
@@ -962,7 +962,7 @@ TEST_P(TranslatorPageStates, EveryTextIsWholeAndLegible) {
     const QString path = QCoreApplication::applicationDirPath() + "/translator_" + file + ".png";
     EXPECT_TRUE(window->grab().toImage().save(path));
     std::cout << state << ": " << path.toStdString() << '\n';
-    Findings found = findingsOf(*window, *window->centralWidget());
+    Findings found = findingsOf(*window, *window->page());
     compareWithStart(*window, at_start, found);
     found.expectNone(state);
 

@@ -1,0 +1,191 @@
+// The translator page on screens smaller and larger than the page (1250 x 768 pixels): a laptop
+// screen of 1366 x 768 less its task bar, 1024 x 768, and 1920 x 1080 at 150 % and 200 % display
+// scaling. Every control can be brought into view, Tab shows the field it reaches, Copy and Print
+// take the whole page, and a larger (maximised) window shows the page in its middle.
+#include "../inputs/input_window_fixture.h"
+
+#include "toolkit/clipboard.h"
+#include "toolkit/form.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <vector>
+
+namespace {
+
+// The client size a window needs to show the 1250 x 768 page in a room, with 16-pixel scroll bars.
+TEST(PageWindowSize, WholePageWhereItFitsElseTheRoomWithItsScrollBars) {
+    struct row {
+        const char* name;
+        QSize room;
+        QSize client;
+    } rows[] = {
+        {"1920 x 1040 desktop", {1920, 1040}, {1250, 768}},
+        {"exactly the page", {1250, 768}, {1250, 768}},
+        // 768 rows do not fit 741: a vertical bar beside the page, 1250 + 16 = 1266 wide.
+        {"1366 x 768 laptop less a 27-pixel title bar", {1366, 741}, {1266, 741}},
+        // 1250 columns do not fit 1024: a horizontal bar, which calls for the vertical one too.
+        {"1024 x 768", {1024, 768}, {1024, 768}},
+        {"1920 x 1080 at 150 %", {1280, 720}, {1266, 720}},
+        {"1920 x 1080 at 200 %", {960, 540}, {960, 540}},
+        // The vertical bar makes 1266 columns, one more than the room: both bars.
+        {"a room of 1265 x 767", {1265, 767}, {1265, 767}},
+        {"a room of 1266 x 767", {1266, 767}, {1266, 767}},
+        // Only the horizontal bar: 768 + 16 rows fit 800.
+        {"a room of 1200 x 800", {1200, 800}, {1200, 784}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(toolkit::fittedClientSize(QSize(1250, 768), r.room, 16), r.client);
+    }
+}
+
+class SmallScreen : public InputWindowTest {
+protected:
+    // The window as a small screen leaves it (or a window manager makes it).
+    void cutTo(int width, int height) {
+        window->resize(width, height);
+        QCoreApplication::processEvents();
+    }
+    QScrollArea* scrollerOf(QWidget* w) const {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p))
+                return area;
+        return nullptr;
+    }
+    static bool wholeInView(const QWidget* w) { return w->visibleRegion().boundingRect() == w->rect(); }
+
+    // The controls the page shows whole in a window of its own size.
+    std::vector<QWidget*> controlsShownWhole() {
+        std::vector<QWidget*> out;
+        for (QWidget* w : f().centralwidget->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
+                !w->isVisibleTo(window.get()) || w->isWindow())
+                continue;
+            bool holds_controls = false;
+            for (const QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                holds_controls = holds_controls || !child->objectName().startsWith(QLatin1String("qt_"));
+            if (!holds_controls && wholeInView(w))
+                out.push_back(w);
+        }
+        return out;
+    }
+
+    // Tab from the first column field round the page back to it: the controls Tab reaches, and how
+    // much of each shows while it has the focus.
+    std::vector<std::pair<QString, QSize>> tabRound() {
+        QTest::mouseClick(f().Length1, Qt::LeftButton, {}, QPoint(4, f().Length1->height() / 2));
+        std::vector<std::pair<QString, QSize>> reached;
+        for (int k = 0; k < 400; ++k) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QWidget* now = focused();
+            if (!now || now == f().Length1)
+                break;
+            reached.emplace_back(now->objectName(), now->visibleRegion().boundingRect().size());
+        }
+        return reached;
+    }
+};
+
+// A window cut to 1024 x 600 pixels: every control the page shows can be scrolled into view whole.
+TEST_F(SmallScreen, EveryControlOfThePageScrollsIntoView) {
+    startShown();
+    const std::vector<QWidget*> controls = controlsShownWhole();
+    ASSERT_GT(controls.size(), 50u);
+    cutTo(1024, 600);
+    QStringList out_of_reach;
+    for (QWidget* w : controls) {
+        QScrollArea* area = scrollerOf(w);
+        if (area && (w->width() > area->viewport()->width() || w->height() > area->viewport()->height()))
+            continue; // larger than the window: it shows in parts
+        if (area) {
+            const QPoint centre = w->mapTo(area->widget(), w->rect().center());
+            area->ensureVisible(centre.x(), centre.y(), w->width() / 2 + 1, w->height() / 2 + 1);
+        }
+        if (!wholeInView(w))
+            out_of_reach << w->objectName();
+    }
+    EXPECT_TRUE(out_of_reach.isEmpty()) << out_of_reach.join(' ').toStdString();
+}
+
+// Tab round the page on the small window reaches what it reaches on a large one, and each control it
+// reaches shows as much of itself while it has the focus as it does on the large screen.
+TEST_F(SmallScreen, TabReachesEveryFieldAndScrollsItIntoView) {
+    startShown();
+    tabRound(); // a first round settles what passing through the fields may change
+    const auto on_a_large_screen = tabRound();
+    ASSERT_GT(on_a_large_screen.size(), 20u);
+    cutTo(683, 384); // 1366 x 768 at 200 %
+    const auto on_a_small_screen = tabRound();
+    ASSERT_EQ(on_a_small_screen.size(), on_a_large_screen.size());
+    for (std::size_t k = 0; k < on_a_large_screen.size(); ++k) {
+        SCOPED_TRACE(on_a_large_screen[k].first.toStdString());
+        EXPECT_EQ(on_a_small_screen[k], on_a_large_screen[k]);
+    }
+}
+
+// Scrolled to its bottom right corner, the small window still copies the whole translator panel.
+TEST_F(SmallScreen, CopyTakesTheWholePanelWhereverThePageIsScrolled) {
+    startShown();
+    cutTo(800, 500);
+    if (QScrollArea* area = scrollerOf(f().pmtmain)) {
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    }
+    f().CopyBtn->onClick();
+    const QImage picture = toolkit::clipboardImage();
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_EQ(picture.height(), f().pmtmain->height() - 32);
+    const QRect below_title_bar(0, 60, picture.width(), picture.height() - 60);
+    const QImage panel = f().pmtmain->grab(below_title_bar).toImage().convertToFormat(picture.format());
+    EXPECT_TRUE(panel == picture.copy(below_title_bar));
+}
+
+// Maximised on a screen larger than the page, the window shows the page in its middle.
+TEST_F(SmallScreen, AMaximisedWindowCentresThePage) {
+    startShown();
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_GT(window->width(), 1250);
+    ASSERT_GT(window->height(), 768);
+    const QPoint at = f().centralwidget->mapTo(window.get(), QPoint(0, 0));
+    EXPECT_EQ(at, QPoint((window->width() - 1250) / 2, (window->height() - 768) / 2));
+    EXPECT_TRUE(window->rect().contains(QRect(at, f().centralwidget->size())));
+}
+
+// The window fitted to the area a screen leaves it (its frame included): the scroll bars it needs,
+// and no more.
+TEST_F(SmallScreen, TheWindowFitsTheScreenWithTheScrollBarsItNeeds) {
+    startShown();
+    struct row {
+        const char* name;
+        QRect available;
+        bool across; // a horizontal scroll bar
+        bool down;   // a vertical one
+    } rows[] = {
+        {"1366 x 768 less a 40-pixel task bar", QRect(0, 0, 1366, 728), false, true},
+        {"1024 x 768", QRect(0, 0, 1024, 768), true, true},
+        {"1920 x 1080 at 150 %", QRect(0, 0, 1280, 720), false, true},
+        {"1920 x 1080 at 200 %", QRect(0, 0, 960, 540), true, true},
+        {"1920 x 1080 less a 40-pixel task bar", QRect(0, 0, 1920, 1040), false, false},
+    };
+    auto* form = static_cast<toolkit::Form*>(window.get());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        form->fitToScreen(r.available);
+        QCoreApplication::processEvents();
+        const QSize frame = window->frameGeometry().size();
+        EXPECT_LE(frame.width(), r.available.width());
+        EXPECT_LE(frame.height(), r.available.height());
+        QScrollArea* area = form->pageScroller();
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->horizontalScrollBar()->maximum() > 0, r.across);
+        EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, r.down);
+        if (!r.across && !r.down) {
+            EXPECT_EQ(window->size(), QSize(1250, 768)) << "the whole page, no more";
+        }
+    }
+}
+
+} // namespace
