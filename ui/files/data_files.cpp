@@ -362,9 +362,15 @@ data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
         why = read_reason(EISDIR);
     else if (!S_ISREG(st.st_mode))
         why = QStringLiteral("it is not an ordinary file");
-    else if (st.st_size > max_bytes)
-        why = QStringLiteral("it holds %1, more than the %2 that are read")
-                  .arg(size_words(st.st_size), size_words(max_bytes));
+    else if (st.st_size > max_bytes) {
+        // Just past the limit both sizes round to the same MB: then they are said in bytes.
+        QString size = size_words(st.st_size), limit = size_words(max_bytes);
+        if (size == limit) {
+            size = QStringLiteral("%1 bytes").arg(st.st_size);
+            limit = QStringLiteral("%1 bytes").arg(max_bytes);
+        }
+        why = QStringLiteral("it holds %1, more than the %2 that are read").arg(size, limit);
+    }
     if (!why.isEmpty()) {
         ::close(fd);
         return unreadable(why);

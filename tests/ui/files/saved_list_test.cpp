@@ -815,6 +815,13 @@ TEST_F(FilesTest, DataFilesLargerThanAnyRealOneAreNotRead) {
     EXPECT_TRUE(beyond.message.contains("\"default mt.ldr\" could not be read: it holds 2.0 MB, more than "
                                         "the 1.0 MB that are read"))
         << beyond.message.toStdString();
+    // One byte past the limit: the sizes are said in bytes, not as two equal 1.0 MB.
+    writeDataFile(files::default_method_file,
+                  head + QByteArray(1048576 + 1 - head.size() - tail.size(), 'x') + tail);
+    const files::default_method_read just_past = files::read_default_method_line();
+    EXPECT_EQ(just_past.state, files::file_state::unreadable);
+    EXPECT_TRUE(just_past.message.contains("it holds 1048577 bytes, more than the 1048576 bytes that are read"))
+        << just_past.message.toStdString();
 }
 
 // The entry an overwrite replaces: the one loaded from the list, wherever it stands; after a new save,

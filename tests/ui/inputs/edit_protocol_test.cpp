@@ -52,7 +52,10 @@ const ProtocolCase protocol_cases[] = {
     {"on the upper bound", Store::OnChange, "3", "100000", Outcome::Changed, true, 100000, "100000", false},
     {"below the lower bound", Store::EveryExit, "3", "0.0009", Outcome::Refused, false, NAN, "3", true},
     {"above the upper bound", Store::EveryExit, "3", "100000.1", Outcome::Refused, false, NAN, "3", true},
-    {"trailing blank", Store::EveryExit, "3", "5 ", Outcome::Refused, false, NAN, "3", true},
+    // a pasted text is read as the same keys typed: blanks around it dropped, a comma as the point
+    {"trailing blank", Store::EveryExit, "3", "5 ", Outcome::Changed, true, 5, "5", false},
+    {"decimal comma", Store::OnChange, "3", "2,5", Outcome::Changed, true, 2.5, "2.5", false},
+    {"a unit after the number", Store::EveryExit, "3", "5 mm", Outcome::Refused, false, NAN, "3", true},
     {"second decimal point", Store::EveryExit, "3", "1.2.3", Outcome::Refused, false, NAN, "3", true},
     {"sign alone", Store::EveryExit, "3", "+", Outcome::Refused, false, NAN, "3", true},
     {"letters", Store::EveryExit, "3", "abc", Outcome::Refused, false, NAN, "3", true},
