@@ -180,6 +180,13 @@ void store_header(const library_header& h, int s) {
         refresh::design_range_start_b[s] = library_percent_b_low;
         refresh::design_range_end_b[s] = library_percent_b_high;
     }
+    // An isocratic method read with a library stays the isocratic method the page shows: one level,
+    // run for its own run time (min). A second level under the isocratic switch made every figure
+    // that follows the run's end (the compound retention time) depend on the order of the redraws.
+    if (cs.isocratic[original_slot]) {
+        cs.max_pres_level2[original_slot] = 1;
+        mt.level_time[original_slot][1] = isocratic_time;
+    }
 
     // The slot's design space starts as the library's own ranges.
     design_temp_low[s] = h.temp_1;
