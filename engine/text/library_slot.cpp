@@ -4,6 +4,7 @@
 
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
+#include "state/display_statics.h"
 #include "state/engine_blocks.h"
 #include "state/shared_statics.h"
 #include "state/slot_roles.h"
@@ -129,6 +130,13 @@ void store_library_header(const library_header& h, int s) {
                 std::min(mt.level_time[original_slot][1], mt.level_time[second_column_slot][1]);
         library_gradient_time_2 = mt.level_time[second_column_slot][1];
         library_flow = mt.level_flow[original_slot][1];
+    }
+    // An isocratic method read with a library stays the isocratic method the page shows: one level,
+    // run for its own run time (min). A second level under the isocratic switch made every figure
+    // that follows the run's end (the compound retention time) depend on the order of the redraws.
+    if (cs.isocratic[original_slot]) {
+        cs.max_pres_level2[original_slot] = 1;
+        mt.level_time[original_slot][1] = isocratic_time;
     }
 
     // The slot's design space starts as the library's own ranges.

@@ -81,7 +81,8 @@ bool exitRow(const FieldRow& row, toolkit::Edit& edit, const Check& check, Outco
         *outcome = result;
     if (result == Outcome::Changed && row.on_change)
         row.on_change(row.index);
-    return result == Outcome::Changed || (result == Outcome::Unchanged && row.recompute_every_exit);
+    // A field passed through (entered and left unchanged) recalculates nothing: the page stays as it was.
+    return result == Outcome::Changed;
 }
 
 int slotOf(int slot_or_current) {

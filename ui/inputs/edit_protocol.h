@@ -31,7 +31,8 @@ enum class Store { EveryExit, OnChange };
 
 enum class Outcome {
     Refused,   // the kept text is back in the field; nothing was stored
-    Unchanged, // valid and equal to the kept text: stored only for Store::EveryExit
+    Unchanged, // valid and equal to the kept text: passed through; stored again only for
+               // Store::EveryExit, never recalculated
     Changed,   // valid and different: stored; the caller recomputes
 };
 

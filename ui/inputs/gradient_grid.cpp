@@ -71,9 +71,10 @@ const std::array<FieldRow, 6> right_times{{
 }};
 
 const std::array<FieldRow, 6> right_percent_b{{
-    {"pres21", 1, engine::continued_b_range, every, engine::store_continued_b, R::Translation, true},
-    {"pres22", 2, engine::continued_b_range, every, engine::store_continued_b, R::Translation, true},
-    {"pres23", 3, engine::continued_b_range, every, engine::store_continued_b, R::Translation, true},
+    // Only a changed start marks the translated program as edited.
+    {"pres21", 1, engine::continued_b_range, change, engine::store_continued_b, R::Translation, true},
+    {"pres22", 2, engine::continued_b_range, change, engine::store_continued_b, R::Translation, true},
+    {"pres23", 3, engine::continued_b_range, change, engine::store_continued_b, R::Translation, true},
     {"pres24", 4, engine::continued_b_range, every, engine::store_continued_b, R::Translation},
     {"pres25", 5, engine::continued_b_range, every, engine::store_continued_b, R::Translation},
     {"pres26", 6, engine::continued_b_range, every, engine::store_continued_b, R::Translation},

@@ -105,12 +105,12 @@ void closeRefresh(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
     const int n = cs.max_pres_level2[original_slot];
     const double end_time = gradientEndTime();
-    if (n >= 1) {
-        const double seen = n > 1 ? end_time : levelValue(engine::method_table->level_time, original_slot, 1);
-        if (!(last_gradient_time == seen))
-            column_changed = true;
-    }
-    last_gradient_time = cs.isocratic[original_slot] ? engine::isocratic_time : end_time;
+    // The end the run has now, compared with the one the previous refresh kept: the same quantity on
+    // both sides, so that a refresh of an unchanged method finds nothing changed.
+    const double run_end = cs.isocratic[original_slot] ? engine::isocratic_time : end_time;
+    if (n >= 1 && !(last_gradient_time == run_end))
+        column_changed = true;
+    last_gradient_time = run_end;
     // A translated method edited by hand keeps its compound retention time.
     if (engine::keep_translated_flow)
         column_changed = false;

@@ -44,16 +44,15 @@ protected:
 #define FIELD(edit) #edit, &TForm1::edit##Enter, &TForm1::edit##Exit, &Ui::TForm1::edit
 constexpr Kept every = Kept::every_exit;
 constexpr Kept change = Kept::on_change;
-constexpr Kept recalculated = Kept::every_exit_recalculated;
 constexpr Road mt = Road::translation;
 
-// Left grid, times (min): row 1 is the run time of an isocratic method and calculates on every
-// exit; row 2 sets level 1's time (0.01 to 4000); row 3 may come 0.009 min after level 1 (5.009),
+// Left grid, times (min): row 1 is the run time of an isocratic method, stored on every exit and
+// calculated when changed; row 2 sets level 1's time (0.01 to 4000); row 3 may come 0.009 min after level 1 (5.009),
 // rows 4 to 8 0.01 min after the level before (9.01, 12.01, 13.01, 14.01, 15.01).
 // clang-format off
 const FieldCase left_times[] = {
     {FIELD(pramp10), {"0.01", 0.01}, {"4000", 4000}, "0.009", "4000.1", value_of<&engine::isocratic_time>,
-     recalculated, mt},
+     every, mt},
     {FIELD(pramp11), {"0.01", 0.01}, {"4000", 4000}, "0.009", "4000.1", time<1, 1>, change, mt},
     {FIELD(pramp12), {"5.009", 5.009}, {"4000", 4000}, "5.005", "4000.1", time<1, 2>, change, mt},
     {FIELD(pramp13), {"9.01", 9.01}, {"4000", 4000}, "9.009", "4000.1", time<1, 3>, change, mt},
@@ -106,7 +105,8 @@ TEST_F(GradientFieldTable, LeftGrid) {
 // after the level before, up to 500; %B 0 to 100), the flows of levels 5 to 8 (from 0.0001 mL/min,
 // since a flow divides every hold-up and gradient time; the first up to 100 mL/min, the others up to
 // 1000); rows 5 and 6 write the second column (times 0 to 500, values
-// −250 to 1000). The first three %B rows and the flows calculate on every exit.
+// −250 to 1000). The first three %B rows and the flows store and calculate only when changed: passed
+// through, they leave the translation as it is.
 // clang-format off
 const FieldCase right_grid_editing[] = {
     {FIELD(pramp20), {"12.01", 12.01}, {"500", 500}, "12.009", "500.1", time<1, 4>, change, mt},
@@ -115,18 +115,18 @@ const FieldCase right_grid_editing[] = {
     {FIELD(pramp23), {"15.01", 15.01}, {"500", 500}, "15.009", "500.1", time<1, 7>, change, mt},
     {FIELD(pramp24), {"0", 0}, {"500", 500}, "-0.1", "500.1", time<2, 4>, change, mt},
     {FIELD(pramp25), {"0", 0}, {"500", 500}, "-0.1", "500.1", time<2, 5>, change, mt},
-    {FIELD(pres21), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<1, 5>, recalculated, mt},
-    {FIELD(pres22), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<1, 6>, recalculated, mt},
-    {FIELD(pres23), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<1, 7>, recalculated, mt},
+    {FIELD(pres21), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<1, 5>, change, mt},
+    {FIELD(pres22), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<1, 6>, change, mt},
+    {FIELD(pres23), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<1, 7>, change, mt},
     {FIELD(pres24), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<1, 8>, every, mt},
     {FIELD(pres25), {"-250", -250}, {"1000", 1000}, "-250.1", "1000.1", percentB<2, 5>, every, mt},
     {FIELD(pres26), {"-250", -250}, {"1000", 1000}, "-250.1", "1000.1", percentB<2, 6>, every, mt},
-    {FIELD(einitialflow2), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<1, 5>, recalculated,
+    {FIELD(einitialflow2), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<1, 5>, change,
      mt},
-    {FIELD(ehold21), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<1, 5>, recalculated, mt},
-    {FIELD(ehold22), {"0.0001", 0.0001}, {"1000", 1000}, "0.00009", "1000.1", flow<1, 6>, recalculated, mt},
-    {FIELD(ehold23), {"0.0001", 0.0001}, {"1000", 1000}, "0.00009", "1000.1", flow<1, 7>, recalculated, mt},
-    {FIELD(ehold24), {"0.0001", 0.0001}, {"1000", 1000}, "0.00009", "1000.1", flow<1, 8>, recalculated, mt},
+    {FIELD(ehold21), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<1, 5>, change, mt},
+    {FIELD(ehold22), {"0.0001", 0.0001}, {"1000", 1000}, "0.00009", "1000.1", flow<1, 6>, change, mt},
+    {FIELD(ehold23), {"0.0001", 0.0001}, {"1000", 1000}, "0.00009", "1000.1", flow<1, 7>, change, mt},
+    {FIELD(ehold24), {"0.0001", 0.0001}, {"1000", 1000}, "0.00009", "1000.1", flow<1, 8>, change, mt},
 };
 // clang-format on
 
@@ -138,13 +138,13 @@ const FieldCase right_grid_translating[] = {
     {FIELD(pramp21), {"13.01", 13.01}, {"500", 500}, "13.009", "500.1", time<2, 1>, change, mt},
     {FIELD(pramp22), {"14.01", 14.01}, {"500", 500}, "14.009", "500.1", time<2, 2>, change, mt},
     {FIELD(pramp23), {"15.01", 15.01}, {"500", 500}, "15.009", "500.1", time<2, 3>, change, mt},
-    {FIELD(pres21), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<2, 1>, recalculated, mt},
-    {FIELD(pres22), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<2, 2>, recalculated, mt},
-    {FIELD(pres23), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<2, 3>, recalculated, mt},
+    {FIELD(pres21), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<2, 1>, change, mt},
+    {FIELD(pres22), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<2, 2>, change, mt},
+    {FIELD(pres23), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<2, 3>, change, mt},
     {FIELD(pres24), {"0", 0}, {"100", 100}, "-0.1", "100.1", percentB<2, 4>, every, mt},
-    {FIELD(einitialflow2), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<54, 1>, recalculated,
+    {FIELD(einitialflow2), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<54, 1>, change,
      mt},
-    {FIELD(ehold21), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<54, 1>, recalculated, mt},
+    {FIELD(ehold21), {"0.0001", 0.0001}, {"100", 100}, "0.00009", "100.1", flow<54, 1>, change, mt},
 };
 // clang-format on
 

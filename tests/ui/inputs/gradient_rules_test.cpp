@@ -75,9 +75,9 @@ TEST_F(GradientRules, ThreeEqualLevelsInARowAreRefused) {
     EXPECT_EQ(percentB(1, 4), 31);
 }
 
-TEST_F(GradientRules, TheIsocraticRunTimeRecomputesOnEveryExit) {
+TEST_F(GradientRules, TheIsocraticRunTimeIsStoredOnEveryExitAndRecomputedWhenChanged) {
     program({40}, {});
-    EXPECT_TRUE(typeInto(g::left_times[0], "8", "8"));
+    EXPECT_FALSE(typeInto(g::left_times[0], "8", "8")) << "passed through";
     EXPECT_EQ(engine::isocratic_time, 8);
     EXPECT_EQ(levelTime(1, 1), 8);
 }
@@ -87,16 +87,11 @@ TEST_F(GradientRules, TheRightGridWritesSlot2WhileTheMethodIsTranslated) {
         const inputs::FieldRow* row;
         bool translate;
         double* target;
-        bool recompute_unchanged;
     } cases[] = {
-        {&g::right_percent_b[0], false, &percentB(1, 5), true},
-        {&g::right_percent_b[0], true, &percentB(2, 1), true},
-        {&g::right_percent_b[2], true, &percentB(2, 3), true},
-        {&g::right_percent_b[3], false, &percentB(1, 8), false},
-        {&g::right_percent_b[4], false, &percentB(2, 5), false},
-        {&g::right_times[1], false, &levelTime(1, 5), false},
-        {&g::right_times[1], true, &levelTime(2, 1), false},
-        {&g::right_times[4], false, &levelTime(2, 4), false},
+        {&g::right_percent_b[0], false, &percentB(1, 5)}, {&g::right_percent_b[0], true, &percentB(2, 1)},
+        {&g::right_percent_b[2], true, &percentB(2, 3)},  {&g::right_percent_b[3], false, &percentB(1, 8)},
+        {&g::right_percent_b[4], false, &percentB(2, 5)}, {&g::right_times[1], false, &levelTime(1, 5)},
+        {&g::right_times[1], true, &levelTime(2, 1)},     {&g::right_times[4], false, &levelTime(2, 4)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row->edit) + (c.translate ? " translating" : ""));
@@ -107,7 +102,10 @@ TEST_F(GradientRules, TheRightGridWritesSlot2WhileTheMethodIsTranslated) {
         EXPECT_EQ(*c.target, 42);
         EXPECT_EQ(cs().lc_per_b_on, c.translate && c.row == &g::right_percent_b[0]);
         EXPECT_EQ(cs().lc_ramp_time_on, c.translate && c.row == &g::right_times[1]);
-        EXPECT_EQ(typeInto(*c.row, "42", "42"), c.recompute_unchanged);
+        // Passed through, a cell recalculates nothing, and the start leaves the translation unedited.
+        cs().lc_per_b_on = false;
+        EXPECT_FALSE(typeInto(*c.row, "42", "42"));
+        EXPECT_FALSE(cs().lc_per_b_on);
     }
 }
 
@@ -145,10 +143,18 @@ TEST_F(GradientRules, AtConstantFlowTheFirstFlowHoldsForEveryLevel) {
     }
 }
 
-TEST_F(GradientRules, TheTranslatedFirstFlowRecomputesEvenUnchanged) {
+// The translated flow 0.4312 mL/min shows as 0.43: passed through, it stays 0.4312 and the goal
+// stays; typed, 0.43 is the chromatographer's own flow under the Custom goal, kept by the recalculation.
+TEST_F(GradientRules, OnlyAChangedTranslatedFirstFlowIsTheUsersOwn) {
     cs().method_translate = true;
-    EXPECT_TRUE(typeInto(g::einitialflow2, "0.43", "0.43"));
+    cs().custom[1] = false;
+    levelFlow(54, 1) = 0.4312;
+    EXPECT_FALSE(typeInto(g::einitialflow2, "0.43", "0.43"));
+    EXPECT_EQ(levelFlow(54, 1), 0.4312);
+    EXPECT_FALSE(cs().custom[1]);
+    EXPECT_TRUE(typeInto(g::einitialflow2, "0.4312", "0.43"));
     EXPECT_EQ(levelFlow(54, 1), 0.43);
+    EXPECT_TRUE(cs().custom[1]);
     EXPECT_EQ(g::einitialflow2.recompute, inputs::Recompute::KeepFlow);
 }
 

@@ -207,7 +207,7 @@ TEST_F(PanelFieldStores, ThePlotFieldNamesTheNthCompoundToElute) {
 }
 
 TEST_F(PanelFieldStores, InjectionsAreAWholeNumber) {
-    EXPECT_TRUE(typeInto(r::eno_injections, "100", "100"));
+    EXPECT_FALSE(typeInto(r::eno_injections, "100", "100")) << "passed through: nothing recalculated";
     EXPECT_EQ(no_injections, 100);
     EXPECT_EQ(typeIntoText(r::eno_injections, "2.5"), Outcome::Refused);
     EXPECT_EQ(waits.size(), 1u);

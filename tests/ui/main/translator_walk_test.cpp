@@ -3,6 +3,8 @@
 // gradient grids, the column lists, Isocratic and Gradient, the goals, Save as and Restore Program
 // Default Settings. After every step the page shows only numbers, no negative time, volume or
 // pressure, and a redraw from the engine's state changes no text: every figure describes the state.
+// Between the steps the user now and then clicks into a field and leaves it with Tab, typing nothing:
+// the page, its goal and the method it describes stay as they were.
 // A failure names the seed and every step up to it, so that the walk can be replayed by hand.
 #include "../inputs/input_window_fixture.h"
 #include "page_figures.h"
@@ -213,8 +215,56 @@ protected:
         return out;
     }
 
+    // Passes through a field are drawn from a generator of their own, so that a seed walks the steps it
+    // always walked.
+    std::mt19937 pass_rng;
+    std::string methodText() {
+        const int slot = column_slot;
+        const bool modeller = optimizer_mode;
+        const std::string kept = scan_text;
+        build_input_string();
+        std::string text = scan_text;
+        scan_text = kept;
+        column_slot = slot;
+        optimizer_mode = modeller;
+        return text;
+    }
+    std::string goal() {
+        for (toolkit::RadioButton* r : {f().Speed, f().Custom, f().Translate, f().Efficiency})
+            if (r->isChecked())
+                return r->objectName().toStdString();
+        return "none";
+    }
+    // A click into an open field and Tab, without typing: what it changed of the page, the goal or
+    // the method.
+    std::vector<std::string> passThrough() {
+        const auto fields = openFields();
+        if (fields.empty())
+            return {};
+        toolkit::Edit* field = fields[pass_rng() % fields.size()];
+        steps.push_back("pass through " + field->objectName().toStdString());
+        const PageFigures page = pageFigures(*window);
+        const std::string goal_before = goal(), method = methodText();
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_Tab);
+        std::vector<std::string> out;
+        for (const std::string& d : page.differences(pageFigures(*window)))
+            out.push_back("the pass changes " + d.substr(0, 300));
+        if (goal() != goal_before)
+            out.push_back("the pass changes the goal: " + goal_before + " | " + goal());
+        if (const std::string now = methodText(); now != method) {
+            std::size_t at = 0;
+            while (at < now.size() && at < method.size() && now[at] == method[at])
+                ++at;
+            const std::size_t from = at < 40 ? 0 : at - 40;
+            out.push_back("the pass changes the method: " + method.substr(from, 80) + " | " + now.substr(from, 80));
+        }
+        return out;
+    }
+
     void walk(std::uint32_t seed, int length) {
         rng.seed(seed);
+        pass_rng.seed(seed);
         steps.clear();
         startShown();
         toolkit::setMessageHook([this](toolkit::MessageKind, const QString& text) {
@@ -223,7 +273,12 @@ protected:
         });
         for (int i = 0; i < length; ++i) {
             steps.push_back(step());
-            const auto found = faults();
+            auto found = faults();
+            if (found.empty() && pass_rng() % 3 == 0) {
+                found = passThrough();
+                if (found.empty())
+                    found = faults();
+            }
             if (!found.empty()) {
                 std::string replay;
                 for (std::size_t k = 0; k < steps.size(); ++k)
