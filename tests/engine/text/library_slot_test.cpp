@@ -39,6 +39,7 @@ TEST_F(LibrarySlot, TheHeaderFillsItsSlotTheReferenceGradientsAndTheDesignRanges
     const library_read lib = read_compound_library(library_text::lines_of(rich));
     ASSERT_TRUE(lib.problem.ok());
     cs().lengths[1] = 123;
+    cs().isocratic[1] = false; // a gradient method takes the library's reference gradient
     store_library_header(lib.header, 3);
     const struct {
         const char* name;

@@ -90,7 +90,7 @@ TEST_F(FilesTest, AGlossaryThatCannotBeShownOpensEmptyAndSaysWhy) {
          "it is not an ordinary file"},
         {"2 MB and 1 byte",
          [this] { writeDataFile(files::glossary_file, QByteArray(2 * 1024 * 1024 + 1, 'a')); },
-         "it holds 2.0 MB, more than the 2.0 MB that are read"},
+         "it holds 2097153 bytes, more than the 2097152 bytes that are read"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
