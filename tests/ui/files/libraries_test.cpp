@@ -415,19 +415,9 @@ const std::string three_level_gradients = "3,3,0.7,0.02\n"
 // gradient levels, loaded over the small one: every count, name and value of its header replaces the
 // small library's, and the page shows each condition text.
 TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
-    const std::string rich = std::string("Vantor C18\n"
-                                         "Rich\n"
-                                         "100,3,2.7\n"
-                                         "2,2,aqueous,100,90,methanol,0,10\n"
-                                         "2,2,acetonitrile,60,40,propanol,40,60\n"
-                                         "2,2,formate,10,1,3,20,2,4,acetate,5,0,5,6,0,6,on,off\n"
-                                         "2,2,ammonia,7,3,9,8,4,10,tris,1,1,8,2,2,8.5\n"
-                                         "2,35,55\n"
-                                         "Normal-Phase\n") +
-                             three_level_gradients +
-                             "Library\n"
-                             "8\n"
-                             "end\n";
+    const std::string rich = std::string(library_text::rich_head) + "Library\n"
+                                                                "8\n"
+                                                                "end\n";
     writeDataFile("a.mlc", neutrals);
     startInDataFolder();
     window->get_lclibraries(window.get());
