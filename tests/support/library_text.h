@@ -32,27 +32,30 @@ inline const char* const neutrals = "Vantor C18\n"
                                     "caffeine,58-08-2,2,2.5,8\n"
                                     "end\n";
 
+// Reference gradients of three levels, with their counts line: lines 10 to 18 of a library.
+inline const std::string three_level_gradients = "3,3,0.7,0.02\n"
+                                                 "Gradient 1\n"
+                                                 "25,10,1.5\n"
+                                                 "10,50,1.5\n"
+                                                 "0,90,1.5\n"
+                                                 "Gradient 2\n"
+                                                 "50,20,2\n"
+                                                 "20,50,2\n"
+                                                 "0,80,2\n";
+
 // The head of a richer library, lines 1 to 18: two parts and two runs of each eluent and additive, two
-// temperatures, a normal-phase column and reference gradients of three levels; "Library", the
+// temperatures, a normal-phase column and the reference gradients of three levels; "Library", the
 // condition count, the compounds and "end" follow.
-inline const char* const rich_head = "Vantor C18\n"
-                                     "Rich\n"
-                                     "100,3,2.7\n"
-                                     "2,2,aqueous,100,90,methanol,0,10\n"
-                                     "2,2,acetonitrile,60,40,propanol,40,60\n"
-                                     "2,2,formate,10,1,3,20,2,4,acetate,5,0,5,6,0,6,on,off\n"
-                                     "2,2,ammonia,7,3,9,8,4,10,tris,1,1,8,2,2,8.5\n"
-                                     "2,35,55\n"
-                                     "Normal-Phase\n"
-                                     "3,3,0.7,0.02\n"
-                                     "Gradient 1\n"
-                                     "25,10,1.5\n"
-                                     "10,50,1.5\n"
-                                     "0,90,1.5\n"
-                                     "Gradient 2\n"
-                                     "50,20,2\n"
-                                     "20,50,2\n"
-                                     "0,80,2\n";
+inline const std::string rich_head = std::string("Vantor C18\n"
+                                                 "Rich\n"
+                                                 "100,3,2.7\n"
+                                                 "2,2,aqueous,100,90,methanol,0,10\n"
+                                                 "2,2,acetonitrile,60,40,propanol,40,60\n"
+                                                 "2,2,formate,10,1,3,20,2,4,acetate,5,0,5,6,0,6,on,off\n"
+                                                 "2,2,ammonia,7,3,9,8,4,10,tris,1,1,8,2,2,8.5\n"
+                                                 "2,35,55\n"
+                                                 "Normal-Phase\n") +
+                                     three_level_gradients;
 
 // The lines of a text, each ended by "\n".
 inline std::vector<std::string> lines_of(const std::string& text) {

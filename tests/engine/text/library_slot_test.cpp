@@ -13,9 +13,9 @@ namespace {
 using LibrarySlot = MethodText;
 
 // Two parts and two runs of each eluent and additive, two temperatures, three gradient levels.
-const std::string rich = std::string(library_text::rich_head) + "Library\n"
-                                                                "1\n"
-                                                                "end\n";
+const std::string rich = library_text::rich_head + "Library\n"
+                                                   "1\n"
+                                                   "end\n";
 
 TEST_F(LibrarySlot, TheHeaderFillsItsSlotTheReferenceGradientsAndTheDesignRanges) {
     const library_read lib = read_compound_library(library_text::lines_of(rich));

@@ -401,23 +401,15 @@ TEST_F(FilesTest, ALoadedLibrarySetsTheSlotsConditionsAndCompounds) {
 // The gradient counts and two reference gradients of three levels each, a level as its time, %B and
 // flow: 25, 10 and 0 min at 10, 50 and 90 %B and 1.5 mL/min; 50, 20 and 0 min at 20, 50 and 80 %B
 // and 2 mL/min.
-const std::string three_level_gradients = "3,3,0.7,0.02\n"
-                                          "Gradient 1\n"
-                                          "25,10,1.5\n"
-                                          "10,50,1.5\n"
-                                          "0,90,1.5\n"
-                                          "Gradient 2\n"
-                                          "50,20,2\n"
-                                          "20,50,2\n"
-                                          "0,80,2\n";
+using library_text::three_level_gradients;
 
 // A library of two parts and two conditions in every eluent and additive, two temperatures and three
 // gradient levels, loaded over the small one: every count, name and value of its header replaces the
 // small library's, and the page shows each condition text.
 TEST_F(FilesTest, EveryHeaderValueOfALibraryReplacesThatOfTheLibraryBefore) {
-    const std::string rich = std::string(library_text::rich_head) + "Library\n"
-                                                                "8\n"
-                                                                "end\n";
+    const std::string rich = library_text::rich_head + "Library\n"
+                                                       "8\n"
+                                                       "end\n";
     writeDataFile("a.mlc", neutrals);
     startInDataFolder();
     window->get_lclibraries(window.get());
