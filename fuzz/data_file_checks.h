@@ -38,7 +38,7 @@ inline std::string check_lines(const std::vector<std::string>& lines) {
 }
 
 inline std::string check_notes(const files::line_notes& notes, std::size_t lines) {
-    for (const auto* list : {&notes.not_numbers, &notes.skipped, &notes.beyond_limit})
+    for (const auto* list : {&notes.not_numbers, &notes.skipped, &notes.beyond_limit, &notes.nul_bytes})
         for (const int line : *list)
             if (line < 1 || static_cast<std::size_t>(line) > lines)
                 return "a noted line is outside the file";

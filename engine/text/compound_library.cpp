@@ -16,6 +16,11 @@
 namespace engine {
 namespace {
 
+// Whether a line holds a NUL byte: no line of text does, a line of a damaged disk block may.
+bool holds_nul(const std::string& line) {
+    return line.find('\0') != std::string::npos;
+}
+
 // A marker line ("Library", "end", ...), blanks around it allowed.
 bool is_marker(const std::string& line, std::string_view marker) {
     return trimmed_line(line) == marker;
@@ -243,6 +248,10 @@ library_problem read_compounds(const std::vector<std::string>& lines, std::size_
     for (; i < lines.size() && !is_marker(lines[i], "end"); ++i) {
         if (trimmed_line(lines[i]).empty())
             continue;
+        if (holds_nul(lines[i])) {
+            notes.nul_bytes.push_back(static_cast<int>(i) + 1);
+            continue;
+        }
         if (static_cast<int>(out.size()) == max_library_compounds) {
             notes.beyond_limit.push_back(static_cast<int>(i) + 1);
             continue;
@@ -291,12 +300,25 @@ library_read read_compound_library(const std::vector<std::string>& lines) {
     };
     if (lines.size() < 10)
         return fail(fault(library_fault::ends_in_header));
+    const auto nul_at = [](std::size_t i) {
+        library_problem p;
+        p.fault = library_fault::nul_byte;
+        p.line = static_cast<int>(i) + 1;
+        return p;
+    };
+    for (const std::size_t i : {std::size_t{0}, std::size_t{1}})
+        if (holds_nul(lines[i]))
+            return fail(nul_at(i));
     h.phase = lines[0];
     h.title = lines[1];
 
     // Lines 2 to 9, each read whole before the next. A header line that ends before its fields do
     // leaves the library's conditions unknown: the file is refused.
     const auto read_line = [&](std::size_t i, auto&& body) {
+        if (holds_nul(lines[i])) {
+            out.problem = nul_at(i);
+            return false;
+        }
         line_fields f(lines, i, last_number);
         body(f);
         if (!f.problem().ok()) {
@@ -380,6 +402,8 @@ library_read read_compound_library(const std::vector<std::string>& lines) {
     std::size_t i = 12 + 2 * n;
     for (; i < lines.size() && !is_marker(lines[i], "Library"); ++i) {
         if (is_marker(lines[i], "Pointer/s to Library/ies") && i + 1 < lines.size()) {
+            if (holds_nul(lines[i + 1]))
+                return fail(nul_at(i + 1));
             h.has_pointers = true;
             h.pointer_line = lines[++i];
         }

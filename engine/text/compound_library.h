@@ -94,8 +94,10 @@ struct line_notes {
     std::vector<int> skipped;             // compound lines that end before their fields do: not loaded
     std::vector<int> beyond_limit;        // compound lines past the 300th compound: not loaded
     std::vector<value_note> out_of_range; // compound lines with a value beyond its bounds: not loaded
+    std::vector<int> nul_bytes;           // compound lines holding a NUL byte (a damaged disk): not loaded
     bool empty() const {
-        return not_numbers.empty() && skipped.empty() && beyond_limit.empty() && out_of_range.empty();
+        return not_numbers.empty() && skipped.empty() && beyond_limit.empty() && out_of_range.empty() &&
+               nul_bytes.empty();
     }
 };
 
@@ -111,6 +113,7 @@ enum class library_fault {
     ends_before_condition_count, // the file ends at "Library"
     no_end_line,                 // the compound list has no closing line "end"
     merged_no_library_line,      // a merged library without its line "Library"
+    nul_byte,                    // a header line holds a NUL byte, which no text does
 };
 
 // The count of a header line that is beyond the tables.
@@ -162,11 +165,12 @@ struct library_read {
 // Reads a whole library file (its lines counted from 0). A number field that is no number takes the
 // value of the number read before it, and the reading goes on; a number in exponent notation ("1e3")
 // is read as its value; a quoted text field loses its quotes; of the temperatures the first two are
-// read. Compound lines that end before their fields do, those holding a value beyond its bounds and
-// those past the 300th compound are skipped; `notes` lists all such lines. The file is refused, and
-// `problem` says what and where, when its header cannot be read (a line shorter than its counts, a
-// count beyond the tables, a value outside the range of the field it fills: kept_value_ranges.h) or it
-// has no "Library" or "end" line. The method text and the reader's record are put back afterwards.
+// read. Compound lines that end before their fields do, those holding a value beyond its bounds or a
+// NUL byte and those past the 300th compound are skipped; `notes` lists all such lines. The file is
+// refused, and `problem` says what and where, when its header cannot be read (a line shorter than its
+// counts, a count beyond the tables, a value outside the range of the field it fills:
+// kept_value_ranges.h, a line holding a NUL byte) or it has no "Library" or "end" line. The method
+// text and the reader's record are put back afterwards.
 library_read read_compound_library(const std::vector<std::string>& lines);
 
 // Reads the compounds of a merged library: lines up to "Library", one line skipped, compound lines

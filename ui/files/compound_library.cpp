@@ -6,10 +6,8 @@
 #include "toolkit/text_encoding.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,75 +16,11 @@
 namespace files {
 namespace {
 
-// Text of two or four bytes a character that has no byte order mark to say so. Plain text holds no
-// NUL byte; in these encodings every Latin letter carries one (UTF-16) or three (UTF-32).
-enum class wide_text { none, utf16_le, utf16_be, utf32_le, utf32_be };
-
-wide_text wide_encoding(const QByteArray& bytes) {
-    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
-        return wide_text::utf32_le;
-    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
-        return wide_text::utf32_be;
-    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return wide_text::none; // the mark says how to read it
-    if (!bytes.contains('\0'))
-        return wide_text::none;
-    // The share of NUL bytes at each place of a group of four.
-    std::array<qsizetype, 4> nul{}, all{};
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        ++all[static_cast<std::size_t>(i % 4)];
-        if (bytes[i] == '\0')
-            ++nul[static_cast<std::size_t>(i % 4)];
-    }
-    const auto mostly = [&](std::size_t k) { return all[k] > 0 && 2 * nul[k] >= all[k]; };
-    if (!mostly(0) && mostly(1) && mostly(2) && mostly(3))
-        return wide_text::utf32_le;
-    if (mostly(0) && mostly(1) && mostly(2) && !mostly(3))
-        return wide_text::utf32_be;
-    if (!mostly(0) && !mostly(2) && mostly(1) && mostly(3))
-        return wide_text::utf16_le;
-    if (mostly(0) && mostly(2) && !mostly(1) && !mostly(3))
-        return wide_text::utf16_be;
-    return wide_text::none;
-}
-
-QString wide_reason(wide_text wide) {
-    const QString which = wide == wide_text::utf16_le || wide == wide_text::utf16_be
-                              ? QStringLiteral("UTF-16 without a byte order mark")
-                              : QStringLiteral("UTF-32");
+// Why text of two or four bytes a character is not read.
+QString wide_reason(const toolkit::TextLines& text) {
     return QStringLiteral("it is written in %1, which is not read (save it as UTF-8, Windows-1252 or "
                           "UTF-16 with a byte order mark)")
-        .arg(which);
-}
-
-// The characters of text in one of the wide encodings, only to tell the phase it names.
-QString wide_characters(const QByteArray& bytes, wide_text wide) {
-    const QStringConverter::Encoding encoding = wide == wide_text::utf16_le   ? QStringConverter::Utf16LE
-                                                : wide == wide_text::utf16_be ? QStringConverter::Utf16BE
-                                                : wide == wide_text::utf32_le ? QStringConverter::Utf32LE
-                                                                              : QStringConverter::Utf32BE;
-    QStringDecoder decode(encoding);
-    return decode(bytes);
-}
-
-// The lines of a library's characters: a file without LF ends its lines in CR.
-std::vector<std::string> lines_of(const QString& text) {
-    const bool cr_alone = !text.contains(QLatin1Char('\n'));
-    const QChar end = cr_alone ? QLatin1Char('\r') : QLatin1Char('\n');
-    std::vector<std::string> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype stop = text.indexOf(end, start);
-        if (stop < 0)
-            stop = text.size();
-        QString line = text.mid(start, stop - start);
-        if (!cr_alone && line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        lines.push_back(toolkit::validUtf8(line.toStdString()));
-        start = stop + 1;
-    }
-    return lines;
+        .arg(toolkit::wideTextName(text.wide, text.wide_mark));
 }
 
 const char* count_name(engine::library_count count) {
@@ -199,6 +133,8 @@ QString library_problem_text(const engine::library_problem& p) {
         return QStringLiteral("its compound list has no closing line \"end\"");
     case library_fault::merged_no_library_line:
         return QStringLiteral("it has no line \"Library\"");
+    case library_fault::nul_byte:
+        return QStringLiteral("line %1 holds a NUL byte, which no text holds").arg(p.line);
     }
     return {};
 }
@@ -211,13 +147,14 @@ library_file parse_library(const std::vector<std::string>& lines) {
 
 library_text library_text_of(const QByteArray& bytes) {
     library_text out;
-    if (const wide_text wide = wide_encoding(bytes); wide != wide_text::none) {
+    toolkit::TextLines text = toolkit::readTextLines(bytes);
+    if (text.wide != toolkit::WideText::None) {
         out.state = read_result::unreadable;
-        out.reason = wide_reason(wide);
+        out.reason = wide_reason(text);
         return out;
     }
     out.state = read_result::read;
-    out.lines = lines_of(toolkit::decodeTextFile(bytes));
+    out.lines = std::move(text.lines);
     return out;
 }
 
@@ -256,23 +193,16 @@ library_head read_library_head(const QString& name) {
     ::close(fd);
     if (head.isEmpty())
         return out;
-    const wide_text wide = wide_encoding(head);
-    // Of text in bytes (not UTF-16 or UTF-32), only the first two lines are decoded.
-    if (wide == wide_text::none && !head.startsWith("\xFF\xFE") && !head.startsWith("\xFE\xFF")) {
-        const char end = head.contains('\n') ? '\n' : '\r';
-        const qsizetype first = head.indexOf(end);
-        if (const qsizetype second = first < 0 ? -1 : head.indexOf(end, first + 1); second >= 0)
-            head.truncate(second + 1);
-    }
-    const std::vector<std::string> lines =
-        lines_of(wide == wide_text::none ? toolkit::decodeTextFile(head) : wide_characters(head, wide));
+    // Wide text is decoded too, to tell the phase of a library that is then named as not read.
+    const toolkit::TextLines text = toolkit::readTextLines(head);
+    const std::vector<std::string>& lines = text.lines;
     if (lines.size() < 2)
         return out; // the phase line alone is no library
     out.state = read_result::read;
     out.phase = trimmed_line(lines[0]);
     out.title = lines[1];
-    if (wide != wide_text::none)
-        out.reason = wide_reason(wide);
+    if (text.wide != toolkit::WideText::None)
+        out.reason = wide_reason(text);
     else if (st.st_size > largest_library)
         out.reason = load_data_bytes(name, largest_library).reason; // refused by its size, not read
     return out;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -142,6 +143,59 @@ QByteArray write_target(const QString& name) {
     return QFile::encodeName(name);
 }
 
+// What a file that is not an ordinary one is, in words for the user.
+QString kind_words(mode_t mode) {
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("no file");
+}
+
+// Where the symbolic link `path` points, as it is written in the link.
+QString link_text(const QByteArray& path) {
+    QByteArray target(4096, '\0');
+    const ssize_t n = ::readlink(path.constData(), target.data(), static_cast<std::size_t>(target.size()));
+    return n < 0 ? QString() : QFile::decodeName(target.left(n));
+}
+
+// Why a name whose file (the one its link points to, for a link) is `st` is no ordinary file, or
+// empty when it is one.
+QString not_ordinary(const QByteArray& path, const struct stat& st) {
+    if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+        return {};
+    struct stat entry {};
+    if (::lstat(path.constData(), &entry) == 0 && S_ISLNK(entry.st_mode))
+        return QStringLiteral("it is a link to %1, which is %2, not an ordinary file")
+            .arg(quoted(link_text(path)), kind_words(st.st_mode));
+    return QStringLiteral("it is not an ordinary file but %1").arg(kind_words(st.st_mode));
+}
+
+// Why the name is a symbolic link that leads to no file (the folder it names is not there, as when a
+// shared drive is not mounted), or empty when it is none.
+QString link_to_nothing(const QByteArray& path) {
+    struct stat entry {};
+    if (::lstat(path.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+        return {};
+    return QStringLiteral("it is a link to %1, where there is no file").arg(quoted(link_text(path)));
+}
+
+// Whether a save may put its file in the name's place. Never in place of a link that leads to no file
+// (the link would be lost, and with it the place it names), nor of a named pipe, a device or anything
+// else that is no ordinary file, whether named directly or through a link. An empty text when it may.
+QString place_refusal(const QString& name) {
+    const QByteArray path = QFile::encodeName(name);
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        if (errno == ELOOP)
+            return read_reason(ELOOP);
+        return link_to_nothing(path); // nothing there: a new file is made
+    }
+    return not_ordinary(path, st);
+}
+
 // The temporary file of a save: the file's own name, a marker that no copy a user keeps carries, and
 // six letters or digits chosen by the system (mkstemp): "Tamrel_mt.ldr.unfinished-save-a1B2c3".
 constexpr const char* temporary_marker = ".unfinished-save-";
@@ -187,7 +241,24 @@ void remove_leftovers(const QByteArray& path) {
     }
 }
 
+// Writes all the bytes through the disk calls; 0, or the error that stopped them.
+int write_all(disk_calls& disk, int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const long n =
+            disk.write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            return ENOSPC; // nothing more goes onto the disk
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
 QString write_bytes(const QString& name, const QByteArray& bytes) {
+    if (QString why = place_refusal(name); !why.isEmpty())
+        return why;
     const QByteArray path = write_target(name);
     const QByteArray folder = folder_of(path);
     if (QString why = folder_refusal(folder); !why.isEmpty())
@@ -207,9 +278,14 @@ QString write_bytes(const QString& name, const QByteArray& bytes) {
         return write_reason(errno, name);
     // Held while the new content is written, so that no other start or save takes it for a leftover.
     ::flock(fd, LOCK_EX);
-    // The new file keeps the permissions of the one it replaces; a new one gets the usual ones.
+    // The new file keeps the permissions of the one it replaces, and its group where the system lets
+    // this user give it (in a folder shared by a group, the others go on saving); a new one gets the
+    // usual ones. The group comes first: a change of group can take away the set-group-ID bit.
     mode_t mode = 0;
     if (exists) {
+        // Refused for a group this user is not a member of: the file keeps the user's own, as any new
+        // file of the user gets.
+        [[maybe_unused]] const int group_kept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -219,17 +295,7 @@ QString write_bytes(const QString& name, const QByteArray& bytes) {
     ::fchmod(fd, mode);
 
     disk_calls& disk = calls();
-    int error = 0;
-    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
-        const long n =
-            disk.write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (n > 0)
-            done += n;
-        else if (n == 0)
-            error = ENOSPC; // nothing more goes onto the disk
-        else if (errno != EINTR)
-            error = errno;
-    }
+    int error = write_all(disk, fd, bytes);
     // Buffered data meets the disk here: a full disk or a failing drive can first show now.
     if (error == 0 && disk.sync(fd) != 0)
         error = errno;
@@ -253,28 +319,23 @@ QString write_bytes(const QString& name, const QByteArray& bytes) {
     return {};
 }
 
-// Puts the bytes into a file that is made new for them; an existing file of that name is never
-// touched. A failure removes what was begun.
+// Puts the bytes into a file that is made new for them, through the same disk calls as every save; an
+// existing file of that name is never touched. A failure removes what was begun.
 QString write_new_bytes(const QString& name, const QByteArray& bytes) {
     const QByteArray path = QFile::encodeName(name);
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return write_reason(errno, name);
-    int error = 0;
-    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
-        const ssize_t n =
-            ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (n > 0)
-            done += n;
-        else if (n == 0)
-            error = ENOSPC;
-        else if (errno != EINTR)
+    disk_calls& disk = calls();
+    int error = write_all(disk, fd, bytes);
+    if (error == 0 && disk.sync(fd) != 0)
+        error = errno;
+    if (error == 0) {
+        if (disk.close(fd) != 0)
             error = errno;
+    } else {
+        ::close(fd);
     }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
     if (error != 0) {
         ::unlink(path.constData());
         return write_reason(error, name);
@@ -290,6 +351,20 @@ QString data_folder() {
     if (!now.isEmpty())
         known = now;
     return known.isEmpty() ? QStringLiteral(".") : known;
+}
+
+QString enter_folder(const QString& folder) {
+    if (::chdir(QFile::encodeName(folder).constData()) == 0)
+        return {};
+    switch (errno) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("this user is not allowed to open it");
+    case ENOTDIR:
+        return QStringLiteral("it is not a folder");
+    default:
+        return system_words(errno);
+    }
 }
 
 bool data_file_present(const QString& name) {
@@ -351,9 +426,15 @@ data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
     };
     // Opened without waiting, so that a pipe of that name cannot hold the window; only then is it
     // known what was opened.
-    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? out : unreadable(read_reason(errno));
+    const QByteArray path = QFile::encodeName(name);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return unreadable(read_reason(errno));
+        // A link that leads nowhere is the user's file all the same (on a drive not mounted, say).
+        QString nowhere = link_to_nothing(path);
+        return nowhere.isEmpty() ? out : unreadable(std::move(nowhere));
+    }
     struct stat st {};
     QString why;
     if (::fstat(fd, &st) != 0)
@@ -361,7 +442,7 @@ data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
     else if (S_ISDIR(st.st_mode))
         why = read_reason(EISDIR);
     else if (!S_ISREG(st.st_mode))
-        why = QStringLiteral("it is not an ordinary file");
+        why = not_ordinary(path, st);
     else if (st.st_size > max_bytes) {
         // Just past the limit both sizes round to the same MB: then they are said in bytes.
         QString size = size_words(st.st_size), limit = size_words(max_bytes);
@@ -406,21 +487,7 @@ std::optional<std::vector<std::string>> read_lines(const QString& name) {
 }
 
 std::vector<std::string> lines_of_text(const QByteArray& bytes) {
-    const QString text = toolkit::decodeTextFile(bytes);
-    std::vector<std::string> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = text.size();
-        QString line = text.mid(start, end - start);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        lines.push_back(toolkit::validUtf8(line.toStdString()));
-        start = end + 1;
-    }
-    return lines;
+    return toolkit::readTextLines(bytes).lines;
 }
 
 std::string file_line(std::string_view line) {
@@ -481,6 +548,11 @@ QString remove_file(const QString& name) {
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0)
         return errno == ENOENT ? QString() : write_reason(errno, name);
+    // Only an ordinary file goes: a link stays, and so do a named pipe and a device.
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("it is a link to %1, which is not deleted").arg(quoted(link_text(path)));
+    if (QString why = not_ordinary(path, st); !why.isEmpty())
+        return why;
     if (QString why = folder_refusal(folder_of(path)); !why.isEmpty())
         return why;
     if (QString why = file_refusal(path, st, name); !why.isEmpty())
@@ -500,6 +572,21 @@ disk_calls set_disk_calls(disk_calls replacement) {
     disk_calls previous = std::move(calls());
     calls() = std::move(replacement);
     return previous;
+}
+
+// "line 3", "lines 3 and 20", "lines 3, 20 and 25"; past ten lines, the first ten and how many more.
+QString line_list(const std::vector<int>& lines) {
+    constexpr std::size_t shown = 10;
+    QStringList numbers;
+    for (std::size_t k = 0; k < lines.size() && k < shown; ++k)
+        numbers << QString::number(lines[k]);
+    QString text = (lines.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines "));
+    if (lines.size() > shown)
+        return text + numbers.join(QStringLiteral(", ")) +
+               QStringLiteral(" and %1 more").arg(lines.size() - shown);
+    const QString last = numbers.takeLast();
+    return text +
+           (numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
 }
 
 QString qtext(std::string_view text) {

@@ -26,6 +26,10 @@ inline constexpr const char* glossary_file = "Surm_MT_glossary.rtf";
 // The data folder's path as the user knows it, also once the folder has been removed.
 QString data_folder();
 
+// Makes the folder the current folder; an empty text when it is, otherwise why not, in words for the
+// user ("this user is not allowed to open it").
+QString enter_folder(const QString& folder);
+
 // Whether the file exists and holds more than 10 bytes: smaller files count as absent.
 bool data_file_present(const QString& name);
 
@@ -40,8 +44,9 @@ struct data_file {
 data_file load_data_file(const QString& name);
 
 // A data file's bytes, read whole, whatever its size down to 0 bytes. Only a plain file is opened (a
-// folder, a pipe or a device never is), and one of more than `max_bytes` is not read: both are
-// `unreadable`, with the reason.
+// folder, a pipe or a device never is, nor is one reached through a link), and one of more than
+// `max_bytes` is not read: both are `unreadable`, with the reason. So is a link that leads to no file
+// (to a shared drive that is not mounted): the user's file is somewhere, not absent.
 struct data_bytes {
     read_result state = read_result::absent;
     QByteArray bytes;
@@ -52,9 +57,9 @@ data_bytes load_data_bytes(const QString& name, qint64 max_bytes);
 // The file's lines, or nothing when it is absent or cannot be read.
 std::optional<std::vector<std::string>> read_lines(const QString& name);
 
-// The lines of a file's bytes, counted from 0, without their line ends (CR LF or LF); a CR inside a
-// line reads as a blank. A byte order mark selects UTF-8 or UTF-16; without one the bytes are read as
-// UTF-8 when they are valid UTF-8, otherwise as Windows-1252.
+// The lines of a file's bytes, counted from 0, as every data file is read (toolkit::readTextLines): a
+// UTF-8 byte order mark dropped, CR LF, LF and CR alone ending a line, each line UTF-8 when it is valid
+// UTF-8 and Windows-1252 otherwise, UTF-16 behind its byte order mark.
 std::vector<std::string> lines_of_text(const QByteArray& bytes);
 
 // A line as it is written: valid UTF-8 (ill-formed bytes become U+FFFD), line breaks as blanks.
@@ -66,10 +71,12 @@ std::string file_line(std::string_view line);
 QByteArray bytes_of_lines(const std::vector<std::string>& lines);
 
 // Writes the lines (see bytes_of_lines). The new content goes to a temporary file of the same folder,
-// is forced onto the disk, and only then replaces the old file, which keeps its permissions; any
-// failure leaves the old file as it was. A file or data folder without write permission is not
-// written, whoever runs the program. Returns an empty text on success, otherwise why not, in words
-// for the user ("the disk is full").
+// is forced onto the disk, and only then replaces the old file, which keeps its permissions and, where
+// the system lets this user give it, its group; any failure leaves the old file as it was. A file
+// reached through a link is written where the link points, and the link stays. A file or data folder
+// without write permission is not written, whoever runs the program, nor is anything put in place of
+// a link that leads to no file, a named pipe, a device or a folder. Returns an empty text on success,
+// otherwise why not, in words for the user ("the disk is full").
 QString write_lines(const QString& name, const std::vector<std::string>& lines);
 
 // Deletes what saves of the file left behind when they were stopped between writing their temporary
@@ -78,8 +85,9 @@ QString write_lines(const QString& name, const std::vector<std::string>& lines);
 // name is removed: a copy the user keeps beside the file ("Tamrel_mt.ldr.backup") stays.
 void remove_save_leftovers(const QString& name);
 
-// Writes the bytes as they are into a new file of that name, forced onto the disk; a file that is
-// already there is never replaced (the answer then says so). An empty text on success.
+// Writes the bytes as they are into a new file of that name, through the disk calls of every save,
+// forced onto the disk; a file that is already there is never replaced (the answer then says so), and
+// a failure leaves no part of the file. An empty text on success.
 QString write_new_file(const QString& name, const QByteArray& bytes);
 
 // Held while a window reads and rewrites a file of the data folder, so that two windows (or two
@@ -99,8 +107,8 @@ private:
     bool busy_ = false;
 };
 
-// Deletes the file; an empty text when it is gone (or was never there), otherwise why not. A
-// read-only file is not deleted.
+// Deletes the file; an empty text when it is gone (or was never there), otherwise why not. Only an
+// ordinary file is deleted: a read-only file, a link, a named pipe and a device are not.
 QString remove_file(const QString& name);
 
 // The system calls a save goes through. Tests replace them to make the disk fail (a full disk, an
@@ -117,6 +125,9 @@ disk_calls set_disk_calls(disk_calls calls);
 
 // Leading and trailing blanks and control characters removed.
 using engine::trimmed_line;
+
+// "line 3", "lines 3 and 20", "lines 3, 20 and 25"; past ten lines, the first ten and how many more.
+QString line_list(const std::vector<int>& lines);
 
 QString qtext(std::string_view text);
 std::string utf8(const QString& text);

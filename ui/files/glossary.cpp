@@ -11,6 +11,8 @@
 #include "toolkit/desktop.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/palette.h"
+#include "toolkit/rtf.h"
+#include "toolkit/text_encoding.h"
 #include "ui_glossary.h"
 #include "ui_phase.h"
 
@@ -67,6 +69,15 @@ void TForm4::FormCreate(QObject*) {
             QStringLiteral("%1 could not be read: %2. There are no terms to show.").arg(where, file.reason);
         return;
     }
+    if (!toolkit::looksLikeRtf(file.bytes))
+        if (const toolkit::TextLines text = toolkit::readTextLines(file.bytes);
+            text.wide != toolkit::WideText::None) {
+            load_problem_ =
+                QStringLiteral("%1 is not text: it is written in %2, which is not read. There are "
+                               "no terms to show.")
+                    .arg(where, toolkit::wideTextName(text.wide, text.wide_mark));
+            return;
+        }
     f.RichEdit1->loadBytes(file.bytes);
     f.RichEdit1->setWrapWidth(wrap_width);
     if (f.RichEdit1->toPlainText().trimmed().isEmpty())

@@ -23,6 +23,7 @@
 #include "results/compound_grid.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/palette.h"
+#include "toolkit/text_encoding.h"
 #include "ui_phase.h"
 
 #include <QDir>
@@ -60,21 +61,6 @@ template <class T, class F> std::string joined(const std::vector<T>& items, cons
     return out;
 }
 
-// "line 3", "lines 3 and 20", "lines 3, 20 and 25"; past ten lines, the first ten and how many more.
-QString line_list(const std::vector<int>& lines) {
-    constexpr std::size_t shown = 10;
-    QStringList numbers;
-    for (std::size_t k = 0; k < lines.size() && k < shown; ++k)
-        numbers << QString::number(lines[k]);
-    QString text = (lines.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines "));
-    if (lines.size() > shown)
-        return text + numbers.join(QStringLiteral(", ")) +
-               QStringLiteral(" and %1 more").arg(lines.size() - shown);
-    const QString last = numbers.takeLast();
-    return text +
-           (numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
-}
-
 // What the user is told about the lines of a library that were not read as written; empty when all were.
 QString notes_text(const line_notes& notes) {
     QStringList parts;
@@ -101,6 +87,9 @@ QString notes_text(const line_notes& notes) {
                          .arg(first.range.low)
                          .arg(first.range.high);
     }
+    if (!notes.nul_bytes.empty())
+        parts << one(notes.nul_bytes, " was skipped: it holds a NUL byte, which no text holds",
+                     " were skipped: they hold NUL bytes, which no text holds");
     if (!notes.beyond_limit.empty())
         parts << one(notes.beyond_limit, " was not loaded", " were not loaded") +
                      QStringLiteral(": a library holds at most %1 compounds").arg(max_library_compounds);
@@ -247,16 +236,25 @@ void TForm1::get_lcphases(QObject* sender) {
     const data_bytes file = load_data_bytes(name, largest_phase_list);
     QStringList phases;
     QString problem;
+    std::vector<int> nul_lines;
     if (file.state == read_result::absent) {
         problem = QStringLiteral("is not in the data folder \"%1\"").arg(data_folder());
     } else if (file.state == read_result::unreadable) {
         problem =
             QStringLiteral("in the data folder \"%1\" could not be read: %2").arg(data_folder(), file.reason);
+    } else if (const toolkit::TextLines text = toolkit::readTextLines(file.bytes);
+               text.wide != toolkit::WideText::None) {
+        problem = QStringLiteral("is not text: it is written in %1, which is not read")
+                      .arg(toolkit::wideTextName(text.wide, text.wide_mark));
     } else {
-        const std::vector<std::string> lines = lines_of_text(file.bytes);
+        const std::vector<std::string>& lines = text.lines;
         for (std::size_t i = 0; i < lines.size() && problem.isEmpty(); ++i) {
             if (trimmed_line(lines[i]).empty())
                 continue;
+            if (toolkit::holdsNul(lines[i])) {
+                nul_lines.push_back(static_cast<int>(i) + 1); // that phase alone is lost
+                continue;
+            }
             if (!is_text_line(lines[i]))
                 problem =
                     QStringLiteral("is no list of phase names: line %1 holds characters that are not text")
@@ -272,6 +270,14 @@ void TForm1::get_lcphases(QObject* sender) {
                              this);
         return;
     }
+    if (!nul_lines.empty())
+        toolkit::showMessage(QStringLiteral("The phase list \"%1\" is damaged: %2 %3 and %4 passed over; "
+                                            "the other phases are listed.")
+                                 .arg(name, line_list(nul_lines),
+                                      nul_lines.size() == 1 ? QStringLiteral("holds a NUL byte")
+                                                            : QStringLiteral("hold NUL bytes"),
+                                      nul_lines.size() == 1 ? QStringLiteral("was") : QStringLiteral("were")),
+                             this);
     box.clear();
     for (const QString& phase : phases)
         box.addItem(phase);

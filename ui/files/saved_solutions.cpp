@@ -5,8 +5,11 @@
 
 #include "state/display_statics.h"
 
+#include "toolkit/text_encoding.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <charconv>
@@ -62,13 +65,6 @@ aside_place aside_name(const QString& name, const QByteArray& bytes) {
     return {candidate(1000), false};
 }
 
-// A line that holds a NUL character: no text list does, a list in UTF-16 or UTF-32 without its byte
-// order mark does on nearly every line.
-bool holds_nul(const std::vector<std::string>& lines) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [](const std::string& line) { return line.find('\0') != std::string::npos; });
-}
-
 bool starts_with(const std::string& line, std::string_view start) {
     return trimmed_line(line).rfind(start, 0) == 0;
 }
@@ -98,23 +94,15 @@ list_read read_list(bool may_repair) {
     }
     if (file.state == read_result::absent || file.bytes.size() <= 10)
         return out; // too small to hold anything: taken as absent
-    const std::vector<std::string> lines = lines_of_text(file.bytes);
-    QString problem;
-    if (holds_nul(lines)) {
-        problem = QStringLiteral("it is not text: it holds NUL characters, as a list written in UTF-16 or "
-                                 "UTF-32 without its byte order mark does");
-    } else {
-        saved_parse parsed = parse_saved_solutions(lines);
-        if (parsed.problem.isEmpty()) {
-            out.state = file_state::read;
-            out.entries = std::move(parsed.entries);
-            return out;
-        }
-        problem = parsed.problem;
-        out.entries = recover_saved_entries(lines);
+    saved_text text = read_saved_text(file.bytes);
+    out.entries = std::move(text.entries);
+    if (text.problem.isEmpty()) {
+        out.state = file_state::read;
+        return out;
     }
     out.state = file_state::damaged;
-    out.message = QStringLiteral("The saved translations file \"%1\" is damaged: %2.").arg(name, problem);
+    out.message =
+        QStringLiteral("The saved translations file \"%1\" is damaged: %2.").arg(name, text.problem);
     const aside_place aside = aside_name(name, file.bytes);
     QString why;
     if (!may_repair)
@@ -128,13 +116,16 @@ list_read read_list(bool may_repair) {
         return out;
     }
     out.message += QStringLiteral(" It is kept unchanged as \"%1\".").arg(aside.name);
+    if (out.entries.empty()) {
+        // Nothing to go on with: the list stays as it is (and a link to it stays a link) until a save
+        // puts a new list in its place.
+        out.message += QStringLiteral(" No translation could be read from it; the next translation saved "
+                                      "begins a new list in its place.");
+        return out;
+    }
     // The original is safe in its copy: the list now holds what could be read.
-    const QString rewrite =
-        out.entries.empty() ? remove_file(name) : write_lines(name, saved_solutions_lines(out.entries));
-    if (out.entries.empty())
-        out.message += QStringLiteral(" No translation could be read from it; new translations are saved "
-                                      "in a new list.");
-    else if (out.entries.size() == 1)
+    const QString rewrite = write_lines(name, saved_solutions_lines(out.entries));
+    if (out.entries.size() == 1)
         out.message += QStringLiteral(" The one translation that could be read from it is listed, and the "
                                       "list goes on with it.");
     else
@@ -144,6 +135,14 @@ list_read read_list(bool may_repair) {
     if (!rewrite.isEmpty())
         out.message += QStringLiteral(" \"%1\" itself could not be rewritten yet: %2.").arg(name, rewrite);
     return out;
+}
+
+// The list written, or deleted when no entry is left. A list reached through a link is emptied
+// instead: the link stays, and later saves still reach the list it leads to.
+QString put_list(const QString& name, const std::vector<saved_entry>& entries) {
+    if (entries.empty() && !QFileInfo(name).isSymLink())
+        return remove_file(name);
+    return write_lines(name, saved_solutions_lines(entries));
 }
 
 QString busy_message() {
@@ -233,8 +232,11 @@ std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& l
     std::vector<saved_entry> out;
     std::size_t p = 0;
     while (p + 8 <= lines.size() && static_cast<int>(out.size()) < max_saved_solutions) {
-        const bool clean = !trimmed_line(lines[p]).empty() && starts_with(lines[p + 4], "Original") &&
-                           starts_with(lines[p + 5], "Translation") && !trimmed_line(lines[p + 7]).empty();
+        const bool clean =
+            !trimmed_line(lines[p]).empty() && starts_with(lines[p + 4], "Original") &&
+            starts_with(lines[p + 5], "Translation") && !trimmed_line(lines[p + 7]).empty() &&
+            std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(p),
+                         lines.begin() + static_cast<std::ptrdiff_t>(p + 8), toolkit::holdsNul);
         if (!clean) {
             ++p;
             continue;
@@ -244,6 +246,53 @@ std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& l
             *field_of(e, j) = lines[p + static_cast<std::size_t>(j)];
         p += 8;
     }
+    return out;
+}
+
+saved_text read_saved_text(const QByteArray& bytes) {
+    saved_text out;
+    const toolkit::TextLines text = toolkit::readTextLines(bytes);
+    if (text.wide != toolkit::WideText::None) {
+        out.problem = QStringLiteral("it is not text: it is written in %1, which is not read")
+                          .arg(toolkit::wideTextName(text.wide, text.wide_mark));
+        return out;
+    }
+    if (text.lines.empty() && text.nul_padding > 0) {
+        out.problem = QStringLiteral("it holds nothing but %1 NUL bytes, as a write cut short by a crash can "
+                                     "leave behind")
+                          .arg(text.nul_padding);
+        return out;
+    }
+    QStringList problems;
+    saved_parse parsed = parse_saved_solutions(text.lines);
+    if (parsed.problem.isEmpty()) {
+        // A NUL byte costs the entry it lies in; the count line holds none that counts.
+        std::erase_if(parsed.entries, [](saved_entry& e) {
+            for (int j = 0; j < 8; ++j)
+                if (toolkit::holdsNul(*field_of(e, j)))
+                    return true;
+            return false;
+        });
+        out.entries = std::move(parsed.entries);
+    } else {
+        problems << parsed.problem;
+        out.entries = recover_saved_entries(text.lines);
+    }
+    std::vector<int> nul_lines;
+    for (std::size_t i = 0; i < text.lines.size(); ++i)
+        if (toolkit::holdsNul(text.lines[i]))
+            nul_lines.push_back(static_cast<int>(i) + 1);
+    if (!nul_lines.empty())
+        problems << line_list(nul_lines) + (nul_lines.size() == 1
+                                                ? QStringLiteral(" holds a NUL byte, which no text holds")
+                                                : QStringLiteral(" hold NUL bytes, which no text holds"));
+    if (text.nul_padding == 1)
+        problems << QStringLiteral("it ends in a NUL byte, which was passed over");
+    else if (text.nul_padding > 1)
+        problems << QStringLiteral("it ends in %1 NUL bytes, as a write cut short by a crash can leave "
+                                   "behind; they were passed over")
+                        .arg(text.nul_padding);
+    out.problem = problems.join(QStringLiteral("; "));
     return out;
 }
 
@@ -287,8 +336,7 @@ saved_change change_saved_solutions(const saved_edit& edit) {
         out.message = told(refusal);
         return out;
     }
-    const QString why =
-        entries.empty() ? remove_file(name) : write_lines(name, saved_solutions_lines(entries));
+    const QString why = put_list(name, entries);
     if (!why.isEmpty()) {
         out.message = told(QStringLiteral("The saved translations could not be written to \"%1\": %2. "
                                           "Nothing has been changed; the translations saved before are kept "
@@ -315,8 +363,14 @@ default_method_read read_default_method_line() {
                     .arg(name, file.reason)};
     if (file.state == read_result::absent || file.bytes.size() <= 10)
         return {}; // too small to hold anything: taken as absent
-    const std::vector<std::string> all_lines = lines_of_text(file.bytes);
-    const auto lines = &all_lines;
+    const toolkit::TextLines text = toolkit::readTextLines(file.bytes);
+    if (text.wide != toolkit::WideText::None)
+        return {file_state::unreadable,
+                {},
+                QStringLiteral("The default method file \"%1\" is not text: it is written in %2, which is "
+                               "not read. The file has not been used.")
+                    .arg(name, toolkit::wideTextName(text.wide, text.wide_mark))};
+    const auto lines = &text.lines;
     if (lines->size() < 9)
         return {file_state::damaged,
                 {},
@@ -329,6 +383,13 @@ default_method_read read_default_method_line() {
                 {},
                 QStringLiteral("The default method file \"%1\" is damaged: its ninth line, where the "
                                "method is kept, is empty. The file has not been used.")
+                    .arg(name)};
+    if (toolkit::holdsNul((*lines)[8]))
+        return {file_state::damaged,
+                {},
+                QStringLiteral("The default method file \"%1\" is damaged: its ninth line, where the "
+                               "method is kept, holds a NUL byte, which no text holds. The file has not "
+                               "been used.")
                     .arg(name)};
     return {file_state::read, (*lines)[8], {}};
 }

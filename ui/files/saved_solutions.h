@@ -51,6 +51,17 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines);
 // over, so that one line too many or too few costs no more than the entry it lies in.
 std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& lines);
 
+// A saved-translations file's bytes read as text (toolkit::readTextLines): its entries, and what is
+// wrong with it, empty for a whole and clean list. Bytes of UTF-16 without a byte order mark or of
+// UTF-32 are no text and give no entry. Otherwise a NUL byte costs only the entry it lies in, NUL bytes
+// at the end of the file are passed over, and a list whose count and lines disagree gives the entries
+// that read cleanly (recover_saved_entries); the problem names all that was found.
+struct saved_text {
+    std::vector<saved_entry> entries;
+    QString problem;
+};
+saved_text read_saved_text(const QByteArray& bytes);
+
 // The largest files read: a list of 1000 translations of 300 named compounds each holds some 40 MB,
 // a default method some 40 kB. A larger file is not read and never written over.
 inline constexpr qint64 largest_saved_list = 64 * 1024 * 1024;
@@ -67,12 +78,13 @@ struct read_outcome {
 };
 
 // Fills the store from "Tamrel_mt.ldr" when the file is present (more than 10 bytes), after deleting
-// the temporary files of stopped saves beside it (see remove_save_leftovers). A damaged list (its
-// count and its lines disagree, or it is no text at all, such as a list in UTF-16 without a byte order
-// mark) is first copied, untouched, to a free name ("Tamrel_mt.ldr.damaged", "...damaged-2"; a copy
-// already there is never replaced), then holds the entries that read cleanly, which the store takes;
-// the message names the copy. A file that cannot be read, or is larger than the largest list, leaves
-// the store as it was and is not written over.
+// the temporary files of stopped saves beside it (see remove_save_leftovers). A damaged list (see
+// read_saved_text) is first copied, untouched, to a free name ("Tamrel_mt.ldr.damaged",
+// "...damaged-2"; a copy already there is never replaced), then rewritten with the entries that read
+// cleanly, which the store takes; the message names the copy. A list of which no entry could be read
+// stays as it is until a save replaces it: it is never deleted, nor the link that leads to it. A file
+// that cannot be read (a link that leads to no file, a named pipe, a device), or is larger than the
+// largest list, leaves the store as it was and is not written over.
 read_outcome read_saved_solutions();
 
 // One change to the list as "Tamrel_mt.ldr" holds it at this moment, made while the data folder's
@@ -89,8 +101,9 @@ struct saved_change {
 saved_change change_saved_solutions(const saved_edit& edit);
 
 // The tagged method text on line 8 (the ninth line) of "default mt.ldr". A present file with fewer
-// lines is damaged, one that cannot be read is unreadable; both give the message for the user and
-// nothing is taken from them.
+// lines, or whose ninth line holds a NUL byte, is damaged; one that cannot be read, or that is no text
+// (UTF-16 without a byte order mark, UTF-32), is unreadable; both give the message for the user and
+// nothing is taken from them. NUL bytes at the end of the file are passed over.
 struct default_method_read {
     file_state state = file_state::absent;
     std::string line;

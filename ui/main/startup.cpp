@@ -98,10 +98,19 @@ void TForm1::CreateForm(QObject* sender) {
     active_slot = original_slot;
     // Every file of the program is read from and written to the data folder, when there is one.
     // Without one, the folder the program was started from takes its place: unless it holds the
-    // program's files already, the user is told where saved work is kept.
-    if (QDir(QStringLiteral("data")).exists())
-        QDir::setCurrent(QDir::current().absoluteFilePath(QStringLiteral("data")));
-    else if (!startedInADataFolder())
+    // program's files already, the user is told where saved work is kept. So is a user for whom the
+    // data folder is there but cannot be entered: the files in it are out of reach.
+    if (QDir(QStringLiteral("data")).exists()) {
+        const QString data = QDir::current().absoluteFilePath(QStringLiteral("data"));
+        if (const QString why = files::enter_folder(data); !why.isEmpty())
+            toolkit::showMessage(
+                QStringLiteral("The data folder \"%1\" cannot be opened: %2. Its files are not read, saved "
+                               "translations and the default method are kept in \"%3\", the folder the "
+                               "program was started from, and the phase list, the compound libraries and "
+                               "the glossary are looked for there.")
+                    .arg(QDir::toNativeSeparators(data), why, QDir::toNativeSeparators(QDir::currentPath())),
+                this);
+    } else if (!startedInADataFolder())
         toolkit::showMessage(
             QStringLiteral("There is no data folder \"data\" in \"%1\", the folder the program was started "
                            "from. Saved translations and the default method are kept in \"%1\" itself, "

@@ -62,14 +62,24 @@ bool RichEdit::loadFromFile(const QString& path) {
     return true;
 }
 
-void RichEdit::loadBytes(const QByteArray& bytes) {
+void RichEdit::loadBytes(const QByteArray& file) {
     // Filled and broken apart before the edit shows it, so that only short paragraphs are laid out.
     auto* doc = new QTextDocument(this);
     doc->setDefaultFont(font());
+    // Rich text behind a UTF-8 byte order mark, or followed by the NUL bytes a crash can leave, is
+    // rich text all the same.
+    QByteArray bytes = file;
+    qsizetype end = bytes.size();
+    while (end > 0 && bytes[end - 1] == '\0')
+        --end;
+    if (end < bytes.size())
+        bytes.truncate(end);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
     if (looksLikeRtf(bytes)) {
         doc->setHtml(rtfToHtml(bytes));
     } else {
-        const QString text = decodeTextFile(bytes);
+        const QString text = decodeTextFile(file);
         if (Qt::mightBeRichText(text))
             doc->setHtml(text);
         else

@@ -1,9 +1,13 @@
-// Byte order marks, the UTF-8 well-formedness check and the Windows-1252 code page of the data files.
+// Byte order marks, line ends, the UTF-8 well-formedness check and the Windows-1252 code page of the
+// data files: the one way every data file becomes lines.
 #include "toolkit/text_encoding.h"
 
 #include <QStringDecoder>
 
+#include <array>
 #include <cstddef>
+#include <cstring>
+#include <utility>
 
 namespace toolkit {
 namespace {
@@ -56,6 +60,64 @@ std::size_t sequence_length(std::string_view s, std::size_t i, std::size_t& bad)
     return length;
 }
 
+// Calls take(begin, end) for every line of the `size` characters that at(i) gives, its line end left
+// out: CR LF, LF, CR alone, and CRs in a row before an LF each end one line. After a line end at the
+// very end of the text no empty line follows.
+template <class At, class Take> void forEachLine(std::size_t size, At at, Take take) {
+    std::size_t start = 0;
+    while (start < size) {
+        std::size_t end = start;
+        while (end < size && at(end) != '\n' && at(end) != '\r')
+            ++end;
+        take(start, end);
+        if (end == size)
+            return;
+        std::size_t next = end;
+        while (next < size && at(next) == '\r')
+            ++next;
+        start = next < size && at(next) == '\n' ? next + 1 : end + 1;
+    }
+}
+
+// Appends the UTF-8 bytes of one character of the Basic Multilingual Plane.
+void appendUtf8(std::string& out, char16_t u) {
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+// One line of a file in bytes: UTF-8 when it is valid UTF-8, otherwise Windows-1252.
+std::string lineOfBytes(std::string_view line) {
+    if (isValidUtf8(line))
+        return std::string(line);
+    std::string out;
+    out.reserve(line.size() * 2);
+    for (const char c : line)
+        appendUtf8(out, fromWindows1252(static_cast<unsigned char>(c)).unicode());
+    return out;
+}
+
+// The lines of decoded characters, each as valid UTF-8 (a surrogate half becomes U+FFFD).
+std::vector<std::string> linesOfCharacters(const QString& text) {
+    std::vector<std::string> lines;
+    forEachLine(
+        static_cast<std::size_t>(text.size()),
+        [&text](std::size_t i) { return text[static_cast<qsizetype>(i)]; },
+        [&](std::size_t begin, std::size_t end) {
+            const QString line = text.mid(static_cast<qsizetype>(begin), static_cast<qsizetype>(end - begin));
+            lines.push_back(validUtf8(line.toStdString()));
+        });
+    return lines;
+}
+
+// UTF-16 behind its byte order mark; a byte left over at the end is half a character.
 QString decodeUtf16(const QByteArray& bytes, qsizetype start, bool big_endian) {
     QString text;
     text.reserve((bytes.size() - start) / 2 + 1);
@@ -68,6 +130,39 @@ QString decodeUtf16(const QByteArray& bytes, qsizetype start, bool big_endian) {
     if (i < bytes.size())
         text.append(QChar(QChar::ReplacementCharacter)); // half a character at the end
     return text;
+}
+
+// Which wide encoding the NUL bytes of the first `size` bytes point to: the places of a group of four
+// where at least half the bytes are NUL.
+WideText wideShape(const char* data, qsizetype size) {
+    if (std::memchr(data, 0, static_cast<std::size_t>(size)) == nullptr)
+        return WideText::None;
+    std::array<qsizetype, 4> nul{}, all{};
+    for (qsizetype i = 0; i < size; ++i) {
+        ++all[static_cast<std::size_t>(i % 4)];
+        if (data[i] == '\0')
+            ++nul[static_cast<std::size_t>(i % 4)];
+    }
+    const auto mostly = [&](std::size_t k) { return all[k] > 0 && 2 * nul[k] >= all[k]; };
+    if (!mostly(0) && mostly(1) && mostly(2) && mostly(3))
+        return WideText::Utf32Le;
+    if (mostly(0) && mostly(1) && mostly(2) && !mostly(3))
+        return WideText::Utf32Be;
+    if (!mostly(0) && !mostly(2) && mostly(1) && mostly(3))
+        return WideText::Utf16Le;
+    if (mostly(0) && mostly(2) && !mostly(1) && !mostly(3))
+        return WideText::Utf16Be;
+    return WideText::None;
+}
+
+// The characters of wide text, only to tell what a file is.
+QString wideCharacters(QByteArrayView bytes, WideText wide) {
+    const QStringConverter::Encoding encoding = wide == WideText::Utf16Le   ? QStringConverter::Utf16LE
+                                                : wide == WideText::Utf16Be ? QStringConverter::Utf16BE
+                                                : wide == WideText::Utf32Le ? QStringConverter::Utf32LE
+                                                                            : QStringConverter::Utf32BE;
+    QStringDecoder decode(encoding, QStringConverter::Flag::ConvertInitialBom);
+    return decode(bytes);
 }
 
 } // namespace
@@ -106,39 +201,78 @@ QChar fromWindows1252(unsigned char byte) {
     return QChar(static_cast<char16_t>(byte));
 }
 
-QString decodeTextFile(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        // Decoded by hand so that a second mark behind the first stays a character of the text.
-        const QByteArray rest = bytes.mid(3);
-        const std::string valid =
-            validUtf8(std::string_view(rest.constData(), static_cast<std::size_t>(rest.size())));
-        QStringDecoder keep_marks(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-        return keep_marks(QByteArrayView(valid.data(), static_cast<qsizetype>(valid.size())));
-    }
-    if (bytes.startsWith("\xFF\xFE"))
-        return decodeUtf16(bytes, 2, false);
-    if (bytes.startsWith("\xFE\xFF"))
-        return decodeUtf16(bytes, 2, true);
-    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (isValidUtf8(view))
-        return QString::fromUtf8(bytes); // no mark in front, so nothing is dropped
-    // Line by line: a file that one desktop wrote in UTF-8 and another extended in Windows-1252 keeps
-    // the characters of every line. Line ends are the same bytes in both encodings.
-    QString text;
-    text.reserve(bytes.size());
-    for (std::size_t start = 0; start < view.size();) {
-        std::size_t end = view.find_first_of("\r\n", start);
-        end = end == std::string_view::npos ? view.size() : end + 1;
-        const std::string_view line = view.substr(start, end - start);
-        if (isValidUtf8(line)) {
-            text.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-        } else {
-            for (const char c : line)
-                text.append(fromWindows1252(static_cast<unsigned char>(c)));
+TextLines readTextLines(const QByteArray& bytes) {
+    TextLines out;
+    const auto starts = [&bytes](const char* mark, qsizetype n) {
+        return bytes.size() >= n && std::memcmp(bytes.constData(), mark, static_cast<std::size_t>(n)) == 0;
+    };
+    // UTF-32 first: its little-endian mark begins with the UTF-16 one.
+    for (const auto& [mark, wide] :
+         {std::pair{"\xFF\xFE\0\0", WideText::Utf32Le}, std::pair{"\0\0\xFE\xFF", WideText::Utf32Be}})
+        if (starts(mark, 4)) {
+            out.wide = wide;
+            out.wide_mark = true;
+            out.lines = linesOfCharacters(wideCharacters(QByteArrayView(bytes).sliced(4), wide));
+            return out;
         }
-        start = end;
+    if (starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2)) {
+        QString text = decodeUtf16(bytes, 2, bytes[0] == '\xFE');
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1].unicode() == 0)
+            --end;
+        out.nul_padding = 2LL * (text.size() - end);
+        text.truncate(end);
+        out.lines = linesOfCharacters(text);
+        return out;
     }
-    return text;
+    const qsizetype begin = starts("\xEF\xBB\xBF", 3) ? 3 : 0;
+    qsizetype end = bytes.size();
+    while (end > begin && bytes[end - 1] == '\0')
+        --end;
+    if (begin == 0) {
+        // The NUL bytes a wide character ends in count to its shape, padding or not.
+        out.wide = wideShape(bytes.constData(), std::min(bytes.size(), (end + 3) / 4 * 4));
+        if (out.wide != WideText::None) {
+            const qsizetype unit = out.wide == WideText::Utf16Le || out.wide == WideText::Utf16Be ? 2 : 4;
+            const qsizetype whole = std::min(bytes.size(), (end + unit - 1) / unit * unit);
+            out.lines = linesOfCharacters(wideCharacters(QByteArrayView(bytes).first(whole), out.wide));
+            return out;
+        }
+    }
+    out.nul_padding = bytes.size() - end;
+    const std::string_view text(bytes.constData() + begin, static_cast<std::size_t>(end - begin));
+    forEachLine(
+        text.size(), [&text](std::size_t i) { return text[i]; },
+        [&](std::size_t from, std::size_t to) {
+            out.lines.push_back(lineOfBytes(text.substr(from, to - from)));
+        });
+    return out;
+}
+
+QString wideTextName(WideText wide, bool mark) {
+    const bool utf16 = wide == WideText::Utf16Le || wide == WideText::Utf16Be;
+    return QStringLiteral("%1 %2 a byte order mark")
+        .arg(utf16 ? QStringLiteral("UTF-16") : QStringLiteral("UTF-32"),
+             mark ? QStringLiteral("with") : QStringLiteral("without"));
+}
+
+bool holdsNul(std::string_view line) {
+    return std::memchr(line.data(), 0, line.size()) != nullptr;
+}
+
+QString decodeTextFile(const QByteArray& bytes) {
+    const TextLines text = readTextLines(bytes);
+    if (text.wide != WideText::None)
+        return {};
+    std::string joined;
+    for (const std::string& line : text.lines) {
+        if (&line != &text.lines.front())
+            joined += '\n';
+        joined += line;
+    }
+    // A zero-width no-break space at the start of the first line is a character of it, not a mark.
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(joined.data(), static_cast<qsizetype>(joined.size())));
 }
 
 } // namespace toolkit

@@ -1,7 +1,8 @@
-// How the bytes of a data file (saved methods, compound libraries, phase list, glossary) become
-// characters: a byte order mark selects UTF-8 or UTF-16; without one, each line that is valid UTF-8
-// is read as UTF-8 and any other as Windows-1252, the code page of libraries written on a Windows
-// desktop.
+// How the bytes of a data file (saved methods, compound libraries, phase list, glossary) become lines
+// of characters, in one place for every file: a UTF-8 byte order mark is dropped and a UTF-16 one
+// selects UTF-16; CR LF, LF and CR alone end a line alike; each line that is valid UTF-8 is read as
+// UTF-8 and any other as Windows-1252, the code page of libraries written on a Windows desktop. Bytes
+// that have the shape of UTF-16 without a byte order mark, or of UTF-32, are no text for the program.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace toolkit {
 
@@ -25,7 +27,33 @@ std::string validUtf8(std::string_view bytes);
 // 0x9D) become the control characters of the same number, as the Windows desktop reads them.
 QChar fromWindows1252(unsigned char byte);
 
-// The characters of a whole file, by the rule above; the byte order mark itself is not part of them.
+// Text written two or four bytes a character, which the program does not read: UTF-16 without a byte
+// order mark, or UTF-32 with or without one. Plain text holds no NUL byte; in these encodings nearly
+// every Latin letter carries one (UTF-16) or three (UTF-32), at the same place of each character.
+enum class WideText { None, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
+
+// The lines of a file, each held as valid UTF-8 without its line end. A file that ends in a line end
+// has no empty line after it. CR LF, LF and CR alone end a line; so do CRs in a row before an LF (a
+// file whose CR LF line ends were converted once more). A NUL byte stays in the line it lies in;
+// NUL bytes at the very end of the file (as a crash can leave behind) are passed over and counted.
+struct TextLines {
+    std::vector<std::string> lines;
+    // Not None: the bytes are no text (see WideText); `lines` then holds their characters all the same,
+    // only so that a file can be told by its first lines.
+    WideText wide = WideText::None;
+    bool wide_mark = false;    // ... and they begin with a byte order mark
+    long long nul_padding = 0; // NUL bytes passed over at the end
+};
+TextLines readTextLines(const QByteArray& bytes);
+
+// "UTF-16 without a byte order mark", "UTF-32 with a byte order mark", ...
+QString wideTextName(WideText wide, bool mark);
+
+// Whether a line holds a NUL character, which no line of text does.
+bool holdsNul(std::string_view line);
+
+// The characters of a text file's lines (readTextLines), joined by LF; nothing for bytes that are no
+// text.
 QString decodeTextFile(const QByteArray& bytes);
 
 } // namespace toolkit

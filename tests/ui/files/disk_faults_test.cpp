@@ -2,6 +2,7 @@
 // read-only file or data folder, a data folder removed while the program runs, and a list that cannot
 // be read. Each failed save says why in plain words and leaves every translation saved before readable.
 #include "files_fixture.h"
+#include "ordinary_user.h"
 
 #include "files/data_files.h"
 #include "files/saved_solutions.h"
@@ -71,30 +72,6 @@ std::vector<std::string> titles() {
         out.push_back(saved_solutions[saved_field_title][k]);
     return out;
 }
-
-// The rest of a test run by an ordinary user: root may read and write whatever the permissions say,
-// so a file only an ordinary user is kept from reading is made so for real only for another user.
-class OrdinaryUser {
-public:
-    OrdinaryUser() {
-        if (::geteuid() == 0)
-            switched_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-    }
-    ~OrdinaryUser() { back(); }
-    OrdinaryUser(const OrdinaryUser&) = delete;
-    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
-    bool ordinary() const { return ::geteuid() != 0; }
-    void back() {
-        if (switched_) {
-            EXPECT_EQ(::seteuid(0), 0);
-            EXPECT_EQ(::setegid(0), 0);
-            switched_ = false;
-        }
-    }
-
-private:
-    bool switched_ = false;
-};
 
 } // namespace
 

@@ -141,9 +141,9 @@ TEST_F(FilesTest, ALibraryInUtf16WithoutAMarkOrInUtf32IsNamedWithItsEncoding) {
         {"UTF-16 BE", encoded(text, QStringConverter::Utf16BE, false),
          encoded(other, QStringConverter::Utf16BE, false), "UTF-16 without a byte order mark"},
         {"UTF-32 LE with a mark", encoded(text, QStringConverter::Utf32LE, true),
-         encoded(other, QStringConverter::Utf32LE, true), "UTF-32"},
+         encoded(other, QStringConverter::Utf32LE, true), "UTF-32 with a byte order mark"},
         {"UTF-32 BE", encoded(text, QStringConverter::Utf32BE, false),
-         encoded(other, QStringConverter::Utf32BE, false), "UTF-32"},
+         encoded(other, QStringConverter::Utf32BE, false), "UTF-32 without a byte order mark"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -2,6 +2,8 @@
 // Windows-1252 code page of libraries written on a Windows desktop.
 #include "toolkit/text_encoding.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 TEST(TextEncoding, Windows1252BytesAreTheCharactersOfTheCodePage) {
@@ -99,14 +101,123 @@ TEST(TextEncoding, AByteOrderMarkChoosesTheEncodingAndValidUtf8IsReadWithoutOne)
          text},
         {"mostly UTF-8 with one Windows byte", "\xC2\xB5m \x96", QStringLiteral("\u00c2\u00b5m \u2013")},
         // A list one desktop wrote in UTF-8 and another extended in Windows-1252: each line keeps its
-        // own characters, whatever its line end.
-        {"a UTF-8 line and a Windows-1252 line",
-         "M\xC3\xA9thode \xE6\x97\xA5\r\n\xC9t\xE9\r\n5.0\xC2\xB5m\n",
-         QStringLiteral("M\u00e9thode \u65e5\r\n\u00c9t\u00e9\r\n5.0\u00b5m\n")},
-        {"lines ended by CR alone", "\xC3\xA9\r\xE9\r\xC2\xB5", QStringLiteral("\u00e9\r\u00e9\r\u00b5")},
+        // own characters, whatever its line end; the lines are joined by LF.
+        {"a UTF-8 line and a Windows-1252 line", "M\xC3\xA9thode \xE6\x97\xA5\r\n\xC9t\xE9\r\n5.0\xC2\xB5m\n",
+         QStringLiteral("M\u00e9thode \u65e5\n\u00c9t\u00e9\n5.0\u00b5m")},
+        {"lines ended by CR alone", "\xC3\xA9\r\xE9\r\xC2\xB5", QStringLiteral("\u00e9\n\u00e9\n\u00b5")},
+        // Behind the UTF-8 mark, too, a line that is no UTF-8 is Windows-1252.
+        {"UTF-8 mark, then a Windows-1252 line", "\xEF\xBB\xBFM\xE9thode \xE9t\xE9\r\n\xC2\xB5m",
+         QStringLiteral("M\u00e9thode \u00e9t\u00e9\n\u00b5m")},
+        {"UTF-32 is no text", QByteArray("\xFF\xFE\0\0x\0\0\0", 8), QString()},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(toolkit::decodeTextFile(r.bytes), r.text);
     }
+}
+
+// Every way a line can end reads alike, and each line is decoded on its own. CRs in a row before an
+// LF end one line (a file whose CR LF ends were converted once more); CRs alone end one line each.
+TEST(TextEncoding, CrLfAndCrAloneEndLinesAlike) {
+    using lines = std::vector<std::string>;
+    struct row {
+        const char* name;
+        QByteArray bytes;
+        lines expected;
+    } rows[] = {
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR alone", "a\rb\r", {"a", "b"}},
+        {"no line end at the end", "a\r\nb", {"a", "b"}},
+        {"CR CR LF", "a\r\r\nb\r\r\n", {"a", "b"}},
+        {"an empty line in each", "a\r\n\r\nb\n\nc\r\rd", {"a", "", "b", "", "c", "", "d"}},
+        {"a CR inside a CR LF file", "a\rb\r\nc\r\n", {"a", "b", "c"}},
+        {"nothing", "", {}},
+        {"a line end alone", "\r\n", {""}},
+        {"UTF-8 mark, Windows-1252 lines, CR alone",
+         "\xEF\xBB\xBF\xC9t\xE9\r\xB5m\r",
+         {"\xC3\x89t\xC3\xA9", "\xC2\xB5m"}},
+        {"UTF-16 with its mark, CR alone",
+         QByteArray("\xFF\xFE"
+                    "a\0\r\0b\0\r\0",
+                    10),
+         {"a", "b"}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const toolkit::TextLines text = toolkit::readTextLines(r.bytes);
+        EXPECT_EQ(text.lines, r.expected);
+        EXPECT_EQ(text.wide, toolkit::WideText::None);
+        EXPECT_EQ(text.nul_padding, 0);
+    }
+}
+
+// Only bytes of the shape of UTF-16 without a mark or of UTF-32 (a NUL at the same places of nearly
+// every character) are no text. A NUL elsewhere stays in its line, and the NUL bytes a crash leaves at
+// the end of a file are passed over and counted.
+TEST(TextEncoding, OnlyTheShapeOfWideTextIsNoTextAndNulPaddingIsPassedOver) {
+    const QString two_lines = QStringLiteral("Vantor C18\r\nM\u00e9thode\r\n");
+    const auto encoded = [&two_lines](QStringConverter::Encoding e, bool mark) {
+        QStringEncoder encode(e, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(encode(two_lines));
+    };
+    using toolkit::WideText;
+    const std::vector<std::string> both = {"Vantor C18", "M\xC3\xA9thode"};
+    struct row {
+        const char* name;
+        QByteArray bytes;
+        WideText wide;
+        bool mark;
+        long long padding;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"UTF-16 LE without a mark", encoded(QStringConverter::Utf16LE, false), WideText::Utf16Le, false, 0,
+         both},
+        {"UTF-16 BE without a mark", encoded(QStringConverter::Utf16BE, false), WideText::Utf16Be, false, 0,
+         both},
+        {"UTF-32 LE with its mark", encoded(QStringConverter::Utf32LE, true), WideText::Utf32Le, true, 0,
+         both},
+        {"UTF-32 BE with its mark", encoded(QStringConverter::Utf32BE, true), WideText::Utf32Be, true, 0,
+         both},
+        {"UTF-32 LE without a mark", encoded(QStringConverter::Utf32LE, false), WideText::Utf32Le, false, 0,
+         both},
+        {"UTF-16 LE with its mark is text", encoded(QStringConverter::Utf16LE, true), WideText::None, false,
+         0, both},
+        {"UTF-16 LE without a mark, padded",
+         encoded(QStringConverter::Utf16LE, false) + QByteArray(4096, '\0'), WideText::Utf16Le, false, 0,
+         both},
+        {"UTF-16 with its mark, padded", encoded(QStringConverter::Utf16BE, true) + QByteArray(4096, '\0'),
+         WideText::None, false, 4096, both},
+        {"4096 NUL bytes after a text", "Vantor C18\r\nM\xE9thode\r\n" + QByteArray(4096, '\0'),
+         WideText::None, false, 4096, both},
+        {"a NUL in a line",
+         QByteArray("Vantor\0C18\r\nx\r\n", 15),
+         WideText::None,
+         false,
+         0,
+         {std::string("Vantor\0C18", 10), "x"}},
+        {"a NUL on every line",
+         QByteArray("\0a\r\n\0b\r\n\0c\r\n", 12),
+         WideText::None,
+         false,
+         0,
+         {std::string("\0a", 2), std::string("\0b", 2), std::string("\0c", 2)}},
+        {"NUL bytes alone", QByteArray(4096, '\0'), WideText::None, false, 4096, {}},
+        {"a block of NUL bytes inside",
+         "a\r\n" + QByteArray(4096, '\0') + "\r\nb\r\n",
+         WideText::None,
+         false,
+         0,
+         {"a", std::string(4096, '\0'), "b"}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const toolkit::TextLines text = toolkit::readTextLines(r.bytes);
+        EXPECT_EQ(text.wide, r.wide);
+        EXPECT_EQ(text.wide_mark, r.mark);
+        EXPECT_EQ(text.nul_padding, r.padding);
+        EXPECT_EQ(text.lines, r.lines);
+    }
+    EXPECT_EQ(toolkit::wideTextName(WideText::Utf32Le, true), "UTF-32 with a byte order mark");
+    EXPECT_EQ(toolkit::wideTextName(WideText::Utf16Be, false), "UTF-16 without a byte order mark");
 }
