@@ -194,6 +194,22 @@ inline std::string check_saved_files(const QByteArray& bytes) {
         files::lines_of_text(files::bytes_of_lines(files::saved_solutions_lines(kept))));
     if (!kept_again.problem.isEmpty() || !same_entries(kept, kept_again.entries))
         return "the translations kept from a damaged list do not read back";
+    // What the window lists of the bytes: at most the list's 1000 translations, none holding a NUL, and
+    // they are written and read back as a clean list of the same translations.
+    const files::saved_text listed = files::read_saved_text(bytes);
+    if (listed.entries.size() > static_cast<std::size_t>(engine::max_saved_solutions))
+        return "more translations listed than the list holds";
+    for (const files::saved_entry& e : listed.entries)
+        for (const std::string* field :
+             {&e.title, &e.note, &e.library, &e.date, &e.caption_1, &e.caption_2, &e.caption_3, &e.text})
+            if (field->find('\0') != std::string::npos)
+                return "a translation is listed with a NUL byte";
+    if (listed.problem.isEmpty() && !(first.problem.isEmpty() && same_entries(first.entries, listed.entries)))
+        return "a list read cleanly is not the list its lines make";
+    const files::saved_text listed_again =
+        files::read_saved_text(files::bytes_of_lines(files::saved_solutions_lines(listed.entries)));
+    if (!listed_again.problem.isEmpty() || !same_entries(listed.entries, listed_again.entries))
+        return "the translations listed do not read back as a clean list";
     if (lines.size() >= 9) {
         const auto written = files::default_method_lines(lines[4], lines[5], lines[8]);
         const auto again = files::lines_of_text(files::bytes_of_lines(written));

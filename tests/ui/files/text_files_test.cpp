@@ -7,8 +7,11 @@
 #include "library_text.h"
 
 #include "files/compound_library.h"
+#include "files/glossary.h"
 #include "files/saved_solutions.h"
+#include "main/application_forms.h"
 #include "state/engine_blocks.h"
+#include "ui_glossary.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -267,4 +270,47 @@ TEST_F(FilesTest, APhaseLineWithANulIsPassedOverAndTheOthersAreListed) {
     EXPECT_TRUE(messages[0].contains("is not text: it is written in UTF-32 with a byte order mark"))
         << messages[0].toStdString();
     EXPECT_EQ(f().cphase3->count(), 2);
+}
+
+// The glossary: rich text behind a UTF-8 byte order mark and followed by NUL bytes shows its terms;
+// plain text of Windows-1252 lines behind the mark keeps its characters; UTF-16 without its mark is
+// no text, and the glossary says so.
+TEST_F(FilesTest, TheGlossaryReadsBehindAMarkAndNamesWideText) {
+    const QByteArray rich =
+        "{\\rtf1\\ansi {\\b Dwell volume} is the volume from the mixer to the column.\\par}";
+    struct row {
+        const char* name;
+        QByteArray bytes;
+        QString shown; // the glossary's text; empty: none, with the message
+        const char* words;
+    } const rows[] = {
+        {"rich text, mark, NUL bytes after it", "\xEF\xBB\xBF" + rich + QByteArray(4096, '\0'),
+         QStringLiteral("Dwell volume is the volume from the mixer to the column."), ""},
+        {"plain Windows-1252 text behind the mark",
+         "\xEF\xBB\xBF"
+         "Temp\xE9rature: 30 \xB0"
+         "C\r\n",
+         QStringLiteral("Temp\u00e9rature: 30 \u00b0C"), ""},
+        {"UTF-16 without a mark", encoded("Dwell volume\r\n", QStringConverter::Utf16LE, false), QString(),
+         "is not text: it is written in UTF-16 without a byte order mark"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::glossary_file, r.bytes);
+        startInDataFolder();
+        messages.clear();
+        window->helpbtnClick(f().helpbtn);
+        TForm4* shown = application_forms().last<TForm4>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->form()->RichEdit1->toPlainText().trimmed(), r.shown);
+        if (r.shown.isEmpty()) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].contains(QString::fromLatin1(r.words))) << messages[0].toStdString();
+        } else {
+            EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+        }
+        shown->close();
+    }
 }
