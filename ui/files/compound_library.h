@@ -42,10 +42,10 @@ inline constexpr qint64 largest_library = 16 * 1024 * 1024;
 // What is read of a library to tell its phase and title, its first two lines.
 inline constexpr qint64 library_head_size = 64 * 1024;
 
-// A library file as text: its lines, or why it is not read. Lines end in CR LF or LF, or in CR alone
-// in a file that holds no LF (as older Macintosh programs write); the characters are decoded as every
-// data file is (toolkit::decodeTextFile). Text in UTF-16 without a byte order mark or in UTF-32 is not
-// read: its reason says so.
+// A library file as text: its lines, or why it is not read. The bytes become lines as every data
+// file's do (toolkit::readTextLines): CR LF, LF and CR alone end a line, each line is UTF-8 or
+// Windows-1252, NUL bytes at the end are passed over. Text in UTF-16 without a byte order mark or in
+// UTF-32 is not read: its reason says so.
 struct library_text {
     read_result state = read_result::absent;
     std::vector<std::string> lines;

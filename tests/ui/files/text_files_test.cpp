@@ -14,7 +14,10 @@
 #include "ui_glossary.h"
 
 #include <QFileInfo>
+
 #include <QStringEncoder>
+#include <cerrno>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -101,6 +104,12 @@ TEST_F(FilesTest, NulBytesInAListCostOnlyTheEntryTheyLieIn) {
         {"a NUL inside the second title",
          nul_title,
          "is damaged: line 10 holds a NUL byte, which no text holds",
+         {"t1", "t3"},
+         "2\r\n" + entry("t1") + entry("t3")},
+        {"a NUL inside the second title of a list whose count is damaged",
+         "x" + nul_title.mid(1),
+         "is damaged: its first line, \"x\", is not the number of saved translations; line 10 holds a NUL "
+         "byte",
          {"t1", "t3"},
          "2\r\n" + entry("t1") + entry("t3")},
         {"NUL bytes alone",
@@ -313,4 +322,32 @@ TEST_F(FilesTest, TheGlossaryReadsBehindAMarkAndNamesWideText) {
         }
         shown->close();
     }
+}
+
+// The untouched copy of a damaged list is written as every save is: a disk that fills up half way
+// through it leaves no part of the copy, and the list, which cannot be kept aside, is not rewritten.
+TEST_F(FilesTest, ADamagedListWhoseCopyFillsTheDiskIsLeftAsItWas) {
+    const QByteArray damaged = "x\r\n" + savedFile(2).mid(3);
+    writeDataFile(files::saved_solutions_file, damaged);
+    files::disk_calls full = files::system_disk_calls();
+    full.write = [written = std::size_t{0}](int fd, const char* data, std::size_t size) mutable -> long {
+        if (written >= 40) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const long n = ::write(fd, data, std::min<std::size_t>(size, 40 - written));
+        written += static_cast<std::size_t>(n);
+        return n;
+    };
+    files::set_disk_calls(full);
+    start();
+    files::set_disk_calls(files::system_disk_calls());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(
+        messages[0].contains("It could not be kept as \"Tamrel_mt.ldr.damaged\" (the disk is full), so "
+                             "nothing is saved over it."))
+        << messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists("Tamrel_mt.ldr.damaged")) << "no part of the copy is left";
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), damaged);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2"}));
 }
