@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace files {
@@ -456,13 +457,20 @@ data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
         ::close(fd);
         return unreadable(why);
     }
-    char buffer[65536];
+    // Read straight into a buffer of the file's size and one byte more, so that its end is found
+    // without a second pass; a file that grows while it is read is taken up to the limit.
+    QByteArray& bytes = out.bytes;
+    bytes.resize(static_cast<qsizetype>(st.st_size) + 1);
+    qsizetype done = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (done == bytes.size())
+            bytes.resize(std::min<qsizetype>(2 * bytes.size() + 65536, max_bytes + 1));
+        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
         if (n > 0) {
-            out.bytes.append(buffer, n);
-            if (out.bytes.size() > max_bytes) { // grown while it was read
+            done += n;
+            if (done > max_bytes) { // grown while it was read
                 ::close(fd);
+                bytes.clear();
                 return unreadable(
                     QStringLiteral("it holds more than the %1 that are read").arg(size_words(max_bytes)));
             }
@@ -471,10 +479,12 @@ data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
         } else if (errno != EINTR) {
             const int error = errno;
             ::close(fd);
+            bytes.clear();
             return unreadable(read_reason(error));
         }
     }
     ::close(fd);
+    bytes.truncate(done);
     out.state = read_result::read;
     return out;
 }
@@ -491,6 +501,8 @@ std::vector<std::string> lines_of_text(const QByteArray& bytes) {
 }
 
 std::string file_line(std::string_view line) {
+    if (toolkit::isTextLine(line))
+        return std::string(line);
     std::string out = toolkit::validUtf8(line);
     for (char& c : out)
         if (c == '\r' || c == '\n')
@@ -498,18 +510,33 @@ std::string file_line(std::string_view line) {
     return out;
 }
 
-QByteArray bytes_of_lines(const std::vector<std::string>& lines) {
-    QByteArray bytes;
-    for (const std::string& line : lines) {
+void append_line(QByteArray& bytes, std::string_view line) {
+    if (toolkit::isTextLine(line)) {
+        bytes.append(line.data(), static_cast<qsizetype>(line.size()));
+    } else {
         const std::string written = file_line(line);
         bytes.append(written.data(), static_cast<qsizetype>(written.size()));
-        bytes.append("\r\n");
     }
+    bytes.append("\r\n");
+}
+
+QByteArray bytes_of_lines(const std::vector<std::string>& lines) {
+    qsizetype size = 0;
+    for (const std::string& line : lines)
+        size += static_cast<qsizetype>(line.size()) + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const std::string& line : lines)
+        append_line(bytes, line);
     return bytes;
 }
 
 QString write_lines(const QString& name, const std::vector<std::string>& lines) {
     return write_bytes(name, bytes_of_lines(lines));
+}
+
+QString write_line_bytes(const QString& name, const QByteArray& bytes) {
+    return write_bytes(name, bytes);
 }
 
 void remove_save_leftovers(const QString& name) {

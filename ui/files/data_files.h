@@ -70,6 +70,9 @@ std::string file_line(std::string_view line);
 // UTF-8 without a byte order mark.
 QByteArray bytes_of_lines(const std::vector<std::string>& lines);
 
+// Appends one line as bytes_of_lines writes it: as file_line, then CR LF.
+void append_line(QByteArray& bytes, std::string_view line);
+
 // Writes the lines (see bytes_of_lines). The new content goes to a temporary file of the same folder,
 // is forced onto the disk, and only then replaces the old file, which keeps its permissions and, where
 // the system lets this user give it, its group; any failure leaves the old file as it was. A file
@@ -78,6 +81,10 @@ QByteArray bytes_of_lines(const std::vector<std::string>& lines);
 // a link that leads to no file, a named pipe, a device or a folder. Returns an empty text on success,
 // otherwise why not, in words for the user ("the disk is full").
 QString write_lines(const QString& name, const std::vector<std::string>& lines);
+
+// Writes lines already made into bytes by append_line, as write_lines writes its lines: for a list
+// too large to be held a second time as lines.
+QString write_line_bytes(const QString& name, const QByteArray& bytes);
 
 // Deletes what saves of the file left behind when they were stopped between writing their temporary
 // file and putting it in place: the file's name followed by ".unfinished-save-" and six letters or

@@ -31,6 +31,14 @@ std::string* field_of(saved_entry& e, int j) {
     return fields[j];
 }
 
+const std::string& field_of(const saved_entry& e, int j) {
+    const std::string* const fields[] = {&e.title,     &e.note,      &e.library,   &e.date,
+                                         &e.caption_1, &e.caption_2, &e.caption_3, &e.text};
+    return *fields[j];
+}
+
+saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::string>* taken);
+
 QString saved_file_name() {
     return QString::fromLatin1(saved_solutions_file);
 }
@@ -124,7 +132,7 @@ list_read read_list(bool may_repair) {
         return out;
     }
     // The original is safe in its copy: the list now holds what could be read.
-    const QString rewrite = write_lines(name, saved_solutions_lines(out.entries));
+    const QString rewrite = write_line_bytes(name, saved_list_bytes(out.entries));
     if (out.entries.size() == 1)
         out.message += QStringLiteral(" The one translation that could be read from it is listed, and the "
                                       "list goes on with it.");
@@ -142,7 +150,7 @@ list_read read_list(bool may_repair) {
 QString put_list(const QString& name, const std::vector<saved_entry>& entries) {
     if (entries.empty() && !QFileInfo(name).isSymLink())
         return remove_file(name);
-    return write_lines(name, saved_solutions_lines(entries));
+    return write_line_bytes(name, saved_list_bytes(entries));
 }
 
 QString busy_message() {
@@ -166,9 +174,15 @@ std::vector<saved_entry> saved_entries() {
 void set_saved_entries(const std::vector<saved_entry>& entries) {
     const int n = std::min(static_cast<int>(entries.size()), max_saved_solutions);
     for (int k = 1; k <= n; ++k) {
-        saved_entry e = entries[static_cast<std::size_t>(k - 1)];
-        for (int j = 0; j < 8; ++j)
-            saved_solutions[field_order[j]][k] = file_line(*field_of(e, j));
+        const saved_entry& e = entries[static_cast<std::size_t>(k - 1)];
+        for (int j = 0; j < 8; ++j) {
+            // A field already as it is written goes into the store's own room for it.
+            std::string& kept = saved_solutions[field_order[j]][k];
+            if (const std::string& field = field_of(e, j); toolkit::isTextLine(field))
+                kept.assign(field);
+            else
+                kept = file_line(field);
+        }
     }
     saved_count = n;
 }
@@ -177,13 +191,35 @@ std::vector<std::string> saved_solutions_lines(const std::vector<saved_entry>& e
     std::vector<std::string> lines;
     lines.reserve(1 + 8 * entries.size());
     lines.push_back(std::to_string(entries.size()));
-    for (saved_entry e : entries)
+    for (const saved_entry& e : entries)
         for (int j = 0; j < 8; ++j)
-            lines.push_back(file_line(*field_of(e, j)));
+            lines.push_back(file_line(field_of(e, j)));
     return lines;
 }
 
+QByteArray saved_list_bytes(const std::vector<saved_entry>& entries) {
+    qsizetype size = 16;
+    for (const saved_entry& e : entries)
+        for (int j = 0; j < 8; ++j)
+            size += static_cast<qsizetype>(field_of(e, j).size()) + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    append_line(bytes, std::to_string(entries.size()));
+    for (const saved_entry& e : entries)
+        for (int j = 0; j < 8; ++j)
+            append_line(bytes, field_of(e, j));
+    return bytes;
+}
+
 saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
+    return parse_lines(lines, nullptr);
+}
+
+namespace {
+
+// The entries of the lines (see parse_saved_solutions); those of a list that is read are moved out of
+// `taken` when it is given, the lines themselves, so that a list of 40 MB is not copied once more.
+saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::string>* taken) {
     saved_parse out;
     const std::string first = lines.empty() ? std::string() : trimmed_line(lines.front());
     const bool digits = !first.empty() && first.size() <= 9 &&
@@ -222,11 +258,18 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
     }
     out.entries.resize(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k)
-        for (int j = 0; j < 8; ++j)
-            *field_of(out.entries[static_cast<std::size_t>(k)], j) =
-                lines[static_cast<std::size_t>(8 * k + 1 + j)];
+        for (int j = 0; j < 8; ++j) {
+            const std::size_t line = static_cast<std::size_t>(8 * k + 1 + j);
+            std::string& field = *field_of(out.entries[static_cast<std::size_t>(k)], j);
+            if (taken != nullptr)
+                field = std::move((*taken)[line]);
+            else
+                field = lines[line];
+        }
     return out;
 }
+
+} // namespace
 
 std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& lines) {
     std::vector<saved_entry> out;
@@ -251,7 +294,7 @@ std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& l
 
 saved_text read_saved_text(const QByteArray& bytes) {
     saved_text out;
-    const toolkit::TextLines text = toolkit::readTextLines(bytes);
+    toolkit::TextLines text = toolkit::readTextLines(bytes);
     if (text.wide != toolkit::WideText::None) {
         out.problem = QStringLiteral("it is not text: it is written in %1, which is not read")
                           .arg(toolkit::wideTextName(text.wide, text.wide_mark));
@@ -264,24 +307,25 @@ saved_text read_saved_text(const QByteArray& bytes) {
         return out;
     }
     QStringList problems;
-    saved_parse parsed = parse_saved_solutions(text.lines);
+    std::vector<int> nul_lines;
+    for (std::size_t i = 0; text.holds_nul && i < text.lines.size(); ++i)
+        if (toolkit::holdsNul(text.lines[i]))
+            nul_lines.push_back(static_cast<int>(i) + 1);
+    saved_parse parsed = parse_lines(text.lines, &text.lines);
     if (parsed.problem.isEmpty()) {
         // A NUL byte costs the entry it lies in; the count line holds none that counts.
-        std::erase_if(parsed.entries, [](saved_entry& e) {
-            for (int j = 0; j < 8; ++j)
-                if (toolkit::holdsNul(*field_of(e, j)))
-                    return true;
-            return false;
-        });
+        if (!nul_lines.empty())
+            std::erase_if(parsed.entries, [](const saved_entry& e) {
+                for (int j = 0; j < 8; ++j)
+                    if (toolkit::holdsNul(field_of(e, j)))
+                        return true;
+                return false;
+            });
         out.entries = std::move(parsed.entries);
     } else {
         problems << parsed.problem;
         out.entries = recover_saved_entries(text.lines);
     }
-    std::vector<int> nul_lines;
-    for (std::size_t i = 0; i < text.lines.size(); ++i)
-        if (toolkit::holdsNul(text.lines[i]))
-            nul_lines.push_back(static_cast<int>(i) + 1);
     if (!nul_lines.empty())
         problems << line_list(nul_lines) + (nul_lines.size() == 1
                                                 ? QStringLiteral(" holds a NUL byte, which no text holds")

@@ -4,10 +4,17 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace toolkit {
 namespace {
@@ -19,6 +26,38 @@ constexpr char16_t cp1252_high[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
 };
+
+// Where the first CR or LF at or after `from` lies, or `size` when there is none.
+std::size_t line_break_from(const char* p, std::size_t from, std::size_t size) {
+    const void* lf = std::memchr(p + from, '\n', size - from);
+    const std::size_t end = lf == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(lf) - p);
+    const void* cr = std::memchr(p + from, '\r', end - from);
+    return cr == nullptr ? end : static_cast<std::size_t>(static_cast<const char*>(cr) - p);
+}
+
+// Where the first byte at or after `from` lies that is a CR, an LF or no plain ASCII, or `size`. Data
+// files are long runs of plain ASCII: they are looked through sixteen bytes at a time where the
+// processor can.
+std::size_t next_special(const char* p, std::size_t from, std::size_t size) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; from + 16 <= size; from += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from));
+        // A byte of 0x80 or more has its high bit set, and so has a CR or LF once compared.
+        const int mask =
+            _mm_movemask_epi8(_mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        if (mask != 0)
+            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; from < size; ++from) {
+        const auto c = static_cast<unsigned char>(p[from]);
+        if (c >= 0x80 || c == '\r' || c == '\n')
+            return from;
+    }
+    return size;
+}
 
 // How many bytes of a well-formed sequence start at `i`: 0 when the bytes there are ill-formed, and
 // `bad` then holds how many of them belong to the broken sequence (at least one).
@@ -60,23 +99,34 @@ std::size_t sequence_length(std::string_view s, std::size_t i, std::size_t& bad)
     return length;
 }
 
-// Calls take(begin, end) for every line of the `size` characters that at(i) gives, its line end left
-// out: CR LF, LF, CR alone, and CRs in a row before an LF each end one line. After a line end at the
-// very end of the text no empty line follows.
-template <class At, class Take> void forEachLine(std::size_t size, At at, Take take) {
-    std::size_t start = 0;
-    while (start < size) {
-        std::size_t end = start;
-        while (end < size && at(end) != '\n' && at(end) != '\r')
-            ++end;
-        take(start, end);
-        if (end == size)
-            return;
-        std::size_t next = end;
-        while (next < size && at(next) == '\r')
-            ++next;
-        start = next < size && at(next) == '\n' ? next + 1 : end + 1;
+// A line from `from` on: where it ends (its first CR or LF, or `size`), and whether its bytes are
+// valid UTF-8. One pass over the bytes for both.
+struct line_scan {
+    std::size_t end;
+    bool utf8;
+};
+line_scan scan_line(const char* p, std::size_t from, std::size_t size) {
+    const std::string_view all(p, size);
+    for (std::size_t i = from, bad = 0;;) {
+        i = next_special(p, i, size);
+        if (i == size || p[i] == '\r' || p[i] == '\n')
+            return {i, true};
+        const std::size_t n = sequence_length(all, i, bad);
+        if (n == 0)
+            return {line_break_from(p, i, size), false};
+        i += n;
     }
+}
+
+// Where the line after a line end at `end` begins: CR LF, LF, CR alone and CRs in a row before an LF
+// each end one line. A line end at the very end of the text has no empty line after it.
+template <class Text> std::size_t after_line_end(const Text& text, std::size_t end, std::size_t size) {
+    if (end == size)
+        return size;
+    std::size_t next = end;
+    while (next < size && text[next] == '\r')
+        ++next;
+    return next < size && text[next] == '\n' ? next + 1 : end + 1;
 }
 
 // Appends the UTF-8 bytes of one character of the Basic Multilingual Plane.
@@ -93,10 +143,8 @@ void appendUtf8(std::string& out, char16_t u) {
     }
 }
 
-// One line of a file in bytes: UTF-8 when it is valid UTF-8, otherwise Windows-1252.
-std::string lineOfBytes(std::string_view line) {
-    if (isValidUtf8(line))
-        return std::string(line);
+// One line of a file in bytes that is no valid UTF-8: Windows-1252.
+std::string lineOfWindows1252(std::string_view line) {
     std::string out;
     out.reserve(line.size() * 2);
     for (const char c : line)
@@ -107,13 +155,16 @@ std::string lineOfBytes(std::string_view line) {
 // The lines of decoded characters, each as valid UTF-8 (a surrogate half becomes U+FFFD).
 std::vector<std::string> linesOfCharacters(const QString& text) {
     std::vector<std::string> lines;
-    forEachLine(
-        static_cast<std::size_t>(text.size()),
-        [&text](std::size_t i) { return text[static_cast<qsizetype>(i)]; },
-        [&](std::size_t begin, std::size_t end) {
-            const QString line = text.mid(static_cast<qsizetype>(begin), static_cast<qsizetype>(end - begin));
-            lines.push_back(validUtf8(line.toStdString()));
-        });
+    const std::u16string_view chars(reinterpret_cast<const char16_t*>(text.utf16()),
+                                    static_cast<std::size_t>(text.size()));
+    for (std::size_t start = 0; start < chars.size();) {
+        std::size_t end = chars.find_first_of(u"\r\n", start);
+        if (end == std::u16string_view::npos)
+            end = chars.size();
+        const QString line = text.mid(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start));
+        lines.push_back(validUtf8(line.toStdString()));
+        start = after_line_end(chars, end, chars.size());
+    }
     return lines;
 }
 
@@ -135,8 +186,6 @@ QString decodeUtf16(const QByteArray& bytes, qsizetype start, bool big_endian) {
 // Which wide encoding the NUL bytes of the first `size` bytes point to: the places of a group of four
 // where at least half the bytes are NUL.
 WideText wideShape(const char* data, qsizetype size) {
-    if (std::memchr(data, 0, static_cast<std::size_t>(size)) == nullptr)
-        return WideText::None;
     std::array<qsizetype, 4> nul{}, all{};
     for (qsizetype i = 0; i < size; ++i) {
         ++all[static_cast<std::size_t>(i % 4)];
@@ -168,13 +217,19 @@ QString wideCharacters(QByteArrayView bytes, WideText wide) {
 } // namespace
 
 bool isValidUtf8(std::string_view bytes) {
-    for (std::size_t i = 0, bad = 0; i < bytes.size();) {
+    for (std::size_t i = 0, bad = 0;;) {
+        i = next_special(bytes.data(), i, bytes.size());
+        if (i == bytes.size())
+            return true;
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            ++i;
+            continue;
+        }
         const std::size_t n = sequence_length(bytes, i, bad);
         if (n == 0)
             return false;
         i += n;
     }
-    return true;
 }
 
 std::string validUtf8(std::string_view bytes) {
@@ -223,13 +278,17 @@ TextLines readTextLines(const QByteArray& bytes) {
         out.nul_padding = 2LL * (text.size() - end);
         text.truncate(end);
         out.lines = linesOfCharacters(text);
+        out.holds_nul = std::any_of(out.lines.begin(), out.lines.end(), holdsNul);
         return out;
     }
     const qsizetype begin = starts("\xEF\xBB\xBF", 3) ? 3 : 0;
     qsizetype end = bytes.size();
     while (end > begin && bytes[end - 1] == '\0')
         --end;
-    if (begin == 0) {
+    const char* text = bytes.constData() + begin;
+    const auto size = static_cast<std::size_t>(end - begin);
+    out.holds_nul = std::memchr(text, 0, size) != nullptr;
+    if (begin == 0 && out.holds_nul) {
         // The NUL bytes a wide character ends in count to its shape, padding or not.
         out.wide = wideShape(bytes.constData(), std::min(bytes.size(), (end + 3) / 4 * 4));
         if (out.wide != WideText::None) {
@@ -240,12 +299,12 @@ TextLines readTextLines(const QByteArray& bytes) {
         }
     }
     out.nul_padding = bytes.size() - end;
-    const std::string_view text(bytes.constData() + begin, static_cast<std::size_t>(end - begin));
-    forEachLine(
-        text.size(), [&text](std::size_t i) { return text[i]; },
-        [&](std::size_t from, std::size_t to) {
-            out.lines.push_back(lineOfBytes(text.substr(from, to - from)));
-        });
+    for (std::size_t start = 0; start < size;) {
+        const line_scan line = scan_line(text, start, size);
+        const std::string_view chars(text + start, line.end - start);
+        out.lines.push_back(line.utf8 ? std::string(chars) : lineOfWindows1252(chars));
+        start = after_line_end(text, line.end, size);
+    }
     return out;
 }
 
@@ -254,6 +313,11 @@ QString wideTextName(WideText wide, bool mark) {
     return QStringLiteral("%1 %2 a byte order mark")
         .arg(utf16 ? QStringLiteral("UTF-16") : QStringLiteral("UTF-32"),
              mark ? QStringLiteral("with") : QStringLiteral("without"));
+}
+
+bool isTextLine(std::string_view line) {
+    const line_scan scan = scan_line(line.data(), 0, line.size());
+    return scan.end == line.size() && scan.utf8;
 }
 
 bool holdsNul(std::string_view line) {

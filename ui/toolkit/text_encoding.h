@@ -43,11 +43,15 @@ struct TextLines {
     WideText wide = WideText::None;
     bool wide_mark = false;    // ... and they begin with a byte order mark
     long long nul_padding = 0; // NUL bytes passed over at the end
+    bool holds_nul = false;    // a NUL byte lies in one of the lines
 };
 TextLines readTextLines(const QByteArray& bytes);
 
 // "UTF-16 without a byte order mark", "UTF-32 with a byte order mark", ...
 QString wideTextName(WideText wide, bool mark);
+
+// Whether the bytes are valid UTF-8 and hold no CR or LF: a line as it is written.
+bool isTextLine(std::string_view line);
 
 // Whether a line holds a NUL character, which no line of text does.
 bool holdsNul(std::string_view line);

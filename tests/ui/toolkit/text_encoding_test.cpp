@@ -221,3 +221,33 @@ TEST(TextEncoding, OnlyTheShapeOfWideTextIsNoTextAndNulPaddingIsPassedOver) {
     EXPECT_EQ(toolkit::wideTextName(WideText::Utf32Le, true), "UTF-32 with a byte order mark");
     EXPECT_EQ(toolkit::wideTextName(WideText::Utf16Be, false), "UTF-16 without a byte order mark");
 }
+
+// Long lines are looked through many bytes at a time: a broken sequence, a CR or an LF is found at
+// every place of such a run, its first and last byte included, and a line of characters of two to
+// four bytes everywhere is valid.
+TEST(TextEncoding, AFaultIsFoundAtEveryPlaceOfALongLine) {
+    for (std::size_t at = 0; at < 70; ++at) {
+        SCOPED_TRACE(at);
+        std::string line(70, 'x');
+        EXPECT_TRUE(toolkit::isValidUtf8(line));
+        EXPECT_TRUE(toolkit::isTextLine(line));
+        line[at] = '\xB5'; // a Windows-1252 micro sign
+        EXPECT_FALSE(toolkit::isValidUtf8(line));
+        EXPECT_FALSE(toolkit::isTextLine(line));
+        for (const char end : {'\r', '\n'}) {
+            line[at] = end;
+            EXPECT_TRUE(toolkit::isValidUtf8(line));
+            EXPECT_FALSE(toolkit::isTextLine(line));
+        }
+        line.replace(at, 1, "\xC2\xB5"); // µ in UTF-8, from the place on
+        EXPECT_TRUE(toolkit::isTextLine(line));
+        const toolkit::TextLines read =
+            toolkit::readTextLines(QByteArray::fromStdString(line + "\r\n" + line));
+        EXPECT_EQ(read.lines, (std::vector<std::string>{line, line}));
+    }
+    std::string wide;
+    while (wide.size() < 100)
+        wide += "\xC2\xB5\xE2\x80\x93\xF0\x9F\xA7\xAA";
+    EXPECT_TRUE(toolkit::isTextLine(wide));
+    EXPECT_FALSE(toolkit::isTextLine(wide.substr(0, wide.size() - 1))) << "cut in a character";
+}
