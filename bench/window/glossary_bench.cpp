@@ -1,12 +1,24 @@
 // The glossary's text control given a glossary of one line of about a million characters (plain
 // words, as a glossary saved without paragraph marks): filled, broken into short paragraphs and laid
 // out at the glossary's 570-pixel width. Goal: well under a second (laid out unbroken, such a line
-// held the window for about a minute and a half).
+// held the window for about a minute and a half). And the glossary window opened on the largest
+// glossary it reads, rich text just under 2 MB: goal under a second, with the memory it takes.
+#include "files/data_files.h"
+#include "files/glossary.h"
 #include "toolkit/richedit.h"
+#include "ui_glossary.h"
+
+#include "../resident_memory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,5 +35,50 @@ void BM_GlossaryOfOneMegabyteLine(benchmark::State& state) {
     state.counters["characters"] = static_cast<double>(words.size());
 }
 BENCHMARK(BM_GlossaryOfOneMegabyteLine)->Unit(benchmark::kMillisecond);
+
+// Glossaries just under the largest that is read: the shipped glossary's kind of text (headings in
+// bold and colour, paragraphs of a few lines) repeated, and rich text formatted word by word, the
+// slowest kind to lay out.
+QByteArray largest_glossary(bool word_by_word) {
+    QByteArray bytes = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                       "{\\colortbl;\\red0\\green51\\blue102;}\\f0\\fs20\n";
+    const QByteArray term = word_by_word
+                                ? QByteArray("{\\b retention} {\\i factor} ")
+                                : QByteArray("{\\b\\cf1 Dwell volume}\\par\nThe volume from the point "
+                                             "where the eluents meet to the column inlet. A gradient "
+                                             "reaches the column this volume late.\\par\n\\par\n");
+    while (bytes.size() + term.size() + 1 <= files::largest_glossary)
+        bytes += term;
+    return bytes + "}";
+}
+
+// The glossary window opened on such a glossary and laid out. Counters: its size and how much the
+// resident memory grew.
+void BM_GlossaryWindowOfTheLargestGlossary(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const QByteArray bytes = largest_glossary(state.range(0) == 1);
+    {
+        QFile file(QString::fromLatin1(files::glossary_file));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("the glossary could not be written");
+            return;
+        }
+    }
+    double grown_MB = 0;
+    for (auto _ : state) {
+        const double at_start = resident_MB();
+        TForm4 window;
+        if (!window.loadProblem().isEmpty())
+            state.SkipWithError("the glossary was not read");
+        benchmark::DoNotOptimize(window.form()->RichEdit1->document()->documentLayout()->documentSize());
+        grown_MB = std::max(grown_MB, resident_MB() - at_start);
+    }
+    QDir::setCurrent(before);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["grown_MB"] = grown_MB;
+}
+BENCHMARK(BM_GlossaryWindowOfTheLargestGlossary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -42,9 +42,10 @@ private:
 
 namespace files {
 
-// The largest glossary that is read: a glossary of terms is a few hundred kilobytes at most, and a
-// larger file would take the window more than a moment to lay out.
-inline constexpr qint64 largest_glossary = 2 * 1024 * 1024;
+// The largest glossary that is read, 256 KB: the shipped glossary of terms holds some 5 kB. Rich text
+// formatted word by word, the slowest to lay out, opens in well under a second at this size; at 2 MB
+// it held the window for seconds and took some 300 MB.
+inline constexpr qint64 largest_glossary = 256 * 1024;
 
 // Where the glossary window opens: top 0, left 300, or just below a task bar along the top of the
 // screen (less than 100 pixels high).

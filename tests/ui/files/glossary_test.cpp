@@ -88,9 +88,9 @@ TEST_F(FilesTest, AGlossaryThatCannotBeShownOpensEmptyAndSaysWhy) {
         {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(glossary)); }, "it is a folder, not a file"},
         {"a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(glossary).constData(), 0644), 0); },
          "it is not an ordinary file"},
-        {"2 MB and 1 byte",
-         [this] { writeDataFile(files::glossary_file, QByteArray(2 * 1024 * 1024 + 1, 'a')); },
-         "it holds 2097153 bytes, more than the 2097152 bytes that are read"},
+        {"256 KB and 1 byte",
+         [this] { writeDataFile(files::glossary_file, QByteArray(256 * 1024 + 1, 'a')); },
+         "it holds 262145 bytes, more than the 262144 bytes that are read"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -126,7 +126,7 @@ TEST_F(FilesTest, ALongGlossaryLineIsLaidOutInShortParagraphs) {
     } rows[] = {
         {"plain words", words, QString::fromLatin1(words)},
         {"plain, no blank", unbroken, QString::fromLatin1(unbroken)},
-        {"the largest glossary read, 2 MB", QByteArray(2 * 1024 * 1024, 'x'), QString(2 * 1024 * 1024, 'x')},
+        {"the largest glossary read, 256 KB", QByteArray(256 * 1024, 'x'), QString(256 * 1024, 'x')},
         {"rich text words", "{\\rtf1 " + words + "\\par}", QString::fromLatin1(words)},
         {"short lines", "Dwell volume: the volume from the mixer to the column inlet.\nHold-up time.",
          QStringLiteral("Dwell volume: the volume from the mixer to the column inlet.Hold-up time.")},
