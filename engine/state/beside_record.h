@@ -49,7 +49,7 @@ struct named_peak_list {
 
 // Each value is named, under the name every caller uses, in the header of its kind, which binds the
 // name to its member here: a value a reader comes to write beside the record is added here and named
-// there, and the copy takes it with the others.
+// there, and the copy before a reading and the engine's reset take it with the others.
 struct values_beside_record {
     // Named in state/shared_statics.h.
     int column_slot;           // the slot 1..54 every engine routine works on
