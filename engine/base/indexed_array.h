@@ -51,6 +51,8 @@ struct indexed_array {
     constexpr void fill(const T& value) {
         for (auto& item : items) item = value;
     }
+
+    friend bool operator==(const indexed_array&, const indexed_array&) = default;
 };
 
 // The common shapes of the engine.

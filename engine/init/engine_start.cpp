@@ -12,6 +12,7 @@
 #include "lc/named_compounds.h"
 #include "lc/retention_model.h"
 #include "lc/translation_indicators.h"
+#include "state/beside_record.h"
 #include "state/common_stuff.h"
 #include "state/default_options.h"
 #include "state/developer_statics.h"
@@ -25,6 +26,8 @@
 #include "tables/lookup_tables.h"
 #include "text/scan_text.h"
 
+#include <memory>
+
 namespace engine {
 
 int engine_initialised = 0;
@@ -35,35 +38,32 @@ namespace {
 // empty at start), the working values of the simulation, translation and developer, and the tables
 // the start fills.
 void statics_to_process_start() {
+    // The values a reading writes beside the record, whole: a value added to their record starts anew
+    // with the others, and their texts give their storage back.
+    std::destroy_at(&beside_record);
+    std::construct_at(&beside_record);
     // Shared statics.
-    to_process_start_all(column_slot, active_slot, translation_source_slot, fc_slot, results_ready,
-                         startup_complete, optimizer_mode, vi_translator_mode, vacuum_inlet_view,
-                         keep_column2_setpoints);
-    to_process_start_all(solver_running, restrictor_requested, redraw_chart, restoring_defaults, simple_view,
-                         current_tab, opt_level, targeted_count, detector_flag, msms_flag);
-    to_process_start_all(critical_pair_panel_shown, elution_b_view, translator_view, tRs_label_mode,
-                         time_label_mode, width_label_mode, time_unit_factor, time_unit_text, scan_text_copy,
-                         saved_edit_text);
+    to_process_start_all(translation_source_slot, fc_slot, results_ready, startup_complete,
+                         vi_translator_mode, keep_column2_setpoints);
+    to_process_start_all(solver_running, redraw_chart, restoring_defaults, simple_view, current_tab,
+                         opt_level, targeted_count, detector_flag, msms_flag);
+    to_process_start_all(critical_pair_panel_shown, translator_view, width_label_mode, time_unit_factor,
+                         time_unit_text, scan_text_copy, saved_edit_text);
     to_process_start_all(notice_year_text, original_caption, translation_caption, third_caption, saved_title,
-                         eluent_a_names, additive_a_names, eluent_b_names, additive_b_names, slot_titles);
-    to_process_start_all(van_deemter_text_table, verification_run, second_fit_phase, fit_phase_active,
-                         index_fit_started, two_run_fit_active, fit_run_index, record_gc_steps,
-                         slot_multiple_programs, index_fit_counters);
-    to_process_start_all(fit_work_table, fit_run_copy, diffusion_reference_temp, plate_record_input,
-                         controlled_quantity, delete_index, slot_scratch, optimiser_run_count, fc_text_copy,
+                         slot_titles);
+    to_process_start_all(van_deemter_text_table, index_fit_started, two_run_fit_active, fit_run_index,
+                         record_gc_steps);
+    to_process_start_all(fit_run_copy, delete_index, slot_scratch, optimiser_run_count, fc_text_copy,
                          design_combo_used);
-    to_process_start_all(file_read_active, fake_peaks_mode, fc_run_started, translate_ramp, last_ramp2_level,
-                         reader_flag_cleared, index_solve_requested, best_ionization,
-                         simple_critical_pair_count, robust_range);
-    to_process_start_all(library_multi_component, reversed_phase_library, elution_last_pair, tg_arrow_active,
-                         compound_set_index, select_all_running, default_plot_values);
+    to_process_start_all(file_read_active, fc_run_started, last_ramp2_level, index_solve_requested,
+                         best_ionization, simple_critical_pair_count, robust_range);
+    to_process_start_all(library_multi_component, elution_last_pair, tg_arrow_active, compound_set_index,
+                         select_all_running, default_plot_values);
     // Statics of the translation display, the saved solutions and the undo history.
-    to_process_start_all(extra_column_volume, adv, no_injections, org_ret_time, isocratic_time,
-                         display_end_time, keep_translated_flow, solid_core_edit_pending, dwell_shift_1,
-                         dwell_shift_2);
-    to_process_start_all(translated_flow_typed, critical_pair_rs_shown, trace_point_count, chrom_range_high,
-                         chrom_range_low, chrom_display_slot, display_value_1, display_value_2,
-                         display_value_3, display_value_4, display_pair_flag);
+    to_process_start_all(display_end_time, solid_core_edit_pending);
+    to_process_start_all(translated_flow_typed, trace_point_count, chrom_range_high, chrom_range_low,
+                         chrom_display_slot, display_value_1, display_value_2, display_value_3,
+                         display_value_4, display_pair_flag);
     to_process_start_all(display_pair_compound, display_count, display_value_5, translated_level_count,
                          translation_quality, van_deemter_counts_1, van_deemter_counts_2, plot_compound,
                          van_deemter_curve_1, van_deemter_curve_2);
@@ -72,35 +72,23 @@ void statics_to_process_start() {
                          undo_count);
     to_process_start_all(undo_position, undo_replay);
     // Statics of the method developer.
-    to_process_start_all(column_efficiency, design_space_changed, gradient_time_fast, gradient_time_slow,
-                         design_temp_low, design_temp_high, design_ternary_high, design_ternary_low,
-                         design_ph_low, design_ph_high);
+    to_process_start_all(design_space_changed);
     to_process_start_all(target_resolution, robust_target_resolution, ruggedness_temp_tol, ruggedness_ph_tol,
                          ruggedness_b_tol, ruggedness_seb_tol, ruggedness_tg_tol, ruggedness_flow_tol,
-                         refine_gradient, refine_temp);
-    to_process_start_all(refine_ph, refine_eluents, refine_percent_b, confine_gradient, design_point_count,
-                         gradient_step, design_results, design_point_values_1, design_point_values_2,
-                         design_point_values_3);
+                         refine_gradient);
+    to_process_start_all(refine_percent_b, confine_gradient, design_point_count, gradient_step,
+                         design_results, design_point_values_1, design_point_values_2, design_point_values_3);
     to_process_start_all(design_point_values_4, design_point_values_5, design_point_values_6,
                          design_point_levels, design_point_programs_1, design_point_programs_2,
                          design_point_programs_3, design_point_order, optimiser_curve_x, optimiser_curve_y);
     to_process_start_all(robust_requested, final_robust_done, optimiser_result_shown, refine_hover_lock,
                          group_min_resolution, critical_pair_table, ruggedness_grid, ruggedness_factor_count,
                          ruggedness_run_count, ruggedness_effects);
-    to_process_start_all(library_length, library_diameter, library_flow, library_dwell_volume,
-                         library_gradient_time_1, library_gradient_time_2, library_percent_b_low,
-                         library_percent_b_high, library_buffer_low, library_buffer_high);
-    to_process_start_all(library_buffer_step, library_temp_low, library_temp_high, library_ph_on,
-                         library_mm_on, library_condition_values_1, library_condition_values_2,
-                         library_condition_values_3, library_condition_values_4, library_composition_1);
-    to_process_start_all(library_composition_2, library_temperatures, library_time_factor, eluent_a_choice,
-                         eluent_b_choice, eluent_a_position, ruggedness_gate, additive_warning,
-                         additive_hint_shown, lc_max_pressure);
-    to_process_start_all(gradient_time_ratio, compound_library_names, library_column, grid_shows_library,
-                         second_column_next, library_copy_active);
+    to_process_start_all(eluent_a_choice, eluent_b_choice, eluent_a_position, ruggedness_gate,
+                         lc_max_pressure);
+    to_process_start_all(library_column, grid_shows_library, second_column_next, library_copy_active);
     // Working values and tables of the simulation, the translation and the developer.
-    to_process_start_all(scan_text, named_compounds, named_peaks_original, named_peaks_translated,
-                         named_results_original, named_results_translated);
+    to_process_start_all(scan_text, named_results_original, named_results_translated);
     to_process_start_all(critical_pair_count, extra_column_term, translated_flow_ratio,
                          translated_initial_hold, dwell_raise_limit, dwell_cut_limit, factor_weights,
                          factor_weight_rows, factor_row, temperature_grid, sim_lcw, sim_lcs);

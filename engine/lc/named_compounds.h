@@ -7,29 +7,10 @@
 
 #include "base/indexed_array.h"
 #include "base/short_string.h"
+#include "state/beside_record.h"
 #include "state/slot_roles.h"
 
 namespace engine {
-
-struct named_compound_list {
-    int count = 0;
-    per_compound<str55> name;
-    per_compound<double> ln_k0; // ln k at 0 %B
-    per_compound<double> slope; // S, the fall of ln k per unit eluent-B fraction
-};
-
-// The peaks of the named compounds under one method. `order` holds the compounds in elution order,
-// the `eluted` ones that leave the column first; a compound the simulation keeps on the column (its
-// retention time reaches the engine's 1000 min) comes after them. The resolution of a compound is to
-// the next eluted peak, 0 for the last one.
-struct named_peak_list {
-    int count = 0;
-    int eluted = 0;
-    per_compound<int> order;
-    per_compound<double> ret_s;
-    per_compound<double> width_s;
-    per_compound<double> resolution;
-};
 
 // The per-compound results of the named compounds under one method, as its simulation leaves them in
 // a slot: the figures the result chart draws a method's peaks from.
@@ -45,11 +26,13 @@ struct named_slot_results {
     per_compound0<double> k;
 };
 
-inline named_compound_list named_compounds;
+// The list and its peaks under both methods are kept with the values a reading writes
+// (state/beside_record.h: named_compound_list, named_peak_list).
+inline constexpr auto& named_compounds = beside_record.named_compounds;
 inline named_slot_results named_results_original;   // slot 1
 inline named_slot_results named_results_translated; // slot 54
-inline named_peak_list named_peaks_original;        // slot 1
-inline named_peak_list named_peaks_translated;      // slot 54
+inline constexpr auto& named_peaks_original = beside_record.named_peaks_original;
+inline constexpr auto& named_peaks_translated = beside_record.named_peaks_translated;
 
 // A retention time (s) the simulation gives a compound that does not leave the column.
 bool elutes(double ret_s);

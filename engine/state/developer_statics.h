@@ -5,20 +5,21 @@
 
 #include "base/indexed_array.h"
 #include "base/short_string.h"
+#include "state/beside_record.h"
 
 namespace engine {
 
 // Per-slot settings.
-inline per_slot<double> column_efficiency;    // %; the plate number is multiplied by it / 100
+inline constexpr auto& column_efficiency = beside_record.column_efficiency;
 inline per_slot<double> design_space_changed; // 1.0 after a change, 0.01 after a design-point run
-inline per_slot<double> gradient_time_fast;   // shortest gradient time, min
-inline per_slot<double> gradient_time_slow;   // longest gradient time, min
-inline per_slot<double> design_temp_low;      // °C
-inline per_slot<double> design_temp_high;     // °C
-inline per_slot<double> design_ternary_high;  // ternary fraction limits, %
-inline per_slot<double> design_ternary_low;
-inline per_slot<double> design_ph_low;
-inline per_slot<double> design_ph_high;
+inline constexpr auto& gradient_time_fast = beside_record.gradient_time_fast;
+inline constexpr auto& gradient_time_slow = beside_record.gradient_time_slow;
+inline constexpr auto& design_temp_low = beside_record.design_temp_low;
+inline constexpr auto& design_temp_high = beside_record.design_temp_high;
+inline constexpr auto& design_ternary_high = beside_record.design_ternary_high;
+inline constexpr auto& design_ternary_low = beside_record.design_ternary_low;
+inline constexpr auto& design_ph_low = beside_record.design_ph_low;
+inline constexpr auto& design_ph_high = beside_record.design_ph_high;
 inline per_slot<double> target_resolution;        // the critical pair must reach it
 inline per_slot<double> robust_target_resolution; // the ruggedness study counts against it
 inline per_slot<double> ruggedness_temp_tol;      // ± °C
@@ -28,9 +29,9 @@ inline per_slot<double> ruggedness_seb_tol;       // ± % of the start and end %
 inline per_slot<double> ruggedness_tg_tol;        // ± min of gradient time
 inline per_slot<double> ruggedness_flow_tol;      // ± mL/min
 inline per_slot<bool> refine_gradient;
-inline per_slot<bool> refine_temp;
-inline per_slot<bool> refine_ph;
-inline per_slot<bool> refine_eluents;
+inline constexpr auto& refine_temp = beside_record.refine_temp;
+inline constexpr auto& refine_ph = beside_record.refine_ph;
+inline constexpr auto& refine_eluents = beside_record.refine_eluents;
 inline per_slot<bool> refine_percent_b;
 inline per_slot<bool> confine_gradient;
 inline per_slot<int> design_point_count;
@@ -67,41 +68,41 @@ inline per_slot<int> ruggedness_run_count;
 inline indexed_array<double, 1, 100> ruggedness_effects;
 
 // Conditions of the loaded compound library.
-inline double library_length;       // mm
-inline double library_diameter;     // mm
-inline double library_flow;         // mL/min
-inline double library_dwell_volume; // mL
-inline double library_gradient_time_1;
-inline double library_gradient_time_2;
-inline double library_percent_b_low;
-inline double library_percent_b_high;
-inline double library_buffer_low;
-inline double library_buffer_high;
-inline double library_buffer_step; // 0.1 in pH mode, 1.0 in mM mode
-inline double library_temp_low;    // °C
-inline double library_temp_high;   // °C
-inline bool library_ph_on;
-inline bool library_mm_on;
-inline per_slot<indexed_array<double, 1, 16>> library_condition_values_1;
-inline per_slot<indexed_array<double, 1, 16>> library_condition_values_2;
-inline per_slot<indexed_array<double, 1, 16>> library_condition_values_3;
-inline per_slot<indexed_array<double, 1, 16>> library_condition_values_4;
-inline per_slot<indexed_array<double, 1, 81>> library_composition_1;
-inline per_slot<indexed_array<double, 1, 81>> library_composition_2;
-inline per_slot<indexed_array<double, 1, 2>> library_temperatures; // °C
+inline constexpr auto& library_length = beside_record.library_length;
+inline constexpr auto& library_diameter = beside_record.library_diameter;
+inline constexpr auto& library_flow = beside_record.library_flow;
+inline constexpr auto& library_dwell_volume = beside_record.library_dwell_volume;
+inline constexpr auto& library_gradient_time_1 = beside_record.library_gradient_time_1;
+inline constexpr auto& library_gradient_time_2 = beside_record.library_gradient_time_2;
+inline constexpr auto& library_percent_b_low = beside_record.library_percent_b_low;
+inline constexpr auto& library_percent_b_high = beside_record.library_percent_b_high;
+inline constexpr auto& library_buffer_low = beside_record.library_buffer_low;
+inline constexpr auto& library_buffer_high = beside_record.library_buffer_high;
+inline constexpr auto& library_buffer_step = beside_record.library_buffer_step;
+inline constexpr auto& library_temp_low = beside_record.library_temp_low;
+inline constexpr auto& library_temp_high = beside_record.library_temp_high;
+inline constexpr auto& library_ph_on = beside_record.library_ph_on;
+inline constexpr auto& library_mm_on = beside_record.library_mm_on;
+inline constexpr auto& library_condition_values_1 = beside_record.library_condition_values_1;
+inline constexpr auto& library_condition_values_2 = beside_record.library_condition_values_2;
+inline constexpr auto& library_condition_values_3 = beside_record.library_condition_values_3;
+inline constexpr auto& library_condition_values_4 = beside_record.library_condition_values_4;
+inline constexpr auto& library_composition_1 = beside_record.library_composition_1;
+inline constexpr auto& library_composition_2 = beside_record.library_composition_2;
+inline constexpr auto& library_temperatures = beside_record.library_temperatures;
 // Factor scaling the library's gradient times, per slot (the optimiser copies reach the scratch slots).
-inline per_slot<double> library_time_factor;
+inline constexpr auto& library_time_factor = beside_record.library_time_factor;
 inline int eluent_a_choice;
 inline int eluent_b_choice;
 inline int eluent_a_position;
 inline bool ruggedness_gate;
-inline bool additive_warning;
-inline bool additive_hint_shown;
+inline constexpr auto& additive_warning = beside_record.additive_warning;
+inline constexpr auto& additive_hint_shown = beside_record.additive_hint_shown;
 inline double lc_max_pressure; // in the unit of the LC pressure calculation
-inline double gradient_time_ratio;
+inline constexpr auto& gradient_time_ratio = beside_record.gradient_time_ratio;
 
 // Compound grid.
-inline indexed_array<str80, 1, 4000> compound_library_names; // library each compound came from
+inline constexpr auto& compound_library_names = beside_record.compound_library_names;
 inline int library_column;       // column 1 or 2 whose phase library the grid shows
 inline bool grid_shows_library;  // second grid column shows the library (else the CAS number)
 inline bool second_column_next;  // the next "2nd dimension >>" click selects column 2

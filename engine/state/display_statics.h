@@ -4,39 +4,30 @@
 #pragma once
 
 #include "base/indexed_array.h"
-
-#include <array>
-#include <cstdint>
+#include "state/beside_record.h"
 
 #include <string>
 
 namespace engine {
 
 // LC translation and tagged-text values.
-inline per_slot<double> extra_column_volume; // µL
-inline bool adv;                             // the "adv" element ("on"/"off")
-inline int no_injections;                    // 1..100000
-inline double org_ret_time;                  // end time of the result chromatogram, min
-inline double isocratic_time;                // run time of an isocratic slot, min
+inline constexpr auto& extra_column_volume = beside_record.extra_column_volume;
+inline constexpr auto& adv = beside_record.adv;
+inline constexpr auto& no_injections = beside_record.no_injections;
+inline constexpr auto& org_ret_time = beside_record.org_ret_time;
+inline constexpr auto& isocratic_time = beside_record.isocratic_time;
 inline double display_end_time;
-inline bool keep_translated_flow;    // translate_flow keeps the translated method's flow
+inline constexpr auto& keep_translated_flow = beside_record.keep_translated_flow;
 // The translated method's first flow is the chromatographer's own (typed, stepped with its arrows or
 // loaded with a saved method): the Custom goal keeps it; a flow translated anew is no longer theirs.
 inline bool translated_flow_typed;
 inline bool solid_core_edit_pending; // recalculation after the solid-core diameter edit
-inline int dwell_shift_1;            // gradient-time arrow steps of levels 5 and 6
-inline int dwell_shift_2;
-// The translation the dwell nudges were set on: the translated program before its compensation and
-// the dwell-time difference, bit for bit. The nudges belong to it alone.
-struct dwell_nudge_base {
-    int levels = -1;
-    std::array<std::uint64_t, max_levels> b{}, t{};
-    std::uint64_t dt = 0;
-    bool operator==(const dwell_nudge_base&) const = default;
-};
-inline dwell_nudge_base nudged_translation;
-inline bool adopt_nudges; // the next translation takes the nudges as they stand (arrows, a read method)
-inline double critical_pair_rs_shown;
+inline constexpr auto& dwell_shift_1 = beside_record.dwell_shift_1;
+inline constexpr auto& dwell_shift_2 = beside_record.dwell_shift_2;
+// The translation the dwell nudges were set on (dwell_nudge_base); the nudges belong to it alone.
+inline constexpr auto& nudged_translation = beside_record.nudged_translation;
+inline constexpr auto& adopt_nudges = beside_record.adopt_nudges;
+inline constexpr auto& critical_pair_rs_shown = beside_record.critical_pair_rs_shown;
 
 // Result chromatogram and charts.
 inline int trace_point_count; // points of a chromatogram trace (buffers hold 8001)

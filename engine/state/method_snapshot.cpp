@@ -1,20 +1,16 @@
 // The method as it stands before a tagged method text is read, copied whole and put back whole when
 // the reader refuses the text: record, program levels, measured runs, library record, work records
-// and the values kept beside them.
+// and the record of the values a reading writes beside them.
 #include "state/method_snapshot.h"
 
-#include "lc/named_compounds.h"
+#include "state/beside_record.h"
 #include "state/common_stuff.h"
-#include "state/developer_statics.h"
-#include "state/display_statics.h"
 #include "state/engine_blocks.h"
-#include "state/shared_statics.h"
 #include "state/slot_roles.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -77,16 +73,14 @@ std::byte* bytes_of(void* p) {
 } // namespace
 
 struct method_snapshot::kept {
+    explicit kept(const values_beside_record& now) : beside(now) {}
+
     std::vector<byte_copy> blocks;
     std::string merge_lib, design_lib; // the record's two texts of any length, kept as text
-    std::vector<std::function<void()>> values;
-
-    template <class T> void keep(T& value) {
-        values.push_back([&value, was = value] { value = was; });
-    }
+    values_beside_record beside;       // the values beside the record, whole
 };
 
-method_snapshot::method_snapshot() : kept_(std::make_unique<kept>()) {
+method_snapshot::method_snapshot() : kept_(std::make_unique<kept>(beside_record)) {
     common_stuff& cs = *engine_state;
     auto& blocks = kept_->blocks;
 
@@ -115,48 +109,6 @@ method_snapshot::method_snapshot() : kept_(std::make_unique<kept>()) {
     blocks.emplace_back(*solve_settings);
     blocks.emplace_back(*program_record);
     blocks.emplace_back(*gc_work_record);
-
-    // The values kept beside the record.
-    kept& k = *kept_;
-    k.keep(column_slot);
-    k.keep(active_slot);
-    k.keep(optimizer_mode);
-    k.keep(vacuum_inlet_view);
-    k.keep(restrictor_requested);
-    k.keep(elution_b_view);
-    k.keep(tRs_label_mode);
-    k.keep(time_label_mode);
-    k.keep(translate_ramp);
-    k.keep(reader_flag_cleared);
-    k.keep(fake_peaks_mode);
-    k.keep(slot_multiple_programs);
-    k.keep(verification_run);
-    k.keep(second_fit_phase);
-    k.keep(fit_phase_active);
-    k.keep(index_fit_counters);
-    k.keep(fit_work_table);
-    k.keep(eluent_a_names);
-    k.keep(additive_a_names);
-    k.keep(eluent_b_names);
-    k.keep(additive_b_names);
-    k.keep(diffusion_reference_temp);
-    k.keep(plate_record_input);
-    k.keep(controlled_quantity);
-    k.keep(column_efficiency);
-    k.keep(extra_column_volume);
-    k.keep(adv);
-    k.keep(no_injections);
-    k.keep(org_ret_time);
-    k.keep(isocratic_time);
-    k.keep(keep_translated_flow);
-    k.keep(dwell_shift_1);
-    k.keep(dwell_shift_2);
-    k.keep(nudged_translation);
-    k.keep(adopt_nudges);
-    k.keep(critical_pair_rs_shown);
-    k.keep(named_compounds);
-    k.keep(named_peaks_original);
-    k.keep(named_peaks_translated);
 }
 
 method_snapshot::~method_snapshot() = default;
@@ -173,8 +125,7 @@ void method_snapshot::restore() const {
     cs.design_lib.text = design_text;
     cs.merge_lib = kept_->merge_lib;
     cs.design_lib = kept_->design_lib;
-    for (const auto& put_back : kept_->values)
-        put_back();
+    beside_record = kept_->beside;
 }
 
 } // namespace engine

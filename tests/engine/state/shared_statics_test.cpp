@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using namespace engine;
 
 TEST(SharedStatics, SlotTablesReachEverySlot) {
     // Stored at column_slot, which runs up to 54 (the translated method) and through the optimiser's
     // scratch slots 32..52.
     static_assert(decltype(robust_requested)::lo == 1 && decltype(robust_requested)::hi == max_slots);
-    static_assert(decltype(library_time_factor)::lo == 1 && decltype(library_time_factor)::hi == max_slots);
+    using time_factors = std::remove_reference_t<decltype(library_time_factor)>;
+    static_assert(time_factors::lo == 1 && time_factors::hi == max_slots);
     static_assert(decltype(slot_titles)::lo == 1 && decltype(slot_titles)::hi == max_slots);
     for (int slot : {1, 10, 11, 32, 52, 53, 54}) {
         SCOPED_TRACE(slot);
