@@ -374,10 +374,7 @@ void TForm1::get_lclibraries(QObject* sender) {
     library_select_guard = true;
     f.cdesign->setItemIndex(0);
     library_select_guard = false;
-    if (none)
-        keep_lists_in_use(f); // the phase has no library: none is in use
-    else
-        cdesignChange(sender);
+    cdesignChange(sender); // with no library of the phase, none is in use
 }
 
 void TForm1::cdesignChange(QObject* sender) {
