@@ -274,14 +274,22 @@ TEST_F(LibraryValues, ARefusedLibraryBeforeAnyLoadsLeavesTheListsAsTheyStarted) 
     saveAs(QStringLiteral("Good compounds"));
     EXPECT_EQ(saved_solutions[saved_field_library][1], "Good");
 
+    // A library listed but gone when chosen cannot be read: the lists stay on the library in use.
+    ASSERT_TRUE(QFile::remove(folder() + "/data/b broken.mlc"));
+    choose(f().cdesign, 1);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[1].contains("\"b broken.mlc\" could not be read")) << messages[1].toStdString();
+    EXPECT_EQ(f().cdesign->currentText(), "Good");
+    messages.clear();
+
     // A method of another phase on the page (as a saved translation of it leaves it), and the library
     // chosen refused on a refresh: the method keeps its phase.
     engine_state->phase[1] = "Lumar C8";
     writeDataFile("a good.mlc",
                   replaced(replaced(neutrals, "Test neutrals", "Good"), "1,30\n", "1,-300\n").c_str());
     window->prefreshlibClick(f().prefreshlib);
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_TRUE(messages[1].contains("\"a good.mlc\" is damaged")) << messages[1].toStdString();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("\"a good.mlc\" is damaged")) << messages[0].toStdString();
     EXPECT_EQ(engine_state->phase[1], "Lumar C8");
     EXPECT_EQ(f().cdesign->currentText(), "Good");
 }
