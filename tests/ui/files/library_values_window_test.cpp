@@ -93,15 +93,16 @@ const std::string eight = replaced(neutrals, "uracil,66-22-8,1,0.1,0.5\ncaffeine
                                    "ethylbenzene,100-41-4,106.17,8.7,11.5\n"
                                    "butylbenzene,104-51-8,134.22,10.9,12.9\n");
 
-// Each header value at either end of the range its field takes, as the reader takes it: the library
-// loads and the page shows numbers only, no time, peak width or volume below 0. A library measured at
+// Each header value at either end of the range its field takes, as the reader takes it, and a
+// compound's values at the ends of theirs: the library loads and the page shows numbers only, no
+// time, peak width or volume below 0. A library measured at
 // -20 °C gave "Nan" peak widths (the eluent's diffusion fell below nothing from -19 °C down). The
 // ends, by hand: a column from 1 to 2000 mm long, 0.1 to 100 mm wide, of 0.01 µm particles to 490 times
 // its bore (2254 µm for 4.6 mm); every eluent part from 0 to 100 %; additives from 0 to 500 mM at pH 0
 // to 14; -30 to 200 °C; a dwell volume of 0 to 1000 mL and a detector of 0 to 5 mL; gradient levels of
 // 0.01 to 4000 min (the last level from 0), 0 to 100 %B, a first flow of 0.01 to 10000 mL/min and later
 // flows of 0.05 to 1000 mL/min.
-TEST_F(LibraryValues, EveryHeaderValueAtTheEndsOfItsRangeGivesAPageOfNumbers) {
+TEST_F(LibraryValues, EveryLibraryValueAtTheEndsOfItsRangeGivesAPageOfNumbers) {
     struct row {
         const char* from;
         const char* to;
@@ -139,6 +140,12 @@ TEST_F(LibraryValues, EveryHeaderValueAtTheEndsOfItsRangeGivesAPageOfNumbers) {
         {"60,5,1\n0,95,1", "0.01,5,1\n0,95,1"},
         {"60,5,1\n0,95,1", "4000,5,0.01\n4000,95,0.05"},
         {"60,5,1\n0,95,1", "60,100,10000\n0,0,1000"},
+        // A compound's values at either end of what a saved translation keeps: ln k at 0 %B and slope
+        // of a million (held on the column) and of minus a million (out with the hold-up volume).
+        {"butylbenzene,104-51-8,134.22,10.9,12.9", "butylbenzene,104-51-8,1000000,1000000,1000000"},
+        {"butylbenzene,104-51-8,134.22,10.9,12.9", "butylbenzene,104-51-8,-1000000,-1000000,-1000000"},
+        {"butylbenzene,104-51-8,134.22,10.9,12.9", "butylbenzene,104-51-8,0,1000000,-1000000"},
+        {"butylbenzene,104-51-8,134.22,10.9,12.9", "butylbenzene,104-51-8,0,-1000000,1000000"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.to);
