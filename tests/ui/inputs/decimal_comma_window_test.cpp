@@ -102,8 +102,8 @@ TEST_F(DecimalCommaWindow, PastedThousandsAreRefusedAndADecimalCommaBesideThemIs
         QTest::keyClick(field, Qt::Key_Tab);
         toolkit::setBusyWaitHook(old);
         if (c.refused) {
-            EXPECT_EQ(shown_in_waits, QStringList{QStringLiteral("ERR")});
-            EXPECT_EQ(field->text(), before);
+            EXPECT_EQ(shown_in_waits.join(' ').toStdString(), "ERR");
+            EXPECT_EQ(field->text().toStdString(), before.toStdString());
             EXPECT_EQ(c.stored(), held);
         } else {
             EXPECT_TRUE(shown_in_waits.isEmpty()) << shown_in_waits.join(' ').toStdString();

@@ -90,6 +90,7 @@ TEST(EditNumber, APastedTextTakesTheFormOfTheSameKeysTyped) {
                 {"1,00", "1.00"},
                 {"1,5000", "1.5000"},
                 {",500", ".500"},
+                {"-,500", "-.500"},
                 {"1,0", "1.0"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.pasted);
