@@ -25,13 +25,14 @@ struct Cells {
 
 TEST(FigureWriter, AValueBeyondAnyNumberReadsOutOfRangeInEveryFormAndField) {
     Cells cells;
-    const refresh::FigureForm forms[] = {refresh::fixedForm(6, 2), refresh::fixedForm(10, 2), refresh::roundedForm(2),
-                                         refresh::roundedForm(4, 2), refresh::generalForm()};
+    const refresh::FigureForm forms[] = {refresh::fixedForm(6, 2), refresh::fixedForm(10, 2),
+                                         refresh::roundedForm(2), refresh::roundedForm(4, 2),
+                                         refresh::generalForm()};
     for (const double x : {std::nan(""), HUGE_VAL, -HUGE_VAL})
         for (const refresh::FigureForm& form : forms)
             for (toolkit::Edit* cell : {cells.wide, cells.narrow}) {
-                SCOPED_TRACE(std::to_string(x) + " in a field " + std::to_string(cell->width()) + " wide, form " +
-                             std::to_string(form.kind));
+                SCOPED_TRACE(std::to_string(x) + " in a field " + std::to_string(cell->width()) +
+                             " wide, form " + std::to_string(form.kind));
                 EXPECT_EQ(refresh::figureText(cell, x, form), "out of range");
                 cell->setText(QStringLiteral("before"));
                 refresh::setFigure(cell, x, form);
@@ -46,9 +47,9 @@ TEST(FigureWriter, EachFormWritesItsFigureWhereTheFieldShowsItWhole) {
         refresh::FigureForm form;
         const char* text;
     } rows[] = {
-        {5.2, refresh::fixedForm(6, 2), "  5.20"},  {-0.5, refresh::fixedForm(6, 2), " -0.50"},
-        {5.2, refresh::roundedForm(2), "5.2"},      {10.666666, refresh::roundedForm(4, 2), "10.6667"},
-        {0.125, refresh::generalForm(), "0.125"},   {12, refresh::generalForm(), "12"},
+        {5.2, refresh::fixedForm(6, 2), "  5.20"}, {-0.5, refresh::fixedForm(6, 2), " -0.50"},
+        {5.2, refresh::roundedForm(2), "5.2"},     {10.666666, refresh::roundedForm(4, 2), "10.6667"},
+        {0.125, refresh::generalForm(), "0.125"},  {12, refresh::generalForm(), "12"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
