@@ -28,6 +28,11 @@ std::string* field_of(saved_entry& e, int j) {
     return fields[j];
 }
 
+// "1 saved translation", "2 saved translations".
+QString saved_translations(long long n) {
+    return n == 1 ? QStringLiteral("1 saved translation") : QStringLiteral("%1 saved translations").arg(n);
+}
+
 QString saved_file_name() {
     return QString::fromLatin1(saved_solutions_file);
 }
@@ -209,16 +214,17 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
         --used;
     const int complete = static_cast<int>((used - 1) / 8);
     if (complete < count) {
-        out.problem = QStringLiteral("it announces %1 saved translations but holds only %2 complete ones")
-                          .arg(count)
-                          .arg(complete);
+        out.problem = QStringLiteral("it announces %1 but holds only %2 complete %3")
+                          .arg(saved_translations(count))
+                          .arg(complete)
+                          .arg(complete == 1 ? QStringLiteral("one") : QStringLiteral("ones"));
         return out;
     }
     if (used > 1 + 8 * static_cast<std::size_t>(count)) {
-        out.problem = QStringLiteral("its count line announces %1 saved translations of eight lines each, "
-                                     "but %2 lines follow it")
-                          .arg(count)
-                          .arg(used - 1);
+        out.problem =
+            QStringLiteral("its count line announces %1 of eight lines each, but %2 lines follow it")
+                .arg(saved_translations(count))
+                .arg(used - 1);
         return out;
     }
     out.entries.resize(static_cast<std::size_t>(count));

@@ -72,6 +72,38 @@ TEST(SavedSolutionsFile, CountLineAndLengthDecideWhetherTheFileIsRead) {
     }
 }
 
+// A list shorter or longer than its count line says names the numbers as a sentence reads them, for
+// one entry as for several.
+TEST(SavedSolutionsFile, AListThatDoesNotHoldItsCountSaysSoInWords) {
+    const std::vector<std::string> entry = {"title", "", "all compounds", "1/2/26", "c1",
+                                            "c2",    "", "<input>"};
+    const auto file = [&](const char* count, int entries, int extra_lines) {
+        std::vector<std::string> lines{count};
+        for (int k = 0; k < entries; ++k)
+            lines.insert(lines.end(), entry.begin(), entry.end());
+        lines.insert(lines.end(), entry.begin(), entry.begin() + extra_lines);
+        return lines;
+    };
+    struct row {
+        std::vector<std::string> lines;
+        const char* problem;
+    } rows[] = {
+        {file("2", 1, 3), "it announces 2 saved translations but holds only 1 complete one"},
+        {file("3", 2, 0), "it announces 3 saved translations but holds only 2 complete ones"},
+        {file("1", 0, 3), "it announces 1 saved translation but holds only 0 complete ones"},
+        {file("1", 2, 0),
+         "its count line announces 1 saved translation of eight lines each, but 16 lines follow it"},
+        {file("2", 2, 1),
+         "its count line announces 2 saved translations of eight lines each, but 17 lines follow it"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.problem);
+        const files::saved_parse parsed = files::parse_saved_solutions(r.lines);
+        EXPECT_EQ(parsed.problem.toStdString(), r.problem);
+        EXPECT_TRUE(parsed.entries.empty());
+    }
+}
+
 TEST_F(FilesTest, DataFilesAreReadWithTheirByteOrderMarkAndEitherLineEnd) {
     startInDataFolder();
     struct row {
