@@ -84,14 +84,18 @@ TEST(EditNumber, APastedTextTakesTheFormOfTheSameKeysTyped) {
                 {"12,500.5", "12,500.5"},
                 {"-1,000", "-1,000"},
                 {"1,000,000", "1,000,000"},
-                {"0,125", "0,125"},
                 {"1,234.5", "1,234.5"},
+                {"10,125", "10,125"},
+                {"1,000,125", "1,000,125"},
                 // two or four digits after it, or none before it: the decimal comma
                 {"1,00", "1.00"},
                 {"1,5000", "1.5000"},
                 {",500", ".500"},
                 {"-,500", "-.500"},
-                {"1,0", "1.0"}};
+                {"1,0", "1.0"},
+                // a lone 0 never begins a figure's thousands: the decimal comma
+                {"0,125", "0.125"},
+                {"-0,125", "-0.125"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.pasted);
         EXPECT_EQ(typed_form(r.pasted), r.typed);
@@ -108,6 +112,7 @@ TEST_F(EditCheck, APastedNumberIsTakenAsTypedAndTheFieldShowsItSo) {
                 {"5 ", 0, "5"},
                 {"5,", 0, "5."},
                 {"1,5000", 0, "1.5000"},
+                {"0,125", 0, "0.125"},
                 // units and letters stay refused, and stay in the field for the caller to put back
                 {"2.1 mm", 1, "2.1 mm"},
                 {"2,1a", 1, "2,1a"},
