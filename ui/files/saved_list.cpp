@@ -502,9 +502,9 @@ void TForm1::delete_solution() {
 }
 
 void TForm1::pdeleteyesClick(QObject*) {
+    ui_->pmySurmdelete->setVisible(false); // answered: gone before any message about the delete
     delete_solution();
     saved_title.clear();
-    ui_->pmySurmdelete->setVisible(false);
 }
 
 void TForm1::pdeletenoClick(QObject*) {

@@ -252,10 +252,18 @@ TEST_F(TwoWindowsTest, ASaveOrDeleteKeepsWhatTheOtherWindowChangedAndSaysWhatHap
          "\"t3\" has been changed in another window since this list was shown, so it has not been "
          "deleted; the list now shows it as it is."},
     };
+    // The delete question is answered and gone before the message about the delete stands.
+    bool question_open_at_message = false;
+    toolkit::setMessageHook([this, &question_open_at_message](toolkit::MessageKind, const QString& text) {
+        messages.push_back(text);
+        question_open_at_message = question_open_at_message || f().pmySurmdelete->visible();
+        return toolkit::Choice::Ok;
+    });
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         startThenOtherWindowWrites(r.other);
         r.act();
+        EXPECT_FALSE(question_open_at_message);
         if (r.message == nullptr) {
             EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
         } else {
