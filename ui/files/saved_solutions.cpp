@@ -148,11 +148,10 @@ list_read read_list(bool may_repair) {
 }
 
 QString busy_message() {
-    const QString wait = list_lock_wait_ms == 1000 ? QStringLiteral("a second")
-                                                   : QStringLiteral("%1 s").arg(list_lock_wait_ms / 1000.0);
+    static_assert(list_lock_wait_ms == 1000, "the message says how long the window waited");
     return QStringLiteral("Another window of the program kept the saved translations in the data folder "
-                          "\"%1\" busy for %2. Nothing has been changed; please try again.")
-        .arg(data_folder(), wait);
+                          "\"%1\" busy for a second. Nothing has been changed; please try again.")
+        .arg(data_folder());
 }
 
 } // namespace

@@ -161,10 +161,9 @@ protected:
 
     // The delete button of row k, and Yes.
     void deleteRow(int k) {
-        using handler = void (TForm1::*)(QObject*);
-        const handler asks[] = {&TForm1::pdelete1Click, &TForm1::pdelete2Click, &TForm1::pdelete3Click,
-                                &TForm1::pdelete4Click, &TForm1::pdelete5Click};
-        (window.get()->*asks[k - 1])(nullptr);
+        toolkit::Panel* const buttons[] = {f().pdelete1, f().pdelete2, f().pdelete3, f().pdelete4,
+                                           f().pdelete5};
+        buttons[k - 1]->onClick();
         window->pdeleteyesClick(f().pdeleteyes);
     }
 
