@@ -140,6 +140,13 @@ protected:
         FilesTest::TearDown();
     }
 
+    // The window's tries of the data folder's lock from here on, for the rest of the test.
+    void recordLocks() {
+        locks = {};
+        files::set_disk_calls(recordingLocks(locks));
+    }
+    lock_record locks;
+
     // This window shows `shown`; then the other window leaves the file as `other`.
     void startThenOtherWindowWrites(const QByteArray& other,
                                     std::initializer_list<const char*> shown = {"t1", "t2", "t3"}) {
@@ -377,13 +384,12 @@ TEST_F(TwoWindowsTest, TheStartReadsTheListOnceAndNeverWaitsForTheLock) {
         writeDataFile(files::saved_solutions_file, r.list);
         const OtherWindowsLock other(folder() + "/data");
         ASSERT_TRUE(other.held());
-        lock_record record;
-        files::set_disk_calls(recordingLocks(record));
+        recordLocks();
         OpeningsOf openings(folder() + "/data", files::saved_solutions_file);
         messages.clear();
         startInDataFolder();
-        EXPECT_EQ(record.paused_ms, 0) << "the start waits for no lock";
-        EXPECT_EQ(record.tries, r.tries);
+        EXPECT_EQ(locks.paused_ms, 0) << "the start waits for no lock";
+        EXPECT_EQ(locks.tries, r.tries);
         EXPECT_EQ(openings.count(), 1) << "the list is read once";
         EXPECT_EQ(shownTitles(), (std::vector<std::string>{"t1", "t2", "t3"}));
         EXPECT_TRUE(bytesOf(files::saved_solutions_file) == r.list) << "the start writes nothing";
@@ -394,7 +400,6 @@ TEST_F(TwoWindowsTest, TheStartReadsTheListOnceAndNeverWaitsForTheLock) {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_TRUE(messages[0].contains(QString::fromUtf8(r.words))) << messages[0].toStdString();
         }
-        files::set_disk_calls(files::system_disk_calls());
     }
 }
 
@@ -420,14 +425,13 @@ TEST_F(TwoWindowsTest, ASaveOrDeleteWaitsASecondAtMostForAHeldLockThenSaysSo) {
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        lock_record record;
-        files::set_disk_calls(recordingLocks(record));
+        recordLocks();
         messages.clear();
         waits.clear();
         r.act();
         EXPECT_EQ(messages, std::vector<QString>{busy});
-        EXPECT_GT(record.paused_ms, 0) << "the other window is given its moment";
-        EXPECT_LE(record.paused_ms, 1000);
+        EXPECT_GT(locks.paused_ms, 0) << "the other window is given its moment";
+        EXPECT_LE(locks.paused_ms, 1000);
         EXPECT_TRUE(bytesOf(files::saved_solutions_file) == three);
         EXPECT_EQ(shownTitles(), (std::vector<std::string>{"t1", "t2", "t3"}));
         EXPECT_TRUE(waits.empty()) << "no confirmation of a save";
