@@ -68,9 +68,10 @@ QByteArray bytes_of_lines(const std::vector<std::string>& lines);
 // Writes the lines (see bytes_of_lines). The new content goes to a temporary file of the same folder,
 // is forced onto the disk, and only then replaces the old file, which keeps its permissions; any
 // failure leaves the old file as it was. A file or data folder without write permission is not
-// written, whoever runs the program. Returns an empty text on success, otherwise why not, in words
-// for the user ("the disk is full").
-QString write_lines(const QString& name, const std::vector<std::string>& lines);
+// written, whoever runs the program. Content of more than `max_bytes`, the most its reader takes, is
+// not written either: the file would no longer be read. Returns an empty text on success, otherwise
+// why not, in words for the user ("the disk is full").
+QString write_lines(const QString& name, const std::vector<std::string>& lines, qint64 max_bytes);
 
 // Deletes what saves of the file left behind when they were stopped between writing their temporary
 // file and putting it in place: the file's name followed by ".unfinished-save-" and six letters or
@@ -85,7 +86,8 @@ QString write_new_file(const QString& name, const QByteArray& bytes);
 // Held while a window reads and rewrites a file of the data folder, so that two windows (or two
 // programs) on one folder change it one after the other. It locks the folder the file lies in, makes
 // no file of its own, and is let go however the program ends. Another holder is waited for up to
-// `wait_ms`; `busy` tells that it did not let go in that time.
+// `wait_ms` (0: not at all); `busy` tells that it did not let go in that time. Reading alone needs no
+// lock: a save replaces a file whole, in one rename.
 class folder_lock {
 public:
     folder_lock(const QString& name, int wait_ms);
@@ -104,12 +106,15 @@ private:
 QString remove_file(const QString& name);
 
 // The system calls a save goes through. Tests replace them to make the disk fail (a full disk, an
-// input/output error); each returns as its system call does, with errno set on failure.
+// input/output error) or another window hold the folder's lock; each returns as its system call does,
+// with errno set on failure.
 struct disk_calls {
     std::function<long(int fd, const char* data, std::size_t size)> write;
     std::function<int(int fd)> sync;
     std::function<int(int fd)> close;
     std::function<int(const char* from, const char* to)> rename;
+    std::function<int(int fd, int operation)> lock; // flock
+    std::function<void(int ms)> pause;              // between two tries of a held lock
 };
 disk_calls system_disk_calls();
 // Puts the calls in place and returns those that were.

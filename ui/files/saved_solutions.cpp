@@ -134,8 +134,9 @@ list_read read_list(bool may_repair) {
     }
     out.message += QStringLiteral(" It is kept unchanged as \"%1\".").arg(aside.name);
     // The original is safe in its copy: the list now holds what could be read.
-    const QString rewrite =
-        out.entries.empty() ? remove_file(name) : write_lines(name, saved_solutions_lines(out.entries));
+    const QString rewrite = out.entries.empty()
+                                ? remove_file(name)
+                                : write_lines(name, saved_solutions_lines(out.entries), largest_saved_list);
     if (out.entries.empty())
         out.message += QStringLiteral(" No translation could be read from it; new translations are saved "
                                       "in a new list.");
@@ -152,10 +153,10 @@ list_read read_list(bool may_repair) {
 }
 
 QString busy_message() {
+    static_assert(list_lock_wait_ms == 1000, "the message says how long the window waited");
     return QStringLiteral("Another window of the program kept the saved translations in the data folder "
-                          "\"%1\" busy for %2 seconds. Nothing has been changed; please try again.")
-        .arg(data_folder())
-        .arg(list_lock_wait_ms / 1000);
+                          "\"%1\" busy for a second. Nothing has been changed; please try again.")
+        .arg(data_folder());
 }
 
 } // namespace
@@ -254,8 +255,15 @@ std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& l
 }
 
 read_outcome read_saved_solutions() {
-    const folder_lock lock(saved_file_name(), list_lock_wait_ms);
-    list_read list = read_list(!lock.busy());
+    // A save replaces the file whole in one rename, so the list is read as it stands, without the lock.
+    list_read list = read_list(false);
+    if (list.state == file_state::damaged) {
+        // Setting a damaged list aside writes: only under the lock, taken if it is free at once, and
+        // from the list as it is then (another window may have mended it meanwhile).
+        const folder_lock lock(saved_file_name(), 0);
+        if (!lock.busy())
+            list = read_list(true);
+    }
     if (list.state == file_state::read || list.state == file_state::damaged)
         set_saved_entries(list.entries);
     return {list.state, list.message};
@@ -293,8 +301,9 @@ saved_change change_saved_solutions(const saved_edit& edit) {
         out.message = told(refusal);
         return out;
     }
-    const QString why =
-        entries.empty() ? remove_file(name) : write_lines(name, saved_solutions_lines(entries));
+    const QString why = entries.empty()
+                            ? remove_file(name)
+                            : write_lines(name, saved_solutions_lines(entries), largest_saved_list);
     if (!why.isEmpty()) {
         out.message = told(QStringLiteral("The saved translations could not be written to \"%1\": %2. "
                                           "Nothing has been changed; the translations saved before are kept "
