@@ -1,9 +1,10 @@
 // What must hold for any bytes found in a data file: a compound library is read or refused with a
 // reason, never holds more than its tables can and is never read with a header value outside the range
-// of the field it fills, nor a compound value beyond its bounds; a saved-translations file is read only when
-// its lines are exactly the entries it announces; a saved-translations or default-method file that is read,
-// written and read again gives back the same translations; the glossary always gives a page. Shared by the
-// fuzz targets and by the tests that replay their corpora. The engine must be started.
+// of the field it fills, nor a compound value outside the range a saved translation reads back; a
+// saved-translations file is read only when its lines are exactly the entries it announces; a
+// saved-translations or default-method file that is read, written and read again gives back the same
+// translations; the glossary always gives a page. Shared by the fuzz targets and by the tests that
+// replay their corpora. The engine must be started.
 #pragma once
 
 #include "state/display_statics.h"
@@ -53,7 +54,7 @@ inline bool within(double x, engine::value_range r) {
 }
 
 // Every header value of a library read lies within the range of the field it fills, every compound
-// value within its bounds.
+// value within the range a compound's values are kept in.
 inline std::string check_library_values(const files::library_file& lib) {
     const files::library_header& h = lib.header;
     if (!within(h.length, engine::column_length_range()) ||
@@ -88,12 +89,13 @@ inline std::string check_library_values(const files::library_file& lib) {
                 !within(level.flow, l == 0 ? engine::first_flow_range() : engine::program_flow_range()))
                 return "a library is read with a reference gradient outside the gradient table's ranges";
         }
+    // A compound read holds only values a saved translation reads back (finite, within a million).
     for (const files::library_compound& c : lib.compounds) {
-        if (!(c.value >= 0 && c.value <= 20000))
-            return "a compound is read with a leading value beyond its bounds";
+        if (!within(c.value, engine::compound_value_range()))
+            return "a compound is read with a leading value outside its range";
         for (const double v : c.values)
-            if (!(v >= -30 && v <= 20000))
-                return "a compound is read with a value beyond its bounds";
+            if (!within(v, engine::compound_value_range()))
+                return "a compound is read with a value outside its range";
     }
     return {};
 }

@@ -34,9 +34,13 @@ constexpr double um_per_mm = 1000;
 constexpr double flow_to_mm3_s_divisor = 100;
 constexpr double flow_to_mm3_s_factor = 6;
 // Diffusion in the eluent, d (in diffusion units): base_diffusion at and below diffusion_law_from_K,
-// base_diffusion × (diffusion_per_K × T − diffusion_offset) × diffusion_scale above it.
+// base_diffusion × (diffusion_per_K × T − diffusion_offset) × diffusion_scale above it. The line falls
+// to nothing at 254 K (−19 °C), where an eluent still diffuses, and below it to no diffusion at all,
+// which gives no plate number: from diffusion_floor_K (−15 °C) down the diffusion keeps its value
+// there, a twelfth of its value at 25 °C.
 constexpr double base_diffusion = 9.5;
 constexpr double diffusion_law_from_K = 223;
+constexpr double diffusion_floor_K = 258;
 constexpr double diffusion_per_K = 0.012;
 constexpr double diffusion_offset = 3.05;
 constexpr double diffusion_scale = 2.8;
@@ -68,7 +72,8 @@ plate_height_terms packed_column_terms(double flow_mL_min, double u_mm, double p
     // Diffusion of the solute in the eluent, rising with temperature.
     double d = base_diffusion;
     if (t_K > diffusion_law_from_K)
-        d = base_diffusion * (diffusion_per_K * t_K - diffusion_offset) * diffusion_scale;
+        d = base_diffusion * (diffusion_per_K * std::max(t_K, diffusion_floor_K) - diffusion_offset) *
+            diffusion_scale;
     const double a = eddy_coefficient * dp * packing_factor;
     const double b = 2 * diffusion_unit_mm2_s * d / v;
     const double c = packing_factor * mass_transfer_scale * dp * dp * v / d / mass_transfer_divisor *

@@ -226,16 +226,17 @@ void read_additives(line_fields& f, int& count, int& runs, std::vector<additive_
     }
 }
 
-// A compound line: name, second text, leading value, then the values of every condition.
+// A compound line: name, second text, leading value, then the values of every condition, each within
+// the range a saved translation keeps a compound's values in (a ln k below 0, an early marker's, is one).
 library_compound read_compound(line_fields& f, int conditions, int per_condition) {
+    const value_range kept = compound_value_range();
     library_compound c;
     c.name = f.text();
     c.text = f.text();
-    c.value = f.number(0, 20000);
+    c.value = f.number(kept.low, kept.high);
     c.values.reserve(static_cast<std::size_t>(conditions * per_condition));
-    for (int i = 1; i <= conditions; ++i)
-        for (int j = 1; j <= per_condition; ++j)
-            c.values.push_back(j == 1 ? f.number(0, 20000) : f.number(-30, 20000));
+    for (int i = 1; i <= conditions * per_condition; ++i)
+        c.values.push_back(f.number(kept.low, kept.high));
     return c;
 }
 

@@ -80,8 +80,9 @@ struct library_compound {
 // when the eluent-A additive has several.
 int values_per_condition(int b_runs, int aa_runs);
 
-// A compound line holding a value beyond the bounds of its table: the line, the first such value and
-// its bounds.
+// A compound line holding a value outside the range a compound's values are kept in
+// (compound_value_range: one that is no finite number, or one a saved translation could not read back):
+// the line, the first such value and the range.
 struct value_note {
     int line = 0;
     double value = 0;
@@ -93,7 +94,7 @@ struct line_notes {
     std::vector<int> not_numbers;         // a number field is no number: the value read before it was taken
     std::vector<int> skipped;             // compound lines that end before their fields do: not loaded
     std::vector<int> beyond_limit;        // compound lines past the 300th compound: not loaded
-    std::vector<value_note> out_of_range; // compound lines with a value beyond its bounds: not loaded
+    std::vector<value_note> out_of_range; // compound lines with a value outside its range: not loaded
     std::vector<int> nul_bytes;           // compound lines holding a NUL byte (a damaged disk): not loaded
     bool empty() const {
         return not_numbers.empty() && skipped.empty() && beyond_limit.empty() && out_of_range.empty() &&
@@ -165,12 +166,12 @@ struct library_read {
 // Reads a whole library file (its lines counted from 0). A number field that is no number takes the
 // value of the number read before it, and the reading goes on; a number in exponent notation ("1e3")
 // is read as its value; a quoted text field loses its quotes; of the temperatures the first two are
-// read. Compound lines that end before their fields do, those holding a value beyond its bounds or a
-// NUL byte and those past the 300th compound are skipped; `notes` lists all such lines. The file is
-// refused, and `problem` says what and where, when its header cannot be read (a line shorter than its
-// counts, a count beyond the tables, a value outside the range of the field it fills:
-// kept_value_ranges.h, a line holding a NUL byte) or it has no "Library" or "end" line. The method
-// text and the reader's record are put back afterwards.
+// read. Compound lines that end before their fields do, those holding a value outside the range a
+// compound's values are kept in (kept_value_ranges.h) or a NUL byte, and those past the 300th compound
+// are skipped; `notes` lists all such lines. The file is refused, and `problem` says what and where,
+// when its header cannot be read (a line shorter than its counts, a count beyond the tables, a value
+// outside the range of the field it fills: kept_value_ranges.h, a line holding a NUL byte) or it has
+// no "Library" or "end" line. The method text and the reader's record are put back afterwards.
 library_read read_compound_library(const std::vector<std::string>& lines);
 
 // Reads the compounds of a merged library: lines up to "Library", one line skipped, compound lines

@@ -37,6 +37,12 @@ value_range detector_volume_range() {
     return {0, 5};
 }
 
+// The range a saved translation has always read a compound's ln k line within; a real compound lies
+// far inside it (ln k of -5 to 50, slopes of 0 to a few hundred).
+value_range compound_value_range() {
+    return {-1e6, 1e6};
+}
+
 value_range column_temperature_range() {
     double low = library_temp_low - 30;
     if (low < 0 && library_temp_low > 0)

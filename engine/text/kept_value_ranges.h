@@ -24,6 +24,11 @@ value_range extra_column_volume_range();
 // Detector volume of either method, mL.
 value_range detector_volume_range();
 
+// The values of a compound: its ln k at 0 %B and slope as a saved translation keeps them, and every
+// value of a library's compound line (the retention model's values at each condition and the leading
+// value). The model computes with any value in it.
+value_range compound_value_range();
+
 // Column temperature of the method to be translated, °C: from 30 below the library's lowest
 // temperature (not below 0 when the library's is above 0) to 40 above its highest (not above 100
 // when the library's is below 100); with no library, from −30 to 40.

@@ -239,10 +239,10 @@ void read_kept_values(reader_cursor& cursor) {
         at = end;
         pass("\">");
         pass("<ls>");
-        number(read.slope[k], -1e6, 1e6);
+        number(read.slope[k], compound_value_range().low, compound_value_range().high);
         pass("</ls>");
         pass("<lw>");
-        number(read.ln_k0[k], -1e6, 1e6);
+        number(read.ln_k0[k], compound_value_range().low, compound_value_range().high);
         pass("</lw>");
         pass("</pk>");
     }

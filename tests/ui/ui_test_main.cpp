@@ -1,6 +1,7 @@
 // Test driver of the window tests: one application object for every test, offscreen on a desktop of
-// 1920 x 1080 pixels (the platform's own screen is smaller than the main window's page; the tests of a
-// small screen give the window its area themselves). Each test starts with the statics of a new
+// 1920 x 1080 pixels with a laptop screen of 1366 x 768 to its right (the platform's own screen is
+// smaller than the main window's page; the tests of a small screen give the window its area
+// themselves, or take it onto the laptop's). Each test starts with the statics of a new
 // process, so that the tests pass in any order within one process too.
 #include "main/fresh_process_statics.h"
 

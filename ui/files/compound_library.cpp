@@ -6,9 +6,11 @@
 #include "toolkit/text_encoding.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,19 +93,24 @@ QString out_of_range_text(const engine::library_problem& p) {
     if (what.contains(QStringLiteral("%1")))
         what = what.arg(p.gradient);
     const QString unit = QString::fromUtf8(w.unit);
-    const QString range = QStringLiteral("from %1 to %2%3").arg(p.range.low).arg(p.range.high).arg(unit);
+    const QString range =
+        QStringLiteral("from %1 to %2%3").arg(value_as_read(p.range.low), value_as_read(p.range.high), unit);
     if (p.not_a_number)
         return QStringLiteral("line %1: %2 \"%3\" is not a number (%4)")
             .arg(p.line)
             .arg(what, QString::fromStdString(p.text), range);
     return QStringLiteral("line %1: %2 is %3%4, out of range (%5)")
         .arg(p.line)
-        .arg(what)
-        .arg(p.value)
-        .arg(unit, range);
+        .arg(what, value_as_read(p.value), unit, range);
 }
 
 } // namespace
+
+QString value_as_read(double x) {
+    const double size = std::fabs(x);
+    const bool plain = std::isfinite(x) && (size == 0 || (size >= 1e-5 && size < 1e15));
+    return QString::number(x, plain ? 'f' : 'g', QLocale::FloatingPointShortest);
+}
 
 QString library_problem_text(const engine::library_problem& p) {
     using engine::library_fault;

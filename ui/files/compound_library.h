@@ -69,6 +69,11 @@ struct library_head {
 };
 library_head read_library_head(const QString& name);
 
+// A number of a library file as the window says it: every digit it was read with ("2000.001", never
+// the "2000" of the limit it passes), in plain decimals from 0.00001 to below 10^15 and in exponent
+// form beyond ("1e+308").
+QString value_as_read(double x);
+
 // What is wrong with a library file, as the window says it ("line 4: the part count 5 is beyond the
 // 4 that can be held"); empty for a sound file.
 QString library_problem_text(const engine::library_problem& problem);

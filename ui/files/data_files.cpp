@@ -531,11 +531,22 @@ QByteArray bytes_of_lines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-QString write_lines(const QString& name, const std::vector<std::string>& lines) {
-    return write_bytes(name, bytes_of_lines(lines));
+QString write_lines(const QString& name, const std::vector<std::string>& lines, qint64 max_bytes) {
+    return write_line_bytes(name, bytes_of_lines(lines), max_bytes);
 }
 
-QString write_line_bytes(const QString& name, const QByteArray& bytes) {
+QString write_line_bytes(const QString& name, const QByteArray& bytes, qint64 max_bytes) {
+    if (bytes.size() > max_bytes) {
+        // Said as the reader says it: just past the limit both sizes round to the same MB.
+        QString size = size_words(bytes.size()), limit = size_words(max_bytes);
+        if (size == limit) {
+            size = QStringLiteral("%1 bytes").arg(bytes.size());
+            limit = QStringLiteral("%1 bytes").arg(max_bytes);
+        }
+        return QStringLiteral("it would then hold %1, more than the %2 that are read, and could no longer "
+                              "be opened")
+            .arg(size, limit);
+    }
     return write_bytes(name, bytes);
 }
 
@@ -549,11 +560,14 @@ QString write_new_file(const QString& name, const QByteArray& bytes) {
 
 folder_lock::folder_lock(const QString& name, int wait_ms) {
     const QByteArray folder = folder_of(write_target(name));
+    // Descriptor 0 is a descriptor like any other: with no standard input, open gives it out.
     fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0)
         return; // a folder that cannot be opened cannot be written either: the write says why
-    for (int waited = 0;; waited += 10) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+    disk_calls& disk = calls();
+    constexpr int step_ms = 10;
+    for (int waited = 0;; waited += step_ms) {
+        if (disk.lock(fd_, LOCK_EX | LOCK_NB) == 0)
             return;
         if (errno != EWOULDBLOCK && errno != EINTR)
             return; // a file system without locks: nothing to wait for
@@ -561,7 +575,7 @@ folder_lock::folder_lock(const QString& name, int wait_ms) {
             busy_ = true;
             return;
         }
-        ::usleep(10000);
+        disk.pause(step_ms);
     }
 }
 
@@ -591,8 +605,11 @@ QString remove_file(const QString& name) {
 
 disk_calls system_disk_calls() {
     return {[](int fd, const char* data, std::size_t size) -> long { return ::write(fd, data, size); },
-            [](int fd) { return ::fsync(fd); }, [](int fd) { return ::close(fd); },
-            [](const char* from, const char* to) { return ::rename(from, to); }};
+            [](int fd) { return ::fsync(fd); },
+            [](int fd) { return ::close(fd); },
+            [](const char* from, const char* to) { return ::rename(from, to); },
+            [](int fd, int operation) { return ::flock(fd, operation); },
+            [](int ms) { ::usleep(static_cast<useconds_t>(ms) * 1000); }};
 }
 
 disk_calls set_disk_calls(disk_calls replacement) {

@@ -78,13 +78,14 @@ void append_line(QByteArray& bytes, std::string_view line);
 // the system lets this user give it, its group; any failure leaves the old file as it was. A file
 // reached through a link is written where the link points, and the link stays. A file or data folder
 // without write permission is not written, whoever runs the program, nor is anything put in place of
-// a link that leads to no file, a named pipe, a device or a folder. Returns an empty text on success,
-// otherwise why not, in words for the user ("the disk is full").
-QString write_lines(const QString& name, const std::vector<std::string>& lines);
+// a link that leads to no file, a named pipe, a device or a folder. Content of more than `max_bytes`,
+// the most its reader takes, is not written either: the file would no longer be read. Returns an empty
+// text on success, otherwise why not, in words for the user ("the disk is full").
+QString write_lines(const QString& name, const std::vector<std::string>& lines, qint64 max_bytes);
 
-// Writes lines already made into bytes by append_line, as write_lines writes its lines: for a list
-// too large to be held a second time as lines.
-QString write_line_bytes(const QString& name, const QByteArray& bytes);
+// Writes lines already made into bytes by append_line, as write_lines writes its lines, up to
+// `max_bytes`: for a list too large to be held a second time as lines.
+QString write_line_bytes(const QString& name, const QByteArray& bytes, qint64 max_bytes);
 
 // Deletes what saves of the file left behind when they were stopped between writing their temporary
 // file and putting it in place: the file's name followed by ".unfinished-save-" and six letters or
@@ -100,7 +101,8 @@ QString write_new_file(const QString& name, const QByteArray& bytes);
 // Held while a window reads and rewrites a file of the data folder, so that two windows (or two
 // programs) on one folder change it one after the other. It locks the folder the file lies in, makes
 // no file of its own, and is let go however the program ends. Another holder is waited for up to
-// `wait_ms`; `busy` tells that it did not let go in that time.
+// `wait_ms` (0: not at all); `busy` tells that it did not let go in that time. Reading alone needs no
+// lock: a save replaces a file whole, in one rename.
 class folder_lock {
 public:
     folder_lock(const QString& name, int wait_ms);
@@ -119,12 +121,15 @@ private:
 QString remove_file(const QString& name);
 
 // The system calls a save goes through. Tests replace them to make the disk fail (a full disk, an
-// input/output error); each returns as its system call does, with errno set on failure.
+// input/output error) or another window hold the folder's lock; each returns as its system call does,
+// with errno set on failure.
 struct disk_calls {
     std::function<long(int fd, const char* data, std::size_t size)> write;
     std::function<int(int fd)> sync;
     std::function<int(int fd)> close;
     std::function<int(const char* from, const char* to)> rename;
+    std::function<int(int fd, int operation)> lock; // flock
+    std::function<void(int ms)> pause;              // between two tries of a held lock
 };
 disk_calls system_disk_calls();
 // Puts the calls in place and returns those that were.

@@ -93,9 +93,11 @@ void TForm1::psavedefaultClick(QObject*) {
     column_slot = slot; // the writer leaves slot 54 current; the window goes on with its own slot
     scan_text_copy = scan_text;
     const QString name = QString::fromLatin1(files::default_method_file);
-    const QString why = files::write_lines(
-        name, files::default_method_lines(original_caption[translated_slot],
-                                          translation_caption[translated_slot], scan_text_copy));
+    const QString why =
+        files::write_lines(name,
+                           files::default_method_lines(original_caption[translated_slot],
+                                                       translation_caption[translated_slot], scan_text_copy),
+                           files::largest_default_method);
     enableInputPanels(*ui_, true);
     ui_->ppdefault->setVisible(false);
     if (!why.isEmpty())

@@ -82,10 +82,9 @@ QString notes_text(const line_notes& notes) {
         parts << one(lines, " was skipped: it holds a value out of range",
                      " were skipped: they hold values out of range") +
                      QStringLiteral(" (%1 on line %2 lies outside %3 to %4)")
-                         .arg(first.value)
+                         .arg(value_as_read(first.value))
                          .arg(first.line)
-                         .arg(first.range.low)
-                         .arg(first.range.high);
+                         .arg(value_as_read(first.range.low), value_as_read(first.range.high));
     }
     if (!notes.nul_bytes.empty())
         parts << one(notes.nul_bytes, " was skipped: it holds a NUL byte, which no text holds",
@@ -216,10 +215,45 @@ bool select_last(toolkit::ComboBox& box, const std::string& text) {
     return false;
 }
 
+std::vector<std::string> items_of(const toolkit::ComboBox& box) {
+    std::vector<std::string> items;
+    for (int i = 0; i < box.count(); ++i)
+        items.push_back(utf8(box.itemText(i)));
+    return items;
+}
+
+// The lists now name the library in use.
+void keep_lists_in_use(const Ui::TForm1& f) {
+    library_lists& in_use = lists_in_use;
+    in_use.phase_chosen = f.cphase3->itemIndex() >= 0;
+    in_use.phase = in_use.phase_chosen ? utf8(f.cphase3->currentText()) : std::string();
+    in_use.libraries = items_of(*f.cdesign);
+    in_use.library_item = f.cdesign->itemIndex();
+    in_use.file_names = library_file_names;
+    in_use.compounds_shown = !f.namegrid->isHidden();
+}
+
+// A library was refused: the lists name the library in use again.
+void put_back_lists_in_use(Ui::TForm1& f) {
+    const library_lists& in_use = lists_in_use;
+    const bool guard = library_select_guard;
+    library_select_guard = true;
+    if (!in_use.phase_chosen || !select_last(*f.cphase3, in_use.phase))
+        f.cphase3->setItemIndex(-1);
+    f.cdesign->clear();
+    for (const std::string& text : in_use.libraries)
+        f.cdesign->addItem(qtext(text));
+    f.cdesign->setItemIndex(in_use.library_item);
+    library_select_guard = guard;
+    library_file_names = in_use.file_names;
+    f.namegrid->setVisible(in_use.compounds_shown);
+}
+
 } // namespace
 
 void wireLibraries(TForm1& w) {
     Ui::TForm1& f = *w.form();
+    keep_lists_in_use(f); // the lists of the window's design: no library yet
     f.cdesign->onChange = [&w, &f] { w.cdesignChange(f.cdesign); };
     f.prefreshlib->onClick = [&w, &f] { w.prefreshlibClick(f.prefreshlib); };
     f.prefreshlib->onMouseEnter = [&f] { f.prefreshlib->setColor(palette::bar_button_hover_face); };
@@ -346,8 +380,7 @@ void TForm1::get_lclibraries(QObject* sender) {
     library_select_guard = true;
     f.cdesign->setItemIndex(0);
     library_select_guard = false;
-    if (!none)
-        cdesignChange(sender);
+    cdesignChange(sender); // with no library of the phase, none is in use
 }
 
 void TForm1::cdesignChange(QObject* sender) {
@@ -358,11 +391,14 @@ void TForm1::cdesignChange(QObject* sender) {
     if (item < 0 || item >= static_cast<int>(library_file_names.size()))
         return;
     const std::string file = trimmed_line(library_file_names[static_cast<std::size_t>(item)]);
-    if (file == no_libraries_found)
+    if (file == no_libraries_found) {
+        keep_lists_in_use(f); // the phase has no library: none is in use
         return;
+    }
     library_refused = true;
     const library_text text = read_library(qtext(file));
     if (text.state != read_result::read) {
+        put_back_lists_in_use(f);
         toolkit::showMessage(
             QStringLiteral("The compound library \"%1\" could not be read%2. The library in "
                            "use stays.")
@@ -372,6 +408,7 @@ void TForm1::cdesignChange(QObject* sender) {
     }
     const library_file lib = parse_library(text.lines);
     if (!lib.problem.isEmpty()) {
+        put_back_lists_in_use(f);
         toolkit::showMessage(
             QStringLiteral("The compound library \"%1\" is damaged (%2). It has not been loaded; "
                            "the library in use stays.")
@@ -381,6 +418,7 @@ void TForm1::cdesignChange(QObject* sender) {
     }
 
     library_refused = false;
+    keep_lists_in_use(f);
     common_stuff& cs = *engine_state;
     const int s = column_slot;
     refine_ph[s] = false;
@@ -514,6 +552,7 @@ void TForm1::prefreshlibClick(QObject* sender) {
     if (!results_ready)
         return;
     library_refresh_active = true;
+    const auto phase_before = cs.phase[column_slot];
     if (!select_last(*f.cphase3, remembered_phase) && f.cphase3->count() > 0)
         f.cphase3->setItemIndex(0);
     if (f.cphase3->itemIndex() >= 0)
@@ -540,6 +579,7 @@ void TForm1::prefreshlibClick(QObject* sender) {
     // A library that could not be read or was refused has been reported; the method, its library
     // data and its results stay as they were.
     if (library_refused) {
+        cs.phase[column_slot] = phase_before;
         cs.lcr[original_slot] = leading_before;
         if (undo_kept) {
             undo_history[s] = undo_before;

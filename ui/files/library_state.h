@@ -23,4 +23,18 @@ inline bool library_refused;
 inline std::string remembered_phase;
 inline std::string remembered_library;
 
+// The phase and library lists as they stood when the library in use was chosen, or found missing: the
+// phase chosen (none before the first choice), the library items and the one chosen, the file behind
+// each and whether the compound list was shown. A refused library puts them back, so that the lists, and
+// the next save, name the library whose compounds the page holds; the phases listed stay as last read.
+struct library_lists {
+    bool phase_chosen = false;
+    std::string phase;
+    std::vector<std::string> libraries;
+    int library_item = -1;
+    std::vector<std::string> file_names;
+    bool compounds_shown = true;
+};
+inline library_lists lists_in_use;
+
 } // namespace files

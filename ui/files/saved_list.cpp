@@ -94,6 +94,29 @@ int placeOf(const std::vector<saved_entry>& entries, const std::vector<saved_ent
     return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
 }
 
+namespace {
+
+// Entry i of the list the page showed is no longer in `entries`, the list as the file holds it now:
+// another window changed it when an entry of its title is there, else it deleted it.
+bool changedElsewhere(const std::vector<saved_entry>& entries, const std::vector<saved_entry>& shown, int i) {
+    const std::string title = trimmed_line(shown[static_cast<std::size_t>(i - 1)].title);
+    return std::any_of(entries.begin(), entries.end(),
+                       [&title](const saved_entry& e) { return trimmed_line(e.title) == title; });
+}
+
+QString changedMessage(const std::vector<saved_entry>& shown, int i, const QString& outcome) {
+    return QStringLiteral("\"%1\" has been changed in another window since this list was shown, so %2; the "
+                          "list now shows it as it is.")
+        .arg(qtext(shown[static_cast<std::size_t>(i - 1)].title), outcome);
+}
+
+QString deletedMessage(const std::vector<saved_entry>& shown, int i, const QString& outcome) {
+    return QStringLiteral("\"%1\" had been deleted in another window%2.")
+        .arg(qtext(shown[static_cast<std::size_t>(i - 1)].title), outcome);
+}
+
+} // namespace
+
 void showListOnDisk(TForm1& w, const saved_change& change, const std::vector<saved_entry>& shown) {
     if (!change.listed)
         return;
@@ -388,21 +411,30 @@ void TForm1::save_all() {
     const QDate today = QDate::currentDate();
 
     // An overwrite replaces the entry chosen in the title editor, wherever it stands in the list the
-    // file holds now; when that entry is gone meanwhile, the method is saved as a new entry rather
-    // than over another one.
+    // file holds now. When another window deleted that entry meanwhile, the method is saved as a new
+    // entry rather than over another one; when another window changed it, nothing is saved over its
+    // work. Either is said.
     const std::vector<files::saved_entry> shown = files::saved_entries();
     const int chosen = saved_overwrite ? loaded_solution_index : 0;
     int current = 0;
+    QString outcome;
     const files::saved_change change =
         files::change_saved_solutions([&](std::vector<files::saved_entry>& entries) -> QString {
-            if (static_cast<int>(entries.size()) >= max_saved_solutions)
-                return QStringLiteral("Maximum of 1000 saved files");
             current = files::placeOf(entries, shown, chosen);
+            if (current == 0 && chosen != 0) {
+                if (files::changedElsewhere(entries, shown, chosen))
+                    return files::changedMessage(shown, chosen,
+                                                 QStringLiteral("nothing has been saved over it"));
+                outcome = files::deletedMessage(
+                    shown, chosen,
+                    QStringLiteral(", so this method is saved as a new translation of that name"));
+            }
             const bool overwrite = current != 0;
+            // An overwrite adds no entry: a full list takes it.
+            if (!overwrite && static_cast<int>(entries.size()) >= max_saved_solutions)
+                return QStringLiteral("Maximum of 1000 saved files");
             if (!overwrite) {
                 entries.insert(entries.begin(), files::saved_entry{});
-                for (std::size_t k = 1; k < entries.size(); ++k)
-                    entries[k].note.clear();
                 current = 1;
             }
             files::saved_entry& e = entries[static_cast<std::size_t>(current - 1)];
@@ -415,11 +447,11 @@ void TForm1::save_all() {
             e.text = scan_text_copy;
             if (e.title.empty())
                 e.title = "Untitled";
-            e.note.clear();
+            // The note and the third caption are no part of the method: an overwrite keeps them as
+            // read, a new entry has them empty.
             e.library = compounds_library.empty() ? files::utf8(f.cdesign->currentText()) : compounds_library;
             e.caption_1 = trimmed_line(original_caption[translated_slot]);
             e.caption_2 = trimmed_line(translation_caption[translated_slot]);
-            e.caption_3.clear();
             return {};
         });
     if (!change.written) {
@@ -436,6 +468,8 @@ void TForm1::save_all() {
     reset_save_screen(this);
     if (!change.message.isEmpty())
         toolkit::showMessage(change.message, this); // a damaged list set aside on the way
+    if (!outcome.isEmpty())
+        toolkit::showMessage(outcome, this);
     saved_title = files::utf8(f.ltitle->caption());
     f.lsavename->setCaption(f.ltitle->caption());
     f.psave->setVisible(false);
@@ -450,13 +484,17 @@ void TForm1::delete_solution() {
     if (i < 1 || i > saved_count)
         return;
     // The entry the row showed goes from the list as the file holds it now; when another window
-    // deleted it meanwhile, nothing more goes.
+    // deleted or changed it meanwhile, nothing goes, and that is said.
     const std::vector<files::saved_entry> shown = files::saved_entries();
     const files::saved_change change =
         files::change_saved_solutions([&](std::vector<files::saved_entry>& entries) -> QString {
-            if (const int at = files::placeOf(entries, shown, i); at != 0)
+            if (const int at = files::placeOf(entries, shown, i); at != 0) {
                 entries.erase(entries.begin() + (at - 1));
-            return {};
+                return {};
+            }
+            if (files::changedElsewhere(entries, shown, i))
+                return files::changedMessage(shown, i, QStringLiteral("it has not been deleted"));
+            return files::deletedMessage(shown, i, {});
         });
     files::showListOnDisk(*this, change, shown);
     if (!change.message.isEmpty())
@@ -464,9 +502,9 @@ void TForm1::delete_solution() {
 }
 
 void TForm1::pdeleteyesClick(QObject*) {
+    ui_->pmySurmdelete->setVisible(false); // answered: gone before any message about the delete
     delete_solution();
     saved_title.clear();
-    ui_->pmySurmdelete->setVisible(false);
 }
 
 void TForm1::pdeletenoClick(QObject*) {

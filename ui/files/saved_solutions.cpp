@@ -39,6 +39,11 @@ const std::string& field_of(const saved_entry& e, int j) {
 
 saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::string>* taken);
 
+// "1 saved translation", "2 saved translations".
+QString saved_translations(long long n) {
+    return n == 1 ? QStringLiteral("1 saved translation") : QStringLiteral("%1 saved translations").arg(n);
+}
+
 QString saved_file_name() {
     return QString::fromLatin1(saved_solutions_file);
 }
@@ -132,7 +137,7 @@ list_read read_list(bool may_repair) {
         return out;
     }
     // The original is safe in its copy: the list now holds what could be read.
-    const QString rewrite = write_line_bytes(name, saved_list_bytes(out.entries));
+    const QString rewrite = write_line_bytes(name, saved_list_bytes(out.entries), largest_saved_list);
     if (out.entries.size() == 1)
         out.message += QStringLiteral(" The one translation that could be read from it is listed, and the "
                                       "list goes on with it.");
@@ -150,14 +155,14 @@ list_read read_list(bool may_repair) {
 QString put_list(const QString& name, const std::vector<saved_entry>& entries) {
     if (entries.empty() && !QFileInfo(name).isSymLink())
         return remove_file(name);
-    return write_line_bytes(name, saved_list_bytes(entries));
+    return write_line_bytes(name, saved_list_bytes(entries), largest_saved_list);
 }
 
 QString busy_message() {
+    static_assert(list_lock_wait_ms == 1000, "the message says how long the window waited");
     return QStringLiteral("Another window of the program kept the saved translations in the data folder "
-                          "\"%1\" busy for %2 seconds. Nothing has been changed; please try again.")
-        .arg(data_folder())
-        .arg(list_lock_wait_ms / 1000);
+                          "\"%1\" busy for a second. Nothing has been changed; please try again.")
+        .arg(data_folder());
 }
 
 } // namespace
@@ -244,16 +249,17 @@ saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::
         --used;
     const int complete = static_cast<int>((used - 1) / 8);
     if (complete < count) {
-        out.problem = QStringLiteral("it announces %1 saved translations but holds only %2 complete ones")
-                          .arg(count)
-                          .arg(complete);
+        out.problem = QStringLiteral("it announces %1 but holds only %2 complete %3")
+                          .arg(saved_translations(count))
+                          .arg(complete)
+                          .arg(complete == 1 ? QStringLiteral("one") : QStringLiteral("ones"));
         return out;
     }
     if (used > 1 + 8 * static_cast<std::size_t>(count)) {
-        out.problem = QStringLiteral("its count line announces %1 saved translations of eight lines each, "
-                                     "but %2 lines follow it")
-                          .arg(count)
-                          .arg(used - 1);
+        out.problem =
+            QStringLiteral("its count line announces %1 of eight lines each, but %2 lines follow it")
+                .arg(saved_translations(count))
+                .arg(used - 1);
         return out;
     }
     out.entries.resize(static_cast<std::size_t>(count));
@@ -341,8 +347,15 @@ saved_text read_saved_text(const QByteArray& bytes) {
 }
 
 read_outcome read_saved_solutions() {
-    const folder_lock lock(saved_file_name(), list_lock_wait_ms);
-    list_read list = read_list(!lock.busy());
+    // A save replaces the file whole in one rename, so the list is read as it stands, without the lock.
+    list_read list = read_list(false);
+    if (list.state == file_state::damaged) {
+        // Setting a damaged list aside writes: only under the lock, taken if it is free at once, and
+        // from the list as it is then (another window may have mended it meanwhile).
+        const folder_lock lock(saved_file_name(), 0);
+        if (!lock.busy())
+            list = read_list(true);
+    }
     if (list.state == file_state::read || list.state == file_state::damaged)
         set_saved_entries(list.entries);
     return {list.state, list.message};

@@ -16,7 +16,7 @@ namespace files {
 // One saved translation, its fields in file order.
 struct saved_entry {
     std::string title;
-    std::string note; // always saved empty
+    std::string note; // written back as read; a new entry's is empty
     std::string library;
     std::string date;
     std::string caption_1; // column of the method to be translated
@@ -65,12 +65,14 @@ struct saved_text {
 saved_text read_saved_text(const QByteArray& bytes);
 
 // The largest files read: a list of 1000 translations of 300 named compounds each holds some 40 MB,
-// a default method some 40 kB. A larger file is not read and never written over.
+// a default method some 40 kB. A larger file is not read and never written over, and no save makes
+// one larger.
 inline constexpr qint64 largest_saved_list = 64 * 1024 * 1024;
 inline constexpr qint64 largest_default_method = 1024 * 1024;
 
-// How long a window waits for another one that is changing the list (ms).
-inline constexpr int list_lock_wait_ms = 10000;
+// How long a save or delete waits for another window that is changing the list (ms); the start never
+// waits.
+inline constexpr int list_lock_wait_ms = 1000;
 
 // A file that is there but could not be opened or read is `unreadable`: it is never written over.
 enum class file_state { absent, read, damaged, unreadable };
@@ -80,19 +82,22 @@ struct read_outcome {
 };
 
 // Fills the store from "Tamrel_mt.ldr" when the file is present (more than 10 bytes), after deleting
-// the temporary files of stopped saves beside it (see remove_save_leftovers). A damaged list (see
-// read_saved_text) is first copied, untouched, to a free name ("Tamrel_mt.ldr.damaged",
-// "...damaged-2"; a copy already there is never replaced), then rewritten with the entries that read
-// cleanly, which the store takes; the message names the copy. A list of which no entry could be read
-// stays as it is until a save replaces it: it is never deleted, nor the link that leads to it. A file
-// that cannot be read (a link that leads to no file, a named pipe, a device), or is larger than the
-// largest list, leaves the store as it was and is not written over.
+// the temporary files of stopped saves beside it (see remove_save_leftovers). The list is read without
+// the data folder's lock and never waits for it. A damaged list (see read_saved_text) is first copied,
+// untouched, to a free name ("Tamrel_mt.ldr.damaged", "...damaged-2"; a copy already there is never
+// replaced), then rewritten with the entries that read cleanly, which the store takes; the message
+// names the copy. While another window holds the lock, a damaged list is only listed. A list of which
+// no entry could be read stays as it is until a save replaces it: it is never deleted, nor the link
+// that leads to it. A file that cannot be read (a link that leads to no file, a named pipe, a device),
+// or is larger than the largest list, leaves the store as it was and is not written over.
 read_outcome read_saved_solutions();
 
 // One change to the list as "Tamrel_mt.ldr" holds it at this moment, made while the data folder's
-// lock is held, so that a save or delete of another window in between is never lost. `edit` gets the
-// list as read (a damaged file set aside first, see read_saved_solutions) and changes it, or returns
-// why not (then nothing is written). The file is rewritten, or deleted when no entry is left.
+// lock is held, so that a save or delete of another window in between is never lost. Another window
+// that holds the lock is waited for up to list_lock_wait_ms; then nothing is changed and the message
+// says so. `edit` gets the list as read (a damaged file set aside first, see read_saved_solutions) and
+// changes it, or returns why not (then nothing is written). The file is rewritten, or deleted when no
+// entry is left; a list that would grow past the largest list read is not written.
 using saved_edit = std::function<QString(std::vector<saved_entry>& entries)>;
 struct saved_change {
     bool written = false; // the file holds the change

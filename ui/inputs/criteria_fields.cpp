@@ -50,7 +50,7 @@ template <engine::per_slot<double>* Table> void store(int s, double x) {
     (*Table)[slotOf(s)] = x;
 }
 FieldRow designRange(const char* edit, Range (*range)(int), void (*write)(int, double), Recompute then) {
-    return {edit, current_slot, range, Store::EveryExit, write, then, false, nullptr, rangeChanged};
+    return {edit, current_slot, range, Store::EveryExit, write, then, nullptr, rangeChanged};
 }
 FieldRow tolerance(const char* edit, Range (*range)(int), void (*write)(int, double)) {
     return {edit, current_slot, range, Store::EveryExit, write, Recompute::Translation};

@@ -46,7 +46,9 @@ bool isEditingShortcut(int key) {
 }
 
 void filterKey(KeyFilter filter, QWidget* sender, int& key) {
-    if (filter == KeyFilter::DropAll) {
+    // A list chooses by the mouse and takes no typing; Tab leaves it for the next field as it leaves
+    // every field of the page, never keeping the caret in the list.
+    if (filter == KeyFilter::DropAll && key != 9) {
         key = 0;
         return;
     }

@@ -64,7 +64,7 @@ enum class KeyFilter {
     Unsigned,    // digits, '.', '+', Backspace: lengths, volumes, times, %B
     Signed,      // also '-': temperatures and pressures
     SignedBlank, // also '-' and blank: oven holds and the level flows
-    DropAll,     // every key, Enter, Tab and shortcuts too: the lists choose, typing does nothing
+    DropAll,     // every key, Enter and shortcuts too: the lists choose, typing does nothing; Tab moves on
 };
 void filterKey(KeyFilter filter, QWidget* sender, int& key);
 

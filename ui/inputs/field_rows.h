@@ -32,9 +32,6 @@ struct FieldRow {
     Store when;                             // store on every valid exit or only on a change
     void (*store)(int index, double value); // writes the value into the state
     Recompute recompute;                    // runs when the text changed
-    // Marks the fields the window once recalculated on every exit; like every field they recalculate
-    // only for a changed text, so that a field passed through changes nothing on the page.
-    bool recompute_every_exit = false;
     // A rule beyond the range that refuses an in-range value, with "ERR" (three equal %B levels).
     bool (*refuses)(int index, double value) = nullptr;
     // Runs on a changed text, after the store and before the recompute (corrections of later levels).

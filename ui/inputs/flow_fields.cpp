@@ -67,36 +67,34 @@ int pressureUnitOf(int slot) {
     return slot == engine::flow_calculator_slot ? cs().pres_select_fc : cs().pres_select_mt;
 }
 
-const FieldRow Dead1{
-    "Dead1", engine::original_slot, quantityRange, every, storeHoldUpInTimeUnit, R::Translation, false,
-    nullptr, select<hold_up_time>};
-const FieldRow Dead2{
-    "Dead2", engine::second_column_slot, quantityRange, every, storeHoldUpInTimeUnit, R::Translation, false,
-    nullptr, select<hold_up_time>};
-const FieldRow dead3{
-    "dead3", engine::third_column_slot, quantityRange, every, storeHoldUp, R::Translation, false,
-    nullptr, select<hold_up_time>};
+const FieldRow Dead1{"Dead1", engine::original_slot, quantityRange,
+                     every,   storeHoldUpInTimeUnit, R::Translation,
+                     nullptr, select<hold_up_time>};
+const FieldRow Dead2{"Dead2", engine::second_column_slot, quantityRange,
+                     every,   storeHoldUpInTimeUnit,      R::Translation,
+                     nullptr, select<hold_up_time>};
+const FieldRow dead3{"dead3", engine::third_column_slot, quantityRange, every, storeHoldUp, R::Translation,
+                     nullptr, select<hold_up_time>};
 const FieldRow Dead5{
-    "Dead5", engine::flow_calculator_slot, quantityRange, every, storeHoldUp, R::FlowCalculator, false,
+    "Dead5", engine::flow_calculator_slot, quantityRange, every, storeHoldUp, R::FlowCalculator,
     nullptr, select<hold_up_time>};
 
 // Column 1's flow and velocity fields mark the quantity for the solve without changing what the
 // calculation holds.
-const FieldRow Flow1{
-    "Flow1", engine::original_slot, quantityRange, every, storeFlow, R::Translation, false, nullptr, [](int) {
-        engine::controlled_quantity[engine::original_slot] = flow;
-    }};
+const FieldRow Flow1{"Flow1",       engine::original_slot,
+                     quantityRange, every,
+                     storeFlow,     R::Translation,
+                     nullptr,       [](int) {
+        engine::controlled_quantity[engine::original_slot] = flow; }};
 const FieldRow FLow2{
-    "FLow2",     engine::second_column_slot, quantityRange, every, storeFlow, R::Translation, false, nullptr,
+    "FLow2",     engine::second_column_slot, quantityRange, every, storeFlow, R::Translation, nullptr,
     select<flow>};
 const FieldRow flow3{
-    "flow3",     engine::third_column_slot, quantityRange, every, storeFlow, R::Translation, false, nullptr,
+    "flow3",     engine::third_column_slot, quantityRange, every, storeFlow, R::Translation, nullptr,
     select<flow>};
-const FieldRow Flow5{"Flow5",       engine::flow_calculator_slot,
-                     quantityRange, every,
-                     storeFlow,     R::FlowCalculator,
-                     false,         nullptr,
-                     select<flow>};
+const FieldRow Flow5{
+    "Flow5",     engine::flow_calculator_slot, quantityRange, every, storeFlow, R::FlowCalculator, nullptr,
+    select<flow>};
 
 const FieldRow Linear1{"Linear1",
                        engine::original_slot,
@@ -110,13 +108,13 @@ const FieldRow Linear1{"Linear1",
                        },
                        R::Translation};
 const FieldRow Linear2{
-    "Linear2", engine::second_column_slot, quantityRange, every, storeVelocity, R::Translation, false,
+    "Linear2", engine::second_column_slot, quantityRange, every, storeVelocity, R::Translation,
     nullptr,   select<linear_velocity>};
 const FieldRow linear3{
-    "linear3", engine::third_column_slot, quantityRange, every, storeVelocity, R::Translation, false,
+    "linear3", engine::third_column_slot, quantityRange, every, storeVelocity, R::Translation,
     nullptr,   select<linear_velocity>};
 const FieldRow Linear5{
-    "Linear5", engine::flow_calculator_slot, quantityRange, every, storeVelocity, R::FlowCalculator, false,
+    "Linear5", engine::flow_calculator_slot, quantityRange, every, storeVelocity, R::FlowCalculator,
     nullptr,   select<linear_velocity>};
 
 // Two columns in series (outside GCxGC) take the pair's inlet pressure from column 2's field.
@@ -131,7 +129,6 @@ const FieldRow Inlet2{"Inlet2",
                               storeGaugeInlet(slot, v);
                       },
                       R::Translation,
-                      false,
                       nullptr,
                       select<inlet_pressure>};
 const FieldRow inlet3{"inlet3",
@@ -143,11 +140,10 @@ const FieldRow inlet3{"inlet3",
                           cs().VACGCIP[slot] = cs().gauge_pi[slot] + cs().atm_pres[slot];
                       },
                       R::Translation,
-                      false,
                       nullptr,
                       select<inlet_pressure>};
 const FieldRow Inlet5{
-    "Inlet5", engine::flow_calculator_slot, inletRange<10>, every, storeGaugeInlet, R::FlowCalculator, false,
+    "Inlet5", engine::flow_calculator_slot, inletRange<10>, every, storeGaugeInlet, R::FlowCalculator,
     nullptr,  select<inlet_pressure>};
 
 const FieldRow tempset5{"tempset5",

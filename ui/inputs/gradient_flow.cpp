@@ -40,13 +40,13 @@ const std::array<FieldRow, 6> left_flows{{
 // Only a changed translated flow is the chromatographer's own: the flow passed through stays the
 // translation's, and the goal stays.
 constexpr Store change = Store::OnChange;
-const FieldRow einitialflow2{"einitialflow2", 1,   engine::continued_flow_range, change, storeRightFlow,
-                             R::KeepFlow,     true};
+const FieldRow einitialflow2{"einitialflow2", 1,          engine::continued_flow_range, change,
+                             storeRightFlow,  R::KeepFlow};
 const std::array<FieldRow, 6> right_flows{{
-    {"ehold21", 1, engine::continued_flow_range, change, storeRightFlow, R::KeepFlow, true},
-    {"ehold22", 2, engine::continued_flow_range, change, storeRightFlow, R::Translation, true},
-    {"ehold23", 3, engine::continued_flow_range, change, storeRightFlow, R::Translation, true},
-    {"ehold24", 4, engine::continued_flow_range, change, storeRightFlow, R::Translation, true},
+    {"ehold21", 1, engine::continued_flow_range, change, storeRightFlow, R::KeepFlow},
+    {"ehold22", 2, engine::continued_flow_range, change, storeRightFlow, R::Translation},
+    {"ehold23", 3, engine::continued_flow_range, change, storeRightFlow, R::Translation},
+    {"ehold24", 4, engine::continued_flow_range, change, storeRightFlow, R::Translation},
     {"ehold25", 5, engine::continued_flow_range, every, storeRightFlow, R::None},
     {"ehold26", 6, engine::continued_flow_range, every, storeRightFlow, R::None},
 }};

@@ -34,7 +34,7 @@ bool pressureProgram() {
 }
 
 const std::array<FieldRow, 8> left_times{{
-    {"pramp10", 1, engine::program_time_range, every, engine::store_program_time, R::Translation, true},
+    {"pramp10", 1, engine::program_time_range, every, engine::store_program_time, R::Translation},
     {"pramp11", 2, engine::program_time_range, change, engine::store_program_time, R::Translation},
     {"pramp12", 3, engine::program_time_range, change, engine::store_program_time, R::Translation},
     {"pramp13", 4, engine::program_time_range, change, engine::store_program_time, R::Translation},
@@ -45,19 +45,19 @@ const std::array<FieldRow, 8> left_times{{
 }};
 
 const std::array<FieldRow, 8> left_percent_b{{
-    {"pres11", 1, engine::program_b_range, every, engine::store_program_b, R::Translation, false, nullptr,
+    {"pres11", 1, engine::program_b_range, every, engine::store_program_b, R::Translation, nullptr,
      raiseLevelsToStart},
     {"pres12", 2, engine::program_b_range, every, engine::store_program_b, R::Translation},
     {"pres13", 3, engine::program_b_range, every, engine::store_program_b, R::Translation},
-    {"pres14", 4, engine::program_b_range, every, engine::store_program_b, R::Translation, false,
+    {"pres14", 4, engine::program_b_range, every, engine::store_program_b, R::Translation,
      engine::refuses_flat_level},
-    {"pres15", 5, engine::program_b_range, every, engine::store_program_b, R::Translation, false,
+    {"pres15", 5, engine::program_b_range, every, engine::store_program_b, R::Translation,
      engine::refuses_flat_level},
-    {"pres16", 6, engine::program_b_range, every, engine::store_program_b, R::Translation, false,
+    {"pres16", 6, engine::program_b_range, every, engine::store_program_b, R::Translation,
      engine::refuses_flat_level},
-    {"pres17", 7, engine::program_b_range, every, engine::store_program_b, R::Translation, false,
+    {"pres17", 7, engine::program_b_range, every, engine::store_program_b, R::Translation,
      engine::refuses_flat_level},
-    {"pres18", 8, engine::program_b_range, every, engine::store_program_b, R::Translation, false,
+    {"pres18", 8, engine::program_b_range, every, engine::store_program_b, R::Translation,
      engine::refuses_flat_level},
 }};
 
@@ -72,9 +72,9 @@ const std::array<FieldRow, 6> right_times{{
 
 const std::array<FieldRow, 6> right_percent_b{{
     // Only a changed start marks the translated program as edited.
-    {"pres21", 1, engine::continued_b_range, change, engine::store_continued_b, R::Translation, true},
-    {"pres22", 2, engine::continued_b_range, change, engine::store_continued_b, R::Translation, true},
-    {"pres23", 3, engine::continued_b_range, change, engine::store_continued_b, R::Translation, true},
+    {"pres21", 1, engine::continued_b_range, change, engine::store_continued_b, R::Translation},
+    {"pres22", 2, engine::continued_b_range, change, engine::store_continued_b, R::Translation},
+    {"pres23", 3, engine::continued_b_range, change, engine::store_continued_b, R::Translation},
     {"pres24", 4, engine::continued_b_range, every, engine::store_continued_b, R::Translation},
     {"pres25", 5, engine::continued_b_range, every, engine::store_continued_b, R::Translation},
     {"pres26", 6, engine::continued_b_range, every, engine::store_continued_b, R::Translation},

@@ -154,7 +154,6 @@ const FieldRow eextracolumnvolumea{"eextracolumnvolumea",
                                    every,
                                    [](int s, double v) { engine::extra_column_volume[slotOf(s)] = v; },
                                    R::Translation,
-                                   false,
                                    nullptr,
                                    [](int s) { clearOptimiserResults(slotOf(s)); }};
 const FieldRow eextravolume2{"eextravolume2",

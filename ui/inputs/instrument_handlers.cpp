@@ -8,6 +8,7 @@
 #include "state/shared_statics.h"
 #include "state/slot_roles.h"
 
+#include "files/library_state.h"
 #include "inputs/edit_protocol.h"
 #include "inputs/window_fields.h"
 #include "main/phase.h"
@@ -169,12 +170,18 @@ void TForm1::ebestionizationExit(QObject*) {
 }
 
 // The stationary phase chosen for the compound library (at most 55 characters); its libraries are
-// listed and the first is loaded.
+// listed and the first is loaded. When that library is refused the method keeps the phase of the
+// library in use.
 void TForm1::cphase3Change(QObject* sender) {
     toolkit::ComboBox& box = *ui_->cphase3;
     const QString name = box.itemText(box.itemIndex()).left(55);
-    engine::engine_state->phase[engine::column_slot] = name.toStdString();
+    auto& phase = engine::engine_state->phase[engine::column_slot];
+    const auto phase_before = phase;
+    phase = name.toStdString();
+    files::library_refused = false;
     get_lclibraries(sender);
+    if (files::library_refused)
+        phase = phase_before;
 }
 
 void TForm1::einjvol1MouseDown(QObject*) {

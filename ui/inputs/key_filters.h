@@ -1,7 +1,7 @@
 // Which key filter each field and list of the main window uses: the numeric fields pass digits,
 // '.' (a typed ',' becomes '.'), '+' and Backspace (temperatures and pressures also '-', oven holds
-// and level flows also '-' and blank) and move on with Enter and Tab; the lists drop every key, so
-// only their lists choose.
+// and level flows also '-' and blank) and move on with Enter and Tab; the lists drop every other key,
+// so only their lists choose, and move on with Tab.
 #pragma once
 
 #include "inputs/edit_protocol.h"

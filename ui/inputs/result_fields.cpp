@@ -67,15 +67,14 @@ const FieldRow ecriticalpairrs{"ecriticalpairrs",
                                Store::OnChange,
                                [](int, double x) { engine::critical_pair_rs_shown = x; },
                                Recompute::Screen};
-const FieldRow eno_injections{"eno_injections", current_slot,
-                              [](int) {
-                                  return Range{1, 100000};
-                              },
-                              Store::EveryExit,
-                              [](int, double x) { engine::no_injections = engine::round_int(x); },
-                              Recompute::Screen, true,
-                              // Injections are counted: a fraction is no number of injections.
-                              [](int, double x) { return x != std::floor(x); }};
+const FieldRow eno_injections{
+    "eno_injections", current_slot,
+    [](int) {
+        return Range{1, 100000};
+    },
+    Store::EveryExit, [](int, double x) { engine::no_injections = engine::round_int(x); }, Recompute::Screen,
+    // Injections are counted: a fraction is no number of injections.
+    [](int, double x) { return x != std::floor(x); }};
 const FieldRow ehplot{"ehplot",
                       current_slot,
                       [](int) {
@@ -95,7 +94,6 @@ const FieldRow ejunction_pressure{"ejunction_pressure",
                                   Store::EveryExit,
                                   storeJunction,
                                   Recompute::Translation,
-                                  false,
                                   nullptr,
                                   holdSecondInletPressure};
 const FieldRow ecycle_time{"ecycle_time",    current_slot,       [](int) {

@@ -88,8 +88,8 @@ void wireKeyFilters(TForm1& w) {
                                    &TForm1::cslvaKeyPress, &TForm1::combogas1keypress};
     for (std::size_t g = 0; g < key_filter_groups.size(); ++g) {
         const KeyHandler h = handlers[g];
-        // A control whose filter drops Tab (the lists choose by the mouse) is no tab stop, so that
-        // Tab walks past it instead of being caught there.
+        // A list (chosen by the mouse, typing dropped) is no tab stop: Tab walks past it, and from a
+        // list clicked into goes on to the next field.
         const bool tab_stop = key_filter_groups[g].filter != KeyFilter::DropAll;
         for (const QString& name : QString(key_filter_groups[g].controls).split(' ', Qt::SkipEmptyParts)) {
             QWidget* control = nullptr;

@@ -21,6 +21,23 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A comma between a digit and a group of exactly three digits ("1,000", "12,500.5") separates the
+// thousands of a figure copied from a report: read as the decimal point it would make 1000 injections
+// one, so it stays and the field check refuses the text. A figure never begins its thousands with a
+// lone 0: "0,125" is the decimal comma.
+bool groups_thousands(std::string_view text, std::size_t comma) {
+    if (comma == 0 || !is_digit(text[comma - 1]))
+        return false;
+    const bool lone_zero =
+        text[comma - 1] == '0' && (comma == 1 || (!is_digit(text[comma - 2]) && text[comma - 2] != ','));
+    if (lone_zero)
+        return false;
+    std::size_t digits = 0;
+    while (comma + 1 + digits < text.size() && is_digit(text[comma + 1 + digits]))
+        ++digits;
+    return digits == 3;
+}
+
 } // namespace
 
 std::optional<double> read_edit_number(std::string_view text) {
@@ -95,9 +112,9 @@ std::string typed_form(std::string_view text) {
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     std::string out(text);
-    for (char& c : out)
-        if (c == ',')
-            c = '.';
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (out[i] == ',' && !groups_thousands(out, i))
+            out[i] = '.';
     return out;
 }
 

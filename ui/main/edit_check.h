@@ -13,5 +13,7 @@ std::optional<double> read_edit_number(std::string_view text);
 
 // A text as the field's key filter would have let it be typed: the blanks around it dropped and a
 // decimal comma read as the point, so that a pasted " 2.1 " or "2,1" is the 2.1 the same keys give.
-// Blanks and letters inside the text stay, and the field check refuses them ("2.1 mm").
+// Blanks and letters inside the text stay, and the field check refuses them ("2.1 mm"); so does a comma
+// between a digit and exactly three digits, the thousands of "1,000" or "12,500.5", which read as the
+// point would make a thousand one.
 std::string typed_form(std::string_view text);

@@ -64,7 +64,7 @@ void TForm1::reset_screen(QObject* sender) {
     Ui::TForm1& f = *ui_;
 
     calc_translation_indicators();
-    refresh::setFigure(f.epb, refresh::figure(translated_ret_time, 6, 2), translated_ret_time, 2);
+    refresh::setFigure(f.epb, translated_ret_time, refresh::fixedForm(6, 2));
     f.esolid_dia1->setText(QString::fromStdString(format_general(cs.p_value[original_slot])));
     f.esolid_dia2->setText(QString::fromStdString(format_general(cs.p_value[translated_slot])));
 

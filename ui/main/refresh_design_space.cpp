@@ -120,10 +120,10 @@ void closeRefresh(Ui::TForm1& f) {
         } else {
             engine::org_ret_time = end_time;
             engine::calc_translation_indicators();
-            setFigure(f.epb, fixed(engine::translated_ret_time, 6, 2), engine::translated_ret_time, 2);
+            setFigure(f.epb, engine::translated_ret_time, fixedForm(6, 2));
         }
     }
-    setFigure(f.epa, fixed(engine::org_ret_time, 6, 2), engine::org_ret_time, 2);
+    setFigure(f.epa, engine::org_ret_time, fixedForm(6, 2));
 }
 
 } // namespace

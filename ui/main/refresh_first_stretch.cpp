@@ -535,10 +535,10 @@ void TForm1::refreshFirstStretch() {
     if (cs.lib_active) {
         // Every figure whole in its field: a long run with many injections in fewer digits.
         const auto show = [](toolkit::Edit* field, double x, int width) {
-            field->setText(text_of(refresh::fitted(field, F(x, width, 2).toStdString(), x, 2)));
+            refresh::setFigure(field, x, refresh::fixedForm(width, 2));
         };
         const auto showGeneral = [](toolkit::Edit* field, double x) {
-            field->setText(text_of(refresh::fittedText(field, G(x).toStdString())));
+            refresh::setFigure(field, x, refresh::generalForm());
         };
         if (cs.gradient[original_slot])
             show(f.Runtime1, no_injections * gradient_end_time(original_slot), 10);

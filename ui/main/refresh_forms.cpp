@@ -71,19 +71,46 @@ bool fitFont(toolkit::Edit* cell, const std::string& text) {
 }
 } // namespace
 
-std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int decimals, int kept_decimals) {
-    kept_decimals = kept_decimals < 0 ? decimals : std::min(kept_decimals, decimals);
+namespace {
+// The decimals a number written in the general form shows (none in the exponent form).
+int decimalsOf(const std::string& written) {
+    const std::size_t point = written.find('.');
+    const bool plain = written.find_first_of("eE") == std::string::npos;
+    return plain && point != std::string::npos ? static_cast<int>(written.size() - point - 1) : 0;
+}
+} // namespace
+
+std::string figureText(toolkit::Edit* cell, double x, const FigureForm& form) {
+    if (!std::isfinite(x)) {
+        const std::string mark(out_of_range_mark);
+        fitFont(cell, mark);
+        return mark;
+    }
+    std::string text;
+    int decimals = form.decimals;
+    switch (form.kind) {
+    case FigureForm::Fixed:
+        text = fixed(x, form.width, decimals);
+        break;
+    case FigureForm::Rounded:
+        text = rounded(x, decimals);
+        break;
+    case FigureForm::General:
+        text = general(x);
+        decimals = decimalsOf(text);
+        break;
+    }
+    const int kept = form.kept_decimals < 0 ? decimals : std::min(form.kept_decimals, decimals);
     // In the field's own font: the text, without its padding, with fewer decimals down to those kept.
-    const std::string bare = engine::trimmed(text);
-    std::vector<std::string> own_font{text, bare};
-    for (int k = decimals - 1; k >= kept_decimals; --k)
+    std::vector<std::string> own_font{text, engine::trimmed(text)};
+    for (int k = decimals - 1; k >= kept; --k)
         own_font.push_back(rounded(x, k));
     for (const std::string& t : own_font)
         if (fitsOwnFont(cell, t))
             return t;
     // In a smaller font: the kept decimals, then fewer, then the exponent form.
     std::vector<std::string> smaller{own_font.back()};
-    for (const std::string& t : engine::shorter_figures(x, kept_decimals))
+    for (const std::string& t : engine::shorter_figures(x, kept))
         smaller.push_back(t);
     for (const std::string& t : smaller)
         if (fitFont(cell, t))
@@ -91,19 +118,8 @@ std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int d
     return smaller.back();
 }
 
-std::string fittedText(toolkit::Edit* cell, const std::string& text) {
-    const std::string bare = engine::trimmed(text);
-    const auto value = engine::parse_number(bare);
-    if (!value)
-        return text;
-    const std::size_t point = bare.find('.');
-    const bool plain = bare.find_first_of("eE") == std::string::npos;
-    const int decimals = plain && point != std::string::npos ? static_cast<int>(bare.size() - point - 1) : 0;
-    return fitted(cell, text, *value, decimals);
-}
-
-void setFigure(toolkit::Edit* edit, const std::string& text, double x, int decimals) {
-    setText(edit, fitted(edit, text, x, decimals));
+void setFigure(toolkit::Edit* cell, double x, const FigureForm& form) {
+    setText(cell, figureText(cell, x, form));
 }
 
 int clampedSlot(int slot) {

@@ -38,17 +38,36 @@ std::string fixedTrimmed(double x, int width, int decimals);
 // Two decimals when they show the value exactly (0.25, 0.10), else the general form (0.125).
 std::string twoDecimalsOrGeneral(double x);
 
-// The text of x as the field shows it whole: `text` (x written with `decimals` decimals) when it fits
-// the field's font, else without its padding blanks, else with fewer decimals down to `kept_decimals`
-// (all of them when negative); else in a font down to three quarters of the field's (the field takes
-// that size), else the first of x's shorter figures (fewer decimals, then the exponent form) that fits,
-// the shortest when none does: never a figure that loses its leading digits to the field's edge.
-std::string fitted(toolkit::Edit* cell, const std::string& text, double x, int decimals,
-                   int kept_decimals = -1);
-// The same for a number already written as a text: its value and decimals are read from it.
-std::string fittedText(toolkit::Edit* cell, const std::string& text);
-// Writes the figure x, written as `text` with `decimals` decimals, as the field shows it whole.
-void setFigure(toolkit::Edit* edit, const std::string& text, double x, int decimals);
+// The form a figure of the page is written in: F(x; width, d), right-justified to `width` characters,
+// Rd(x) (d decimals, the general form), or G(x), the shortest general form. `kept_decimals` is the
+// fewest decimals a fixed or rounded figure keeps in the field's own font (all of them when negative).
+struct FigureForm {
+    enum Kind { Fixed, Rounded, General };
+    Kind kind = General;
+    int decimals = 0;
+    int width = 0;
+    int kept_decimals = -1;
+};
+inline FigureForm fixedForm(int width, int decimals) {
+    return {FigureForm::Fixed, decimals, width, -1};
+}
+inline FigureForm roundedForm(int decimals, int kept_decimals = -1) {
+    return {FigureForm::Rounded, decimals, 0, kept_decimals};
+}
+inline FigureForm generalForm() {
+    return {};
+}
+
+// The text of the figure x as the field shows it whole, the one way a computed figure enters a field:
+// x in its form when that fits the field's font, else without its padding blanks, else with fewer
+// decimals down to the kept ones; else in a font down to three quarters of the field's (the field
+// takes that size), else the first of x's shorter figures (fewer decimals, then the exponent form)
+// that fits, the shortest when none does: never a figure that loses its leading digits to the field's
+// edge. A value beyond any number (a ratio over a zero, a time that overflowed) reads
+// out_of_range_mark, never "Nan" or "Inf", in the largest of those fonts that shows it whole.
+std::string figureText(toolkit::Edit* cell, double x, const FigureForm& form);
+// Writes that text into the field.
+void setFigure(toolkit::Edit* cell, double x, const FigureForm& form);
 
 // A slot index that stays inside the state's 54 slots.
 int clampedSlot(int slot);

@@ -132,15 +132,15 @@ void showGridValues(Ui::TForm1& f) {
         toolkit::Edit* b = b_cells[k - 1];
         const bool write_b = k == 1 ? b->text() != QStringLiteral("  ") : filled(b);
         if (write_b)
-            setFigure(b, rounded(mt->level_setpoint[g][k], 2), mt->level_setpoint[g][k], 2);
+            setFigure(b, mt->level_setpoint[g][k], roundedForm(2));
         if (filled(flow_cells[k - 1]))
-            setFigure(flow_cells[k - 1], rounded(mt->level_flow[g][k], 2), mt->level_flow[g][k], 2);
+            setFigure(flow_cells[k - 1], mt->level_flow[g][k], roundedForm(2));
     }
-    setFigure(f.einitialflow, rounded(mt->level_flow[g][1], 2), mt->level_flow[g][1], 2);
+    setFigure(f.einitialflow, mt->level_flow[g][1], roundedForm(2));
     // The time of step k is the start of row k + 1; row 1 starts at 0.
     for (int k = 1; k <= 7; ++k)
         if (filled(time_cells[k - 1]))
-            setFigure(time_cells[k - 1], rounded(mt->level_time[g][k], 2), mt->level_time[g][k], 2);
+            setFigure(time_cells[k - 1], mt->level_time[g][k], roundedForm(2));
 }
 
 void showGridLooks(Ui::TForm1& f) {

@@ -62,11 +62,11 @@ void applyReadOnlyLook(Ui::TForm1& f, bool modeller) {
 // show them all (a cut "10.666" would read as another time than 10.6667), then in a smaller font or
 // with fewer digits still: a cut "1234.5" would read as 34.5.
 std::string timeText(toolkit::Edit* cell, double minutes, int decimals) {
-    return fitted(cell, rounded(minutes, decimals), minutes, decimals, 2);
+    return figureText(cell, minutes, roundedForm(decimals, 2));
 }
 // A translated flow (mL/min) with the decimals given, or fewer where the cell cannot show them all.
 std::string flowText(toolkit::Edit* cell, double flow, int decimals) {
-    return fitted(cell, rounded(flow, decimals), flow, decimals);
+    return figureText(cell, flow, roundedForm(decimals));
 }
 
 // The translated gradient. With one level more in the translation (an inserted initial hold) its
@@ -114,7 +114,7 @@ void fillTranslatedRows(Ui::TForm1& f) {
             write =
                 (level_filled(k) && same) || (level_filled(k - 1) && more) || (level_filled(k + 1) && fewer);
         const double b = levelValue(mt->level_setpoint, translated_slot, k);
-        writeOrEmpty(b_cells[k - 1], write, fitted(b_cells[k - 1], rounded(b, 2), b, 2));
+        writeOrEmpty(b_cells[k - 1], write, figureText(b_cells[k - 1], b, roundedForm(2)));
     }
 
     // A very small first flow keeps a third decimal.

@@ -75,20 +75,19 @@ void fillThirdGrid(Ui::TForm1& f) {
 
 // Speed gain: the ratio of the gradient end times (the end of the last ramp; a method of one level
 // has none and counts 0), or for an isocratic method the ratio of the run times.
-std::string speedGainText(Ui::TForm1& f) {
+double speedGain(Ui::TForm1& f) {
     const auto& cs = *engine::engine_state;
     const auto* mt = engine::method_table;
     if (cs.gradient[original_slot]) {
         const int n = cs.max_pres_level2[original_slot];
         const int m = cs.max_pres_level2[translated_slot];
-        return figure(levelValue(mt->level_time, original_slot, n - 1) /
-                          levelValue(mt->level_time, translated_slot, m - 1),
-                      6, 2);
+        return levelValue(mt->level_time, original_slot, n - 1) /
+               levelValue(mt->level_time, translated_slot, m - 1);
     }
     // The translated run time is read back from its field; a text that is no number, or a run of no
     // length, gives no speed gain.
     const auto shown = engine::parse_number(textOf(f.pramp20));
-    return figure(engine::isocratic_time / shown.value_or(std::nan("")), 6, 2);
+    return engine::isocratic_time / shown.value_or(std::nan(""));
 }
 
 constexpr const char* sensitivity_marker = "         Sensitivity  ";
@@ -115,7 +114,7 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     if (!(cs.resolution[s][p] < 0)) {
         const double rs = std::fabs(engine::critical_pair_rs_shown * cs.resolution[translated_slot][p] /
                                     cs.resolution[s][p]);
-        resolution_figure = fitted(f.reschange, figure(rs, 6, 2), rs, 2);
+        resolution_figure = figureText(f.reschange, rs, fixedForm(6, 2));
     }
     std::string sensitivity_figure = shownSensitivity(f);
     if (cs.width_comp[translated_slot][p] > 0) {
@@ -126,9 +125,8 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     setText(f.c2trans, "Speed " + speed + "x         Rs  " + resolution_figure + "%" + sensitivity_marker +
                            sensitivity_figure + "%");
     setText(f.reschange, resolution_figure);
-    setFigure(f.ecriticalpairrs, fixed(engine::critical_pair_rs_shown, 6, 2), engine::critical_pair_rs_shown,
-              2);
-    setText(f.einjvol1, fittedText(f.einjvol1, general(cs.lc_inj_vol[s])));
+    setFigure(f.ecriticalpairrs, engine::critical_pair_rs_shown, fixedForm(6, 2));
+    setFigure(f.einjvol1, cs.lc_inj_vol[s], generalForm());
 
     // Columns of 2 mm and wider are not injected with less than 0.1 µL.
     if (cs.u[translated_slot] >= 2.0 && cs.lc_inj_vol[translated_slot] < 0.1)
@@ -137,13 +135,12 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     // and to 0.01 µL from 0.1 µL down.
     const double x = cs.lc_inj_vol[translated_slot];
     const int decimals = x >= 9.95 ? 0 : (x > 0.1 ? 1 : 2);
-    setFigure(f.einjvol2, rounded(x, decimals), x, decimals);
+    setFigure(f.einjvol2, x, roundedForm(decimals));
 
     const double pressure_ratio = cs.gauge_pi[translated_slot] / cs.gauge_pi[s];
-    setFigure(f.snchange, figure(pressure_ratio, 6, 2), pressure_ratio, 2);
-    setFigure(f.ecp2, figure(engine::solvent_usage_original, 6, 2), engine::solvent_usage_original, 2);
-    setFigure(f.esolventchange, figure(engine::solvent_usage_translated, 6, 2),
-              engine::solvent_usage_translated, 2);
+    setFigure(f.snchange, pressure_ratio, fixedForm(6, 2));
+    setFigure(f.ecp2, engine::solvent_usage_original, fixedForm(6, 2));
+    setFigure(f.esolventchange, engine::solvent_usage_translated, fixedForm(6, 2));
 }
 
 void showFlowCalculator(Ui::TForm1& f) {
@@ -247,10 +244,10 @@ void refresh_third_oven_grid(TForm1& window) {
     const int n = cs.max_pres_level2[original_slot];
     const bool runs = n > 1 || (n == 1 && !cs.gradient[original_slot]);
     if (runs) {
-        const std::string speed = speedGainText(f);
-        setText(f.Speed2, fittedText(f.Speed2, speed));
+        const double speed = speedGain(f);
+        setFigure(f.Speed2, speed, fixedForm(6, 2));
         if (cs.method_translate)
-            showTranslationFigures(f, speed);
+            showTranslationFigures(f, figure(speed, 6, 2));
     } else if (cs.exp_active) {
         for (toolkit::Edit* e : {f.Runtime1, f.Runtime2, f.Speed2})
             setText(e, "");

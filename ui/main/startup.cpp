@@ -311,11 +311,9 @@ void TForm1::CreateForm(QObject* sender) {
         get_surm(sender); // nothing yet: the start-up is not complete
         reset_screena(sender);
     }
-    // A damaged list is reported here once; it is then set aside, so the second reading finds none. A
-    // list that cannot be read is reported once too.
-    const QString saved_list_message = files::read_saved_solutions().message;
-    if (!saved_list_message.isEmpty())
-        toolkit::showMessage(saved_list_message, this);
+    // The saved translations are read once, here; a damaged or unreadable list is reported once.
+    if (const QString message = files::read_saved_solutions().message; !message.isEmpty())
+        toolkit::showMessage(message, this);
     f.itamrel->setLeft(f.pmtmain->left());
     f.itamrel->setTop(8);
     f.Image14->copyPicture(*f.Image5);
@@ -448,9 +446,6 @@ void TForm1::CreateForm(QObject* sender) {
         files::method_text_quiet = true;
         get_surm(sender);
     }
-    if (const auto saved = files::read_saved_solutions();
-        !saved.message.isEmpty() && saved.message != saved_list_message)
-        toolkit::showMessage(saved.message, this);
     saved_title.clear();
     f.pcolumnvd->setLeft(435);
     for (QWidget* w : std::initializer_list<QWidget*>{f.Plength2, f.pdiameter2, f.pfilm2, f.ltrans1})

@@ -494,8 +494,6 @@ void chromatogram(TForm1& form) {
         const int c = std::clamp(cs.porder[s][compound_count(s)], 0, max_compounds);
         display_end = (cs.ret_comp[s][c] + cs.width_comp[s][c]) * 1.06 / tuf;
     }
-    if (display_end <= 0)
-        display_end = 1;
     if (translator_view) {
         if (elution_b_view) {
             display_end = gradient_high_b;
@@ -507,6 +505,10 @@ void chromatogram(TForm1& form) {
             display_end = std::max(1.05 * t, t + 0.7 * cs.width_comp[translated_slot][last]) / tuf;
         }
     }
+    // A range of nothing (a program held at 0 %B, a last peak at 0 min) places the peaks by 1: the
+    // traces divide by the range.
+    if (!(display_end > 0))
+        display_end = 1;
     if (!chart.bottomAxis().setMaximum(display_end)) {
         chart.bottomAxis().setMinimum(std::min(0.0, display_end));
         chart.bottomAxis().setMaximum(display_end);

@@ -155,7 +155,10 @@ void Form::showEvent(QShowEvent* event) {
     Control<QMainWindow>::showEvent(event);
     if (scroller_ && windowHandle() && !screen_watched_) {
         screen_watched_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] { keepOnScreen(); });
+        // Fitted once the move that took the window onto the other screen is done: fitted while the
+        // move is under way, the move's own geometry would stand after it.
+        connect(
+            windowHandle(), &QWindow::screenChanged, this, [this] { keepOnScreen(); }, Qt::QueuedConnection);
     }
     keepOnScreen();
     if (onShow)

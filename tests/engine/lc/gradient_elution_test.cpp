@@ -29,6 +29,21 @@ TEST(PlateNumber, PackedColumnWorkedExample) {
     EXPECT_GT(packed_column_plates(1.0, 4.6, 5, 150, -60, 100, 2), 0);
 }
 
+// A chilled column: the diffusion in the eluent falls with the temperature down to -15 °C (258 K) and
+// keeps its value there below it, where its straight line would reach nothing at -19 °C and give no
+// plate number. The worked example above at -15 °C: d = 9.5 × (0.012 × 258 − 3.05) × 2.8 = 1.2236,
+// v = 1.6714445 mm/s, A = 0.003036, B = 2 × 0.00008 × d / v = 0.00011713, C = 0.1396361 mm, so
+// H = A + B + C × 2/9 = 0.0341834 mm and N = 150 / H = 4388.097.
+TEST(PlateNumber, BelowMinus15CTheDiffusionKeepsItsValueThere) {
+    const double n = packed_column_plates(1.0, 4.6, 5, 150, -15, 100, 2);
+    EXPECT_NEAR(n, 4388.097, 1e-3);
+    for (const double t : {-18.8, -19.0, -20.0, -30.0, -49.0}) {
+        SCOPED_TRACE(t);
+        EXPECT_DOUBLE_EQ(packed_column_plates(1.0, 4.6, 5, 150, t, 100, 2), n);
+    }
+    EXPECT_GT(packed_column_plates(1.0, 4.6, 5, 150, -14, 100, 2), n) << "above -15 °C the line holds";
+}
+
 TEST(PlateNumber, UnretainedAndEndlesslyRetainedCompoundsSeeNoMassTransferTerm) {
     // C·k/(1 + k)² vanishes at k = 0 and as k grows without bound: N = 150 / (A + B) with the terms of
     // the worked example above, A + B = 0.003036 + 0.00118657605885 mm.

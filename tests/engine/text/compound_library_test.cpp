@@ -7,6 +7,7 @@
 
 #include "library_text.h"
 
+#include <cmath>
 #include <functional>
 
 namespace engine {
@@ -106,9 +107,31 @@ TEST_F(CompoundLibrary, ALibraryIsReadAsWrittenAndItsOddLinesNoted) {
          {},
          {},
          [](const library_read& l) { EXPECT_DOUBLE_EQ(l.compounds[1].value, 0.5); }},
-        // A ln k of 30000 or 1e308 no compound has: its line is skipped and noted with the value.
-        {"a value beyond its bounds skips its line",
-         with("0.1,0.5", "30000,0.5"),
+        // An early marker: ln k at 0 %B of -0.2 (k = 0.82).
+        {"a ln k below 0 is kept",
+         with("uracil,66-22-8,1,0.1,0.5", "uracil,66-22-8,1,-0.2,1.0"),
+         2,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             EXPECT_EQ(l.compounds[0].values, (std::vector<double>{-0.2, 1.0}));
+             EXPECT_TRUE(l.notes.out_of_range.empty());
+         }},
+        {"a leading value below 0 and a slope of 30000 are kept",
+         with("caffeine,58-08-2,2,2.5,8", "caffeine,58-08-2,-5,2.5,30000"),
+         2,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             EXPECT_DOUBLE_EQ(l.compounds[1].value, -5);
+             EXPECT_EQ(l.compounds[1].values, (std::vector<double>{2.5, 30000}));
+         }},
+        // A saved translation reads a compound's ln k and slope between -1000000 and 1000000: a line
+        // with a value beyond is skipped and noted with the value and that range.
+        {"a value just beyond a million skips its line",
+         with("0.1,0.5", "1000000.01,0.5"),
          1,
          {},
          {},
@@ -117,11 +140,22 @@ TEST_F(CompoundLibrary, ALibraryIsReadAsWrittenAndItsOddLinesNoted) {
              EXPECT_EQ(l.compounds[0].name, "caffeine");
              ASSERT_EQ(l.notes.out_of_range.size(), 1u);
              EXPECT_EQ(l.notes.out_of_range[0].line, 19);
-             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].value, 30000);
-             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].range.low, 0);
-             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].range.high, 20000);
+             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].value, 1000000.01);
+             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].range.low, -1000000);
+             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].range.high, 1000000);
          }},
-        {"a value of 1e308 is a number beyond its bounds",
+        {"a leading value just below minus a million skips its line",
+         with("caffeine,58-08-2,2,", "caffeine,58-08-2,-1000000.5,"),
+         1,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             ASSERT_EQ(l.notes.out_of_range.size(), 1u);
+             EXPECT_EQ(l.notes.out_of_range[0].line, 20);
+             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].value, -1000000.5);
+         }},
+        {"a value of 1e308 is a number beyond its range",
          with("2.5,8", "2.5,1e308"),
          1,
          {},
@@ -131,16 +165,28 @@ TEST_F(CompoundLibrary, ALibraryIsReadAsWrittenAndItsOddLinesNoted) {
              ASSERT_EQ(l.notes.out_of_range.size(), 1u);
              EXPECT_EQ(l.notes.out_of_range[0].line, 20);
              EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].value, 1e308);
-             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].range.low, -30);
+             EXPECT_DOUBLE_EQ(l.notes.out_of_range[0].range.low, -1000000);
          }},
-        {"values at their bounds are read",
-         with("0.1,0.5", "20000,-30"),
+        {"a value too large for a number is no finite number",
+         with("2.5,8", "1e999,8"),
+         1,
+         {},
+         {},
+         {},
+         [](const library_read& l) {
+             ASSERT_EQ(l.notes.out_of_range.size(), 1u);
+             EXPECT_EQ(l.notes.out_of_range[0].line, 20);
+             EXPECT_FALSE(std::isfinite(l.notes.out_of_range[0].value));
+         }},
+        {"values at the ends of the range are read",
+         with("uracil,66-22-8,1,0.1,0.5", "uracil,66-22-8,1000000,-1000000,1000000"),
          2,
          {},
          {},
          {},
          [](const library_read& l) {
-             EXPECT_EQ(l.compounds[0].values, (std::vector<double>{20000, -30}));
+             EXPECT_DOUBLE_EQ(l.compounds[0].value, 1000000);
+             EXPECT_EQ(l.compounds[0].values, (std::vector<double>{-1000000, 1000000}));
          }},
         {"a number in exponent notation is read as its value",
          with("150,4.6,5", "1.5e2,46E-1,5"),

@@ -56,6 +56,32 @@ TEST_F(LibrarySlot, TheHeaderFillsItsSlotTheReferenceGradientsAndTheDesignRanges
     EXPECT_DOUBLE_EQ(cs().lengths[1], 123) << "another slot keeps its column";
 }
 
+// Reference runs of one level each (isocratic runs at 40 %B: 12 min at 0.8 mL/min, 30 min at
+// 1.5 mL/min). The %B range of the design is that level's, from 40 to 40 %B; the slow gradient time is
+// run 2's 30 min and the flow run 1's 0.8 mL/min. The fast gradient time needs two levels to be read
+// and keeps its value.
+TEST_F(LibrarySlot, OneLevelReferenceRunsSetTheDesignRangesFromThatLevel) {
+    const std::string one_level = library_text::replaced(
+        library_text::neutrals, "2,2,0.5,0.01\nGradient 1\n20,5,1\n0,95,1\nGradient 2\n60,5,1\n0,95,1\n",
+        "2,1,0.5,0.01\nRun 1\n12,40,0.8\nRun 2\n30,40,1.5\n");
+    const library_read lib = read_compound_library(library_text::lines_of(one_level));
+    ASSERT_TRUE(lib.problem.ok());
+    ASSERT_EQ(lib.header.levels, 1);
+    ASSERT_EQ(lib.compounds.size(), 2u);
+    cs().isocratic[1] = false;
+    library_percent_b_low = library_percent_b_high = -1;
+    library_gradient_time_1 = library_gradient_time_2 = 77;
+    library_flow = -1;
+    store_library_header(lib.header, 1);
+    EXPECT_DOUBLE_EQ(library_percent_b_low, 40);
+    EXPECT_DOUBLE_EQ(library_percent_b_high, 40);
+    EXPECT_DOUBLE_EQ(library_gradient_time_2, 30);
+    EXPECT_DOUBLE_EQ(gradient_time_slow[1], 30);
+    EXPECT_DOUBLE_EQ(library_flow, 0.8);
+    EXPECT_DOUBLE_EQ(library_gradient_time_1, 77) << "no ramp: the fast time is not read";
+    EXPECT_EQ(cs().max_pres_level2[1], 1);
+}
+
 // With several runs of eluent B and of the additive a condition holds 14 values: lcw, lcs, the six
 // of the eluent model and the six of the pH model, in that order; values the line lacks are 0.
 TEST_F(LibrarySlot, ACompoundLineFillsTheFourteenTablesOfEachCondition) {

@@ -281,6 +281,19 @@ TEST_F(TranslatorNotation, ValuesKeptAfterTheTranslatedFlowAreRead) {
     EXPECT_DOUBLE_EQ(named_compounds.ln_k0[2], 6.1);
 }
 
+// A compound's ln k line is read from -1000000 to 1000000, each end included: the values a library
+// may give a compound.
+TEST_F(TranslatorNotation, CompoundLinesAtTheEndsOfTheirRangeAreRead) {
+    read(with_kept("<ti><pk id=\"early\"><ls>1000000</ls><lw>-1000000</lw></pk>"
+                   "<pk id=\"late\"><ls>-1000000</ls><lw>1000000</lw></pk></ti>"));
+    ASSERT_TRUE(parse_status->text_valid);
+    ASSERT_EQ(named_compounds.count, 2);
+    EXPECT_DOUBLE_EQ(named_compounds.slope[1], 1000000);
+    EXPECT_DOUBLE_EQ(named_compounds.ln_k0[1], -1000000);
+    EXPECT_DOUBLE_EQ(named_compounds.slope[2], -1000000);
+    EXPECT_DOUBLE_EQ(named_compounds.ln_k0[2], 1000000);
+}
+
 // A text of the earlier notation ends after the translated flow: what it does not carry stays.
 TEST_F(TranslatorNotation, ValuesATextDoesNotCarryStayAsTheyWere) {
     const struct {
@@ -325,6 +338,8 @@ TEST_F(TranslatorNotation, BrokenKeptValuesMakeTheTextUnreadableAndKeepTheCompou
         {"a critical-pair resolution of 0", "<ti></ti><critical_pair_rs>0</critical_pair_rs>"},
         {"a name without its closing quote", "<ti><pk id=\"uracil"},
         {"a compound without its slope", "<ti><pk id=\"uracil\"><lw>0.2</lw></pk></ti>"},
+        {"a ln k above a million", "<ti><pk id=\"uracil\"><ls>1</ls><lw>1000000.5</lw></pk></ti>"},
+        {"a slope below minus a million", "<ti><pk id=\"uracil\"><ls>-1000000.5</ls><lw>1</lw></pk></ti>"},
         {"a list without its end", "<ti><pk id=\"uracil\"><ls>1</ls><lw>0.2</lw></pk></col></input>"},
         {"301 compounds", many},
     };

@@ -39,8 +39,8 @@ TEST_F(FilesTest, ALibraryIsReadAsWrittenOrRefusedWithTheLineAtFault) {
         check more;
     } rows[] = {
         {"good", good, "", 2, {}, {}, {}, {}},
-        {"value out of bounds: its line is skipped",
-         replaced(good, "0.1,0.5", "30000,0.5"),
+        {"value out of range: its line is skipped",
+         replaced(good, "0.1,0.5", "1000000.01,0.5"),
          "",
          1,
          {},
@@ -1311,18 +1311,29 @@ TEST_F(FilesTest, ALibraryAtTheEdgesOfTheFieldsRangesLoads) {
     EXPECT_EQ(f().ltemplc->caption(), "-30 - 200 \u00b0C");
 }
 
-// A compound line holding a value no compound has (a ln k slope of 1e308) is skipped, and the message
-// says which value on which line lies outside what range.
+// A compound line holding a value a saved translation could not keep (a ln k slope of 1e308, a ln k
+// just above a million) is skipped, and the message says which value, as written, on which line lies
+// outside what range.
 TEST_F(FilesTest, ACompoundValueOutOfRangeSkipsItsLineWithTheValueSaid) {
-    writeDataFile("neutrals.mlc", replaced(neutrals, "2.5,8", "2.5,1e308").c_str());
     writeDataFile(files::phase_list_file, "Vantor C18\n");
-    startInDataFolder();
-    window->prefreshlibClick(f().prefreshlib);
-    EXPECT_EQ(library_record->lib_compound_count, 1);
-    EXPECT_EQ(library_record->lib_name[1], "uracil");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].toStdString(),
-              "The compound library \"neutrals.mlc\" was loaded, but not every line was read as written: "
-              "line 20 was skipped: it holds a value out of range (1e+308 on line 20 lies outside -30 to "
-              "20000).");
+    struct row {
+        const char* to;
+        const char* said;
+    } rows[] = {{"2.5,1e308", "1e+308 on line 20 lies outside -1000000 to 1000000"},
+                {"1000000.01,8", "1000000.01 on line 20 lies outside -1000000 to 1000000"}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.to);
+        writeDataFile("neutrals.mlc", replaced(neutrals, "2.5,8", r.to).c_str());
+        messages.clear();
+        startInDataFolder();
+        window->prefreshlibClick(f().prefreshlib);
+        EXPECT_EQ(library_record->lib_compound_count, 1);
+        EXPECT_EQ(library_record->lib_name[1], "uracil");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].toStdString(),
+                  std::string("The compound library \"neutrals.mlc\" was loaded, but not every line was read "
+                              "as written: line 20 was skipped: it holds a value out of range (") +
+                      r.said + ").");
+        QDir::setCurrent(folder());
+    }
 }

@@ -54,6 +54,16 @@ TEST_F(LibraryMessages, EachFaultIsSaidWithItsLineAndValue) {
         {with("1,30\n", "2,30,-300\n"),
          "line 8: a temperature is -300 \u00b0C, out of range (from -30 to 200 \u00b0C)"},
         {with("2,2,0.5", "2,2,-1"), "line 10: the dwell volume is -1 mL, out of range (from 0 to 1000 mL)"},
+        // A value just beyond its limit is given with every digit it was written with.
+        {with("150,4.6,5", "2000.001,4.6,5"),
+         "line 3: the column length is 2000.001 mm, out of range (from 1 to 2000 mm)"},
+        {with("2,2,0.5", "2,2,1000.001"),
+         "line 10: the dwell volume is 1000.001 mL, out of range (from 0 to 1000 mL)"},
+        {with("150,4.6,5", "150,4.6,2254.0000001"),
+         "line 3: the particle size is 2254.0000001 \u00b5m, out of range (from 0.01 to 2254 \u00b5m)"},
+        {with("20,5,1", "20,5,10000.000000001"),
+         "line 12: a flow of reference gradient 1 is 10000.000000001 mL/min, out of range (from 0.01 to "
+         "10000 mL/min)"},
         {with("0,95,1", "0,250,1"),
          "line 13: a %B of reference gradient 1 is 250 %, out of range (from 0 to 100 %)"},
         {with("60,5,1\n0,95,1", "60,5,1\n0,95,0"),

@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -69,6 +70,38 @@ TEST(SavedSolutionsFile, CountLineAndLengthDecideWhetherTheFileIsRead) {
                 EXPECT_EQ(parsed.entries.back().text, "<input>");
             }
         }
+    }
+}
+
+// A list shorter or longer than its count line says names the numbers as a sentence reads them, for
+// one entry as for several.
+TEST(SavedSolutionsFile, AListThatDoesNotHoldItsCountSaysSoInWords) {
+    const std::vector<std::string> entry = {"title", "", "all compounds", "1/2/26", "c1",
+                                            "c2",    "", "<input>"};
+    const auto file = [&](const char* count, int entries, int extra_lines) {
+        std::vector<std::string> lines{count};
+        for (int k = 0; k < entries; ++k)
+            lines.insert(lines.end(), entry.begin(), entry.end());
+        lines.insert(lines.end(), entry.begin(), entry.begin() + extra_lines);
+        return lines;
+    };
+    struct row {
+        std::vector<std::string> lines;
+        const char* problem;
+    } rows[] = {
+        {file("2", 1, 3), "it announces 2 saved translations but holds only 1 complete one"},
+        {file("3", 2, 0), "it announces 3 saved translations but holds only 2 complete ones"},
+        {file("1", 0, 3), "it announces 1 saved translation but holds only 0 complete ones"},
+        {file("1", 2, 0),
+         "its count line announces 1 saved translation of eight lines each, but 16 lines follow it"},
+        {file("2", 2, 1),
+         "its count line announces 2 saved translations of eight lines each, but 17 lines follow it"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.problem);
+        const files::saved_parse parsed = files::parse_saved_solutions(r.lines);
+        EXPECT_EQ(parsed.problem.toStdString(), r.problem);
+        EXPECT_TRUE(parsed.entries.empty());
     }
 }
 
@@ -201,10 +234,11 @@ TEST_F(FilesTest, SaveOverwriteAndDeleteRoundTripThroughTheFile) {
     EXPECT_EQ(f().lsavetotal->caption(), "");
 }
 
-// The fields a save writes besides title, date and method: the library of the translation loaded, the
-// note always empty and the third caption empty. An overwrite leaves the other entries as they are; a
-// new entry empties the notes of the entries it moves down.
-TEST_F(FilesTest, ASaveWritesTheLoadedLibraryAndEmptiesNoteAndThirdCaption) {
+// The fields a save writes besides title, date and method: the library of the translation loaded.
+// The note (line 2 of an entry) and the third caption are no part of the method: every entry, the one
+// overwritten included, keeps them as the file held them through saves and deletes, and only a new
+// entry has them empty.
+TEST_F(FilesTest, ASaveWritesTheLoadedLibraryAndKeepsEveryNoteAndThirdCaption) {
     startInDataFolder();
     saveAs(QStringLiteral("A"));
     saveAs(QStringLiteral("B"));
@@ -214,7 +248,7 @@ TEST_F(FilesTest, ASaveWritesTheLoadedLibraryAndEmptiesNoteAndThirdCaption) {
     lines[2] = "n1";
     lines[3] = "Lib Q";
     lines[7] = "c1";
-    lines[10] = "n2";
+    lines[10] = "n2 \xc3\xa9t\xc3\xa9";
     lines[11] = "Lib R";
     lines[15] = "c2";
     QDir::setCurrent(folder());
@@ -235,19 +269,32 @@ TEST_F(FilesTest, ASaveWritesTheLoadedLibraryAndEmptiesNoteAndThirdCaption) {
     EXPECT_EQ(lines[3], "Lib Q");
     EXPECT_EQ(lines[7], "c1");
     EXPECT_EQ(lines[9], "A");
-    EXPECT_EQ(lines[10], "") << "note";
+    EXPECT_EQ(lines[10], "n2 \xc3\xa9t\xc3\xa9") << "the note of the entry overwritten";
     EXPECT_EQ(lines[11], "Lib R") << "the library of the translation loaded";
-    EXPECT_EQ(lines[15], "") << "third caption";
+    EXPECT_EQ(lines[15], "c2") << "the third caption of the entry overwritten";
 
     saveAs(QStringLiteral("C"));
     lines = linesOf(files::saved_solutions_file);
     ASSERT_EQ(lines.size(), 25);
     EXPECT_EQ(lines[1], "C");
+    EXPECT_EQ(lines[2], "") << "a new entry's note";
     EXPECT_EQ(lines[3], "Lib R");
+    EXPECT_EQ(lines[7], "") << "a new entry's third caption";
     EXPECT_EQ(lines[9], "B");
-    EXPECT_EQ(lines[10], "") << "the note of the entry moved down";
+    EXPECT_EQ(lines[10], "n1") << "the note of the entry moved down";
     EXPECT_EQ(lines[11], "Lib Q");
     EXPECT_EQ(lines[15], "c1") << "its third caption kept";
+    EXPECT_EQ(lines[17], "A");
+    EXPECT_EQ(lines[18], "n2 \xc3\xa9t\xc3\xa9");
+
+    // A delete moves the entries after it up with their notes.
+    window->pdelete2Click(f().pdelete2);
+    window->pdeleteyesClick(f().pdeleteyes);
+    lines = linesOf(files::saved_solutions_file);
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[9], "A");
+    EXPECT_EQ(lines[10], "n2 \xc3\xa9t\xc3\xa9");
+    EXPECT_EQ(lines[15], "c2");
 }
 
 TEST_F(FilesTest, TheListIsReadAgainAtTheNextStart) {
@@ -261,20 +308,33 @@ TEST_F(FilesTest, TheListIsReadAgainAtTheNextStart) {
     EXPECT_EQ(bytesOf(files::saved_solutions_file), bytes) << "reading writes nothing";
 }
 
-TEST_F(FilesTest, AFullListRefusesEverySave) {
+// A full list takes no new entry, but an overwrite, which adds none, is taken.
+TEST_F(FilesTest, AFullListRefusesANewEntryAndTakesAnOverwrite) {
     writeDataFile(files::saved_solutions_file, savedFile(1000));
     startInDataFolder();
     ASSERT_EQ(saved_count, 1000);
     const QByteArray before = bytesOf(files::saved_solutions_file);
     saveAs(QStringLiteral("new"));
-    saveAs(QStringLiteral("t7"));
-    window->Panel273Click(f().Panel273); // an overwrite confirmed with Yes is refused too
     EXPECT_EQ(std::vector<QString>(messages.begin() + static_cast<long>(messages_at_start), messages.end()),
-              std::vector<QString>(2, "Maximum of 1000 saved files"));
-    EXPECT_EQ(saved_count, 1000);
-    EXPECT_EQ(saved_solutions[saved_field_title][7], "t7");
+              std::vector<QString>{"Maximum of 1000 saved files"});
     EXPECT_EQ(bytesOf(files::saved_solutions_file), before);
-    EXPECT_TRUE(waits.empty());
+    EXPECT_TRUE(waits.empty()) << "no confirmation of a save";
+
+    saveAs(QStringLiteral("t7"));
+    ASSERT_TRUE(f().psave->visible());
+    window->Panel273Click(f().Panel273);
+    EXPECT_EQ(messages.size(), messages_at_start + 1) << "no further message";
+    EXPECT_EQ(waits, std::vector<int>{950}) << "the confirmation of the save";
+    ASSERT_EQ(saved_count, 1000);
+    EXPECT_EQ(saved_solutions[saved_field_title][7], "t7");
+    EXPECT_NE(saved_solutions[saved_field_tagged_text][7], "<input>") << "t7 holds this method now";
+    EXPECT_EQ(saved_solutions[saved_field_tagged_text][6], "<input>");
+    EXPECT_EQ(saved_solutions[saved_field_tagged_text][8], "<input>");
+    const auto lines = linesOf(files::saved_solutions_file);
+    ASSERT_EQ(lines.size(), 8001);
+    EXPECT_EQ(lines[0], "1000");
+    EXPECT_EQ(lines[8 * 6 + 1], "t7");
+    EXPECT_EQ(lines[8 * 6 + 8], QByteArray::fromStdString(saved_solutions[saved_field_tagged_text][7]));
 }
 
 TEST_F(FilesTest, TitleFilterPassesLettersDigitsBlankPlusAndMinusUpTo27Characters) {
@@ -822,6 +882,103 @@ TEST_F(FilesTest, DataFilesLargerThanAnyRealOneAreNotRead) {
     EXPECT_EQ(just_past.state, files::file_state::unreadable);
     EXPECT_TRUE(just_past.message.contains("it holds 1048577 bytes, more than the 1048576 bytes that are read"))
         << just_past.message.toStdString();
+}
+
+// The list is read up to 64 MiB (67 108 864 bytes): a save or overwrite that would take it past that
+// is refused with a message and writes nothing, so that the next start still reads every entry; a save
+// that fills it to the limit exactly is taken. The list is made large by one long method text.
+TEST_F(FilesTest, NoSaveMakesTheListLargerThanIsRead) {
+    constexpr qint64 limit = 67108864;
+    const auto listSize = [] { return QFileInfo(QString::fromLatin1(files::saved_solutions_file)).size(); };
+    // What a save of this method as "B1" adds to a list of three entries.
+    writeDataFile(files::saved_solutions_file, savedFile(3));
+    startInDataFolder();
+    const qint64 small = listSize();
+    saveAs(QStringLiteral("B1"));
+    const qint64 added = listSize() - small;
+    ASSERT_GT(added, 200);
+    // Three entries, the method text of the third padded so that the file holds `size` bytes.
+    const auto startWithList = [this](qint64 size) {
+        QByteArray bytes = savedFile(3);
+        bytes.insert(bytes.size() - 2, QByteArray(size - bytes.size(), 'x'));
+        QDir::setCurrent(folder());
+        writeDataFile(files::saved_solutions_file, bytes);
+        start();
+        messages.clear();
+        waits.clear();
+        return bytes;
+    };
+
+    // Ten bytes of room: neither the save nor an overwrite of the short entry t2 with this longer
+    // method is written.
+    const QByteArray before = startWithList(limit - 10);
+    ASSERT_EQ(saved_count, 3);
+    saveAs(QStringLiteral("B1"));
+    saveAs(QStringLiteral("t2"));
+    ASSERT_TRUE(f().psave->visible());
+    window->Panel273Click(f().Panel273);
+    ASSERT_EQ(messages.size(), 2u);
+    for (const QString& message : messages) {
+        EXPECT_TRUE(message.contains("\"Tamrel_mt.ldr\"")) << message.toStdString();
+        EXPECT_TRUE(message.contains("more than the 67108864 bytes that are read")) << message.toStdString();
+        EXPECT_TRUE(message.contains("Nothing has been changed")) << message.toStdString();
+    }
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("it would then hold %1 bytes").arg(limit - 10 + added)))
+        << messages[0].toStdString();
+    EXPECT_TRUE(bytesOf(files::saved_solutions_file) == before) << "nothing written";
+    EXPECT_EQ(saved_count, 3);
+    EXPECT_EQ(f().lsavenext->caption(), "3");
+    EXPECT_EQ(saved_solutions[saved_field_tagged_text][2], "<input>");
+    EXPECT_TRUE(waits.empty()) << "no confirmation of a save";
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"Tamrel_mt.ldr"}) << "no file begun beside it";
+
+    // Room for the save exactly: it is taken, and the next start lists all four entries; with the list
+    // at its limit, an overwrite that grows it is refused.
+    startWithList(limit - added);
+    saveAs(QStringLiteral("B1"));
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_EQ(listSize(), limit);
+    saveAs(QStringLiteral("t2"));
+    window->Panel273Click(f().Panel273);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("more than the 67108864 bytes that are read"))
+        << messages[0].toStdString();
+    EXPECT_EQ(listSize(), limit);
+    messages.clear();
+    start();
+    EXPECT_EQ(saved_count, 4) << "the next start reads every entry";
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+}
+
+// The default method is read up to 1 MiB (1 048 576 bytes); the writer refuses content it could not
+// read back and leaves the file as it was. One method holds some 40 kB, so only lines made long on
+// purpose reach the limit.
+TEST_F(FilesTest, TheWriterRefusesContentItsReaderWouldRefuse) {
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    QDir::setCurrent(folder() + "/data");
+    const QString name = QString::fromLatin1(files::default_method_file);
+    // Nine lines, each ending in CR LF: 8 short lines of 2 + 7 bytes and a long last one.
+    const auto lines = [](qint64 size) {
+        std::vector<std::string> out(8, "x");
+        out.push_back(std::string(static_cast<std::size_t>(size - 8 * 3 - 2), 'm'));
+        return out;
+    };
+    ASSERT_EQ(files::write_lines(name, lines(1048576), files::largest_default_method), "");
+    ASSERT_EQ(QFileInfo(name).size(), 1048576);
+    EXPECT_EQ(files::read_default_method_line().state, files::file_state::read) << "the limit is read";
+    const QByteArray before = bytesOf(files::default_method_file);
+    struct row {
+        qint64 size;
+        const char* words;
+    } rows[] = {{1048577, "it would then hold 1048577 bytes, more than the 1048576 bytes that are read"},
+                {3 * 1048576, "it would then hold 3.0 MB, more than the 1.0 MB that are read"}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.size);
+        const QString why = files::write_lines(name, lines(r.size), files::largest_default_method);
+        EXPECT_TRUE(why.startsWith(QLatin1String(r.words))) << why.toStdString();
+        EXPECT_TRUE(bytesOf(files::default_method_file) == before);
+        EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{name});
+    }
 }
 
 // The entry an overwrite replaces: the one loaded from the list, wherever it stands; after a new save,

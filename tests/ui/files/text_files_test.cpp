@@ -213,7 +213,7 @@ TEST_F(FilesTest, ALibraryKeepsItsCharactersBehindAMarkAndLosesOnlyALineWithANul
     struct row {
         const char* name;
         QByteArray bytes;
-        const char* title;
+        const char* title; // the library the page names afterwards
         std::vector<std::string> compounds;
         const char* words; // in the one message; empty: none
     } const rows[] = {
@@ -230,7 +230,7 @@ TEST_F(FilesTest, ALibraryKeepsItsCharactersBehindAMarkAndLosesOnlyALineWithANul
          ""},
         {"a NUL in the header",
          nul_header,
-         "Test neutrals",
+         "all compounds", // the library in use stays
          {},
          "is damaged (line 3 holds a NUL byte, which no text holds)"},
     };

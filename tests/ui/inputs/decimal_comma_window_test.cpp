@@ -4,11 +4,13 @@
 #include "input_window_fixture.h"
 
 #include "inputs/gradient_grid.h"
+#include "toolkit/busywait.h"
 #include "toolkit/combobox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QStringList>
 
 #include <QTest>
 
@@ -51,6 +53,62 @@ TEST_F(DecimalCommaWindow, APastedBoreIsReadAsTheSameKeysTyped) {
         EXPECT_EQ(f().Diameter2->text(), QString::fromLatin1(c.shown));
         EXPECT_DOUBLE_EQ(engine::engine_state->u[54], c.bore_mm);
         EXPECT_EQ(f().einitialflow2->text(), QString::fromLatin1(c.flow));
+    }
+}
+
+// Thousands as a report writes them, pasted: "1,000" injections, "1,500" µL and "1,000" mm read with the
+// comma as the decimal point would be 1 injection, 1.5 µL and 1 mm, taken without a word. They are
+// refused with "ERR" and each field keeps what it held; beside them a decimal comma before one, two or
+// four digits, and blanks round a figure, still read as the same keys typed.
+TEST_F(DecimalCommaWindow, PastedThousandsAreRefusedAndADecimalCommaBesideThemIsRead) {
+    struct Case {
+        toolkit::Edit* Ui::TForm1::*field;
+        const char* pasted;
+        bool refused;
+        double value; // stored after the paste when taken
+        double (*stored)();
+    };
+    const auto injections = [] { return static_cast<double>(engine::no_injections); };
+    const auto volume = [] { return engine::engine_state->lc_inj_vol[engine::original_slot]; };
+    const auto length = [] { return engine::engine_state->lengths[engine::original_slot]; };
+    const Case cases[] = {
+        {&Ui::TForm1::eno_injections, "1,000", true, 0, injections},
+        {&Ui::TForm1::eno_injections, "12,500", true, 0, injections},
+        {&Ui::TForm1::einjvol1, "1,500", true, 0, volume},
+        {&Ui::TForm1::einjvol1, "12,500.5", true, 0, volume},
+        {&Ui::TForm1::Length1, "1,000", true, 0, length},
+        {&Ui::TForm1::Length1, " 1,000 ", true, 0, length},
+        {&Ui::TForm1::eno_injections, " 25 ", false, 25, injections},
+        {&Ui::TForm1::einjvol1, "2,5", false, 2.5, volume},
+        {&Ui::TForm1::einjvol1, "1,25", false, 1.25, volume},
+        {&Ui::TForm1::Length1, "250,5", false, 250.5, length},
+        {&Ui::TForm1::Length1, "1,5000", false, 1.5, length},
+        {&Ui::TForm1::Length1, " 2.1 ", false, 2.1, length},
+    };
+    for (const Case& c : cases) {
+        startShown();
+        toolkit::Edit* field = f().*c.field;
+        SCOPED_TRACE(field->objectName().toStdString() + " <- \"" + c.pasted + "\"");
+        ASSERT_TRUE(field->isVisible());
+        const QString before = field->text();
+        const double held = c.stored();
+        QStringList shown_in_waits;
+        const toolkit::BusyWaitHook old =
+            toolkit::setBusyWaitHook([&](int) { shown_in_waits << field->shownText(); });
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Tab);
+        toolkit::setBusyWaitHook(old);
+        if (c.refused) {
+            EXPECT_EQ(shown_in_waits.join(' ').toStdString(), "ERR");
+            EXPECT_EQ(field->text().toStdString(), before.toStdString());
+            EXPECT_EQ(c.stored(), held);
+        } else {
+            EXPECT_TRUE(shown_in_waits.isEmpty()) << shown_in_waits.join(' ').toStdString();
+            EXPECT_DOUBLE_EQ(c.stored(), c.value);
+        }
     }
 }
 

@@ -150,7 +150,7 @@ const KeyCase key_cases[] = {
     {inputs::KeyFilter::Unsigned, "0123456789.+\b\x01\x03\x16\x18\x1a", "- aeE;*/\x02\x19"},
     {inputs::KeyFilter::Signed, "0123456789.+-\b\x01\x03\x16\x18\x1a", " aeE;\x02\x19"},
     {inputs::KeyFilter::SignedBlank, "0123456789.+- \b\x01\x03\x16\x18\x1a", "aeE;\x02\x19"},
-    {inputs::KeyFilter::DropAll, "", "0123456789.+- \baZ\x01\x03\x16\x18\x1a"},
+    {inputs::KeyFilter::DropAll, "", "0123456789.+- \b\raZ\x01\x03\x16\x18\x1a"},
 };
 
 TEST(KeyFilters, PassTheirCharactersAndDropEveryOtherKey) {
@@ -209,11 +209,16 @@ TEST(KeyFilters, EnterAndTabMoveOnAndTheLastFieldWrapsToTheFirst) {
     QTest::keyClick(&w.second, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &w.list);
 
-    // The list drops every key, Tab too: typing chooses nothing and the focus stays.
+    // The list drops every key but Tab: typing chooses nothing, Enter keeps the focus, Tab moves on
+    // to the next field as it does from every field.
     QTest::keyClicks(&w.list, "b");
-    QTest::keyClick(&w.list, Qt::Key_Tab);
+    QTest::keyClick(&w.list, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), &w.list);
     EXPECT_EQ(w.list.itemIndex(), 1);
+    QTest::keyClick(&w.list, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &w.last);
+    EXPECT_EQ(w.list.itemIndex(), 1);
+    EXPECT_EQ(w.last_exits, 0);
 
     w.last.setFocus();
     QTest::keyClick(&w.last, Qt::Key_Return);

@@ -5,11 +5,13 @@
 #include "input_window_fixture.h"
 
 #include "inputs/gradient_grid.h"
+#include "toolkit/combobox.h"
 
 #include <QStringList>
 #include <QTest>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -112,6 +114,36 @@ TEST_F(FocusWalkWindow, TabPassesEveryFieldOnceInReadingOrder) {
         waits.clear();
         EXPECT_EQ(walk(f().Length1, Qt::Key_Tab, 100), (head + c.grid + tail).toStdString());
         EXPECT_EQ(focused(), f().Length1) << "the last field wraps to the first";
+        EXPECT_TRUE(waits.empty()) << "no ERR";
+    }
+}
+
+// The Common Dimensions boxes, the original's and the translation's, stand in one row between the
+// particle sizes and the injection volumes and choose from their lists; clicked into, Tab leaves them
+// for the injection volume as it leaves every field of the page, and Shift+Tab for the translated
+// particle size. The box keeps the column it shows and no field shows "ERR".
+TEST_F(FocusWalkWindow, TabLeavesTheCommonDimensionsBoxes) {
+    struct Case {
+        toolkit::ComboBox* Ui::TForm1::*box;
+        const char* after_tab;
+        const char* after_backtab;
+    } cases[] = {{&Ui::TForm1::cavailablecolumns, "einjvol1", "Film2"},
+                 {&Ui::TForm1::combophase1, "einjvol1", "Film2"}};
+    for (const Case& c : cases) {
+        startShown();
+        toolkit::ComboBox* box = f().*c.box;
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString shown = box->currentText();
+        for (const auto& [key, modifier, expected] :
+             {std::tuple{Qt::Key_Tab, Qt::NoModifier, c.after_tab},
+              std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, c.after_backtab}}) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            ASSERT_TRUE(box->hasFocus());
+            QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifier);
+            ASSERT_NE(focused(), nullptr);
+            EXPECT_EQ(focused()->objectName().toStdString(), expected);
+            EXPECT_EQ(box->currentText(), shown);
+        }
         EXPECT_TRUE(waits.empty()) << "no ERR";
     }
 }

@@ -70,8 +70,32 @@ TEST(EditNumber, APastedTextTakesTheFormOfTheSameKeysTyped) {
     struct row {
         const char* pasted;
         const char* typed;
-    } rows[] = {{" 2.1 ", "2.1"}, {"2,1", "2.1"},       {"\t0,5\t", "0.5"},   {"  -3 ", "-3"},
-                {"2.1 mm", "2.1 mm"}, {"2 1", "2 1"}, {"abc", "abc"}, {"   ", ""}, {"1,234.5", "1.234.5"}};
+    } rows[] = {{" 2.1 ", "2.1"},
+                {"2,1", "2.1"},
+                {"\t0,5\t", "0.5"},
+                {"  -3 ", "-3"},
+                {"2.1 mm", "2.1 mm"},
+                {"2 1", "2 1"},
+                {"abc", "abc"},
+                {"   ", ""},
+                {"5,", "5."},
+                // a comma between a digit and exactly three digits separates thousands: it stays
+                {"1,000", "1,000"},
+                {"12,500.5", "12,500.5"},
+                {"-1,000", "-1,000"},
+                {"1,000,000", "1,000,000"},
+                {"1,234.5", "1,234.5"},
+                {"10,125", "10,125"},
+                {"1,000,125", "1,000,125"},
+                // two or four digits after it, or none before it: the decimal comma
+                {"1,00", "1.00"},
+                {"1,5000", "1.5000"},
+                {",500", ".500"},
+                {"-,500", "-.500"},
+                {"1,0", "1.0"},
+                // a lone 0 never begins a figure's thousands: the decimal comma
+                {"0,125", "0.125"},
+                {"-0,125", "-0.125"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.pasted);
         EXPECT_EQ(typed_form(r.pasted), r.typed);
@@ -83,9 +107,20 @@ TEST_F(EditCheck, APastedNumberIsTakenAsTypedAndTheFieldShowsItSo) {
         const char* pasted;
         int code;
         const char* shown; // the field's text after the check
-    } rows[] = {{" 2.1 ", 0, "2.1"}, {"2,1", 0, "2.1"}, {"5 ", 0, "5"},
+    } rows[] = {{" 2.1 ", 0, "2.1"},
+                {"2,1", 0, "2.1"},
+                {"5 ", 0, "5"},
+                {"5,", 0, "5."},
+                {"1,5000", 0, "1.5000"},
+                {"0,125", 0, "0.125"},
                 // units and letters stay refused, and stay in the field for the caller to put back
-                {"2.1 mm", 1, "2.1 mm"}, {"2,1a", 1, "2,1a"}, {"1,234.5", 1, "1,234.5"},
+                {"2.1 mm", 1, "2.1 mm"},
+                {"2,1a", 1, "2,1a"},
+                {"1,234.5", 1, "1,234.5"},
+                // thousands as a report writes them are refused, never read as 1 or 12.5
+                {"1,000", 1, "1,000"},
+                {"12,500.5", 1, "12,500.5"},
+                {" 1,500 ", 1, " 1,500 "},
                 // a comma read as the point is still held to the field's range
                 {"0,0001", 1, "0.0001"}};
     for (const auto& r : rows) {

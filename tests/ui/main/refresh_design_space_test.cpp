@@ -8,6 +8,8 @@
 #include "toolkit/panel.h"
 #include "toolkit/stringgrid.h"
 
+#include <cmath>
+
 namespace {
 
 class DesignSpaceTest : public RefreshTest {
@@ -192,6 +194,21 @@ TEST_F(ClosingStoresTest, AChangedColumnResetsTheCompoundRetentionTime) {
     refresh_design_space(*window);
     EXPECT_EQ(text(f().epa), " 10.00");
     EXPECT_EQ(text(f().epb), "  5.00");
+}
+
+// A translated dead time beyond any number (not a number, or infinite) leaves no compound retention
+// time to translate: the field says "out of range", as the refresh after a calculation writes it,
+// never "Nan" or "+Inf"; the original's time, a number, is written as before.
+TEST_F(ClosingStoresTest, ARetentionTimeBeyondAnyNumberReadsOutOfRange) {
+    for (const double t0 : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(t0);
+        mt().level_dead_time[54][1] = t0;
+        put(f().epb, "kept");
+        refresh::column_changed = true;
+        refresh_design_space(*window);
+        EXPECT_EQ(text(f().epb), "out of range");
+        EXPECT_EQ(text(f().epa), " 10.00");
+    }
 }
 
 TEST_F(ClosingStoresTest, IsocraticRunTimeBecomesTheCompoundRetentionTime) {

@@ -7,6 +7,8 @@
 #include "toolkit/clipboard.h"
 #include "toolkit/form.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -186,6 +188,37 @@ TEST_F(SmallScreen, TheWindowFitsTheScreenWithTheScrollBarsItNeeds) {
             EXPECT_EQ(window->size(), QSize(1250, 768)) << "the whole page, no more";
         }
     }
+}
+
+// The test desktop's laptop screen, 1366 x 768 pixels to the right of the 1920 x 1080 one (x 1920 to
+// 3285, y 0 to 767). The offscreen platform puts a frame of 2 pixels round a window: the page's 768
+// rows and the frame take 772, 4 more than the laptop has. The window taken onto the laptop, 300
+// pixels from its left edge and 100 from its top, would reach past its right edge (2220 + 1254 >
+// 3286) and its bottom: it takes the laptop's 768 rows with its frame, scrolls the page down with its
+// whole width in view, and moves left until its frame ends at the laptop's right edge, and up to its
+// top.
+TEST_F(SmallScreen, TheWindowTakenOntoALaptopScreenIsFittedAndMovedInside) {
+    const QRect laptop_area(1920, 0, 1366, 768);
+    QScreen* laptop = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry() == laptop_area)
+            laptop = s;
+    if (!laptop)
+        GTEST_SKIP() << "no laptop screen beside the desktop on this platform";
+    startShown();
+    ASSERT_NE(window->screen(), laptop);
+    window->move(1920 + 300, 100);
+    QCoreApplication::processEvents();
+    const QRect frame = window->frameGeometry();
+    EXPECT_EQ(window->screen(), laptop);
+    EXPECT_EQ(frame.height(), 768);
+    EXPECT_EQ(frame.right(), 3285);
+    EXPECT_EQ(frame.top(), 0);
+    EXPECT_TRUE(laptop_area.contains(frame));
+    QScrollArea* area = static_cast<toolkit::Form*>(window.get())->pageScroller();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the page's whole width";
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "the page scrolls down";
 }
 
 } // namespace
