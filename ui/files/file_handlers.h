@@ -12,6 +12,7 @@ class TForm1;
 namespace files {
 
 struct saved_entry;
+struct shown_entry;
 struct saved_change;
 
 // Called once from the main window's constructor.
@@ -33,14 +34,18 @@ void askDeleteRow(TForm1& window, int k);
 extern std::string start_method_text;
 void rememberStartMethod();
 
-// Where entry i (1-based) of the list the page showed stands in `entries`, the list as the file holds
-// it now: at the same place when it is still there, otherwise where the same entry is first found;
-// 0 when it is no longer there.
-int placeOf(const std::vector<saved_entry>& entries, const std::vector<saved_entry>& shown, int i);
+// Entry i (1-based) of the list the page shows, kept before a change replaces the list (see
+// shown_entry); index 0 when the page shows no entry i.
+shown_entry shownEntry(int i);
+
+// Where the entry the page showed stands in `entries`, the list as the file holds it now: at the same
+// place when it is still there, otherwise where the same entry is first found; 0 when it is no longer
+// there.
+int placeOf(const std::vector<saved_entry>& entries, const shown_entry& shown);
 
 // The page shows the list the file holds after a change (when it was read), and the entry chosen for
-// an overwrite follows its method.
-void showListOnDisk(TForm1& window, const saved_change& change, const std::vector<saved_entry>& shown);
+// an overwrite (`loaded`, the one loaded before the change) follows its method.
+void showListOnDisk(TForm1& window, const saved_change& change, const shown_entry& loaded);
 
 // The entry that the last save filled (1 for a new entry).
 extern int saved_current;

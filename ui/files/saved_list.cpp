@@ -84,45 +84,51 @@ int entryOfRow(int k) {
 
 } // namespace
 
-int placeOf(const std::vector<saved_entry>& entries, const std::vector<saved_entry>& shown, int i) {
-    if (i < 1 || i > static_cast<int>(shown.size()))
+shown_entry shownEntry(int i) {
+    if (i < 1 || i > saved_count)
+        return {};
+    return {i, saved_entry_at(i)};
+}
+
+int placeOf(const std::vector<saved_entry>& entries, const shown_entry& shown) {
+    const int i = shown.index;
+    if (i < 1)
         return 0;
-    const saved_entry& wanted = shown[static_cast<std::size_t>(i - 1)];
-    if (i <= static_cast<int>(entries.size()) && entries[static_cast<std::size_t>(i - 1)] == wanted)
+    if (i <= static_cast<int>(entries.size()) && entries[static_cast<std::size_t>(i - 1)] == shown.entry)
         return i;
-    const auto found = std::find(entries.begin(), entries.end(), wanted);
+    const auto found = std::find(entries.begin(), entries.end(), shown.entry);
     return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
 }
 
 namespace {
 
-// Entry i of the list the page showed is no longer in `entries`, the list as the file holds it now:
-// another window changed it when an entry of its title is there, else it deleted it.
-bool changedElsewhere(const std::vector<saved_entry>& entries, const std::vector<saved_entry>& shown, int i) {
-    const std::string title = trimmed_line(shown[static_cast<std::size_t>(i - 1)].title);
+// The entry the page showed is no longer in `entries`, the list as the file holds it now: another
+// window changed it when an entry of its title is there, else it deleted it.
+bool changedElsewhere(const std::vector<saved_entry>& entries, const shown_entry& shown) {
+    const std::string title = trimmed_line(shown.entry.title);
     return std::any_of(entries.begin(), entries.end(),
                        [&title](const saved_entry& e) { return trimmed_line(e.title) == title; });
 }
 
-QString changedMessage(const std::vector<saved_entry>& shown, int i, const QString& outcome) {
+QString changedMessage(const shown_entry& shown, const QString& outcome) {
     return QStringLiteral("\"%1\" has been changed in another window since this list was shown, so %2; the "
                           "list now shows it as it is.")
-        .arg(qtext(shown[static_cast<std::size_t>(i - 1)].title), outcome);
+        .arg(qtext(shown.entry.title), outcome);
 }
 
-QString deletedMessage(const std::vector<saved_entry>& shown, int i, const QString& outcome) {
+QString deletedMessage(const shown_entry& shown, const QString& outcome) {
     return QStringLiteral("\"%1\" had been deleted in another window%2.")
-        .arg(qtext(shown[static_cast<std::size_t>(i - 1)].title), outcome);
+        .arg(qtext(shown.entry.title), outcome);
 }
 
 } // namespace
 
-void showListOnDisk(TForm1& w, const saved_change& change, const std::vector<saved_entry>& shown) {
+void showListOnDisk(TForm1& w, const saved_change& change, const shown_entry& loaded) {
     if (!change.listed)
         return;
     set_saved_entries(change.entries);
     // The entry chosen for an overwrite keeps pointing at the same method.
-    loaded_solution_index = placeOf(change.entries, shown, loaded_solution_index);
+    loaded_solution_index = placeOf(change.entries, loaded);
     w.reset_save_screen(&w);
 }
 
@@ -414,20 +420,18 @@ void TForm1::save_all() {
     // file holds now. When another window deleted that entry meanwhile, the method is saved as a new
     // entry rather than over another one; when another window changed it, nothing is saved over its
     // work. Either is said.
-    const std::vector<files::saved_entry> shown = files::saved_entries();
-    const int chosen = saved_overwrite ? loaded_solution_index : 0;
+    const files::shown_entry loaded = files::shownEntry(loaded_solution_index);
+    const files::shown_entry chosen = saved_overwrite ? loaded : files::shown_entry{};
     int current = 0;
     QString outcome;
     const files::saved_change change =
         files::change_saved_solutions([&](std::vector<files::saved_entry>& entries) -> QString {
-            current = files::placeOf(entries, shown, chosen);
-            if (current == 0 && chosen != 0) {
-                if (files::changedElsewhere(entries, shown, chosen))
-                    return files::changedMessage(shown, chosen,
-                                                 QStringLiteral("nothing has been saved over it"));
+            current = files::placeOf(entries, chosen);
+            if (current == 0 && chosen.index != 0) {
+                if (files::changedElsewhere(entries, chosen))
+                    return files::changedMessage(chosen, QStringLiteral("nothing has been saved over it"));
                 outcome = files::deletedMessage(
-                    shown, chosen,
-                    QStringLiteral(", so this method is saved as a new translation of that name"));
+                    chosen, QStringLiteral(", so this method is saved as a new translation of that name"));
             }
             const bool overwrite = current != 0;
             // An overwrite adds no entry: a full list takes it.
@@ -455,7 +459,7 @@ void TForm1::save_all() {
             return {};
         });
     if (!change.written) {
-        files::showListOnDisk(*this, change, shown);
+        files::showListOnDisk(*this, change, loaded);
         toolkit::showMessage(change.message, this);
         return;
     }
@@ -485,18 +489,19 @@ void TForm1::delete_solution() {
         return;
     // The entry the row showed goes from the list as the file holds it now; when another window
     // deleted or changed it meanwhile, nothing goes, and that is said.
-    const std::vector<files::saved_entry> shown = files::saved_entries();
+    const files::shown_entry wanted = files::shownEntry(i);
+    const files::shown_entry loaded = files::shownEntry(loaded_solution_index);
     const files::saved_change change =
         files::change_saved_solutions([&](std::vector<files::saved_entry>& entries) -> QString {
-            if (const int at = files::placeOf(entries, shown, i); at != 0) {
+            if (const int at = files::placeOf(entries, wanted); at != 0) {
                 entries.erase(entries.begin() + (at - 1));
                 return {};
             }
-            if (files::changedElsewhere(entries, shown, i))
-                return files::changedMessage(shown, i, QStringLiteral("it has not been deleted"));
-            return files::deletedMessage(shown, i, {});
+            if (files::changedElsewhere(entries, wanted))
+                return files::changedMessage(wanted, QStringLiteral("it has not been deleted"));
+            return files::deletedMessage(wanted, {});
         });
-    files::showListOnDisk(*this, change, shown);
+    files::showListOnDisk(*this, change, loaded);
     if (!change.message.isEmpty())
         toolkit::showMessage(change.message, this);
 }

@@ -168,12 +168,19 @@ QString busy_message() {
 } // namespace
 
 std::vector<saved_entry> saved_entries() {
-    std::vector<saved_entry> entries(
-        static_cast<std::size_t>(std::clamp(saved_count, 0, max_saved_solutions)));
-    for (std::size_t k = 0; k < entries.size(); ++k)
-        for (int j = 0; j < 8; ++j)
-            *field_of(entries[k], j) = saved_solutions[field_order[j]][static_cast<int>(k) + 1];
+    std::vector<saved_entry> entries;
+    const int n = std::clamp(saved_count, 0, max_saved_solutions);
+    entries.reserve(static_cast<std::size_t>(n));
+    for (int k = 1; k <= n; ++k)
+        entries.push_back(saved_entry_at(k));
     return entries;
+}
+
+saved_entry saved_entry_at(int k) {
+    saved_entry e;
+    for (int j = 0; j < 8; ++j)
+        *field_of(e, j) = saved_solutions[field_order[j]][k];
+    return e;
 }
 
 void set_saved_entries(const std::vector<saved_entry>& entries) {
@@ -386,10 +393,11 @@ saved_change change_saved_solutions(const saved_edit& edit) {
     const auto told = [&list](const QString& more) {
         return list.message.isEmpty() ? more : more.isEmpty() ? list.message : list.message + "\n\n" + more;
     };
-    std::vector<saved_entry> entries = list.entries;
+    // The list is handed over, not copied: an edit that refuses leaves it as it got it.
+    std::vector<saved_entry> entries = std::move(list.entries);
     if (const QString refusal = edit(entries); !refusal.isEmpty()) {
         out.listed = true;
-        out.entries = std::move(list.entries);
+        out.entries = std::move(entries);
         out.message = told(refusal);
         return out;
     }

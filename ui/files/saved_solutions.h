@@ -30,6 +30,15 @@ struct saved_entry {
 // Entries 1..saved_count of the store, in list order, and the store filled from such a list, each
 // field as the file holds it (see file_line), so that the store and the file always agree.
 std::vector<saved_entry> saved_entries();
+// Entry k (1..saved_count) of the store alone.
+saved_entry saved_entry_at(int k);
+
+// One entry of the list the page shows and its place there, kept before a change replaces the list:
+// only the entry a save or delete is about, not the whole list of up to some 40 MB.
+struct shown_entry {
+    int index = 0; // 0: none
+    saved_entry entry;
+};
 void set_saved_entries(const std::vector<saved_entry>& entries);
 
 // The file's lines: the count, then eight lines per entry. Line breaks inside a field become blanks,
@@ -96,8 +105,8 @@ read_outcome read_saved_solutions();
 // lock is held, so that a save or delete of another window in between is never lost. Another window
 // that holds the lock is waited for up to list_lock_wait_ms; then nothing is changed and the message
 // says so. `edit` gets the list as read (a damaged file set aside first, see read_saved_solutions) and
-// changes it, or returns why not (then nothing is written). The file is rewritten, or deleted when no
-// entry is left; a list that would grow past the largest list read is not written.
+// changes it, or returns why not and leaves it as it got it (then nothing is written). The file is rewritten,
+// or deleted when no entry is left; a list that would grow past the largest list read is not written.
 using saved_edit = std::function<QString(std::vector<saved_entry>& entries)>;
 struct saved_change {
     bool written = false; // the file holds the change
