@@ -104,7 +104,7 @@ void TForm1::CreateForm(QObject* sender) {
         const QString data = QDir::current().absoluteFilePath(QStringLiteral("data"));
         if (const QString why = files::enter_folder(data); !why.isEmpty())
             toolkit::showMessage(
-                QStringLiteral("The data folder \"%1\" cannot be opened: %2. Its files are not read, saved "
+                QStringLiteral("The data folder \"%1\" cannot be opened: %2. Its files are not read; saved "
                                "translations and the default method are kept in \"%3\", the folder the "
                                "program was started from, and the phase list, the compound libraries and "
                                "the glossary are looked for there.")
