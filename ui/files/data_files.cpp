@@ -257,6 +257,22 @@ int write_all(disk_calls& disk, int fd, const QByteArray& bytes) {
     return 0;
 }
 
+// Writes all the bytes, forces them onto the disk and closes the file, through the disk calls; 0, or
+// the error that stopped them (the file is closed either way).
+int put_on_disk(disk_calls& disk, int fd, const QByteArray& bytes) {
+    int error = write_all(disk, fd, bytes);
+    // Buffered data meets the disk here: a full disk or a failing drive can first show now.
+    if (error == 0 && disk.sync(fd) != 0)
+        error = errno;
+    if (error == 0) {
+        if (disk.close(fd) != 0)
+            error = errno;
+    } else {
+        ::close(fd);
+    }
+    return error;
+}
+
 QString write_bytes(const QString& name, const QByteArray& bytes) {
     if (QString why = place_refusal(name); !why.isEmpty())
         return why;
@@ -296,16 +312,7 @@ QString write_bytes(const QString& name, const QByteArray& bytes) {
     ::fchmod(fd, mode);
 
     disk_calls& disk = calls();
-    int error = write_all(disk, fd, bytes);
-    // Buffered data meets the disk here: a full disk or a failing drive can first show now.
-    if (error == 0 && disk.sync(fd) != 0)
-        error = errno;
-    if (error == 0) {
-        if (disk.close(fd) != 0)
-            error = errno;
-    } else {
-        ::close(fd);
-    }
+    int error = put_on_disk(disk, fd, bytes);
     if (error == 0 && disk.rename(temporary.constData(), path.constData()) != 0)
         error = errno;
     if (error != 0) {
@@ -327,16 +334,7 @@ QString write_new_bytes(const QString& name, const QByteArray& bytes) {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return write_reason(errno, name);
-    disk_calls& disk = calls();
-    int error = write_all(disk, fd, bytes);
-    if (error == 0 && disk.sync(fd) != 0)
-        error = errno;
-    if (error == 0) {
-        if (disk.close(fd) != 0)
-            error = errno;
-    } else {
-        ::close(fd);
-    }
+    const int error = put_on_disk(calls(), fd, bytes);
     if (error != 0) {
         ::unlink(path.constData());
         return write_reason(error, name);

@@ -66,13 +66,6 @@ QStringList names_in(const QString& folder) {
         QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-std::vector<std::string> titles() {
-    std::vector<std::string> out;
-    for (int k = 1; k <= saved_count; ++k)
-        out.push_back(saved_solutions[saved_field_title][k]);
-    return out;
-}
-
 } // namespace
 
 class DiskFaultTest : public FilesTest {

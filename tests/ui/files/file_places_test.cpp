@@ -31,13 +31,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-std::vector<std::string> titles() {
-    std::vector<std::string> out;
-    for (int k = 1; k <= saved_count; ++k)
-        out.push_back(saved_solutions[saved_field_title][k]);
-    return out;
-}
-
 } // namespace
 
 class FilePlacesTest : public FilesTest {

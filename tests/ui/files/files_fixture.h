@@ -5,9 +5,13 @@
 #include "../main/main_window_fixture.h"
 
 #include "files/data_files.h"
+#include "state/display_statics.h"
 
 #include <QByteArray>
 #include <QList>
+
+#include <string>
+#include <vector>
 
 class FilesTest : public MainWindowTest {
 protected:
@@ -42,6 +46,14 @@ protected:
             line.chop(1);
         }
         return lines;
+    }
+
+    // The titles the saved list holds now, newest first.
+    static std::vector<std::string> titles() {
+        std::vector<std::string> out;
+        for (int k = 1; k <= engine::saved_count; ++k)
+            out.push_back(engine::saved_solutions[engine::saved_field_title][k]);
+        return out;
     }
 
     // A saved-translations file of n entries, entry k titled "t<k>".

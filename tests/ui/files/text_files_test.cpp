@@ -26,13 +26,6 @@ using library_text::replaced;
 
 namespace {
 
-std::vector<std::string> titles() {
-    std::vector<std::string> out;
-    for (int k = 1; k <= saved_count; ++k)
-        out.push_back(saved_solutions[saved_field_title][k]);
-    return out;
-}
-
 QByteArray encoded(const QByteArray& latin1, QStringConverter::Encoding e, bool mark) {
     QStringEncoder encode(e, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
     return encode(QString::fromLatin1(latin1));
