@@ -36,7 +36,7 @@ using namespace engine;
 namespace files {
 namespace {
 
-std::string G(double x) {
+std::string shortest(double x) {
     return format_general(x);
 }
 
@@ -44,7 +44,7 @@ std::string G(double x) {
 std::string range_text(const std::vector<double>& v, const char* joiner) {
     if (v.empty())
         return {};
-    return v.size() == 1 ? G(v.front()) : G(v.front()) + joiner + G(v.back());
+    return v.size() == 1 ? shortest(v.front()) : shortest(v.front()) + joiner + shortest(v.back());
 }
 
 template <class T> std::string names_of(const std::vector<T>& items) {
@@ -119,7 +119,8 @@ void show_conditions(Ui::TForm1& f, const library_header& h) {
     // Eluent A: every part's values in condition order, parts separated by " / ".
     std::string a = names_of(h.a);
     if (h.a_parts >= 2)
-        a += "  (" + joined(h.a, " / ", [](const eluent_part& p) { return joined(p.values, "", G); }) + ")";
+        a += "  (" + joined(h.a, " / ", [](const eluent_part& p) { return joined(p.values, "", shortest); }) +
+             ")";
     set(f.leluenta, a);
     std::string b = names_of(h.b);
     if (h.b_parts >= 2)
@@ -143,9 +144,9 @@ void show_conditions(Ui::TForm1& f, const library_header& h) {
     else if (h.mm_on && h.ph_on)
         aa += concentrations(h.aa) + " : " + seconds(h.aa) + " mM, pH " + ph_values(h.aa);
     else if (h.mm_on)
-        aa += concentrations(h.aa) + " : " + seconds(h.aa) + " mM, pH " + G(h.aa.front().ph.front());
+        aa += concentrations(h.aa) + " : " + seconds(h.aa) + " mM, pH " + shortest(h.aa.front().ph.front());
     else
-        aa += G(h.aa.front().concentration.front()) + " mM, pH " + ph_values(h.aa);
+        aa += shortest(h.aa.front().concentration.front()) + " mM, pH " + ph_values(h.aa);
     set(f.ladditivea, aa);
     std::string ba = names_of(h.ba) + "  ";
     if (h.ba_count <= 1)
@@ -155,7 +156,7 @@ void show_conditions(Ui::TForm1& f, const library_header& h) {
     set(f.ladditiveb, ba);
 
     const std::string temps =
-        (h.temp_runs > 1 ? G(h.temp_1) + " - " + G(h.temp_2) : G(h.temp_1)) + " \u00b0C";
+        (h.temp_runs > 1 ? shortest(h.temp_1) + " - " + shortest(h.temp_2) : shortest(h.temp_1)) + " \u00b0C";
     set(f.ltemplc, temps);
     set(f.ltemprange, temps);
     if (h.ph_on && !h.aa.empty()) {

@@ -3,6 +3,7 @@
 // handlers (which act on the named field, so typing into a copy stores nothing).
 #include "inputs/panel_wiring.h"
 
+#include "inputs/event_wiring.h"
 #include "inputs/window_fields.h"
 #include "main/phase.h"
 #include "toolkit/combobox.h"
@@ -16,21 +17,7 @@
 namespace inputs {
 namespace {
 
-using Handler = void (TForm1::*)(QObject*);
-
-template <class Control> void onClick(TForm1& w, Control* c, Handler h) {
-    c->onClick = [&w, c, h] { (w.*h)(c); };
-}
-template <class Control> void onDblClick(TForm1& w, Control* c, Handler h) {
-    c->onDblClick = [&w, c, h] { (w.*h)(c); };
-}
-template <class Control> void onHover(TForm1& w, Control* c, Handler enter, Handler leave) {
-    c->onMouseEnter = [&w, c, enter] { (w.*enter)(c); };
-    c->onMouseLeave = [&w, c, leave] { (w.*leave)(c); };
-}
-void onChange(TForm1& w, toolkit::ComboBox* c, Handler h) {
-    c->onChange = [&w, c, h] { (w.*h)(c); };
-}
+using namespace wiring;
 
 struct FieldWire {
     toolkit::Edit* edit;

@@ -3,6 +3,7 @@
 // with the copies of a field and the images that share another control's handlers.
 #include "inputs/switch_wiring.h"
 
+#include "inputs/event_wiring.h"
 #include "inputs/window_fields.h"
 #include "main/phase.h"
 #include "toolkit/chart.h"
@@ -20,24 +21,7 @@
 namespace inputs {
 namespace {
 
-using Handler = void (TForm1::*)(QObject*);
-
-template <class Control> void onClick(TForm1& w, Control* c, Handler h) {
-    c->onClick = [&w, c, h] { (w.*h)(c); };
-}
-void onChange(TForm1& w, toolkit::ComboBox* c, Handler h) {
-    c->onChange = [&w, c, h] { (w.*h)(c); };
-}
-template <class Control> void onHover(TForm1& w, Control* c, Handler enter, Handler leave) {
-    c->onMouseEnter = [&w, c, enter] { (w.*enter)(c); };
-    c->onMouseLeave = [&w, c, leave] { (w.*leave)(c); };
-}
-template <class Control> void onMouseDown(TForm1& w, Control* c, Handler h) {
-    c->onMouseDown = [&w, c, h](const toolkit::MouseArgs&) { (w.*h)(c); };
-}
-void onEnter(TForm1& w, toolkit::Edit* e, Handler h) {
-    e->onEnter = [&w, e, h] { (w.*h)(e); };
-}
+using namespace wiring;
 
 struct ArrowHandlers {
     Handler down, enter, leave, up;

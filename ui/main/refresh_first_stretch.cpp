@@ -18,6 +18,7 @@
 #include "main/refresh_state.h"
 #include "main/window_statics.h"
 #include "toolkit/palette.h"
+#include "toolkit/std_text.h"
 #include "ui_phase.h"
 
 #include <QSignalBlocker>
@@ -37,9 +38,7 @@ QString G(double x) {
 QString F(double x, int width, int decimals) {
     return QString::fromStdString(format_fixed(x, width, decimals));
 }
-QString text_of(std::string_view s) {
-    return QString::fromStdString(std::string(s));
-}
+using toolkit::text_of;
 
 // The time at which the last %B of a slot's gradient is reached (level n - 1, min); a one-level
 // (isocratic) method has no such time and shows 0.

@@ -27,6 +27,7 @@
 #include "main/window_statics.h"
 #include "toolkit/desktop.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/std_text.h"
 #include "ui_phase.h"
 
 #include <QDate>
@@ -51,9 +52,7 @@ bool startedInADataFolder() {
     return false;
 }
 
-QString text_of(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using toolkit::text_of;
 
 void fill_combo(toolkit::ComboBox* box, std::initializer_list<QString> items, int index) {
     box->clear();

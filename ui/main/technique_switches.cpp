@@ -21,7 +21,7 @@ using namespace window_state;
 
 namespace {
 
-void show_all(std::initializer_list<QWidget*> widgets, bool visible) {
+void show_widgets(std::initializer_list<QWidget*> widgets, bool visible) {
     for (QWidget* w : widgets)
         w->setVisible(visible);
 }
@@ -71,7 +71,7 @@ void TForm1::rchromClick(QObject* sender) {
         w->setEnabled(true);
     engine_state->method_translate = false;
     if (results_ready) {
-        show_all({f.Chart2, f.Chart3, f.ScrollBar2, f.ScrollBar3}, false);
+        show_widgets({f.Chart2, f.Chart3, f.ScrollBar2, f.ScrollBar3}, false);
         get_mt(sender);
     }
 }

@@ -35,8 +35,8 @@ void build_chrom_trace(chrom_trace_set& set, int kind, double start) {
 namespace {
 
 // The label choice of the chart's menu.
-peak_label_choice label_choice() {
-    peak_label_choice choice;
+engine::peak_label_choice label_choice() {
+    engine::peak_label_choice choice;
     choice.rs = label_by_rs;
     choice.k = label_by_k;
     choice.time = time_label_mode;

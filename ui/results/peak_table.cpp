@@ -14,6 +14,7 @@
 
 #include "main/phase.h"
 #include "toolkit/label.h"
+#include "toolkit/std_text.h"
 #include "ui_phase.h"
 
 #include <algorithm>
@@ -27,9 +28,7 @@ namespace {
 
 constexpr int row_height = 19;
 
-QString text_of(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using toolkit::text_of;
 
 void set_columns(toolkit::StringGrid& grid, std::initializer_list<int> widths) {
     grid.setColCount(static_cast<int>(widths.size()));

@@ -21,6 +21,7 @@
 
 #include "main/phase.h"
 #include "toolkit/palette.h"
+#include "toolkit/std_text.h"
 #include "ui_phase.h"
 
 #include <QFontMetrics>
@@ -38,9 +39,7 @@ int compound_count(int slot) {
     return std::clamp(engine_state->comp_no[slot], 0, max_compounds);
 }
 
-QString text_of(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using toolkit::text_of;
 
 toolkit::ChartSeries& result_series(toolkit::Chart& chart, int k) {
     return *chart.series(QStringLiteral("Series%1").arg(k));

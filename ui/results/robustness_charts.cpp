@@ -16,6 +16,7 @@
 
 #include "main/phase.h"
 #include "toolkit/palette.h"
+#include "toolkit/std_text.h"
 #include "ui_phase.h"
 
 #include <algorithm>
@@ -29,9 +30,7 @@ namespace {
 
 constexpr int histogram_bins = 2000; // 0.01 Rs each, from the smallest resolution
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using toolkit::text_of;
 
 toolkit::ChartSeries& bar_series(toolkit::Chart& chart, const char* name, int colour) {
     const QString key = QString::fromLatin1(name);
@@ -108,9 +107,9 @@ void bar1(TForm1& form) {
     const int factor_count = slot_ok ? ruggedness_factor_count[slot] : 0;
     const std::vector<double> rs = run_resolutions(slot);
     const int runs = static_cast<int>(rs.size());
-    f.erobusttargetrs->setText(qs(format_general(target)));
-    f.erobustminfactors->setText(qs(format_general(factor_count)));
-    f.erobustrsruns->setText(qs(format_general(slot_ok ? ruggedness_run_count[slot] : 0)));
+    f.erobusttargetrs->setText(text_of(format_general(target)));
+    f.erobustminfactors->setText(text_of(format_general(factor_count)));
+    f.erobustrsruns->setText(text_of(format_general(slot_ok ? ruggedness_run_count[slot] : 0)));
 
     // Range of the resolutions; a resolution of exactly 0 does not lower the minimum.
     double minimum = 1000.0;
@@ -156,15 +155,15 @@ void bar1(TForm1& form) {
         effects.push_back(e);
         if (!(e > 0))
             continue;
-        effect_bars.addXY(++k, e, qs(factor_name(factor, library_ph_on)));
+        effect_bars.addXY(++k, e, text_of(factor_name(factor, library_ph_on)));
         largest = std::max(largest, e);
     }
     if (largest > 0)
         set_axis_range(factors.leftAxis(), 0, 1.6 * largest);
     factors.leftAxis().setTitle(QStringLiteral("Effect on Rs"));
     const std::string factor_title = robust_factor_title(effects, library_ph_on);
-    factors.setTitle({qs(factor_title)});
-    f.lrobustfrequency->setCaption(qs(factor_title));
+    factors.setTitle({text_of(factor_title)});
+    f.lrobustfrequency->setCaption(text_of(factor_title));
 
     // Frequency chart: the count of each 0.01 bin, below the target in one colour, at or above in another.
     toolkit::Chart& frequency = *f.Chart4;
@@ -185,7 +184,8 @@ void bar1(TForm1& form) {
         (x < target ? fail_bars : pass_bars).addXY(x, count);
         tallest = std::max(tallest, count);
     }
-    f.eperrobustrsruns->setText(runs > 0 ? qs(format_general(trunc_int(100.0 * passing / runs))) : QString());
+    f.eperrobustrsruns->setText(runs > 0 ? text_of(format_general(trunc_int(100.0 * passing / runs)))
+                                         : QString());
     if (have_range)
         set_axis_range(frequency.bottomAxis(), trunc_int(10 * minimum) / 10.0 - 0.05,
                        trunc_int(10 * maximum) / 10.0 + 0.2);
@@ -202,8 +202,8 @@ void bar1(TForm1& form) {
     const std::string title = "Simulated Experiments                    Robust Rs Range  " + range + "     " +
                               "                Design Point Rs  " +
                               format_general(shown_rs(design, false, scale));
-    frequency.setTitle({qs(title)});
-    f.lfrequency->setCaption(qs(title));
+    frequency.setTitle({text_of(title)});
+    f.lfrequency->setCaption(text_of(title));
 }
 
 } // namespace results

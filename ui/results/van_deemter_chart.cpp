@@ -20,6 +20,7 @@
 
 #include "main/phase.h"
 #include "toolkit/palette.h"
+#include "toolkit/std_text.h"
 #include "ui_phase.h"
 
 #include <cmath>
@@ -67,9 +68,7 @@ toolkit::ChartSeries& named(toolkit::Chart& chart, const char* name) {
     return *chart.series(QString::fromLatin1(name));
 }
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using toolkit::text_of;
 
 // text(round(x)): the shortest text of x rounded to an integer.
 std::string rounded_text(double x) {
@@ -161,10 +160,10 @@ void chrom_chart2(TForm1& form) {
     bottom.setTitle(QStringLiteral(" "));
 
     const double plates = compound_value(cs.plate_comp, 1, c);
-    f.lplates->setCaption(qs(rounded_text(plates) + " Theoritical Plates"));
+    f.lplates->setCaption(text_of(rounded_text(plates) + " Theoritical Plates"));
     f.Lvandeemter->setCaption(
-        qs((cs.gradient[column_slot] ? "Gradient van Deemter Plot   -   " : "van Deemter Plot   -   ") +
-           compound_name(column_slot, c)));
+        text_of((cs.gradient[column_slot] ? "Gradient van Deemter Plot   -   " : "van Deemter Plot   -   ") +
+                compound_name(column_slot, c)));
     const double flow = method_table->level_flow[original_slot][1];
     const std::string h = plate_height_text(cs.lengths[original_slot], plates);
     const std::string tail =
@@ -179,7 +178,7 @@ void chrom_chart2(TForm1& form) {
         line = "Current Method    h = " + h + tail;
     else
         line = "Column 1    h = " + h + tail;
-    f.lchart2column->setCaption(qs(line));
+    f.lchart2column->setCaption(text_of(line));
 
     f.lplates2->setLeft(f.lplates->left());
     f.lchart3column->setLeft(f.lchart2column->left());
@@ -212,12 +211,12 @@ void chrom_chart2(TForm1& form) {
             const double at = cs.df[original_slot] > 0 ? 0.34 / cs.df[original_slot] + 0.25 : 0.25;
             optimum_label.addXY(bottom.minimum() + at * (bottom.maximum() - bottom.minimum()),
                                 right.minimum() + 0.2 * (right.maximum() - right.minimum()));
-            optimum_label.setLabel(0, qs("     hmin = " + format_fixed(1e6 * hmin, 6, 3) + " μm    " +
-                                         format_fixed(1 / hmin / 1000, 5, 0) + " plates/mm    at " +
-                                         format_fixed(velocity, 5, 2) + " mm/sec"));
+            optimum_label.setLabel(0, text_of("     hmin = " + format_fixed(1e6 * hmin, 6, 3) + " μm    " +
+                                              format_fixed(1 / hmin / 1000, 5, 0) + " plates/mm    at " +
+                                              format_fixed(velocity, 5, 2) + " mm/sec"));
         }
     }
-    f.Lnumbername->setCaption(qs(trimmed(original_caption[original_slot])));
+    f.Lnumbername->setCaption(text_of(trimmed(original_caption[original_slot])));
 
     // The current operating point: a line from the bottom to nine tenths of the height.
     const double xc = van_deemter_flow_axis ? flow : van_deemter_velocity(flow, cs.u[translated_slot]);
@@ -288,7 +287,7 @@ void chrom_chart3(TForm1& form) {
     }
     // The compound and its elution position, as the scroll bar of its chart chose them.
     const int position = cs.dual_column ? f.ScrollBar3->position() : f.ScrollBar2->position();
-    f.lnumbername2->setCaption(qs("Peak # " + format_general(position) + "   " + compound_name(2, c)));
+    f.lnumbername2->setCaption(text_of("Peak # " + format_general(position) + "   " + compound_name(2, c)));
 
     chart_max_value = 1.4;
     if (!(hmin <= 1.4)) // plate heights above 1.4 mm are not charted
@@ -299,10 +298,10 @@ void chrom_chart3(TForm1& form) {
     bottom.setTitle(QStringLiteral(" "));
 
     const double plates = cs.plate_comp[second_column_slot][c];
-    f.lplates2->setCaption(qs(rounded_text(plates) + " Theoritical Plates  ( " + ratio_text(plates, length) +
-                              " plates/m ) at " +
-                              ratio_text(100 * length, cs.final_tmf[second_column_slot][c]) + "/" +
-                              rounded_text(cs.linear_initial[second_column_slot]) + " cm/sec"));
+    f.lplates2->setCaption(text_of(rounded_text(plates) + " Theoritical Plates  ( " +
+                                   ratio_text(plates, length) + " plates/m ) at " +
+                                   ratio_text(100 * length, cs.final_tmf[second_column_slot][c]) + "/" +
+                                   rounded_text(cs.linear_initial[second_column_slot]) + " cm/sec"));
     const std::string h = plate_height_text(length, plates);
     const std::string tail = column_tail(2, g, cs.elution_b[second_column_slot][c]);
     std::string line;
@@ -314,7 +313,7 @@ void chrom_chart3(TForm1& form) {
         line = "Translation      h = " + h + tail;
     else
         line = "Column 2      h = " + h + tail;
-    f.lchart3column->setCaption(qs(line));
+    f.lchart3column->setCaption(text_of(line));
 
     toolkit::ChartSeries& curve = named(chart, g == 2 ? "LineSeries6" : "LineSeries5");
     toolkit::ChartSeries& set_velocity = named(chart, "LineSeries7");
@@ -336,9 +335,10 @@ void chrom_chart3(TForm1& form) {
             optimum_line.addXY(x, 455);
             optimum_label.addXY(bottom.minimum() + 0.25 * (bottom.maximum() - bottom.minimum()),
                                 right.minimum() + 0.2 * (right.maximum() - right.minimum()));
-            optimum_label.setLabel(0, qs("              hmin = " + format_fixed(1000 * length / n, 5, 3) +
-                                         " mm    " + format_fixed(n / length, 5, 0) + " plates/m    at " +
-                                         format_fixed(j, 3, 0) + " cm/sec"));
+            optimum_label.setLabel(0,
+                                   text_of("              hmin = " + format_fixed(1000 * length / n, 5, 3) +
+                                           " mm    " + format_fixed(n / length, 5, 0) + " plates/m    at " +
+                                           format_fixed(j, 3, 0) + " cm/sec"));
         }
     }
 }

@@ -6,15 +6,15 @@
 
 namespace toolkit {
 namespace {
-BusyWaitHook& hook() {
+BusyWaitHook& busy_wait_hook() {
     static BusyWaitHook current;
     return current;
 }
 } // namespace
 
 void showFor(int ms, const QObject* context, std::function<void()> done) {
-    if (hook()) {
-        hook()(ms);
+    if (busy_wait_hook()) {
+        busy_wait_hook()(ms);
         done();
         return;
     }
@@ -22,7 +22,7 @@ void showFor(int ms, const QObject* context, std::function<void()> done) {
 }
 
 BusyWaitHook setBusyWaitHook(BusyWaitHook next) {
-    return std::exchange(hook(), std::move(next));
+    return std::exchange(busy_wait_hook(), std::move(next));
 }
 
 } // namespace toolkit

@@ -7,30 +7,30 @@
 
 namespace toolkit {
 namespace {
-MessageHook& hook() {
+MessageHook& message_hook() {
     static MessageHook current;
     return current;
 }
 } // namespace
 
 void showMessage(const QString& text, QWidget* parent) {
-    if (hook()) {
-        hook()(MessageKind::Information, text);
+    if (message_hook()) {
+        message_hook()(MessageKind::Information, text);
         return;
     }
     QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
 }
 
 Choice confirm(const QString& text, QWidget* parent) {
-    if (hook())
-        return hook()(MessageKind::Confirmation, text) == Choice::Yes ? Choice::Yes : Choice::No;
+    if (message_hook())
+        return message_hook()(MessageKind::Confirmation, text) == Choice::Yes ? Choice::Yes : Choice::No;
     const auto answer = QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes ? Choice::Yes : Choice::No;
 }
 
 MessageHook setMessageHook(MessageHook next) {
-    return std::exchange(hook(), std::move(next));
+    return std::exchange(message_hook(), std::move(next));
 }
 
 } // namespace toolkit

@@ -9,7 +9,7 @@
 
 namespace toolkit {
 namespace {
-PrintDialogHook& hook() {
+PrintDialogHook& print_dialog_hook() {
     static PrintDialogHook current;
     return current;
 }
@@ -23,8 +23,8 @@ bool printImage(const QImage& page, bool landscape, QWidget* parent) {
     printer.setFromTo(1, 1);
     printer.setCopyCount(1);
     bool accepted = false;
-    if (hook()) {
-        accepted = hook()(printer);
+    if (print_dialog_hook()) {
+        accepted = print_dialog_hook()(printer);
     } else {
         QPrintDialog dialog(&printer, parent);
         dialog.setMinMax(1, 1);
@@ -51,7 +51,7 @@ bool printImage(const QImage& page, bool landscape, QWidget* parent) {
 }
 
 PrintDialogHook setPrintDialogHook(PrintDialogHook next) {
-    return std::exchange(hook(), std::move(next));
+    return std::exchange(print_dialog_hook(), std::move(next));
 }
 
 } // namespace toolkit

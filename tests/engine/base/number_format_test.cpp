@@ -2,6 +2,7 @@
 #include "base/number_format.h"
 
 #include "comma_locale.h"
+#include "special_values.h"
 
 #include <array>
 #include <bit>
@@ -18,8 +19,7 @@
 using namespace engine;
 
 namespace {
-constexpr double inf = std::numeric_limits<double>::infinity();
-const double nan_value = std::nan("");
+using special_values::inf;
 } // namespace
 
 struct general_row {
@@ -55,7 +55,7 @@ TEST(NumberForms, General) {
         SCOPED_TRACE(r.expect);
         EXPECT_EQ(format_general(r.x), r.expect);
     }
-    EXPECT_EQ(format_general(nan_value), "Nan");
+    EXPECT_EQ(format_general(special_values::nan), "Nan");
 }
 
 struct rounded_row {
@@ -168,7 +168,7 @@ TEST(NumberForms, FixedHalvesAwayFromZeroRightJustified) {
         SCOPED_TRACE(r.expect);
         EXPECT_EQ(format_fixed(r.x, r.w, r.d), r.expect);
     }
-    EXPECT_EQ(format_fixed(nan_value, 0, 1), "Nan");
+    EXPECT_EQ(format_fixed(special_values::nan, 0, 1), "Nan");
 }
 
 namespace {
@@ -398,7 +398,7 @@ TEST(NumberForms, AsShownIsTheValueOfTheGeneralText) {
         SCOPED_TRACE(r.x);
         EXPECT_EQ(as_shown(r.x), r.expect);
     }
-    EXPECT_TRUE(std::isnan(as_shown(nan_value)));
+    EXPECT_TRUE(std::isnan(as_shown(special_values::nan)));
     EXPECT_EQ(as_shown(inf), inf);
     EXPECT_EQ(as_shown(-inf), -inf);
 }

@@ -10,12 +10,13 @@
 
 #include "gc/flow_model.h"
 #include "gc_scenarios.h"
+#include "special_values.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using special_values::nan;
 
 class CarrierGas : public ::testing::Test {
 protected:

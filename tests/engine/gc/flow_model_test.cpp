@@ -8,14 +8,15 @@
 #include <limits>
 
 #include "gc_scenarios.h"
+#include "special_values.h"
 
 using namespace engine;
 using gc_test::si_tube;
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+using special_values::inf;
+using special_values::nan;
 
 struct tube_row {
     const char* what;

@@ -3,6 +3,7 @@
 // the stores of the continuing table by mode, the pressure program, the flows and the step count.
 #include "lc_test_support.h"
 #include "program_table.h"
+#include "special_values.h"
 
 #include "lc/gradient_table.h"
 
@@ -12,7 +13,7 @@
 namespace lc_test {
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using special_values::nan;
 
 class gradient_table_test : public lc_engine_test {
 protected:

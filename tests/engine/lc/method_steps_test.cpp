@@ -3,6 +3,7 @@
 // share, the column temperature within the library's range, the pH within 0.2 of the library's runs
 // and the translated flow to the next tenth.
 #include "lc_test_support.h"
+#include "special_values.h"
 
 #include "lc/method_steps.h"
 #include "lc/method_translation.h"
@@ -16,7 +17,7 @@ namespace {
 
 using method_steps_test = lc_engine_test;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using special_values::nan;
 
 // Level times of slot 1 (levels 1..n−1) of a program of n levels, one press, the times after it. The
 // step is the gradient step in tenths of a minute, at least one tenth.

@@ -3,6 +3,8 @@
 // GC and LC readers and of the GC step-fraction lookup.
 #include "tables/lookup_tables.h"
 
+#include "special_values.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -12,8 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-const double nan_value = std::nan("");
+using special_values::inf;
 
 enum class table { small, negative, large, diffusion, steps };
 
@@ -238,7 +239,7 @@ const gc_row gc_rows[] = {
     {2.0003, 1},
     {2.0006, 1},
     {inf, 40000},
-    {nan_value, 1},
+    {special_values::nan, 1},
 };
 
 TEST_F(LookupTables, GcReaderTakesTheNearestEntry) {
@@ -271,7 +272,7 @@ const lc_row lc_rows[] = {
     {-1.0, exp_table_kind::negative, 2000}, // 2000.5: the half goes to the even entry
     {-20.0, exp_table_kind::negative, 20000},
     {-inf, exp_table_kind::negative, 20000},
-    {nan_value, exp_table_kind::negative, 1}, // mended: no index from NaN outside the table
+    {special_values::nan, exp_table_kind::negative, 1}, // mended: no index from NaN outside the table
 };
 
 TEST_F(LookupTables, LcReaderTakesItsTableAndEntry) {
@@ -338,7 +339,7 @@ TEST_F(LookupTables, StepFractionsEdgeCases) {
     // steps beyond node 743 alike.
     EXPECT_EQ(begin_step_fractions(20000, 30273, true).offset, 3257);
     EXPECT_EQ(begin_step_fractions(20000, 20273, true).offset, 3257);
-    step_fraction_lookup undefined = begin_step_fractions(20000, nan_value, true);
+    step_fraction_lookup undefined = begin_step_fractions(20000, special_values::nan, true);
     EXPECT_EQ(undefined.node, 1);
     EXPECT_TRUE(std::isnan(next_step_fraction(undefined, 5.0)));
 }

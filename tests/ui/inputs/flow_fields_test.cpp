@@ -36,7 +36,7 @@ protected:
     }
 };
 
-struct RangeCase {
+struct FlowRangeCase {
     const char* what;
     void (*set)(common_stuff& cs);
     const inputs::FieldRow* row;
@@ -44,7 +44,7 @@ struct RangeCase {
     double high;
 };
 
-const RangeCase range_cases[] = {
+const FlowRangeCase flow_range_cases[] = {
     {"inlet of column 2 in Atm, atmospheric outlet",
      [](auto& cs) {
          cs.pres_select_mt = 0;
@@ -93,7 +93,7 @@ const RangeCase range_cases[] = {
 };
 
 TEST_F(FlowFields, BoundsFollowTheStateWhenTheFieldIsLeft) {
-    for (const RangeCase& c : range_cases) {
+    for (const FlowRangeCase& c : flow_range_cases) {
         SCOPED_TRACE(c.what);
         prepare();
         engine::column_slot = 5; // as the flow calculator leaves it

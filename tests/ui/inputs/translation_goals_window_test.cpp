@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-struct GoalCase {
+struct GoalRadioCase {
     const char* goal;
     toolkit::RadioButton* Ui::TForm1::*radio;
     void (TForm1::*click)(QObject*);
@@ -21,7 +21,7 @@ struct GoalCase {
     bool program_edits_kept;     // Custom leaves the edit marks of the translated program
 };
 
-const GoalCase goal_cases[] = {
+const GoalRadioCase goal_radio_cases[] = {
     {"Efficiency", &Ui::TForm1::Efficiency, &TForm1::EfficiencyClick, true, false, false, false, false},
     {"Speed", &Ui::TForm1::Speed, &TForm1::SpeedClick, false, true, false, true, false},
     {"Custom", &Ui::TForm1::Custom, &TForm1::CustomClick, false, false, true, false, true},
@@ -31,7 +31,7 @@ TEST_F(InputWindowTest, AGoalRadioSetsItsGoalAndRecalculatesOnlyWhenChecked) {
     start();
     common_stuff& cs = *engine_state;
     optimizer_mode = true;
-    for (const GoalCase& g : goal_cases) {
+    for (const GoalRadioCase& g : goal_radio_cases) {
         SCOPED_TRACE(g.goal);
         auto mark = [&cs] {
             cs.best_eff[1] = cs.fast_run[1] = cs.custom[1] = true;

@@ -13,14 +13,6 @@
 
 using namespace engine;
 
-namespace {
-
-common_stuff& cs() {
-    return *engine_state;
-}
-
-} // namespace
-
 TEST_F(MainWindowTest, RecalculationWithoutAModelOrCompoundsChangesNothing) {
     start();
     struct row {

@@ -20,10 +20,6 @@ constexpr int varied_arrow = 15650184; // the design points vary the factor
 constexpr int white = 16777215;
 constexpr int locked = 15848599;
 
-common_stuff& cs() {
-    return *engine_state;
-}
-
 class LcPanelTest : public MainWindowTest {};
 
 } // namespace

@@ -17,17 +17,32 @@
 
 #include "main/phase.h"
 #include "toolkit/busywait.h"
+#include "toolkit/combobox.h"
 #include "toolkit/dialogs.h"
 #include "ui_phase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+// The engine's state record, as the tests read and set it.
+inline engine::common_stuff& cs() {
+    return *engine::engine_state;
+}
+
+// The texts of a list's items, in order.
+inline QStringList items_of(const toolkit::ComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:

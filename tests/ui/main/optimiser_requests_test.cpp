@@ -23,10 +23,6 @@ using namespace engine;
 
 namespace {
 
-common_stuff& cs() {
-    return *engine_state;
-}
-
 // The simulation of the developer's trials: the LC simulation, or a stand-in score per design point
 // (the point of the simulated slot's gradient time), recording what the busy panel showed.
 struct busy_look {

@@ -13,6 +13,7 @@
 #include "toolkit/stringgrid.h"
 #include "ui_phase.h"
 
+#include <charconv>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +50,13 @@ inline bool shownOnPage(const QWidget* w, const QWidget* page) {
     return true;
 }
 
+// A figure of a chart point with six decimals (as "%f" writes it), appended in place: a chart holds
+// thousands of points, and the walks read the page after every step.
+inline void appendFigure(std::string& out, double value) {
+    char text[400]; // the largest double has 309 digits before the point
+    out.append(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6).ptr);
+}
+
 inline PageFigures pageFigures(TForm1& window) {
     Ui::TForm1& f = *window.form();
     PageFigures p;
@@ -73,9 +81,14 @@ inline PageFigures pageFigures(TForm1& window) {
         for (int k = 0; k < f.Chart1->seriesCount(); ++k) {
             const toolkit::ChartSeries* s = f.Chart1->series(k);
             std::string points;
-            for (int i = 0; i < s->count(); ++i)
-                points += std::to_string(s->x(i)) + "," + std::to_string(s->y(i)) + " " +
-                          s->label(i).toStdString() + ";";
+            for (int i = 0; i < s->count(); ++i) {
+                appendFigure(points, s->x(i));
+                points += ',';
+                appendFigure(points, s->y(i));
+                points += ' ';
+                points += s->label(i).toStdString();
+                points += ';';
+            }
             p.shown["Chart1 " + s->name().toStdString()] = points;
         }
     const bool table_shown = shownOnPage(f.StringGrid1, &window);

@@ -17,21 +17,6 @@
 
 using namespace engine;
 
-namespace {
-
-common_stuff& cs() {
-    return *engine_state;
-}
-
-QStringList items_of(const toolkit::ComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
-} // namespace
-
 // Each technique from the translator page the start-up leaves, with stale modes that the common part
 // of the switch clears: technique 0 runs only the common part, 1 lays out the modeller, 10 the
 // translator.

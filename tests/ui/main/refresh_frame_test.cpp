@@ -16,10 +16,6 @@ using namespace engine;
 
 namespace {
 
-common_stuff& cs() {
-    return *engine_state;
-}
-
 // A window that records the chart routines' calls; its design-point chart leaves slot 2 behind and,
 // when asked, flips the verification-run box as a refresh step would.
 class RecordingWindow : public TForm1 {

@@ -2,6 +2,7 @@
 // content stands at its top, the first hold's forms (one or several levels), the cells the translation
 // adds, the enabled rows and the resolution warning, each refresh run twice.
 #include "refresh_fixture.h"
+#include "special_values.h"
 
 #include "toolkit/image.h"
 #include "toolkit/panel.h"
@@ -147,9 +148,11 @@ struct WarningRow {
     double required, critical;
     bool shown;
 };
-constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
-constexpr WarningRow warning_rows[] = {
-    {1.5, 1.2, true}, {1.5, 1.5, false}, {1.5, 2.0, false}, {nan_value, 2.0, true}, {1.5, nan_value, true}};
+constexpr WarningRow warning_rows[] = {{1.5, 1.2, true},
+                                       {1.5, 1.5, false},
+                                       {1.5, 2.0, false},
+                                       {special_values::nan, 2.0, true},
+                                       {1.5, special_values::nan, true}};
 
 TEST_F(OvenGridTest, WarningWhenTheCriticalPairMissesTheRequiredResolution) {
     for (const auto& r : warning_rows) {

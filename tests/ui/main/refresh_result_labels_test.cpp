@@ -1,6 +1,7 @@
 // The refresh of the critical-pair labels, the outlet toggles, the vacuum-outlet fields and the
 // pressure units: texts, toggle faces and visibility from the engine state, each refresh run twice.
 #include "refresh_fixture.h"
+#include "special_values.h"
 
 #include "toolkit/checkbox.h"
 #include "toolkit/panel.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
-
 struct CriticalPairRow {
     double rs;
     int compounds;
@@ -19,8 +18,13 @@ struct CriticalPairRow {
 };
 // Two decimals below 10, decided before rounding; one from 10 on; never cut.
 constexpr CriticalPairRow critical_pair_rows[] = {
-    {9.999, 5, "10.00"}, {10, 5, "10.0"},  {1.5, 5, "1.50"},       {0.5, 5, "0.50"},
-    {123.4, 5, "123.4"}, {1.5, 1, "1.50"}, {nan_value, 5, " Nan"},
+    {9.999, 5, "10.00"},
+    {10, 5, "10.0"},
+    {1.5, 5, "1.50"},
+    {0.5, 5, "0.50"},
+    {123.4, 5, "123.4"},
+    {1.5, 1, "1.50"},
+    {special_values::nan, 5, " Nan"},
 };
 
 TEST_F(RefreshTest, CriticalPairLabelsInLibraryMode) {

@@ -25,10 +25,6 @@ using namespace engine;
 
 namespace {
 
-common_stuff& cs() {
-    return *engine_state;
-}
-
 // What a reading of a method text may change, copied as the test sees it: the state record and the
 // blocks beside it byte for byte, part by part (of the record's retention models the tables of the
 // method to be translated and of its translation), and the values kept beside them one by one.

@@ -10,17 +10,6 @@
 
 using namespace engine;
 
-namespace {
-
-QStringList items_of(const toolkit::ComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
-} // namespace
-
 TEST_F(MainWindowTest, StartWithoutDataFolderOpensTheTranslatorOnTheDefaultMethod) {
     start();
     const common_stuff& cs = *engine_state;
