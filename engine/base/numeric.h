@@ -18,45 +18,66 @@ inline constexpr double byte_fill_double = std::bit_cast<double>(std::uint64_t{0
 inline double round_half_even(double x) {
     constexpr double two_52 = 4503599627370496.0;
     const double a = std::fabs(x);
-    if (!(a < two_52)) return x;
+    if (!(a < two_52))
+        return x;
     return std::copysign((a + two_52) - two_52, x);
 }
 
 // Integer conversions that never overflow: NaN gives 0, values beyond the int range saturate.
 inline long long saturate_to_int64(double x) {
-    if (std::isnan(x)) return 0;
+    if (std::isnan(x))
+        return 0;
     constexpr double lim = 9.2e18;
-    if (x >= lim) return static_cast<long long>(lim);
-    if (x <= -lim) return -static_cast<long long>(lim);
+    if (x >= lim)
+        return static_cast<long long>(lim);
+    if (x <= -lim)
+        return -static_cast<long long>(lim);
     return static_cast<long long>(x);
 }
 inline int saturate_to_int(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (x <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (std::isnan(x))
+        return 0;
+    if (x >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (x <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
     return static_cast<int>(x);
 }
 
 // Round half to even, as an integer (saturating).
-inline int round_int(double x) { return saturate_to_int(round_half_even(x)); }
-inline long long round_int64(double x) { return saturate_to_int64(round_half_even(x)); }
+inline int round_int(double x) {
+    return saturate_to_int(round_half_even(x));
+}
+inline long long round_int64(double x) {
+    return saturate_to_int64(round_half_even(x));
+}
 // Truncation toward zero, as an integer (saturating).
-inline int trunc_int(double x) { return saturate_to_int(std::trunc(x)); }
-inline long long trunc_int64(double x) { return saturate_to_int64(std::trunc(x)); }
+inline int trunc_int(double x) {
+    return saturate_to_int(std::trunc(x));
+}
+inline long long trunc_int64(double x) {
+    return saturate_to_int64(std::trunc(x));
+}
 
 // Round half to even, then clamp into lo..hi: the safe way to turn a real into a table index.
 inline int round_index(double x, int lo, int hi) {
-    if (std::isnan(x)) return lo;
+    if (std::isnan(x))
+        return lo;
     const double r = round_half_even(x);
-    if (r < lo) return lo;
-    if (r > hi) return hi;
+    if (r < lo)
+        return lo;
+    if (r > hi)
+        return hi;
     return static_cast<int>(r);
 }
 inline int trunc_index(double x, int lo, int hi) {
-    if (std::isnan(x)) return lo;
+    if (std::isnan(x))
+        return lo;
     const double r = std::trunc(x);
-    if (r < lo) return lo;
-    if (r > hi) return hi;
+    if (r < lo)
+        return lo;
+    if (r > hi)
+        return hi;
     return static_cast<int>(r);
 }
 

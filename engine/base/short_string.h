@@ -11,8 +11,7 @@
 
 namespace engine {
 
-template <std::size_t Capacity>
-struct short_string {
+template <std::size_t Capacity> struct short_string {
     static_assert(Capacity <= 255, "a short text holds at most 255 characters");
     static constexpr std::size_t capacity = Capacity;
 

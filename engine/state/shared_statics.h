@@ -19,25 +19,25 @@ inline int translation_source_slot; // the slot the LC translation into slot 54 
 inline int fc_slot;                 // slot of the restrictor calculator window (12)
 
 // Mode and state flags.
-inline bool results_ready;          // a solved LC model exists for the method on screen
-inline bool startup_complete;       // the main window's start-up has finished
+inline bool results_ready;    // a solved LC model exists for the method on screen
+inline bool startup_complete; // the main window's start-up has finished
 inline constexpr auto& optimizer_mode = beside_record.optimizer_mode;
-inline bool vi_translator_mode;     // van Deemter / vacuum-inlet translator view
+inline bool vi_translator_mode; // van Deemter / vacuum-inlet translator view
 inline constexpr auto& vacuum_inlet_view = beside_record.vacuum_inlet_view;
 inline bool keep_column2_setpoints; // calc_method leaves the set points of slot 2 alone
 inline bool solver_running;         // the index fit repeats its simulations
 inline constexpr auto& restrictor_requested = beside_record.restrictor_requested;
-inline bool redraw_chart;           // get_chromatogram redraws the result chart
-inline bool restoring_defaults;     // "Restore Program Default Settings" is loading the default method
-inline bool simple_view;            // simple (true) or complex view of the main window
-inline int current_tab;             // 1 design space, 2 compounds, 3 conditions, 4 saved solutions
-inline int opt_level;               // optimisation level 1..5
-inline int targeted_count;          // compounds targeted to resolve
-inline bool detector_flag;          // UV-type detector chosen
-inline bool msms_flag;              // MS/MS detector chosen
+inline bool redraw_chart;       // get_chromatogram redraws the result chart
+inline bool restoring_defaults; // "Restore Program Default Settings" is loading the default method
+inline bool simple_view;        // simple (true) or complex view of the main window
+inline int current_tab;         // 1 design space, 2 compounds, 3 conditions, 4 saved solutions
+inline int opt_level;           // optimisation level 1..5
+inline int targeted_count;      // compounds targeted to resolve
+inline bool detector_flag;      // UV-type detector chosen
+inline bool msms_flag;          // MS/MS detector chosen
 inline bool critical_pair_panel_shown;
 inline constexpr auto& elution_b_view = beside_record.elution_b_view;
-inline bool translator_view;       // the method-translator page is shown
+inline bool translator_view; // the method-translator page is shown
 inline constexpr auto& tRs_label_mode = beside_record.tRs_label_mode;
 inline constexpr auto& time_label_mode = beside_record.time_label_mode;
 inline bool width_label_mode;      // peak labels show the half-height width
@@ -68,10 +68,10 @@ inline van_deemter_points van_deemter_text_table;
 inline constexpr auto& verification_run = beside_record.verification_run;
 inline constexpr auto& second_fit_phase = beside_record.second_fit_phase;
 inline constexpr auto& fit_phase_active = beside_record.fit_phase_active;
-inline bool index_fit_started;                // the index solve has been started
-inline bool two_run_fit_active;               // the two-run fit is running
-inline int fit_run_index;                     // run column of the fit's per-run flow table
-inline bool record_gc_steps;                  // the GC elution records its steps for display
+inline bool index_fit_started;  // the index solve has been started
+inline bool two_run_fit_active; // the two-run fit is running
+inline int fit_run_index;       // run column of the fit's per-run flow table
+inline bool record_gc_steps;    // the GC elution records its steps for display
 inline constexpr auto& slot_multiple_programs = beside_record.slot_multiple_programs;
 inline constexpr auto& index_fit_counters = beside_record.index_fit_counters;
 inline constexpr auto& fit_work_table = beside_record.fit_work_table;

@@ -34,4 +34,3 @@ void TForm1::chrom_chart5() {
 void TForm1::resetgrid2(QObject*) {
     results::resetgrid2(*this);
 }
-

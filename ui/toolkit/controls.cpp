@@ -18,9 +18,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
-#include <unordered_map>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <unordered_map>
 
 namespace toolkit {
 

@@ -240,8 +240,8 @@ bool takesTabFocus(const QWidget* w) {
     const auto tabStop = [](const QWidget* v) {
         return (v->focusPolicy() & Qt::TabFocus) == Qt::TabFocus || chosenOption(v);
     };
-    if (!tabStop(w) || !tabStop(target) || !w->isEnabled() ||
-        !w->isVisibleTo(w->window()) || w->isWindow() || passedOption(w))
+    if (!tabStop(w) || !tabStop(target) || !w->isEnabled() || !w->isVisibleTo(w->window()) || w->isWindow() ||
+        passedOption(w))
         return false;
     // Tab goes from one field the user types into to the next: a computed figure (read-only) is
     // read, clicked and copied, not passed through.

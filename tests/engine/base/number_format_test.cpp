@@ -147,9 +147,9 @@ const fixed_row fixed_rows[] = {
     {37.5, 10, 2, "     37.50"},
     {9.999, 0, 2, "10.00"},
     {10, 0, 1, "10.0"},
-    {0.125, 0, 2, "0.13"},     // an exact half goes away from zero
+    {0.125, 0, 2, "0.13"}, // an exact half goes away from zero
     {-0.125, 0, 2, "-0.13"},
-    {2.675, 0, 2, "2.67"},     // 2.675 is stored just below the half
+    {2.675, 0, 2, "2.67"}, // 2.675 is stored just below the half
     {0.5, 0, 0, "1"},
     {1.5, 0, 0, "2"},
     {2.5, 0, 0, "3"},
@@ -288,11 +288,11 @@ struct parse_row {
     double value;
 };
 const parse_row parse_rows[] = {
-    {"1.5", true, 1.5},   {" 42 ", true, 42},   {"+3", true, 3},     {"-0.25", true, -0.25},
-    {".5", true, 0.5},    {"5.", true, 5},      {"1E-6", true, 1e-6}, {"2.5e3", true, 2500},
-    {"", false, 0},       {"-", false, 0},      {".", false, 0},     {"1-2", false, 0},
-    {"1.2.3", false, 0},  {"1,5", false, 0},    {"abc", false, 0},   {"1e", false, 0},
-    {"--1", false, 0},    {"1 2", false, 0},
+    {"1.5", true, 1.5},  {" 42 ", true, 42}, {"+3", true, 3},      {"-0.25", true, -0.25},
+    {".5", true, 0.5},   {"5.", true, 5},    {"1E-6", true, 1e-6}, {"2.5e3", true, 2500},
+    {"", false, 0},      {"-", false, 0},    {".", false, 0},      {"1-2", false, 0},
+    {"1.2.3", false, 0}, {"1,5", false, 0},  {"abc", false, 0},    {"1e", false, 0},
+    {"--1", false, 0},   {"1 2", false, 0},
 };
 
 TEST(NumberForms, ParseWithPointWhateverTheLocale) {
@@ -317,12 +317,8 @@ TEST(NumberForms, LongPlainTextsBeyondTheRangeReadAsInfinityOrZero) {
         double value;
     };
     const row rows[] = {
-        {"1" + zeros, inf},
-        {"-1" + zeros + ".5", -inf},
-        {"0." + zeros + "1", 0},
-        {"-0." + zeros + "1", -0.0},
-        {zeros + "1e-400", 0},
-        {zeros + "1e400", inf},
+        {"1" + zeros, inf},          {"-1" + zeros + ".5", -inf}, {"0." + zeros + "1", 0},
+        {"-0." + zeros + "1", -0.0}, {zeros + "1e-400", 0},       {zeros + "1e400", inf},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.text.substr(0, 8) + "… (" + std::to_string(r.text.size()) + " characters)");
@@ -341,9 +337,17 @@ TEST(NumberForms, ReadAndWrittenWithThePointUnderACommaLocale) {
         double value;
     };
     const row rows[] = {
-        {"1.5", 1.5},          {"-0.25e2", -25},     {"1.5e999", inf},      {"-1.5E999", -inf},
-        {"1797.7e305", inf},   {"1.5e-999", 0},      {"-2.5e-400", -0.0},   {"0.00001e-319", 0},
-        {"0.000e999", 0},      {"12e99999999999999999", inf}, {"+9.9e-99999999999999999", 0},
+        {"1.5", 1.5},
+        {"-0.25e2", -25},
+        {"1.5e999", inf},
+        {"-1.5E999", -inf},
+        {"1797.7e305", inf},
+        {"1.5e-999", 0},
+        {"-2.5e-400", -0.0},
+        {"0.00001e-319", 0},
+        {"0.000e999", 0},
+        {"12e99999999999999999", inf},
+        {"+9.9e-99999999999999999", 0},
     };
     comma_locale german;
     if (!german.active())

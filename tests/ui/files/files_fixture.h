@@ -23,6 +23,15 @@ protected:
         ASSERT_EQ(QDir::currentPath(), folder() + "/data");
     }
 
+    // Starts the program afresh in the temporary folder, whose data folder holds only this saved list.
+    void startOnList(const QByteArray& list) {
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::saved_solutions_file, list);
+        messages.clear();
+        start();
+    }
+
     // "Save as ..", the title typed, OK.
     void saveAs(const QString& title) {
         window->psavebtnClick(f().psavebtn);

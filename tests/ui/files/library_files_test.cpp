@@ -82,8 +82,9 @@ TEST_F(FilesTest, AMergedLibraryBeyondTheSizeLimitIsNamed) {
     ASSERT_TRUE(QFile::resize(QStringLiteral("Vantor C18 Big.mlm"), sixteen_mb + 1));
     window->get_lclibraries(window.get());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].contains("\"Vantor C18 Big.mlm\" could not be read (it holds 16777217 bytes, more "
-                                     "than the 16777216 bytes that are read)"))
+    EXPECT_TRUE(
+        messages[0].contains("\"Vantor C18 Big.mlm\" could not be read (it holds 16777217 bytes, more "
+                             "than the 16777216 bytes that are read)"))
         << messages[0].toStdString();
     ASSERT_EQ(library_record->lib_compound_count, 3);
     EXPECT_EQ(library_record->lib_name[3], "phenol");

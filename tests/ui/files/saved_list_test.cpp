@@ -700,11 +700,7 @@ TEST_F(FilesTest, ADamagedListIsSetAsideAndTheEntriesThatReadCleanlyStay) {
                 {"one line too many between entries 1 and 2", stray, 3}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        QDir::setCurrent(folder());
-        QDir(folder() + "/data").removeRecursively();
-        writeDataFile(files::saved_solutions_file, r.bytes);
-        messages.clear();
-        start();
+        startOnList(r.bytes);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].contains("damaged")) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."));
@@ -745,11 +741,7 @@ TEST_F(FilesTest, AListThatIsNotTextIsSetAsideUntouched) {
     }
     for (const QByteArray& bytes : {utf16, utf32}) {
         SCOPED_TRACE(bytes.size());
-        QDir::setCurrent(folder());
-        QDir(folder() + "/data").removeRecursively();
-        writeDataFile(files::saved_solutions_file, bytes);
-        messages.clear();
-        start();
+        startOnList(bytes);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].contains("\"Tamrel_mt.ldr\" is damaged: it is not text"))
             << messages[0].toStdString();
@@ -880,7 +872,8 @@ TEST_F(FilesTest, DataFilesLargerThanAnyRealOneAreNotRead) {
                   head + QByteArray(1048576 + 1 - head.size() - tail.size(), 'x') + tail);
     const files::default_method_read just_past = files::read_default_method_line();
     EXPECT_EQ(just_past.state, files::file_state::unreadable);
-    EXPECT_TRUE(just_past.message.contains("it holds 1048577 bytes, more than the 1048576 bytes that are read"))
+    EXPECT_TRUE(
+        just_past.message.contains("it holds 1048577 bytes, more than the 1048576 bytes that are read"))
         << just_past.message.toStdString();
 }
 

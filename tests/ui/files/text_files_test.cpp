@@ -58,12 +58,8 @@ TEST_F(FilesTest, AListWithAByteOrderMarkKeepsItsWindows1252Titles) {
 TEST_F(FilesTest, AListWithCrAloneOrCrCrLfLineEndsReadsWhole) {
     for (const char* end : {"\r", "\r\r\n", "\n"}) {
         SCOPED_TRACE(QByteArray(end).toHex().toStdString());
-        QDir::setCurrent(folder());
-        QDir(folder() + "/data").removeRecursively();
         const QByteArray bytes = savedFile(2).replace("\r\n", end);
-        writeDataFile(files::saved_solutions_file, bytes);
-        messages.clear();
-        start();
+        startOnList(bytes);
         EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
         EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2"}));
         EXPECT_EQ(bytesOf(files::saved_solutions_file), bytes);
@@ -128,11 +124,7 @@ TEST_F(FilesTest, NulBytesInAListCostOnlyTheEntryTheyLieIn) {
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        QDir::setCurrent(folder());
-        QDir(folder() + "/data").removeRecursively();
-        writeDataFile(files::saved_solutions_file, r.bytes);
-        messages.clear();
-        start();
+        startOnList(r.bytes);
         EXPECT_EQ(titles(), r.listed);
         EXPECT_EQ(bytesOf(files::saved_solutions_file), r.after);
         if (*r.words == '\0') {

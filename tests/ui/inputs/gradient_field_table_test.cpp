@@ -47,8 +47,8 @@ constexpr Kept change = Kept::on_change;
 constexpr Road mt = Road::translation;
 
 // Left grid, times (min): row 1 is the run time of an isocratic method, stored on every exit and
-// calculated when changed; row 2 sets level 1's time (0.01 to 4000); row 3 may come 0.009 min after level 1 (5.009),
-// rows 4 to 8 0.01 min after the level before (9.01, 12.01, 13.01, 14.01, 15.01).
+// calculated when changed; row 2 sets level 1's time (0.01 to 4000); row 3 may come 0.009 min after level 1
+// (5.009), rows 4 to 8 0.01 min after the level before (9.01, 12.01, 13.01, 14.01, 15.01).
 // clang-format off
 const FieldCase left_times[] = {
     {FIELD(pramp10), {"0.01", 0.01}, {"4000", 4000}, "0.009", "4000.1", value_of<&engine::isocratic_time>,

@@ -3,10 +3,10 @@
 // level flows, the number of steps, and the translation goals.
 
 #include "decimal_text.h"
-#include "program_table.h"
 #include "inputs/gradient_flow.h"
 #include "inputs/gradient_grid.h"
 #include "inputs/translation_goals.h"
+#include "program_table.h"
 #include "state/display_statics.h"
 #include "state/typed_constants.h"
 

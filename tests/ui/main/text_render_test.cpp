@@ -32,7 +32,8 @@ int ink(const QImage& image) {
     int dark = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) ++dark;
+            if (qGray(image.pixel(x, y)) < 128)
+                ++dark;
     return dark;
 }
 } // namespace

@@ -92,7 +92,8 @@ TEST_F(TimedDisplaysWindow, TheSaveConfirmationShowsWhileTheWindowGoesOnAnswerin
     click(f().Length1);
     EXPECT_EQ(QApplication::focusWidget(), f().Length1) << "a click during the confirmation is handled";
     EXPECT_TRUE(f().psavefile->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !f().psavefile->isVisible(); }, 5000)) << "the confirmation went";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !f().psavefile->isVisible(); }, 5000))
+        << "the confirmation went";
     EXPECT_EQ(f().llib1->caption(), "Assay B");
 }
 

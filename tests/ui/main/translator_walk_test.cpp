@@ -78,8 +78,8 @@ protected:
     std::vector<toolkit::Edit*> openFields() {
         std::vector<toolkit::Edit*> out;
         for (toolkit::Edit* e : f().pmtmain->findChildren<toolkit::Edit*>())
-            if (reachable(e) && e->isEnabled() && !e->isReadOnly() &&
-                !f().pmySurm->isAncestorOf(e) && e != f().etitle)
+            if (reachable(e) && e->isEnabled() && !e->isReadOnly() && !f().pmySurm->isAncestorOf(e) &&
+                e != f().etitle)
                 out.push_back(e);
         return out;
     }
@@ -126,8 +126,8 @@ protected:
             return "type \"" + steps.toStdString() + "\" into elclevels";
         }
         std::vector<toolkit::Edit*> rows;
-        for (toolkit::Edit* e : {f().pramp11, f().pramp12, f().pramp13, f().pramp14, f().pramp15, f().pramp16,
-                                 f().pramp17})
+        for (toolkit::Edit* e :
+             {f().pramp11, f().pramp12, f().pramp13, f().pramp14, f().pramp15, f().pramp16, f().pramp17})
             if (reachable(e) && e->isEnabled())
                 rows.push_back(e);
         if (rows.empty())

@@ -217,9 +217,10 @@ TEST_F(RestrictorWindow, PressureFieldsTakeTheirLimitsInTheChosenUnit) {
         bool taken;
         double kpa;
     } rows[] = {
-        {f.eoutlet, "3330", true, 333000},  {f.eoutlet, "3330.02", false, 0}, {f.eoutlet, "-0.001", false, 0},
-        {f.eoutlet, "0", true, 0},          {f.einlet, "4330", true, 433000},  {f.einlet, "4330.02", false, 0},
-        {f.einlet, "-1.013", false, 0},     {f.einlet, "-1.012", true, -101.2},
+        {f.eoutlet, "3330", true, 333000}, {f.eoutlet, "3330.02", false, 0},
+        {f.eoutlet, "-0.001", false, 0},   {f.eoutlet, "0", true, 0},
+        {f.einlet, "4330", true, 433000},  {f.einlet, "4330.02", false, 0},
+        {f.einlet, "-1.013", false, 0},    {f.einlet, "-1.012", true, -101.2},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);

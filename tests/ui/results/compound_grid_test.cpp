@@ -309,7 +309,8 @@ TEST_F(CompoundGridTest, EveryActionMakesTheGridsColumnCurrent) {
         void (*act)(TForm1&);
     } actions[] = {
         {"page", results::resetgrid2},
-        {"click", [](TForm1& w) {
+        {"click",
+         [](TForm1& w) {
              w.form()->namegrid->setCurrentCell(1, 1);
              results::namegridClick(w);
          }},

@@ -6,9 +6,9 @@
 #include "results/result_chart.h"
 #include "results/result_statics.h"
 #include "results/result_view.h"
+#include "toolkit/chart.h"
 #include "toolkit/combobox.h"
 #include "toolkit/label.h"
-#include "toolkit/chart.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -123,7 +123,8 @@ TEST_F(MainWindowTest, ResultChartMakesRoomBelowOnlyForHangingLabels) {
     const int line = QFontMetrics(chart.font()).height() + 4;
     const int plot = chart.height() - line * static_cast<int>(chart.title().size() + chart.foot().size() + 3);
     ASSERT_GT(plot, 3 * line);
-    EXPECT_NEAR((traces.right_max - traces.right_min) / (chart.rightAxis().maximum() - chart.rightAxis().minimum()),
+    EXPECT_NEAR((traces.right_max - traces.right_min) /
+                    (chart.rightAxis().maximum() - chart.rightAxis().minimum()),
                 double(plot - line) / plot, 1e-12);
 
     // Nor with the largest chart font that leaves the plot three lines of text, where a line is
@@ -134,7 +135,8 @@ TEST_F(MainWindowTest, ResultChartMakesRoomBelowOnlyForHangingLabels) {
         chart.setFont(font);
         window->chromatogram(nullptr);
         const int big = QFontMetrics(chart.font()).height() + 4;
-        if (chart.height() - big * static_cast<int>(chart.title().size() + chart.foot().size() + 3) >= 3 * big)
+        if (chart.height() - big * static_cast<int>(chart.title().size() + chart.foot().size() + 3) >=
+            3 * big)
             break;
     }
     ASSERT_GT(chart.rightAxis().maximum(), traces.right_max) << "room above still made";

@@ -489,9 +489,7 @@ TEST_F(VanDeemterTest, ARunSlotOrGasBeyondTheTablesIsNotStored) {
     vd::set_optimum(2, 1, 1, 50, 0.4e-3);
     vd::set_step_range(1, 2, 20, 70);
     vd::set_optimum(1, 2, 1, 40, 0.5e-3);
-    const struct {
-        int run_slot, gas;
-    } beyond[] = {{1, 3}, {2, 0}};
+    const struct { int run_slot, gas; } beyond[] = {{1, 3}, {2, 0}};
     for (const auto& b : beyond) {
         SCOPED_TRACE(testing::Message() << "run " << b.run_slot << ", gas " << b.gas);
         vd::set_step_range(b.run_slot, b.gas, 1, 5);

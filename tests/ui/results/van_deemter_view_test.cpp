@@ -318,8 +318,9 @@ TEST_F(MainWindowTest, EnteringTheVanDeemterViewSwitchesOffTheResultChartsContro
     f().pcompounds->setEnabled(true);
     f().pmysurmb->setEnabled(true);
     f().SaveBtn->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{f().lreschange, f().lshrink, f().poven, f().Lelutiontemperatures,
-                                                      f().DisplayChart1, f().llabelpeaks})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f().lreschange, f().lshrink, f().poven, f().Lelutiontemperatures,
+                                         f().DisplayChart1, f().llabelpeaks})
         w->setVisible(true);
     f().pcompounds->setColor(255);
     f().pmysurmb->setColor(255);
@@ -334,8 +335,9 @@ TEST_F(MainWindowTest, EnteringTheVanDeemterViewSwitchesOffTheResultChartsContro
     EXPECT_FALSE(f().pcompounds->enabled());
     EXPECT_FALSE(f().pmysurmb->enabled());
     EXPECT_FALSE(f().SaveBtn->enabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{f().lreschange, f().lshrink, f().poven, f().Lelutiontemperatures,
-                                                      f().DisplayChart1, f().llabelpeaks})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f().lreschange, f().lshrink, f().poven, f().Lelutiontemperatures,
+                                         f().DisplayChart1, f().llabelpeaks})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_EQ(f().pcompounds->color(), 16101125);
     EXPECT_EQ(f().pmysurmb->color(), 16101125);

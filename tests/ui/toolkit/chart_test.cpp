@@ -114,9 +114,7 @@ TEST(ChartAxis, BoundsAreSetOneAtATimeAgainstTheOtherBound) {
 // An axis of one value is drawn around it, 5 % of the value to either side, or from -1 to 1 around 0;
 // the axis keeps the bounds it was given.
 TEST(ChartAxis, AnAxisOfOneValueIsDrawnAroundIt) {
-    const struct {
-        double value, low, high;
-    } rows[] = {{5, 4.75, 5.25}, {-20, -21, -19}, {0, -1, 1}};
+    const struct { double value, low, high; } rows[] = {{5, 4.75, 5.25}, {-20, -21, -19}, {0, -1, 1}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.value);
         toolkit::Chart chart;
@@ -530,8 +528,14 @@ TEST(ChartDrawing, TheClosestBarsSetTheWidthWhereverTheyStand) {
     for (double x : {2.0, 3.0, 7.0})
         bars->addXY(x, 8);
     const QImage image = chart.toImage();
-    for (const auto& [x, blue] : {std::pair{1.6, true}, {3.4, true}, {6.6, true}, {7.4, true}, {1.3, false},
-                                  {3.7, false}, {6.3, false}, {7.7, false}}) {
+    for (const auto& [x, blue] : {std::pair{1.6, true},
+                                  {3.4, true},
+                                  {6.6, true},
+                                  {7.4, true},
+                                  {1.3, false},
+                                  {3.7, false},
+                                  {6.3, false},
+                                  {7.7, false}}) {
         SCOPED_TRACE(x);
         EXPECT_EQ(blueAt(chart, image, x, 4), blue);
     }
@@ -546,8 +550,14 @@ TEST(ChartDrawing, BarsFarApartFillTheirShareOfTheAxis) {
     bars->addXY(12, 8);
     bars->addXY(18, 8);
     const QImage image = chart.toImage();
-    for (const auto& [x, blue] : {std::pair{10.9, true}, {13.1, true}, {16.9, true}, {19.1, true},
-                                  {10.6, false}, {13.4, false}, {16.6, false}, {19.4, false}}) {
+    for (const auto& [x, blue] : {std::pair{10.9, true},
+                                  {13.1, true},
+                                  {16.9, true},
+                                  {19.1, true},
+                                  {10.6, false},
+                                  {13.4, false},
+                                  {16.6, false},
+                                  {19.4, false}}) {
         SCOPED_TRACE(x);
         EXPECT_EQ(blueAt(chart, image, x, 4, 10, 20), blue);
     }
@@ -724,7 +734,7 @@ TEST(ChartDrawing, ANewOrClearedTitleOrFootLineReachesTheScreen) {
         SCOPED_TRACE(foot ? "foot" : "title");
         toolkit::Chart chart;
         chart.resize(400, 300);
-        chart.setColor(16777215); // white
+        chart.setColor(16777215);     // white
         chart.setTitleFontColor(255); // red
         chart.setFootFontColor(255);
         const int line = QFontMetrics(chart.font()).height();

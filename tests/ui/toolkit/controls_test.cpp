@@ -415,8 +415,8 @@ TEST(Grid, CellsByColumnAndRowWithSizes) {
     EXPECT_EQ(grid.cell(0, 0), "");
     EXPECT_EQ(grid.cell(5, 0), "");
     EXPECT_EQ(grid.cell(0, 1), ""); // nor written into the first cell of the next row
-    grid.setCell(-1, 1, "before");   // no such column either
-    EXPECT_EQ(grid.cell(4, 0), "");  // nor written into the last cell of the row before
+    grid.setCell(-1, 1, "before");  // no such column either
+    EXPECT_EQ(grid.cell(4, 0), ""); // nor written into the last cell of the row before
     grid.setCell(0, 2, "Peak 2");
     EXPECT_EQ(grid.cell(0, 2), "Peak 2");
     EXPECT_EQ(grid.rowHeight(2), 19);
@@ -427,7 +427,7 @@ TEST(Grid, CellsByColumnAndRowWithSizes) {
     grid.setDefaultColWidth(70);
     grid.setColCount(6);
     EXPECT_EQ(grid.defaultColWidth(), 70);
-    EXPECT_EQ(grid.colWidth(5), 70); // a column added later takes the default width
+    EXPECT_EQ(grid.colWidth(5), 70);    // a column added later takes the default width
     EXPECT_EQ(grid.cell(4, 3), "1.52"); // kept when rows are added
 }
 
@@ -598,7 +598,8 @@ TEST(RichText, TypographicWordsGiveTheirCharacters) {
         {R"(a\line b)", "a\u2028b"},
         {R"(a\sect b)", "a\u2029b"},
         {R"(a{\header H\par}{\footer F}{\info{\author A}}{\*\unknown U}b)", "ab"},
-        {R"(\'a9 \'A9 \'fc\'FC 5 \'b5m 40 \'B0C)", "\u00a9 \u00a9 \u00fc\u00fc 5 \u00b5m 40 \u00b0C"}, // either case
+        {R"(\'a9 \'A9 \'fc\'FC 5 \'b5m 40 \'B0C)",
+         "\u00a9 \u00a9 \u00fc\u00fc 5 \u00b5m 40 \u00b0C"}, // either case
         {R"(a\'09b)", "a\tb"},
         {R"(pH\'4z 3)", "pH 3"}, // one digit no hexadecimal one: the escape gives nothing
     };
@@ -648,16 +649,26 @@ TEST(RichText, EmphasisSizeAndColourReachThePage) {
         double points;
         const char* colour; // "" when the text keeps the edit's own colour
     } rows[] = {
-        {"Bold", true, false, false, 12, ""},     {"Upright", false, false, false, 12, ""},
-        {"Thick", true, false, false, 12, ""},    {"Thin", false, false, false, 12, ""},
-        {"Slanted", false, true, false, 12, ""},  {"Straight", false, false, false, 12, ""},
-        {"Under", false, false, true, 12, ""},    {"Over", false, false, false, 12, ""},
-        {"Lined", false, false, true, 12, ""},    {"Bare", false, false, false, 12, ""},
-        {"Ten", false, false, false, 10, ""},     {"Twelve", false, false, false, 12, ""},
-        {"All", true, true, true, 20, ""},        {"None", false, false, false, 12, ""},
-        {"Green", false, false, false, 12, "#008000"}, {"Blue", false, false, false, 12, "#0000ff"},
-        {"Teal", false, false, false, 12, "#11a4de"},  {"Lime", false, false, false, 12, "#00ff00"},
-        {"Automatic", false, false, false, 12, ""},    {"Beyond", false, false, false, 12, ""},
+        {"Bold", true, false, false, 12, ""},
+        {"Upright", false, false, false, 12, ""},
+        {"Thick", true, false, false, 12, ""},
+        {"Thin", false, false, false, 12, ""},
+        {"Slanted", false, true, false, 12, ""},
+        {"Straight", false, false, false, 12, ""},
+        {"Under", false, false, true, 12, ""},
+        {"Over", false, false, false, 12, ""},
+        {"Lined", false, false, true, 12, ""},
+        {"Bare", false, false, false, 12, ""},
+        {"Ten", false, false, false, 10, ""},
+        {"Twelve", false, false, false, 12, ""},
+        {"All", true, true, true, 20, ""},
+        {"None", false, false, false, 12, ""},
+        {"Green", false, false, false, 12, "#008000"},
+        {"Blue", false, false, false, 12, "#0000ff"},
+        {"Teal", false, false, false, 12, "#11a4de"},
+        {"Lime", false, false, false, 12, "#00ff00"},
+        {"Automatic", false, false, false, 12, ""},
+        {"Beyond", false, false, false, 12, ""},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.word);
@@ -722,9 +733,13 @@ TEST(RichText, LongParagraphsAreBrokenAtABlankOfTheirLastQuarter) {
         {"2000 characters", QByteArray(2000, 'x'), {2000}},
         {"2001 characters", QByteArray(2001, 'x'), {2000, 1}},
         {"5000 characters", QByteArray(5000, 'x'), {2000, 2000, 1000}},
-        {"a blank at 1400, before the last quarter", QByteArray(1400, 'x') + ' ' + QByteArray(1100, 'x'), {2000, 501}},
+        {"a blank at 1400, before the last quarter",
+         QByteArray(1400, 'x') + ' ' + QByteArray(1100, 'x'),
+         {2000, 501}},
         {"a blank at 1499, just before it", QByteArray(1499, 'x') + ' ' + QByteArray(1001, 'x'), {2000, 501}},
-        {"a blank at 1600, in the last quarter", QByteArray(1600, 'x') + ' ' + QByteArray(900, 'x'), {1601, 900}},
+        {"a blank at 1600, in the last quarter",
+         QByteArray(1600, 'x') + ' ' + QByteArray(900, 'x'),
+         {1601, 900}},
         {"words: the last blank before 2000 is at 1993", words, {1994, 806}},
         {"a short paragraph first", "short\n" + QByteArray(2001, 'x'), {5, 2000, 1}},
     };
@@ -760,6 +775,7 @@ TEST(RichText, EditLoadsRtfOrPlainFilesAndWrapsAtAWidth) {
     edit.setWrapWidth(0);
     EXPECT_EQ(edit.lineWrapMode(), QTextEdit::WidgetWidth) << "0: at the edit's own width";
     edit.moveCaretToEnd();
-    EXPECT_EQ(edit.textCursor().position(), edit.document()->characterCount() - 1) << "the caret after the text";
+    EXPECT_EQ(edit.textCursor().position(), edit.document()->characterCount() - 1)
+        << "the caret after the text";
     EXPECT_GT(edit.textCursor().position(), 0);
 }
