@@ -46,6 +46,7 @@ TEST(TextEncoding, OnlyWellFormedUtf8PassesAndTheRestIsReplaced) {
         {"ASCII", "150 x 4.6 mm", true, "150 x 4.6 mm"},
         {"micro sign", "5 \xC2\xB5m", true, "5 \xC2\xB5m"},
         {"zero-width no-break space in front", "\xEF\xBB\xBFx", true, "\xEF\xBB\xBFx"},
+        {"two-byte characters at either end of their range", "\xC2\x80\xDF\xBF", true, "\xC2\x80\xDF\xBF"},
         {"four-byte character", "\xF0\x9F\xA7\xAA", true, "\xF0\x9F\xA7\xAA"},
         {"highest character", "\xF4\x8F\xBF\xBF", true, "\xF4\x8F\xBF\xBF"},
         {"NUL", std::string("a\0b", 3), true, std::string("a\0b", 3)},
