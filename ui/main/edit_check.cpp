@@ -28,8 +28,7 @@ bool is_digit(char c) {
 bool groups_thousands(std::string_view text, std::size_t comma) {
     if (comma == 0 || !is_digit(text[comma - 1]))
         return false;
-    const bool lone_zero =
-        text[comma - 1] == '0' && (comma == 1 || (!is_digit(text[comma - 2]) && text[comma - 2] != ','));
+    const bool lone_zero = text[comma - 1] == '0' && (comma == 1 || !is_digit(text[comma - 2]));
     if (lone_zero)
         return false;
     std::size_t digits = 0;

@@ -86,6 +86,7 @@ TEST(EditNumber, APastedTextTakesTheFormOfTheSameKeysTyped) {
                 {"1,000,000", "1,000,000"},
                 {"1,234.5", "1,234.5"},
                 {"10,125", "10,125"},
+                {"-10,125", "-10,125"},
                 {"1,000,125", "1,000,125"},
                 // two or four digits after it, or none before it: the decimal comma
                 {"1,00", "1.00"},
