@@ -96,7 +96,6 @@ void statics_to_process_start() {
                          solvent_usage_original, solvent_usage_translated, translated_ret_time,
                          translated_isocratic_time);
     top_level = order_ok_peak = last_early_peak = reference_peak = 1;
-    forget_dwell_nudge_translation(); // nudged_translation and adopt_nudges as a new process has them
     developer_simulation = simulate_lc_chromatogram;
     developer_trial_count = 0;
     to_process_start_all(exp_table_small, exp_table_negative, exp_table_large, diffusion_temperature_table,
@@ -137,7 +136,6 @@ void shutdown_engine() {
     for (auto& name : lc_solvent_names)
         name.clear();
     lc_solvent_properties = {};
-    clear_named_compounds();
     // The start gives slot 1 its ruggedness tolerances; the optimisers copy them into scratch slots.
     ruggedness_additive_tol = {};
     ruggedness_temp_tol = {};

@@ -223,6 +223,7 @@ void read_kept_values(reader_cursor& cursor) {
         return;
     at += std::string_view("<ti>").size();
     named_compound_list read{};
+    const value_range kept = compound_value_range();
     while (next_is("<pk id=\"")) {
         at += std::string_view("<pk id=\"").size();
         if (read.count == max_compounds) { // a 301st compound: the list holds no more
@@ -239,10 +240,10 @@ void read_kept_values(reader_cursor& cursor) {
         at = end;
         pass("\">");
         pass("<ls>");
-        number(read.slope[k], compound_value_range().low, compound_value_range().high);
+        number(read.slope[k], kept.low, kept.high);
         pass("</ls>");
         pass("<lw>");
-        number(read.ln_k0[k], compound_value_range().low, compound_value_range().high);
+        number(read.ln_k0[k], kept.low, kept.high);
         pass("</lw>");
         pass("</pk>");
     }

@@ -23,19 +23,10 @@ namespace {
 
 using namespace wiring;
 
-struct ArrowHandlers {
-    Handler down, enter, leave, up;
-};
-void wireArrow(TForm1& w, toolkit::Image* image, const ArrowHandlers& h) {
-    onMouseDown(w, image, h.down);
-    onHover(w, image, h.enter, h.leave);
-    image->onMouseUp = [&w, image, up = h.up](const toolkit::MouseArgs&) { (w.*up)(image); };
-}
-
 void wireModeSwitches(TForm1& w, Ui::TForm1& f) {
     onClick(w, f.risocratic, &TForm1::risocraticClick);
     onHover(w, f.risocratic, &TForm1::risocraticMouseEnter, &TForm1::risocraticMouseLeave);
-    f.risocratic->onMouseUp = [&w, &f](const toolkit::MouseArgs&) { w.risocraticMouseUp(f.risocratic); };
+    onMouseUp(w, f.risocratic, &TForm1::risocraticMouseUp);
     onChange(w, f.cminsec, &TForm1::cminsecChange);
     onChange(w, f.cminsec2, &TForm1::cminsec2Change);
     onChange(w, f.cmodulation, &TForm1::cmodulationChange);
@@ -131,7 +122,7 @@ void wireArrowsAndPictures(TForm1& w, Ui::TForm1& f) {
           &TForm1::itgdown6MouseUp}},
     };
     for (const auto& [image, handlers] : arrows)
-        wireArrow(w, image, handlers);
+        onArrow(w, image, handlers);
 
     onMouseDown(w, f.Ichromatogram, &TForm1::IchromatogramMouseDown);
     onMouseDown(w, f.right_down_arrow, &TForm1::Image19MouseDown);

@@ -6,6 +6,7 @@
 #include "state/display_statics.h"
 #include "state/shared_statics.h"
 
+#include "inputs/event_wiring.h"
 #include "inputs/key_filters.h"
 #include "inputs/window_fields.h"
 #include "main/phase.h"
@@ -67,19 +68,16 @@ Outcome exitAndRecompute(TForm1& window, toolkit::Edit& edit, const FieldRow& ro
 
 namespace {
 
-using Handler = void (TForm1::*)(QObject*);
+using namespace wiring;
 
 // A field that the screen refresh hides or disables while it has the caret loses it to the next
 // control: that is no entry of the user's, and it starts no second calculation inside the refresh.
 void wire(TForm1& w, toolkit::Edit* edit, Handler enter, Handler exit) {
-    edit->onEnter = [&w, edit, enter] { (w.*enter)(edit); };
+    onEnter(w, edit, enter);
     edit->onExit = [&w, edit, exit] {
         if (!w.refreshing())
             (w.*exit)(edit);
     };
-}
-void wireMouseDown(TForm1& w, toolkit::Edit* edit, Handler down) {
-    edit->onMouseDown = [&w, edit, down](const toolkit::MouseArgs&) { (w.*down)(edit); };
 }
 
 void wireKeyFilters(TForm1& w) {
@@ -126,23 +124,19 @@ void wireColumnFields(TForm1& w, Ui::TForm1& f) {
         wire(w, e, &TForm1::Film2Enter, &TForm1::Film2Exit);
     wire(w, f.Film5, &TForm1::Film5Enter, &TForm1::Film5Exit);
     wire(w, f.PhaseRatio1, &TForm1::PhaseRatio1Enter, &TForm1::PhaseRatio1Exit);
-    wireMouseDown(w, f.Length1, &TForm1::Length1MouseDown);
-    wireMouseDown(w, f.Length2, &TForm1::Length2MouseDown);
-    wireMouseDown(w, f.Diameter1, &TForm1::Diameter1MouseDown);
-    wireMouseDown(w, f.Diameter2, &TForm1::Diameter2MouseDown);
-    wireMouseDown(w, f.Film1, &TForm1::Film1MouseDown);
-    wireMouseDown(w, f.Film2, &TForm1::Film2MouseDown);
+    onMouseDown(w, f.Length1, &TForm1::Length1MouseDown);
+    onMouseDown(w, f.Length2, &TForm1::Length2MouseDown);
+    onMouseDown(w, f.Diameter1, &TForm1::Diameter1MouseDown);
+    onMouseDown(w, f.Diameter2, &TForm1::Diameter2MouseDown);
+    onMouseDown(w, f.Film1, &TForm1::Film1MouseDown);
+    onMouseDown(w, f.Film2, &TForm1::Film2MouseDown);
 
-    f.fc_len_up->onMouseDown = [&w, &f](const toolkit::MouseArgs&) { w.fc_len_upMouseDown(f.fc_len_up); };
-    f.fc_len_up->onMouseUp = [&w, &f](const toolkit::MouseArgs&) { w.fc_len_upMouseUp(f.fc_len_up); };
-    f.fc_len_up->onMouseEnter = [&w, &f] { w.fc_len_upMouseEnter(f.fc_len_up); };
-    f.fc_len_up->onMouseLeave = [&w, &f] { w.fc_len_upMouseLeave(f.fc_len_up); };
-    f.fc_len_down->onMouseDown = [&w, &f](const toolkit::MouseArgs&) {
-        w.fc_len_downMouseDown(f.fc_len_down);
-    };
-    f.fc_len_down->onMouseUp = [&w, &f](const toolkit::MouseArgs&) { w.fc_len_downMouseUp(f.fc_len_down); };
-    f.fc_len_down->onMouseEnter = [&w, &f] { w.fc_len_downMouseEnter(f.fc_len_down); };
-    f.fc_len_down->onMouseLeave = [&w, &f] { w.fc_len_downMouseLeave(f.fc_len_down); };
+    onArrow(w, f.fc_len_up,
+            {&TForm1::fc_len_upMouseDown, &TForm1::fc_len_upMouseEnter, &TForm1::fc_len_upMouseLeave,
+             &TForm1::fc_len_upMouseUp});
+    onArrow(w, f.fc_len_down,
+            {&TForm1::fc_len_downMouseDown, &TForm1::fc_len_downMouseEnter, &TForm1::fc_len_downMouseLeave,
+             &TForm1::fc_len_downMouseUp});
 }
 
 void wireGradientGrids(TForm1& w, Ui::TForm1& f) {
@@ -175,9 +169,9 @@ void wireGradientGrids(TForm1& w, Ui::TForm1& f) {
     for (int r = 0; r < 8; ++r) {
         wire(w, left_time_cells[r], left_times[r].first, left_times[r].second);
         if (left_time_down[r])
-            wireMouseDown(w, left_time_cells[r], left_time_down[r]);
+            onMouseDown(w, left_time_cells[r], left_time_down[r]);
         wire(w, left_b_cells[r], left_b[r].first, left_b[r].second);
-        wireMouseDown(w, left_b_cells[r], left_b_down[r]);
+        onMouseDown(w, left_b_cells[r], left_b_down[r]);
     }
 
     wire(w, f.pramp20, &TForm1::pramp20Enter, &TForm1::pramp20Exit);
@@ -215,9 +209,9 @@ void wireGradientGrids(TForm1& w, Ui::TForm1& f) {
     for (toolkit::Edit* e : {f.ehold26, f.ehold27, f.ehold28, f.eflow29})
         wire(w, e, &TForm1::ehold26Enter, &TForm1::ehold26Exit);
     wire(w, f.elclevels, &TForm1::elclevelsEnter, &TForm1::elclevelsExit);
-    wireMouseDown(w, f.einitialflow, &TForm1::einitialflowMouseDown);
-    wireMouseDown(w, f.einitialflow2, &TForm1::einitialflow2MouseDown);
-    wireMouseDown(w, f.elclevels, &TForm1::elclevelsMouseDown);
+    onMouseDown(w, f.einitialflow, &TForm1::einitialflowMouseDown);
+    onMouseDown(w, f.einitialflow2, &TForm1::einitialflow2MouseDown);
+    onMouseDown(w, f.elclevels, &TForm1::elclevelsMouseDown);
 }
 
 void wireInstrumentFields(TForm1& w, Ui::TForm1& f) {
@@ -251,11 +245,11 @@ void wireInstrumentFields(TForm1& w, Ui::TForm1& f) {
     wire(w, f.emaxflow, &TForm1::emaxflowEnter, &TForm1::emaxflowExit);
     f.ebestionization->onExit = [&w, &f] { w.ebestionizationExit(f.ebestionization); };
     f.cphase3->onChange = [&w, &f] { w.cphase3Change(f.cphase3); };
-    wireMouseDown(w, f.einjvol1, &TForm1::einjvol1MouseDown);
-    wireMouseDown(w, f.edv1, &TForm1::edv1MouseDown);
-    wireMouseDown(w, f.edv2, &TForm1::edv2MouseDown);
-    wireMouseDown(w, f.eecv1, &TForm1::eecv1MouseDown);
-    wireMouseDown(w, f.eecv2, &TForm1::eecv2MouseDown);
+    onMouseDown(w, f.einjvol1, &TForm1::einjvol1MouseDown);
+    onMouseDown(w, f.edv1, &TForm1::edv1MouseDown);
+    onMouseDown(w, f.edv2, &TForm1::edv2MouseDown);
+    onMouseDown(w, f.eecv1, &TForm1::eecv1MouseDown);
+    onMouseDown(w, f.eecv2, &TForm1::eecv2MouseDown);
 }
 
 } // namespace
@@ -264,7 +258,7 @@ void wireField(TForm1& window, toolkit::Edit* edit, FieldHandler enter, FieldHan
     wire(window, edit, enter, exit);
 }
 void wireFieldMouseDown(TForm1& window, toolkit::Edit* edit, FieldHandler down) {
-    wireMouseDown(window, edit, down);
+    onMouseDown(window, edit, down);
 }
 
 void wireInputPanels(TForm1& window) {
