@@ -279,8 +279,7 @@ void TForm1::get_lcphases(QObject* sender) {
             QStringLiteral("in the data folder \"%1\" could not be read: %2").arg(data_folder(), file.reason);
     } else if (const toolkit::TextLines text = toolkit::readTextLines(file.bytes);
                text.wide != toolkit::WideText::None) {
-        problem = QStringLiteral("is not text: it is written in %1, which is not read")
-                      .arg(toolkit::wideTextName(text.wide, text.wide_mark));
+        problem = QStringLiteral("is not text: %1").arg(toolkit::wideTextReason(text.wide, text.wide_mark));
     } else {
         const std::vector<std::string>& lines = text.lines;
         for (std::size_t i = 0; i < lines.size() && problem.isEmpty(); ++i) {

@@ -309,8 +309,8 @@ saved_text read_saved_text(const QByteArray& bytes) {
     saved_text out;
     toolkit::TextLines text = toolkit::readTextLines(bytes);
     if (text.wide != toolkit::WideText::None) {
-        out.problem = QStringLiteral("it is not text: it is written in %1, which is not read")
-                          .arg(toolkit::wideTextName(text.wide, text.wide_mark));
+        out.problem =
+            QStringLiteral("it is not text: %1").arg(toolkit::wideTextReason(text.wide, text.wide_mark));
         return out;
     }
     if (text.lines.empty() && text.nul_padding > 0) {
@@ -432,9 +432,8 @@ default_method_read read_default_method_line() {
     if (text.wide != toolkit::WideText::None)
         return {file_state::unreadable,
                 {},
-                QStringLiteral("The default method file \"%1\" is not text: it is written in %2, which is "
-                               "not read. The file has not been used.")
-                    .arg(name, toolkit::wideTextName(text.wide, text.wide_mark))};
+                QStringLiteral("The default method file \"%1\" is not text: %2. The file has not been used.")
+                    .arg(name, toolkit::wideTextReason(text.wide, text.wide_mark))};
     const auto lines = &text.lines;
     if (lines->size() < 9)
         return {file_state::damaged,
