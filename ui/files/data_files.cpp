@@ -631,6 +631,11 @@ QString line_list(const std::vector<int>& lines) {
            (numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
 }
 
+QString lines_holding_nul(const std::vector<int>& lines) {
+    return line_list(lines) +
+           (lines.size() == 1 ? QStringLiteral(" holds a NUL byte") : QStringLiteral(" hold NUL bytes"));
+}
+
 QString qtext(std::string_view text) {
     // A zero-width no-break space in front is a character of the text here, not a byte order mark.
     QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);

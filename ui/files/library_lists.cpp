@@ -305,13 +305,12 @@ void TForm1::get_lcphases(QObject* sender) {
         return;
     }
     if (!nul_lines.empty())
-        toolkit::showMessage(QStringLiteral("The phase list \"%1\" is damaged: %2 %3 and %4 passed over; "
-                                            "the other phases are listed.")
-                                 .arg(name, line_list(nul_lines),
-                                      nul_lines.size() == 1 ? QStringLiteral("holds a NUL byte")
-                                                            : QStringLiteral("hold NUL bytes"),
-                                      nul_lines.size() == 1 ? QStringLiteral("was") : QStringLiteral("were")),
-                             this);
+        toolkit::showMessage(
+            QStringLiteral("The phase list \"%1\" is damaged: %2 and %3 passed over; the other "
+                           "phases are listed.")
+                .arg(name, lines_holding_nul(nul_lines),
+                     nul_lines.size() == 1 ? QStringLiteral("was") : QStringLiteral("were")),
+            this);
     box.clear();
     for (const QString& phase : phases)
         box.addItem(phase);

@@ -340,9 +340,7 @@ saved_text read_saved_text(const QByteArray& bytes) {
         out.entries = recover_saved_entries(text.lines);
     }
     if (!nul_lines.empty())
-        problems << line_list(nul_lines) + (nul_lines.size() == 1
-                                                ? QStringLiteral(" holds a NUL byte, which no text holds")
-                                                : QStringLiteral(" hold NUL bytes, which no text holds"));
+        problems << lines_holding_nul(nul_lines) + QStringLiteral(", which no text holds");
     if (text.nul_padding == 1)
         problems << QStringLiteral("it ends in a NUL byte, which was passed over");
     else if (text.nul_padding > 1)
