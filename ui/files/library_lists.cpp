@@ -98,8 +98,8 @@ QString notes_text(const line_notes& notes) {
 // The largest phase list that is read: one phase name a line, a few kilobytes.
 constexpr qint64 largest_phase_list = 1024 * 1024;
 
-// Whether a line is text: no control characters but the tab (a binary file read as text has them).
-bool is_text_line(const std::string& line) {
+// Whether a line holds no control character but the tab (a binary file read as text has them).
+bool free_of_control_characters(const std::string& line) {
     return std::none_of(line.begin(), line.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return (u < 0x20 && c != '\t') || u == 0x7f;
@@ -289,7 +289,7 @@ void TForm1::get_lcphases(QObject* sender) {
                 nul_lines.push_back(static_cast<int>(i) + 1); // that phase alone is lost
                 continue;
             }
-            if (!is_text_line(lines[i]))
+            if (!free_of_control_characters(lines[i]))
                 problem =
                     QStringLiteral("is no list of phase names: line %1 holds characters that are not text")
                         .arg(i + 1);
