@@ -179,7 +179,7 @@ inline std::string check_saved_files(const QByteArray& bytes) {
         for (std::size_t i = 1 + 8 * first.entries.size(); i < lines.size(); ++i)
             if (!files::trimmed_line(lines[i]).empty())
                 return "a list is read with lines its count does not announce";
-        const QByteArray written = files::bytes_of_lines(files::saved_solutions_lines(first.entries));
+        const QByteArray written = files::saved_list_bytes(first.entries);
         const files::saved_parse again = files::parse_saved_solutions(files::lines_of_text(written));
         if (!again.problem.isEmpty())
             return "a written list is not read again";
@@ -192,8 +192,8 @@ inline std::string check_saved_files(const QByteArray& bytes) {
     const std::vector<files::saved_entry> kept = files::recover_saved_entries(lines);
     if (kept.size() > static_cast<std::size_t>(engine::max_saved_solutions))
         return "more translations kept from a damaged list than the list holds";
-    const files::saved_parse kept_again = files::parse_saved_solutions(
-        files::lines_of_text(files::bytes_of_lines(files::saved_solutions_lines(kept))));
+    const files::saved_parse kept_again =
+        files::parse_saved_solutions(files::lines_of_text(files::saved_list_bytes(kept)));
     if (!kept_again.problem.isEmpty() || !same_entries(kept, kept_again.entries))
         return "the translations kept from a damaged list do not read back";
     // What the window lists of the bytes: at most the list's 1000 translations, none holding a NUL, and
@@ -208,8 +208,7 @@ inline std::string check_saved_files(const QByteArray& bytes) {
                 return "a translation is listed with a NUL byte";
     if (listed.problem.isEmpty() && !(first.problem.isEmpty() && same_entries(first.entries, listed.entries)))
         return "a list read cleanly is not the list its lines make";
-    const files::saved_text listed_again =
-        files::read_saved_text(files::bytes_of_lines(files::saved_solutions_lines(listed.entries)));
+    const files::saved_text listed_again = files::read_saved_text(files::saved_list_bytes(listed.entries));
     if (!listed_again.problem.isEmpty() || !same_entries(listed.entries, listed_again.entries))
         return "the translations listed do not read back as a clean list";
     if (lines.size() >= 9) {

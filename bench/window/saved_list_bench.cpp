@@ -55,7 +55,7 @@ QByteArray list_of(int n, const std::string& method) {
                                                 "Translation  100mm x 3.0mm, 2.7\xC2\xB5m",
                                                 "",
                                                 method};
-    return files::bytes_of_lines(files::saved_solutions_lines(entries));
+    return files::saved_list_bytes(entries);
 }
 
 // The program started in a data folder of its own that holds the list of `n` translations.

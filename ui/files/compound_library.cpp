@@ -20,9 +20,8 @@ namespace {
 
 // Why text of two or four bytes a character is not read.
 QString wide_reason(const toolkit::TextLines& text) {
-    return QStringLiteral("it is written in %1, which is not read (save it as UTF-8, Windows-1252 or "
-                          "UTF-16 with a byte order mark)")
-        .arg(toolkit::wideTextName(text.wide, text.wide_mark));
+    return QStringLiteral("%1 (save it as UTF-8, Windows-1252 or UTF-16 with a byte order mark)")
+        .arg(toolkit::wideTextReason(text.wide, text.wide_mark));
 }
 
 const char* count_name(engine::library_count count) {
@@ -201,7 +200,7 @@ library_head read_library_head(const QString& name) {
     if (head.isEmpty())
         return out;
     // Wide text is decoded too, to tell the phase of a library that is then named as not read.
-    const toolkit::TextLines text = toolkit::readTextLines(head);
+    const toolkit::TextLines text = toolkit::readTextLines(head, 2);
     const std::vector<std::string>& lines = text.lines;
     if (lines.size() < 2)
         return out; // the phase line alone is no library

@@ -95,6 +95,17 @@ QString size_words(qint64 bytes) {
         QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1));
 }
 
+// A size past a limit: "70.2 MB, more than the 64.0 MB that are read". Just past the limit both sizes
+// round to the same MB: then they are said in bytes.
+QString over_limit_words(qint64 bytes, qint64 max_bytes) {
+    QString size = size_words(bytes), limit = size_words(max_bytes);
+    if (size == limit) {
+        size = QStringLiteral("%1 bytes").arg(bytes);
+        limit = QStringLiteral("%1 bytes").arg(max_bytes);
+    }
+    return QStringLiteral("%1, more than the %2 that are read").arg(size, limit);
+}
+
 bool read_only(const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
@@ -162,16 +173,24 @@ QString link_text(const QByteArray& path) {
     return n < 0 ? QString() : QFile::decodeName(target.left(n));
 }
 
+// Why a file that is `st`, named directly, is no ordinary file, or empty when it is one.
+QString not_ordinary_file(const struct stat& st) {
+    if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+        return {};
+    return QStringLiteral("it is not an ordinary file but %1").arg(kind_words(st.st_mode));
+}
+
 // Why a name whose file (the one its link points to, for a link) is `st` is no ordinary file, or
 // empty when it is one.
 QString not_ordinary(const QByteArray& path, const struct stat& st) {
-    if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
-        return {};
+    QString why = not_ordinary_file(st);
+    if (why.isEmpty())
+        return why;
     struct stat entry {};
     if (::lstat(path.constData(), &entry) == 0 && S_ISLNK(entry.st_mode))
         return QStringLiteral("it is a link to %1, which is %2, not an ordinary file")
             .arg(quoted(link_text(path)), kind_words(st.st_mode));
-    return QStringLiteral("it is not an ordinary file but %1").arg(kind_words(st.st_mode));
+    return why;
 }
 
 // Why the name is a symbolic link that leads to no file (the folder it names is not there, as when a
@@ -442,15 +461,8 @@ data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
         why = read_reason(EISDIR);
     else if (!S_ISREG(st.st_mode))
         why = not_ordinary(path, st);
-    else if (st.st_size > max_bytes) {
-        // Just past the limit both sizes round to the same MB: then they are said in bytes.
-        QString size = size_words(st.st_size), limit = size_words(max_bytes);
-        if (size == limit) {
-            size = QStringLiteral("%1 bytes").arg(st.st_size);
-            limit = QStringLiteral("%1 bytes").arg(max_bytes);
-        }
-        why = QStringLiteral("it holds %1, more than the %2 that are read").arg(size, limit);
-    }
+    else if (st.st_size > max_bytes)
+        why = QStringLiteral("it holds %1").arg(over_limit_words(st.st_size, max_bytes));
     if (!why.isEmpty()) {
         ::close(fd);
         return unreadable(why);
@@ -534,17 +546,9 @@ QString write_lines(const QString& name, const std::vector<std::string>& lines, 
 }
 
 QString write_line_bytes(const QString& name, const QByteArray& bytes, qint64 max_bytes) {
-    if (bytes.size() > max_bytes) {
-        // Said as the reader says it: just past the limit both sizes round to the same MB.
-        QString size = size_words(bytes.size()), limit = size_words(max_bytes);
-        if (size == limit) {
-            size = QStringLiteral("%1 bytes").arg(bytes.size());
-            limit = QStringLiteral("%1 bytes").arg(max_bytes);
-        }
-        return QStringLiteral("it would then hold %1, more than the %2 that are read, and could no longer "
-                              "be opened")
-            .arg(size, limit);
-    }
+    if (bytes.size() > max_bytes) // said as the reader says it
+        return QStringLiteral("it would then hold %1, and could no longer be opened")
+            .arg(over_limit_words(bytes.size(), max_bytes));
     return write_bytes(name, bytes);
 }
 
@@ -590,7 +594,7 @@ QString remove_file(const QString& name) {
     // Only an ordinary file goes: a link stays, and so do a named pipe and a device.
     if (S_ISLNK(st.st_mode))
         return QStringLiteral("it is a link to %1, which is not deleted").arg(quoted(link_text(path)));
-    if (QString why = not_ordinary(path, st); !why.isEmpty())
+    if (QString why = not_ordinary_file(st); !why.isEmpty())
         return why;
     if (QString why = folder_refusal(folder_of(path)); !why.isEmpty())
         return why;
@@ -629,6 +633,11 @@ QString line_list(const std::vector<int>& lines) {
     const QString last = numbers.takeLast();
     return text +
            (numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+}
+
+QString lines_holding_nul(const std::vector<int>& lines) {
+    return line_list(lines) +
+           (lines.size() == 1 ? QStringLiteral(" holds a NUL byte") : QStringLiteral(" hold NUL bytes"));
 }
 
 QString qtext(std::string_view text) {

@@ -140,6 +140,8 @@ using engine::trimmed_line;
 
 // "line 3", "lines 3 and 20", "lines 3, 20 and 25"; past ten lines, the first ten and how many more.
 QString line_list(const std::vector<int>& lines);
+// "line 3 holds a NUL byte", "lines 3 and 20 hold NUL bytes".
+QString lines_holding_nul(const std::vector<int>& lines);
 
 QString qtext(std::string_view text);
 std::string utf8(const QString& text);

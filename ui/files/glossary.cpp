@@ -70,12 +70,10 @@ void TForm4::FormCreate(QObject*) {
         return;
     }
     if (!toolkit::looksLikeRtf(file.bytes))
-        if (const toolkit::TextLines text = toolkit::readTextLines(file.bytes);
-            text.wide != toolkit::WideText::None) {
-            load_problem_ =
-                QStringLiteral("%1 is not text: it is written in %2, which is not read. There are "
-                               "no terms to show.")
-                    .arg(where, toolkit::wideTextName(text.wide, text.wide_mark));
+        if (const toolkit::WideKind kind = toolkit::wideTextOf(file.bytes);
+            kind.wide != toolkit::WideText::None) {
+            load_problem_ = QStringLiteral("%1 is not text: %2. There are no terms to show.")
+                                .arg(where, toolkit::wideTextReason(kind.wide, kind.mark));
             return;
         }
     f.RichEdit1->loadBytes(file.bytes);

@@ -98,8 +98,8 @@ QString notes_text(const line_notes& notes) {
 // The largest phase list that is read: one phase name a line, a few kilobytes.
 constexpr qint64 largest_phase_list = 1024 * 1024;
 
-// Whether a line is text: no control characters but the tab (a binary file read as text has them).
-bool is_text_line(const std::string& line) {
+// Whether a line holds no control character but the tab (a binary file read as text has them).
+bool free_of_control_characters(const std::string& line) {
     return std::none_of(line.begin(), line.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return (u < 0x20 && c != '\t') || u == 0x7f;
@@ -279,8 +279,7 @@ void TForm1::get_lcphases(QObject* sender) {
             QStringLiteral("in the data folder \"%1\" could not be read: %2").arg(data_folder(), file.reason);
     } else if (const toolkit::TextLines text = toolkit::readTextLines(file.bytes);
                text.wide != toolkit::WideText::None) {
-        problem = QStringLiteral("is not text: it is written in %1, which is not read")
-                      .arg(toolkit::wideTextName(text.wide, text.wide_mark));
+        problem = QStringLiteral("is not text: %1").arg(toolkit::wideTextReason(text.wide, text.wide_mark));
     } else {
         const std::vector<std::string>& lines = text.lines;
         for (std::size_t i = 0; i < lines.size() && problem.isEmpty(); ++i) {
@@ -290,7 +289,7 @@ void TForm1::get_lcphases(QObject* sender) {
                 nul_lines.push_back(static_cast<int>(i) + 1); // that phase alone is lost
                 continue;
             }
-            if (!is_text_line(lines[i]))
+            if (!free_of_control_characters(lines[i]))
                 problem =
                     QStringLiteral("is no list of phase names: line %1 holds characters that are not text")
                         .arg(i + 1);
@@ -306,13 +305,12 @@ void TForm1::get_lcphases(QObject* sender) {
         return;
     }
     if (!nul_lines.empty())
-        toolkit::showMessage(QStringLiteral("The phase list \"%1\" is damaged: %2 %3 and %4 passed over; "
-                                            "the other phases are listed.")
-                                 .arg(name, line_list(nul_lines),
-                                      nul_lines.size() == 1 ? QStringLiteral("holds a NUL byte")
-                                                            : QStringLiteral("hold NUL bytes"),
-                                      nul_lines.size() == 1 ? QStringLiteral("was") : QStringLiteral("were")),
-                             this);
+        toolkit::showMessage(
+            QStringLiteral("The phase list \"%1\" is damaged: %2 and %3 passed over; the other "
+                           "phases are listed.")
+                .arg(name, lines_holding_nul(nul_lines),
+                     nul_lines.size() == 1 ? QStringLiteral("was") : QStringLiteral("were")),
+            this);
     box.clear();
     for (const QString& phase : phases)
         box.addItem(phase);

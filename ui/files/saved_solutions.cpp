@@ -37,8 +37,6 @@ const std::string& field_of(const saved_entry& e, int j) {
     return *fields[j];
 }
 
-saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::string>* taken);
-
 // "1 saved translation", "2 saved translations".
 QString saved_translations(long long n) {
     return n == 1 ? QStringLiteral("1 saved translation") : QStringLiteral("%1 saved translations").arg(n);
@@ -165,70 +163,6 @@ QString busy_message() {
         .arg(data_folder());
 }
 
-} // namespace
-
-std::vector<saved_entry> saved_entries() {
-    std::vector<saved_entry> entries;
-    const int n = std::clamp(saved_count, 0, max_saved_solutions);
-    entries.reserve(static_cast<std::size_t>(n));
-    for (int k = 1; k <= n; ++k)
-        entries.push_back(saved_entry_at(k));
-    return entries;
-}
-
-saved_entry saved_entry_at(int k) {
-    saved_entry e;
-    for (int j = 0; j < 8; ++j)
-        *field_of(e, j) = saved_solutions[field_order[j]][k];
-    return e;
-}
-
-void set_saved_entries(const std::vector<saved_entry>& entries) {
-    const int n = std::min(static_cast<int>(entries.size()), max_saved_solutions);
-    for (int k = 1; k <= n; ++k) {
-        const saved_entry& e = entries[static_cast<std::size_t>(k - 1)];
-        for (int j = 0; j < 8; ++j) {
-            // A field already as it is written goes into the store's own room for it.
-            std::string& kept = saved_solutions[field_order[j]][k];
-            if (const std::string& field = field_of(e, j); toolkit::isTextLine(field))
-                kept.assign(field);
-            else
-                kept = file_line(field);
-        }
-    }
-    saved_count = n;
-}
-
-std::vector<std::string> saved_solutions_lines(const std::vector<saved_entry>& entries) {
-    std::vector<std::string> lines;
-    lines.reserve(1 + 8 * entries.size());
-    lines.push_back(std::to_string(entries.size()));
-    for (const saved_entry& e : entries)
-        for (int j = 0; j < 8; ++j)
-            lines.push_back(file_line(field_of(e, j)));
-    return lines;
-}
-
-QByteArray saved_list_bytes(const std::vector<saved_entry>& entries) {
-    qsizetype size = 16;
-    for (const saved_entry& e : entries)
-        for (int j = 0; j < 8; ++j)
-            size += static_cast<qsizetype>(field_of(e, j).size()) + 2;
-    QByteArray bytes;
-    bytes.reserve(size);
-    append_line(bytes, std::to_string(entries.size()));
-    for (const saved_entry& e : entries)
-        for (int j = 0; j < 8; ++j)
-            append_line(bytes, field_of(e, j));
-    return bytes;
-}
-
-saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
-    return parse_lines(lines, nullptr);
-}
-
-namespace {
-
 // The entries of the lines (see parse_saved_solutions); those of a list that is read are moved out of
 // `taken` when it is given, the lines themselves, so that a list of 40 MB is not copied once more.
 saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::string>* taken) {
@@ -284,6 +218,56 @@ saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::
 
 } // namespace
 
+std::vector<saved_entry> saved_entries() {
+    std::vector<saved_entry> entries;
+    const int n = std::clamp(saved_count, 0, max_saved_solutions);
+    entries.reserve(static_cast<std::size_t>(n));
+    for (int k = 1; k <= n; ++k)
+        entries.push_back(saved_entry_at(k));
+    return entries;
+}
+
+saved_entry saved_entry_at(int k) {
+    saved_entry e;
+    for (int j = 0; j < 8; ++j)
+        *field_of(e, j) = saved_solutions[field_order[j]][k];
+    return e;
+}
+
+void set_saved_entries(const std::vector<saved_entry>& entries) {
+    const int n = std::min(static_cast<int>(entries.size()), max_saved_solutions);
+    for (int k = 1; k <= n; ++k) {
+        const saved_entry& e = entries[static_cast<std::size_t>(k - 1)];
+        for (int j = 0; j < 8; ++j) {
+            // A field already as it is written goes into the store's own room for it.
+            std::string& kept = saved_solutions[field_order[j]][k];
+            if (const std::string& field = field_of(e, j); toolkit::isTextLine(field))
+                kept.assign(field);
+            else
+                kept = file_line(field);
+        }
+    }
+    saved_count = n;
+}
+
+QByteArray saved_list_bytes(const std::vector<saved_entry>& entries) {
+    qsizetype size = 16;
+    for (const saved_entry& e : entries)
+        for (int j = 0; j < 8; ++j)
+            size += static_cast<qsizetype>(field_of(e, j).size()) + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    append_line(bytes, std::to_string(entries.size()));
+    for (const saved_entry& e : entries)
+        for (int j = 0; j < 8; ++j)
+            append_line(bytes, field_of(e, j));
+    return bytes;
+}
+
+saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
+    return parse_lines(lines, nullptr);
+}
+
 std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& lines) {
     std::vector<saved_entry> out;
     std::size_t p = 0;
@@ -309,8 +293,8 @@ saved_text read_saved_text(const QByteArray& bytes) {
     saved_text out;
     toolkit::TextLines text = toolkit::readTextLines(bytes);
     if (text.wide != toolkit::WideText::None) {
-        out.problem = QStringLiteral("it is not text: it is written in %1, which is not read")
-                          .arg(toolkit::wideTextName(text.wide, text.wide_mark));
+        out.problem =
+            QStringLiteral("it is not text: %1").arg(toolkit::wideTextReason(text.wide, text.wide_mark));
         return out;
     }
     if (text.lines.empty() && text.nul_padding > 0) {
@@ -340,9 +324,7 @@ saved_text read_saved_text(const QByteArray& bytes) {
         out.entries = recover_saved_entries(text.lines);
     }
     if (!nul_lines.empty())
-        problems << line_list(nul_lines) + (nul_lines.size() == 1
-                                                ? QStringLiteral(" holds a NUL byte, which no text holds")
-                                                : QStringLiteral(" hold NUL bytes, which no text holds"));
+        problems << lines_holding_nul(nul_lines) + QStringLiteral(", which no text holds");
     if (text.nul_padding == 1)
         problems << QStringLiteral("it ends in a NUL byte, which was passed over");
     else if (text.nul_padding > 1)
@@ -432,9 +414,8 @@ default_method_read read_default_method_line() {
     if (text.wide != toolkit::WideText::None)
         return {file_state::unreadable,
                 {},
-                QStringLiteral("The default method file \"%1\" is not text: it is written in %2, which is "
-                               "not read. The file has not been used.")
-                    .arg(name, toolkit::wideTextName(text.wide, text.wide_mark))};
+                QStringLiteral("The default method file \"%1\" is not text: %2. The file has not been used.")
+                    .arg(name, toolkit::wideTextReason(text.wide, text.wide_mark))};
     const auto lines = &text.lines;
     if (lines->size() < 9)
         return {file_state::damaged,

@@ -41,10 +41,9 @@ struct shown_entry {
 };
 void set_saved_entries(const std::vector<saved_entry>& entries);
 
-// The file's lines: the count, then eight lines per entry. Line breaks inside a field become blanks,
-// so that no field can shift the entries after it; every other character is kept (see file_line).
-std::vector<std::string> saved_solutions_lines(const std::vector<saved_entry>& entries);
-// The same lines as the file's bytes (bytes_of_lines of them), made without holding them as lines.
+// The file's bytes: the count, then eight lines per entry, each written as bytes_of_lines writes a
+// line, without holding them as lines. Line breaks inside a field become blanks, so that no field can
+// shift the entries after it; every other character is kept (see file_line).
 QByteArray saved_list_bytes(const std::vector<saved_entry>& entries);
 
 // The entries of a file's lines, or why the lines are no saved-translations file (a count that is no

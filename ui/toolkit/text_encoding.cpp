@@ -152,12 +152,13 @@ std::string lineOfWindows1252(std::string_view line) {
     return out;
 }
 
-// The lines of decoded characters, each as valid UTF-8 (a surrogate half becomes U+FFFD).
-std::vector<std::string> linesOfCharacters(const QString& text) {
+// The first `max_lines` lines of decoded characters, each as valid UTF-8 (a surrogate half becomes
+// U+FFFD).
+std::vector<std::string> linesOfCharacters(const QString& text, std::size_t max_lines) {
     std::vector<std::string> lines;
     const std::u16string_view chars(reinterpret_cast<const char16_t*>(text.utf16()),
                                     static_cast<std::size_t>(text.size()));
-    for (std::size_t start = 0; start < chars.size();) {
+    for (std::size_t start = 0; start < chars.size() && lines.size() < max_lines;) {
         std::size_t end = chars.find_first_of(u"\r\n", start);
         if (end == std::u16string_view::npos)
             end = chars.size();
@@ -214,6 +215,43 @@ QString wideCharacters(QByteArrayView bytes, WideText wide) {
     return decode(bytes);
 }
 
+// The first look at a file's bytes: its byte order mark, where its text lies and whether it is wide
+// text (see WideText).
+struct byte_shape {
+    WideKind kind;
+    bool utf16_mark = false; // UTF-16 behind its byte order mark: nothing else is looked at
+    qsizetype begin = 0;     // after a UTF-8 byte order mark
+    qsizetype end = 0;       // before the NUL bytes at the end
+    bool holds_nul = false;  // a NUL byte lies between the two
+};
+byte_shape shapeOf(QByteArrayView bytes) {
+    byte_shape out;
+    const auto starts = [&bytes](const char* mark, qsizetype n) {
+        return bytes.size() >= n && std::memcmp(bytes.data(), mark, static_cast<std::size_t>(n)) == 0;
+    };
+    // UTF-32 first: its little-endian mark begins with the UTF-16 one.
+    for (const auto& [mark, wide] :
+         {std::pair{"\xFF\xFE\0\0", WideText::Utf32Le}, std::pair{"\0\0\xFE\xFF", WideText::Utf32Be}})
+        if (starts(mark, 4)) {
+            out.kind = {wide, true};
+            return out;
+        }
+    if (starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2)) {
+        out.utf16_mark = true;
+        return out;
+    }
+    out.begin = starts("\xEF\xBB\xBF", 3) ? 3 : 0;
+    out.end = bytes.size();
+    while (out.end > out.begin && bytes[out.end - 1] == '\0')
+        --out.end;
+    out.holds_nul =
+        std::memchr(bytes.data() + out.begin, 0, static_cast<std::size_t>(out.end - out.begin)) != nullptr;
+    if (out.begin == 0 && out.holds_nul)
+        // The NUL bytes a wide character ends in count to its shape, padding or not.
+        out.kind.wide = wideShape(bytes.data(), std::min(bytes.size(), (out.end + 3) / 4 * 4));
+    return out;
+}
+
 } // namespace
 
 bool isValidUtf8(std::string_view bytes) {
@@ -256,50 +294,43 @@ QChar fromWindows1252(unsigned char byte) {
     return QChar(static_cast<char16_t>(byte));
 }
 
-TextLines readTextLines(const QByteArray& bytes) {
+WideKind wideTextOf(QByteArrayView bytes) {
+    return shapeOf(bytes).kind;
+}
+
+TextLines readTextLines(const QByteArray& bytes, std::size_t max_lines) {
     TextLines out;
-    const auto starts = [&bytes](const char* mark, qsizetype n) {
-        return bytes.size() >= n && std::memcmp(bytes.constData(), mark, static_cast<std::size_t>(n)) == 0;
-    };
-    // UTF-32 first: its little-endian mark begins with the UTF-16 one.
-    for (const auto& [mark, wide] :
-         {std::pair{"\xFF\xFE\0\0", WideText::Utf32Le}, std::pair{"\0\0\xFE\xFF", WideText::Utf32Be}})
-        if (starts(mark, 4)) {
-            out.wide = wide;
-            out.wide_mark = true;
-            out.lines = linesOfCharacters(wideCharacters(QByteArrayView(bytes).sliced(4), wide));
-            return out;
-        }
-    if (starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2)) {
+    const byte_shape shape = shapeOf(bytes);
+    out.wide = shape.kind.wide;
+    out.wide_mark = shape.kind.mark;
+    if (shape.kind.mark) {
+        out.lines = linesOfCharacters(wideCharacters(QByteArrayView(bytes).sliced(4), out.wide), max_lines);
+        return out;
+    }
+    if (shape.utf16_mark) {
         QString text = decodeUtf16(bytes, 2, bytes[0] == '\xFE');
         qsizetype end = text.size();
         while (end > 0 && text[end - 1].unicode() == 0)
             --end;
         out.nul_padding = 2LL * (text.size() - end);
         text.truncate(end);
-        out.lines = linesOfCharacters(text);
-        out.holds_nul = std::any_of(out.lines.begin(), out.lines.end(), holdsNul);
+        // Every character but a line end lies in a line.
+        out.holds_nul = text.contains(QChar(u'\0'));
+        out.lines = linesOfCharacters(text, max_lines);
         return out;
     }
-    const qsizetype begin = starts("\xEF\xBB\xBF", 3) ? 3 : 0;
-    qsizetype end = bytes.size();
-    while (end > begin && bytes[end - 1] == '\0')
-        --end;
-    const char* text = bytes.constData() + begin;
-    const auto size = static_cast<std::size_t>(end - begin);
-    out.holds_nul = std::memchr(text, 0, size) != nullptr;
-    if (begin == 0 && out.holds_nul) {
-        // The NUL bytes a wide character ends in count to its shape, padding or not.
-        out.wide = wideShape(bytes.constData(), std::min(bytes.size(), (end + 3) / 4 * 4));
-        if (out.wide != WideText::None) {
-            const qsizetype unit = out.wide == WideText::Utf16Le || out.wide == WideText::Utf16Be ? 2 : 4;
-            const qsizetype whole = std::min(bytes.size(), (end + unit - 1) / unit * unit);
-            out.lines = linesOfCharacters(wideCharacters(QByteArrayView(bytes).first(whole), out.wide));
-            return out;
-        }
+    out.holds_nul = shape.holds_nul;
+    if (out.wide != WideText::None) {
+        const qsizetype unit = out.wide == WideText::Utf16Le || out.wide == WideText::Utf16Be ? 2 : 4;
+        const qsizetype whole = std::min(bytes.size(), (shape.end + unit - 1) / unit * unit);
+        out.lines =
+            linesOfCharacters(wideCharacters(QByteArrayView(bytes).first(whole), out.wide), max_lines);
+        return out;
     }
-    out.nul_padding = bytes.size() - end;
-    for (std::size_t start = 0; start < size;) {
+    out.nul_padding = bytes.size() - shape.end;
+    const char* text = bytes.constData() + shape.begin;
+    const auto size = static_cast<std::size_t>(shape.end - shape.begin);
+    for (std::size_t start = 0; start < size && out.lines.size() < max_lines;) {
         const line_scan line = scan_line(text, start, size);
         const std::string_view chars(text + start, line.end - start);
         out.lines.push_back(line.utf8 ? std::string(chars) : lineOfWindows1252(chars));
@@ -313,6 +344,10 @@ QString wideTextName(WideText wide, bool mark) {
     return QStringLiteral("%1 %2 a byte order mark")
         .arg(utf16 ? QStringLiteral("UTF-16") : QStringLiteral("UTF-32"),
              mark ? QStringLiteral("with") : QStringLiteral("without"));
+}
+
+QString wideTextReason(WideText wide, bool mark) {
+    return QStringLiteral("it is written in %1, which is not read").arg(wideTextName(wide, mark));
 }
 
 bool isTextLine(std::string_view line) {

@@ -6,9 +6,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +35,19 @@ QChar fromWindows1252(unsigned char byte);
 // every Latin letter carries one (UTF-16) or three (UTF-32), at the same place of each character.
 enum class WideText { None, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
 
+// Whether a file's bytes are wide text, and whether they then begin with a byte order mark: the first
+// look readTextLines takes at them, for a reader that wants no lines of them.
+struct WideKind {
+    WideText wide = WideText::None;
+    bool mark = false;
+};
+WideKind wideTextOf(QByteArrayView bytes);
+
 // The lines of a file, each held as valid UTF-8 without its line end. A file that ends in a line end
 // has no empty line after it. CR LF, LF and CR alone end a line; so do CRs in a row before an LF (a
 // file whose CR LF line ends were converted once more). A NUL byte stays in the line it lies in;
 // NUL bytes at the very end of the file (as a crash can leave behind) are passed over and counted.
+// With `max_lines`, no more than that many lines are made; all the bytes still count to the rest.
 struct TextLines {
     std::vector<std::string> lines;
     // Not None: the bytes are no text (see WideText); `lines` then holds their characters all the same,
@@ -45,10 +57,15 @@ struct TextLines {
     long long nul_padding = 0; // NUL bytes passed over at the end
     bool holds_nul = false;    // a NUL byte lies in one of the lines
 };
-TextLines readTextLines(const QByteArray& bytes);
+TextLines readTextLines(const QByteArray& bytes,
+                        std::size_t max_lines = std::numeric_limits<std::size_t>::max());
 
 // "UTF-16 without a byte order mark", "UTF-32 with a byte order mark", ...
 QString wideTextName(WideText wide, bool mark);
+
+// Why wide text is not read, in words for the user: "it is written in UTF-16 without a byte order
+// mark, which is not read".
+QString wideTextReason(WideText wide, bool mark);
 
 // Whether the bytes are valid UTF-8 and hold no CR or LF: a line as it is written.
 bool isTextLine(std::string_view line);
