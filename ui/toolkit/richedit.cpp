@@ -68,14 +68,7 @@ void RichEdit::loadBytes(const QByteArray& file) {
     doc->setDefaultFont(font());
     // Rich text behind a UTF-8 byte order mark, or followed by the NUL bytes a crash can leave, is
     // rich text all the same.
-    QByteArray bytes = file;
-    qsizetype end = bytes.size();
-    while (end > 0 && bytes[end - 1] == '\0')
-        --end;
-    if (end < bytes.size())
-        bytes.truncate(end);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    const QByteArray bytes = textBody(file).toByteArray();
     if (looksLikeRtf(bytes)) {
         doc->setHtml(rtfToHtml(bytes));
     } else {

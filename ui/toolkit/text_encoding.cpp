@@ -298,6 +298,11 @@ WideKind wideTextOf(QByteArrayView bytes) {
     return shapeOf(bytes).kind;
 }
 
+QByteArrayView textBody(QByteArrayView bytes) {
+    const byte_shape shape = shapeOf(bytes);
+    return bytes.sliced(shape.begin, shape.end - shape.begin);
+}
+
 TextLines readTextLines(const QByteArray& bytes, std::size_t max_lines) {
     TextLines out;
     const byte_shape shape = shapeOf(bytes);

@@ -43,6 +43,10 @@ struct WideKind {
 };
 WideKind wideTextOf(QByteArrayView bytes);
 
+// The bytes of a file's text between a UTF-8 byte order mark and the NUL bytes that end it (nothing
+// for a file behind a UTF-16 or UTF-32 mark).
+QByteArrayView textBody(QByteArrayView bytes);
+
 // The lines of a file, each held as valid UTF-8 without its line end. A file that ends in a line end
 // has no empty line after it. CR LF, LF and CR alone end a line; so do CRs in a row before an LF (a
 // file whose CR LF line ends were converted once more). A NUL byte stays in the line it lies in;
