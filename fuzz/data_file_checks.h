@@ -221,12 +221,16 @@ inline std::string check_saved_files(const QByteArray& bytes) {
     return {};
 }
 
-// The glossary page: always a whole page, whatever the rich text holds.
+// The glossary page: always a whole page, whatever the rich text holds, and one that names no picture,
+// style sheet or link for the window to fetch (text that looks like a tag is shown as text).
 inline std::string check_rtf(const QByteArray& bytes) {
     const QString html = toolkit::rtfToHtml(bytes);
     if (!html.startsWith(QStringLiteral("<html><body><p>")) ||
         !html.endsWith(QStringLiteral("</body></html>")))
         return "the page is not whole";
+    for (const char* tag : {"<img", "<link", "<a ", "<style"})
+        if (html.contains(QLatin1String(tag), Qt::CaseInsensitive))
+            return std::string("the page holds ") + tag;
     return {};
 }
 

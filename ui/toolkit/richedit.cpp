@@ -1,26 +1,54 @@
-// Rich edit: glossary text loaded from a rich-text, HTML or plain file, wrapped at a fixed width.
+// Rich edit: glossary text given as the bytes of a rich-text, HTML or plain file, wrapped at a fixed
+// width; it shows what the text itself holds and reads no other file.
 #include "toolkit/richedit.h"
 
 #include "toolkit/rtf.h"
 #include "toolkit/text_encoding.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
+#include <QUrl>
+#include <QVariant>
 
 #include <vector>
 
 namespace toolkit {
 
-RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
-    connect(this, &QTextEdit::textChanged, this, [this] {
-        if (onChange)
-            onChange();
-    });
-}
-
 namespace {
+
+// A document that shows only what its own text holds. A picture or style sheet written into the text
+// as a data: address shows; one that the text names by a file name or any other address is left out
+// unread, as a link is: a glossary saved by another editor may name a pipe that nobody writes into
+// (the window would wait for good), a device that never ends (the program would run out of memory)
+// or a picture of hundreds of megabytes, and none of them is bounded by the glossary's own size.
+class OwnTextDocument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant held;
+        if (name.scheme() == QLatin1String("data"))
+            held = QTextDocument::loadResource(type, name); // decoded from the address, nothing opened
+        if (type != QTextDocument::ImageResource)
+            return held;
+        const bool picture = held.userType() == QMetaType::QPixmap || held.userType() == QMetaType::QImage;
+        if (picture && !qvariant_cast<QImage>(held).isNull())
+            return held;
+        // A picture left out is a blank point: given none, the picture drawer would read the file of
+        // that name itself.
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            return QPixmap::fromImage(blank);
+        return blank;
+    }
+};
 
 // Breaks every paragraph of the document longer than `longest` characters, from its end backwards so
 // that the places still to break keep their positions. The document has no layout yet, and keeps no
@@ -54,17 +82,17 @@ void breakLongParagraphs(QTextDocument& doc, int longest) {
 
 } // namespace
 
-bool RichEdit::loadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    loadBytes(file.readAll());
-    return true;
+RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
+    setDocument(new OwnTextDocument(this));
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (onChange)
+            onChange();
+    });
 }
 
 void RichEdit::loadBytes(const QByteArray& file) {
     // Filled and broken apart before the edit shows it, so that only short paragraphs are laid out.
-    auto* doc = new QTextDocument(this);
+    auto* doc = new OwnTextDocument(this);
     doc->setDefaultFont(font());
     // Rich text behind a UTF-8 byte order mark, or followed by the NUL bytes a crash can leave, is
     // rich text all the same.

@@ -1,5 +1,5 @@
-// Rich edit: formatted reading text (the glossary), loaded from a rich-text file, with the width
-// at which its lines wrap.
+// Rich edit: formatted reading text (the glossary), given as the bytes of a rich-text file, with the
+// width at which its lines wrap. It shows no picture or style sheet from outside its text.
 #pragma once
 
 #include "toolkit/control.h"
@@ -17,12 +17,12 @@ public:
 
     Handler onChange;
 
-    // Loads a rich-text (.rtf), HTML or plain-text file; false when it cannot be read.
-    bool loadFromFile(const QString& path);
     // Shows a rich-text (.rtf), HTML or plain-text document given as its bytes. A paragraph longer than
     // `longest_paragraph` characters is broken into paragraphs of at most that many, at a blank where
     // there is one in its last quarter: laying out a paragraph costs more than in proportion to its
-    // length, and one line of a million characters would hold the window for minutes.
+    // length, and one line of a million characters would hold the window for minutes. Pictures and
+    // style sheets show only where the document holds them itself (a data: address in HTML); one named
+    // by a file name or another address is never opened.
     void loadBytes(const QByteArray& bytes);
     static constexpr int longest_paragraph = 2000;
     // Lines wrap at this many pixels from the left edge (0: at the control's width).

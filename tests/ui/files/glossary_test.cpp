@@ -6,10 +6,19 @@
 #include "main/application_forms.h"
 #include "ui_glossary.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -21,6 +30,36 @@ void shipData(const QString& folder, const char* name) {
     QFile::remove(to);
     ASSERT_TRUE(QFile::copy(QStringLiteral(SOURCE_DIR "/data/") + QString::fromLatin1(name), to)) << name;
 }
+
+// A writer that stands by at a named pipe as long as it lives and counts the opens of the pipe for
+// reading: whoever opens it finds a writer that closes at once (an end of file), never waits.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString& pipe)
+        : name_(QFile::encodeName(pipe)), writer_([this] {
+              while (!released_) {
+                  const int fd = ::open(name_.constData(), O_WRONLY); // waits for a reader
+                  if (!released_)
+                      ++opens_;
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          }) {}
+    ~PipeWatch() {
+        released_ = true;
+        const int reader = ::open(name_.constData(), O_RDONLY | O_NONBLOCK); // frees the waiting writer
+        writer_.join();
+        if (reader >= 0)
+            ::close(reader);
+    }
+    int opens() const { return opens_; }
+
+private:
+    QByteArray name_;
+    std::atomic<bool> released_{false};
+    std::atomic<int> opens_{0};
+    std::thread writer_;
+};
 
 } // namespace
 
@@ -69,6 +108,43 @@ TEST_F(FilesTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterClosi
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
     again->close();
+}
+
+// The shipped glossary says what the program computes: Rs with the later peak's width (the isocratic
+// pair at 11.261 and 18.379 min, widths 0.2413 and 0.3861 min: 7.118 / 0.3861 = 18.4, with the mean
+// width 7.118 / 0.3137 = 22.7), both Critical Pair Resolution figures and how the translated one
+// follows from the entered one, and goal radios that change no figure. No entry speaks of what no
+// control of the window reaches.
+TEST_F(FilesTest, TheShippedGlossaryDefinesTheFiguresAsTheProgramComputesThem) {
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    shipData(folder(), files::glossary_file);
+    startInDataFolder();
+    window->helpbtnClick(f().helpbtn);
+    TForm4* glossary = application_forms().last<TForm4>();
+    ASSERT_NE(glossary, nullptr);
+    const QString text = glossary->form()->RichEdit1->toPlainText().simplified();
+    const struct {
+        const char* words;
+        bool said;
+    } rows[] = {
+        {"divided by the base width of the later peak, Rs = (tR2 - tR1) / w2", true},
+        {"show Rs 18.4, where the mean of the widths gives 22.7", true},
+        {"divided by the mean of their base widths", false},
+        {"The first is a figure you enter", true},
+        {"the program does not compute it", true},
+        {"the entered figure times the ratio of the simulated resolutions, translation over original", true},
+        {"differ widely from the lowest Rs of the peak table", true},
+        {"Speed computes the same translation as Simple", true},
+        {"the radios change no figure of the translation", true},
+        {"Speed aims at a shorter run", false},
+        {"method developer", false},
+        {"No chromatogram over time is drawn", true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.words);
+        EXPECT_EQ(text.contains(QString::fromLatin1(r.words)), r.said);
+    }
+    glossary->close();
 }
 
 // A glossary that is not there, is empty, is a folder, a pipe that no program writes into or larger
@@ -155,6 +231,71 @@ TEST_F(FilesTest, ALongGlossaryLineIsLaidOutInShortParagraphs) {
         }
         shown->close();
     }
+}
+
+// A glossary saved by another editor as HTML, whose pictures, background and style sheet name files
+// outside it: a named pipe that nobody writes into (the window waited for it for good), /dev/zero (the
+// program ran out of memory), a sparse picture of 300 MB and an ordinary small picture beside it. The
+// window opens with its text and opens none of them, also when it is drawn; a picture held in the file
+// itself as a data: address shows. A writer stands by at the pipe the whole test long and counts every
+// open of it, so that a window that opened it would not wait but be caught.
+TEST_F(FilesTest, TheGlossaryOpensNoFileThatItsPicturesOrStyleSheetName) {
+    startInDataFolder();
+    const QString pipe = folder() + "/pipe.png";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString big = folder() + "/big.png";
+    {
+        QFile sparse(big);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(300LL * 1024 * 1024));
+    }
+    QImage small(12, 8, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    ASSERT_TRUE(small.save(folder() + "/data/small.png"));
+    QImage held(40, 30, QImage::Format_RGB32);
+    held.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(held.save(&buffer, "PNG"));
+    const QString embedded = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+
+    PipeWatch watch(pipe);
+    const QStringList outside = {pipe,
+                                 QStringLiteral("/dev/zero"),
+                                 big,
+                                 QStringLiteral("small.png"),
+                                 QUrl::fromLocalFile(folder() + "/data/small.png").toString(),
+                                 QUrl::fromLocalFile(pipe).toString()};
+    QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>"
+                                  "<body background=\"/dev/zero\"><p><b>Dwell volume</b></p><p>")
+                       .arg(pipe);
+    for (const QString& name : outside)
+        html += QStringLiteral("<img src=\"%1\"> <a href=\"%1\">link</a> ").arg(name);
+    html += QStringLiteral("<img src=\"%1\"></p></body></html>").arg(embedded);
+    writeDataFile(files::glossary_file, html.toUtf8());
+
+    window->helpbtnClick(f().helpbtn);
+    TForm4* shown = application_forms().last<TForm4>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(shown->form()->RichEdit1->toPlainText().contains("Dwell volume"));
+    QTextDocument& doc = *shown->form()->RichEdit1->document();
+    EXPECT_GT(doc.documentLayout()->documentSize().height(), 30) << "laid out with the held picture";
+    EXPECT_FALSE(shown->grab().isNull()) << "drawn as the desktop draws it";
+    for (const QString& name : outside) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(doc.resource(QTextDocument::StyleSheetResource, QUrl(name)).isNull());
+        const QVariant left_out = doc.resource(QTextDocument::ImageResource, QUrl(name));
+        EXPECT_EQ(left_out.userType(), QMetaType::QPixmap);
+        EXPECT_EQ(qvariant_cast<QPixmap>(left_out).size(), QSize(1, 1)) << "a blank point in its place";
+    }
+    const QPixmap picture =
+        qvariant_cast<QPixmap>(doc.resource(QTextDocument::ImageResource, QUrl(embedded)));
+    EXPECT_EQ(picture.size(), QSize(40, 30)) << "the picture the file holds shows";
+
+    EXPECT_EQ(watch.opens(), 0) << "the pipe was opened";
+    shown->close();
 }
 
 TEST_F(FilesTest, BothLinkButtonsOpenTheProductPage) {

@@ -758,17 +758,12 @@ TEST(RichText, LongParagraphsAreBrokenAtABlankOfTheirLastQuarter) {
     }
 }
 
-TEST(RichText, EditLoadsRtfOrPlainFilesAndWrapsAtAWidth) {
-    QTemporaryDir dir;
-    const QString rtf_path = dir.filePath("Surm_MT_glossary.rtf");
-    QFile rtf(rtf_path);
-    ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
-    rtf.write("{\\rtf1 {\\b Resolution}: separation of two peaks.\\par}");
-    rtf.close();
+TEST(RichText, EditShowsRtfOrPlainTextAndWrapsAtAWidth) {
     toolkit::RichEdit edit;
-    ASSERT_TRUE(edit.loadFromFile(rtf_path));
+    edit.loadBytes("{\\rtf1 {\\b Resolution}: separation of two peaks.\\par}");
     EXPECT_EQ(edit.toPlainText().trimmed(), "Resolution: separation of two peaks.");
-    EXPECT_FALSE(edit.loadFromFile(dir.filePath("missing.rtf")));
+    edit.loadBytes("Dwell volume");
+    EXPECT_EQ(edit.toPlainText(), "Dwell volume");
     edit.setWrapWidth(570);
     EXPECT_EQ(edit.lineWrapMode(), QTextEdit::FixedPixelWidth);
     EXPECT_EQ(edit.lineWrapColumnOrWidth(), 570);
