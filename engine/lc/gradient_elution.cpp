@@ -33,13 +33,13 @@ constexpr double um_per_mm = 1000;
 // 1 mL/min = 100/6 mm³/s: the flow is turned into mm³/s as ÷ 100 × 6 in the velocity's divisor.
 constexpr double flow_to_mm3_s_divisor = 100;
 constexpr double flow_to_mm3_s_factor = 6;
-// Diffusion in the eluent, d (in diffusion units): base_diffusion at and below diffusion_law_from_K,
-// base_diffusion × (diffusion_per_K × T − diffusion_offset) × diffusion_scale above it. The line falls
-// to nothing at 254 K (−19 °C), where an eluent still diffuses, and below it to no diffusion at all,
-// which gives no plate number: from diffusion_floor_K (−15 °C) down the diffusion keeps its value
-// there, a twelfth of its value at 25 °C.
+// Diffusion in the eluent, d (in diffusion units): base_diffusion × (diffusion_per_K × T −
+// diffusion_offset) × diffusion_scale, a straight line in the column temperature T (K). The line
+// falls to nothing at 254 K (−19 °C), where an eluent still diffuses, and below it to no diffusion at
+// all, which gives no plate number: at every temperature below diffusion_floor_K (−15 °C) the
+// diffusion keeps its value there, a twelfth of its value at 25 °C, so that a colder column has the
+// plate heights of one at −15 °C.
 constexpr double base_diffusion = 9.5;
-constexpr double diffusion_law_from_K = 223;
 constexpr double diffusion_floor_K = 258;
 constexpr double diffusion_per_K = 0.012;
 constexpr double diffusion_offset = 3.05;
@@ -69,11 +69,11 @@ plate_height_terms packed_column_terms(double flow_mL_min, double u_mm, double p
     const double v = flow_mL_min / (std::numbers::pi * r * r * packed_bed_porosity / flow_to_mm3_s_divisor *
                                     flow_to_mm3_s_factor);
     const double dp = particle_um / um_per_mm;
-    // Diffusion of the solute in the eluent, rising with temperature.
-    double d = base_diffusion;
-    if (t_K > diffusion_law_from_K)
-        d = base_diffusion * (diffusion_per_K * std::max(t_K, diffusion_floor_K) - diffusion_offset) *
-            diffusion_scale;
+    // Diffusion of the solute in the eluent, rising with temperature; held at its −15 °C value below
+    // (the floor first, so that a temperature that is no number takes the floor too).
+    const double d = base_diffusion *
+                     (diffusion_per_K * std::max(diffusion_floor_K, t_K) - diffusion_offset) *
+                     diffusion_scale;
     const double a = eddy_coefficient * dp * packing_factor;
     const double b = 2 * diffusion_unit_mm2_s * d / v;
     const double c = packing_factor * mass_transfer_scale * dp * dp * v / d / mass_transfer_divisor *

@@ -29,7 +29,7 @@ struct library_record_block {
     str55 lib_phase2;                                    // second phase name (coupled columns)
     indexed_array<str55, 1, max_library_names> lib_name; // first field of the library line
     indexed_array<str55, 1, max_library_names> lib_text; // second field (shown in the compound grid)
-    per_compound0<double> lib_value;                     // value of the library line, 0..20000
+    per_compound0<double> lib_value;                     // third field, read within -1000000..1000000
     condition_table lib_lcw;     // copied into lcw of a slot when a compound is taken in
     condition_table lib_lcs;     // copied into lcs
     condition_table lib_alt_lcw; // read in place of lib_lcw with the library flag off; never written

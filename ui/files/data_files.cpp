@@ -3,6 +3,7 @@
 // file, so that a full disk or a failing drive never costs the user a saved method.
 #include "files/data_files.h"
 
+#include "toolkit/busywait.h"
 #include "toolkit/text_encoding.h"
 
 #include <QDir>
@@ -390,50 +391,6 @@ bool data_file_present(const QString& name) {
     return info.exists() && info.isFile() && info.size() > 10;
 }
 
-data_file load_data_file(const QString& name) {
-    data_folder(); // remembered while the folder is there
-    const QByteArray path = QFile::encodeName(name);
-    data_file out;
-    const auto unreadable = [&out](int error) {
-        out.state = read_result::unreadable;
-        out.reason = read_reason(error);
-        return out;
-    };
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? out : unreadable(errno);
-    if (S_ISDIR(st.st_mode))
-        return unreadable(EISDIR);
-    if (!S_ISREG(st.st_mode)) {
-        out.state = read_result::unreadable;
-        out.reason = QStringLiteral("it is not an ordinary file");
-        return out;
-    }
-    if (st.st_size <= 10)
-        return out; // too small to hold anything: taken as absent
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return unreadable(errno);
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            bytes.append(buffer, n);
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            const int error = errno;
-            ::close(fd);
-            return unreadable(error);
-        }
-    }
-    ::close(fd);
-    out.state = read_result::read;
-    out.lines = lines_of_text(bytes);
-    return out;
-}
-
 data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
     data_folder(); // remembered while the folder is there
     data_bytes out;
@@ -499,13 +456,6 @@ data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
     return out;
 }
 
-std::optional<std::vector<std::string>> read_lines(const QString& name) {
-    data_file file = load_data_file(name);
-    if (file.state != read_result::read)
-        return std::nullopt;
-    return std::move(file.lines);
-}
-
 std::vector<std::string> lines_of_text(const QByteArray& bytes) {
     return toolkit::readTextLines(bytes).lines;
 }
@@ -567,17 +517,22 @@ folder_lock::folder_lock(const QString& name, int wait_ms) {
     if (fd_ < 0)
         return; // a folder that cannot be opened cannot be written either: the write says why
     disk_calls& disk = calls();
-    constexpr int step_ms = 10;
-    for (int waited = 0;; waited += step_ms) {
+    constexpr std::chrono::milliseconds step{10};
+    const std::chrono::steady_clock::time_point deadline = disk.now() + std::chrono::milliseconds(wait_ms);
+    std::optional<toolkit::BusyCursor> waiting; // the window answers nothing meanwhile
+    for (;;) {
         if (disk.lock(fd_, LOCK_EX | LOCK_NB) == 0)
             return;
         if (errno != EWOULDBLOCK && errno != EINTR)
             return; // a file system without locks: nothing to wait for
-        if (waited >= wait_ms) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - disk.now());
+        if (left <= std::chrono::milliseconds::zero()) {
             busy_ = true;
             return;
         }
-        disk.pause(step_ms);
+        if (!waiting)
+            waiting.emplace();
+        disk.pause(static_cast<int>(std::min(step, left).count()));
     }
 }
 
@@ -611,7 +566,8 @@ disk_calls system_disk_calls() {
             [](int fd) { return ::close(fd); },
             [](const char* from, const char* to) { return ::rename(from, to); },
             [](int fd, int operation) { return ::flock(fd, operation); },
-            [](int ms) { ::usleep(static_cast<useconds_t>(ms) * 1000); }};
+            [](int ms) { ::usleep(static_cast<useconds_t>(ms) * 1000); },
+            [] { return std::chrono::steady_clock::now(); }};
 }
 
 disk_calls set_disk_calls(disk_calls replacement) {

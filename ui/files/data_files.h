@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -33,29 +34,19 @@ QString enter_folder(const QString& folder);
 // Whether the file exists and holds more than 10 bytes: smaller files count as absent.
 bool data_file_present(const QString& name);
 
-// A file of the data folder read whole. A file that is there but cannot be read (no permission, a
-// disk error, a folder of that name) is `unreadable`, never taken for an absent one.
+// A data file's bytes, read whole, whatever its size down to 0 bytes: every data file is read so. A
+// file that is there but cannot be read (no permission, a disk error, a folder of that name) is
+// `unreadable`, never taken for an absent one. Only a plain file is opened (a folder, a pipe or a
+// device never is, nor is one reached through a link), and one of more than `max_bytes` is not read:
+// both are `unreadable`, with the reason. So is a link that leads to no file (to a shared drive that
+// is not mounted): the user's file is somewhere, not absent.
 enum class read_result { absent, read, unreadable };
-struct data_file {
-    read_result state = read_result::absent;
-    std::vector<std::string> lines;
-    QString reason; // unreadable: why, in words for the user ("this user is not allowed to read it")
-};
-data_file load_data_file(const QString& name);
-
-// A data file's bytes, read whole, whatever its size down to 0 bytes. Only a plain file is opened (a
-// folder, a pipe or a device never is, nor is one reached through a link), and one of more than
-// `max_bytes` is not read: both are `unreadable`, with the reason. So is a link that leads to no file
-// (to a shared drive that is not mounted): the user's file is somewhere, not absent.
 struct data_bytes {
     read_result state = read_result::absent;
     QByteArray bytes;
-    QString reason;
+    QString reason; // unreadable: why, in words for the user ("this user is not allowed to read it")
 };
 data_bytes load_data_bytes(const QString& name, qint64 max_bytes);
-
-// The file's lines, or nothing when it is absent or cannot be read.
-std::optional<std::vector<std::string>> read_lines(const QString& name);
 
 // The lines of a file's bytes, counted from 0, as every data file is read (toolkit::readTextLines): a
 // UTF-8 byte order mark dropped, CR LF, LF and CR alone ending a line, each line UTF-8 when it is valid
@@ -101,8 +92,9 @@ QString write_new_file(const QString& name, const QByteArray& bytes);
 // Held while a window reads and rewrites a file of the data folder, so that two windows (or two
 // programs) on one folder change it one after the other. It locks the folder the file lies in, makes
 // no file of its own, and is let go however the program ends. Another holder is waited for up to
-// `wait_ms` (0: not at all); `busy` tells that it did not let go in that time. Reading alone needs no
-// lock: a save replaces a file whole, in one rename.
+// `wait_ms` (0: not at all) by the clock, however long each try and pause take, with the busy cursor
+// shown meanwhile; `busy` tells that it did not let go in that time. Reading alone needs no lock: a
+// save replaces a file whole, in one rename.
 class folder_lock {
 public:
     folder_lock(const QString& name, int wait_ms);
@@ -121,15 +113,16 @@ private:
 QString remove_file(const QString& name);
 
 // The system calls a save goes through. Tests replace them to make the disk fail (a full disk, an
-// input/output error) or another window hold the folder's lock; each returns as its system call does,
-// with errno set on failure.
+// input/output error) or another window hold the folder's lock, and to run the clock of the wait for
+// it; each returns as its system call does, with errno set on failure.
 struct disk_calls {
     std::function<long(int fd, const char* data, std::size_t size)> write;
     std::function<int(int fd)> sync;
     std::function<int(int fd)> close;
     std::function<int(const char* from, const char* to)> rename;
-    std::function<int(int fd, int operation)> lock; // flock
-    std::function<void(int ms)> pause;              // between two tries of a held lock
+    std::function<int(int fd, int operation)> lock;             // flock
+    std::function<void(int ms)> pause;                          // between two tries of a held lock
+    std::function<std::chrono::steady_clock::time_point()> now; // the clock the wait is measured by
 };
 disk_calls system_disk_calls();
 // Puts the calls in place and returns those that were.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 
 #include "lc/dead_times.h"
 #include "lc/lc_simulation.h"
@@ -24,24 +25,50 @@ TEST(PlateNumber, PackedColumnWorkedExample) {
     EXPECT_NEAR(n, 150 / (0.003036 + 0.0011866 + 0.0030631), 2);
     // The same terms to ten digits: A = 0.003036, B = 0.00118657605885, C = 0.00306307199959 mm.
     EXPECT_NEAR(n, 20588.4224433, 1e-4);
-    // Efficiency scales the plate number; a cold column below 223 K keeps the base diffusion term.
+    // Efficiency scales the plate number.
     EXPECT_NEAR(packed_column_plates(1.0, 4.6, 5, 150, 20, 50, 2), n / 2, 1e-9);
-    EXPECT_GT(packed_column_plates(1.0, 4.6, 5, 150, -60, 100, 2), 0);
 }
 
 // A chilled column: the diffusion in the eluent falls with the temperature down to -15 °C (258 K) and
-// keeps its value there below it, where its straight line would reach nothing at -19 °C and give no
-// plate number. The worked example above at -15 °C: d = 9.5 × (0.012 × 258 − 3.05) × 2.8 = 1.2236,
-// v = 1.6714445 mm/s, A = 0.003036, B = 2 × 0.00008 × d / v = 0.00011713, C = 0.1396361 mm, so
-// H = A + B + C × 2/9 = 0.0341834 mm and N = 150 / H = 4388.097.
+// keeps its value there at every temperature below it, where its straight line would reach nothing at
+// -19 °C and give no plate number. The worked example above at -15 °C: d = 9.5 × (0.012 × 258 − 3.05)
+// × 2.8 = 1.2236, v = 1.6714445 mm/s, A = 0.003036, B = 2 × 0.00008 × d / v = 0.00011713,
+// C = 0.1396361 mm, so H = A + B + C × 2/9 = 0.0341834 mm and N = 150 / H = 4388.097. At k = 3,
+// H = A + B + C × 3/16 = 0.0293349 mm and N = 5113.363; at -50 °C and below the base diffusion of 9.5
+// would give B = 0.00090940, C × 3/16 = 0.0033722 and N = 20498, more than the 16778 of 0 °C.
 TEST(PlateNumber, BelowMinus15CTheDiffusionKeepsItsValueThere) {
     const double n = packed_column_plates(1.0, 4.6, 5, 150, -15, 100, 2);
     EXPECT_NEAR(n, 4388.097, 1e-3);
-    for (const double t : {-18.8, -19.0, -20.0, -30.0, -49.0}) {
+    const double n3 = packed_column_plates(1.0, 4.6, 5, 150, -15, 100, 3);
+    EXPECT_NEAR(n3, 5113.363, 1e-3);
+    EXPECT_NEAR(packed_column_plates(1.0, 4.6, 5, 150, 0, 100, 3), 16777.590, 1e-3);
+    // The lowest column temperatures the page takes: 30 °C below a library of -20 °C, and of -30 °C.
+    for (const double t : {-18.8, -19.0, -20.0, -30.0, -49.0, -49.9, -50.0, -50.1, -60.0, -100.0, -273.0}) {
         SCOPED_TRACE(t);
         EXPECT_DOUBLE_EQ(packed_column_plates(1.0, 4.6, 5, 150, t, 100, 2), n);
+        EXPECT_DOUBLE_EQ(packed_column_plates(1.0, 4.6, 5, 150, t, 100, 3), n3);
     }
     EXPECT_GT(packed_column_plates(1.0, 4.6, 5, 150, -14, 100, 2), n) << "above -15 °C the line holds";
+}
+
+// Any column below -15 °C has the plate number of the same column at -15 °C: a seeded walk over
+// temperatures from -15 to -273 °C, columns, flows and retention factors.
+TEST(PlateNumber, EveryColumnBelowMinus15CHasItsPlatesAtMinus15C) {
+    const unsigned seed = 43;
+    std::mt19937 walk(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int step = 0; step < 2000; ++step) {
+        const double t = -15 - 258 * unit(walk);
+        const double flow = 0.05 + 5 * unit(walk);
+        const double u = 1 + 9 * unit(walk);
+        const double dp = 1.3 + 8.7 * unit(walk);
+        const double length = 30 + 270 * unit(walk);
+        const double k = 20 * unit(walk);
+        const double at_floor = packed_column_plates(flow, u, dp, length, -15, 100, k);
+        ASSERT_DOUBLE_EQ(packed_column_plates(flow, u, dp, length, t, 100, k), at_floor)
+            << "seed " << seed << ", step " << step << ": " << t << " °C, " << flow << " mL/min, " << length
+            << " × " << u << " mm, " << dp << " µm, k = " << k;
+    }
 }
 
 TEST(PlateNumber, UnretainedAndEndlesslyRetainedCompoundsSeeNoMassTransferTerm) {
@@ -66,6 +93,25 @@ TEST_F(GradientElution, IsocraticWorkedExample) {
     EXPECT_NEAR(cs.plate_comp[1][1], 1 + 19758.7, 0.5);
     EXPECT_NEAR(cs.width_comp[1][1], 4.5634, 5e-4);
     EXPECT_NEAR(cs.elution_b[1][1], 50, 1e-12);
+}
+
+// The isocratic worked example on a chilled column: at -15 °C and at every colder temperature the
+// page takes (down to -50 °C below a library of -20 °C, -60 °C below one of -30 °C) the compound keeps
+// its time and has N = 4023.31 at k = 0.74 (d = 1.2236), so 4 × 89.7426 s × 1.74 / √4024.31 + 0.12 s
+// = 9.9661 s wide.
+TEST_F(GradientElution, IsocraticWorkedExampleOnAChilledColumn) {
+    for (const double t : {-15.0, -20.0, -49.9, -50.0, -60.0}) {
+        SCOPED_TRACE(t);
+        lc_test::set_column(1, 150, 4.6, 5, 1.0, t, 0.74);
+        lc_test::set_isocratic(1, 50);
+        lc_test::set_compounds(1, {{5, 10}});
+        extra_column_volume[1] = 2;
+        simulate_lc_chromatogram();
+        const common_stuff& cs = *engine_state;
+        EXPECT_NEAR(cs.ret_comp[1][1], 2.60254 * 60, 1e-3);
+        EXPECT_NEAR(cs.plate_comp[1][1], 1 + 4023.31, 0.01);
+        EXPECT_NEAR(cs.width_comp[1][1], 9.9661, 5e-4);
+    }
 }
 
 // A compound whose retention does not depend on %B moves at one speed whatever the gradient does:

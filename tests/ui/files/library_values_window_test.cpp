@@ -9,9 +9,12 @@
 #include "lc/named_compounds.h"
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
+#include "text/kept_value_ranges.h"
 #include "text/scan_text.h"
 
 #include "toolkit/combobox.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
 #include "toolkit/stringgrid.h"
 
 #include <QTest>
@@ -25,13 +28,16 @@ namespace {
 
 class LibraryValues : public FilesTest {
 protected:
-    // The program started in its data folder with the library `text` of the phase "Vantor C18", the
-    // window shown, and "Refresh Libraries" clicked.
-    void loadShown(const std::string& text) {
+    // The program started in its data folder with the library `text` of the phase "Vantor C18" (and
+    // the saved-translations list `saved`, when one is given), the window shown, and "Refresh
+    // Libraries" clicked.
+    void loadShown(const std::string& text, const QByteArray& saved = {}) {
         QDir::setCurrent(folder());
         QDir(folder() + "/data").removeRecursively();
         writeDataFile("demo.mlc", text.c_str());
         writeDataFile(files::phase_list_file, "Vantor C18\n");
+        if (!saved.isEmpty())
+            writeDataFile(files::saved_solutions_file, saved);
         messages.clear();
         startInDataFolder();
         window->show();
@@ -156,6 +162,58 @@ TEST_F(LibraryValues, EveryLibraryValueAtTheEndsOfItsRangeGivesAPageOfNumbers) {
         EXPECT_EQ(negativeFigures().join('\n').toStdString(), "");
         window.reset();
     }
+}
+
+// A library measured at -20 °C lets the column's temperature go down to -50 °C, 30 °C below it. The
+// user saves the method with the library's compounds, and a colleague's list holds it at 0, -15 and
+// -50 °C; the program started again on that list, the library loaded, each translation opened from the
+// list: below -15 °C the eluent's diffusion keeps its -15 °C value, so the peak table shows the same
+// retention times, resolutions and peak widths at -50 °C as at -15 °C (uracil 0.1000 min wide, where
+// it is 0.0609 min at 0 °C; the base diffusion the model once took from -50 °C down gave narrower
+// peaks at -50 °C than at 0 °C).
+TEST_F(LibraryValues, AColumnBelowMinus15CShowsThePeaksOfOneAtMinus15C) {
+    const std::string library = replaced(eight, "1,30\n", "1,-20\n");
+    loadShown(library);
+    ASSERT_TRUE(messages.empty()) << messages[0].toStdString();
+    ASSERT_EQ(library_record->lib_compound_count, 8);
+    ASSERT_DOUBLE_EQ(column_temperature_range().low, -50);
+    saveAs(QStringLiteral("at -20"));
+    const std::string text = saved_solutions[saved_field_tagged_text][1];
+    ASSERT_NE(text.find("<temp>-20</temp>"), std::string::npos) << text;
+
+    const char* const temperatures[] = {"0", "-15", "-50"};
+    QByteArray list = "3\r\n";
+    for (const char* t : temperatures)
+        list += QByteArray("at ") + t + "\r\n\r\nTest neutrals\r\n1/2/26\r\nOriginal\r\nTranslation\r\n\r\n" +
+                QByteArray::fromStdString(
+                    replaced(text, "<temp>-20</temp>", std::string("<temp>") + t + "</temp>")) +
+                "\r\n";
+    window.reset();
+    loadShown(library, list);
+    ASSERT_TRUE(messages.empty()) << messages[0].toStdString();
+    ASSERT_EQ(saved_count, 3);
+
+    const toolkit::StringGrid& table = *f().StringGrid1;
+    const auto open = [&](void (TForm1::*click)(QObject*), toolkit::Label* title, double temp) {
+        (window.get()->*click)(title);
+        EXPECT_TRUE(messages.empty()) << messages[0].toStdString();
+        EXPECT_DOUBLE_EQ(method_table->level_temp[1][1], temp);
+        EXPECT_EQ(f().eisotemp1->text(), QString::number(temp));
+        EXPECT_TRUE(table.isVisibleTo(window.get()));
+        QStringList rows;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table.columnCount(); ++column)
+                cells << table.cell(column, row).trimmed();
+            rows << cells.join(" | ");
+        }
+        return rows.join('\n').toStdString();
+    };
+    const std::string at_0 = open(&TForm1::llib1Click, f().llib1, 0);
+    const std::string at_minus_15 = open(&TForm1::llib2Click, f().llib2, -15);
+    EXPECT_NE(at_minus_15, at_0) << "the plates follow the temperature above -15 °C";
+    EXPECT_EQ(open(&TForm1::llib3Click, f().llib3, -50), at_minus_15);
+    EXPECT_EQ(screen_scan::non_numbers_on_screen(*window).join('\n').toStdString(), "");
 }
 
 // An early marker with ln k at 0 %B of -0.2 (k = 0.82) and a compound whose slope is 30000: both are

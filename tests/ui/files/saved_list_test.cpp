@@ -123,33 +123,27 @@ TEST_F(FilesTest, DataFilesAreReadWithTheirByteOrderMarkAndEitherLineEnd) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         writeDataFile("lines.txt", r.bytes);
-        const auto lines = files::read_lines(QStringLiteral("lines.txt"));
-        ASSERT_TRUE(lines.has_value());
-        EXPECT_EQ(*lines, (std::vector<std::string>{"first line", "second \xc2\xb5m"}));
+        const files::data_bytes read = files::load_data_bytes(QStringLiteral("lines.txt"), 1 << 20);
+        ASSERT_EQ(read.state, files::read_result::read);
+        EXPECT_EQ(files::lines_of_text(read.bytes),
+                  (std::vector<std::string>{"first line", "second \xc2\xb5m"}));
     }
-    writeDataFile("small.txt", "0123456789");
-    EXPECT_FALSE(files::read_lines(QStringLiteral("small.txt"))) << "10 bytes count as no file";
 }
 
-// Both readers take a file whole at every size: a read of the disk takes at most 64 KiB (65 536
-// bytes), so sizes just past one and two such reads end on a read of 1 byte. The line reader takes a
-// file of 10 bytes or fewer for an absent one; the byte reader reads it.
+// The reader takes a file whole at every size: a read of the disk takes at most 64 KiB (65 536
+// bytes), so sizes just past one and two such reads end on a read of 1 byte; a file of 10 bytes or
+// fewer is read too (its callers count it as absent).
 TEST_F(FilesTest, DataFilesOfEverySizeAreReadWhole) {
     startInDataFolder();
-    for (const int size : {10, 11, 65535, 65536, 65537, 131073}) {
+    for (const int size : {2, 10, 11, 65535, 65536, 65537, 131073}) {
         SCOPED_TRACE(size);
         const QByteArray bytes = QByteArray(size - 2, 'x') + "\r\n";
         writeDataFile("sized.txt", bytes);
-        const auto lines = files::read_lines(QStringLiteral("sized.txt"));
-        if (size <= 10) {
-            EXPECT_FALSE(lines.has_value());
-        } else {
-            ASSERT_TRUE(lines.has_value());
-            EXPECT_EQ(*lines, std::vector<std::string>{std::string(static_cast<std::size_t>(size - 2), 'x')});
-        }
         const files::data_bytes read = files::load_data_bytes(QStringLiteral("sized.txt"), 1 << 20);
         EXPECT_EQ(read.state, files::read_result::read);
         EXPECT_EQ(read.bytes, bytes);
+        EXPECT_EQ(files::lines_of_text(read.bytes),
+                  std::vector<std::string>{std::string(static_cast<std::size_t>(size - 2), 'x')});
     }
 }
 

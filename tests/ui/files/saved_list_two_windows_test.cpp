@@ -8,6 +8,9 @@
 
 #include "files/saved_solutions.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -52,11 +55,13 @@ std::vector<files::saved_entry> entriesOf(const QByteArray& bytes) {
 
 std::vector<std::string> titlesOnDisk() {
     std::vector<std::string> out;
-    const auto lines = files::read_lines(QString::fromLatin1(files::saved_solutions_file));
-    if (!lines)
+    const files::data_bytes file =
+        files::load_data_bytes(QString::fromLatin1(files::saved_solutions_file), files::largest_saved_list);
+    if (file.state != files::read_result::read)
         return out;
-    for (std::size_t i = 1; i < lines->size(); i += 8)
-        out.push_back((*lines)[i]);
+    const std::vector<std::string> lines = files::lines_of_text(file.bytes);
+    for (std::size_t i = 1; i < lines.size(); i += 8)
+        out.push_back(lines[i]);
     return out;
 }
 
@@ -84,18 +89,30 @@ private:
 };
 
 // How the window went for the data folder's lock: the tries, and the time it would have waited between
-// them (the test does not wait).
+// them (the test does not wait: each pause moves the clock of the wait on by the time asked), and
+// whether the busy cursor was shown through every pause.
 struct lock_record {
     int tries = 0;
     int paused_ms = 0;
+    std::chrono::steady_clock::time_point clock{};
+    bool busy_cursor_in_every_pause = true;
 };
+bool busyCursorShown() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
 files::disk_calls recordingLocks(lock_record& record) {
     files::disk_calls calls = files::system_disk_calls();
     calls.lock = [&record](int fd, int operation) {
         ++record.tries;
         return ::flock(fd, operation);
     };
-    calls.pause = [&record](int ms) { record.paused_ms += ms; };
+    calls.pause = [&record](int ms) {
+        record.paused_ms += ms;
+        record.clock += std::chrono::milliseconds(ms);
+        record.busy_cursor_in_every_pause = record.busy_cursor_in_every_pause && busyCursorShown();
+    };
+    calls.now = [&record] { return record.clock; };
     return calls;
 }
 
@@ -430,8 +447,9 @@ TEST_F(TwoWindowsTest, ASaveOrDeleteWaitsASecondAtMostForAHeldLockThenSaysSo) {
         waits.clear();
         r.act();
         EXPECT_EQ(messages, std::vector<QString>{busy});
-        EXPECT_GT(locks.paused_ms, 0) << "the other window is given its moment";
-        EXPECT_LE(locks.paused_ms, 1000);
+        EXPECT_EQ(locks.paused_ms, 1000) << "the other window is given its second";
+        EXPECT_TRUE(locks.busy_cursor_in_every_pause);
+        EXPECT_FALSE(busyCursorShown()) << "the cursor is the user's again";
         EXPECT_TRUE(bytesOf(files::saved_solutions_file) == three);
         EXPECT_EQ(shownTitles(), (std::vector<std::string>{"t1", "t2", "t3"}));
         EXPECT_TRUE(waits.empty()) << "no confirmation of a save";
@@ -441,6 +459,87 @@ TEST_F(TwoWindowsTest, ASaveOrDeleteWaitsASecondAtMostForAHeldLockThenSaysSo) {
     saveAs(QStringLiteral("B1"));
     EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
     EXPECT_EQ(titlesOnDisk(), (std::vector<std::string>{"B1", "t1", "t2", "t3"}));
+}
+
+// The second of the wait for a held lock is measured by the clock, however long each try of the lock
+// and each pause take (a loaded machine wakes late, a pause may end early): the window gives up at the
+// first try that finds the second gone, no pause reaches past it, and the busy cursor shows through
+// every pause and is gone afterwards. Pauses are asked for 10 ms; the clock of the test moves by the
+// time each call takes.
+TEST_F(TwoWindowsTest, TheWaitForAHeldLockIsASecondByTheClock) {
+    startInDataFolder();
+    struct row {
+        const char* name;
+        int try_ms;   // each try of the lock takes
+        int pause_ms; // each pause takes; 0: as long as asked
+        int pauses;
+        int gave_up_at_ms;
+        int last_pause_asked_ms;
+    } const rows[] = {
+        {"pauses as long as asked", 0, 0, 100, 1000, 10},
+        {"a loaded machine: every pause 250 ms", 0, 250, 4, 1000, 10},
+        // Pauses end after 1 ms: from 991 ms on, each is asked only for what is left of the second.
+        {"pauses ending after 1 ms", 0, 1, 1000, 1000, 1},
+        // A try and a pause take 13 ms: the 77th pause starts at 991 ms and is asked for the 9 ms left.
+        {"tries of 3 ms", 3, 0, 77, 1003, 9},
+        {"tries of 30 ms", 30, 0, 25, 1030, 10},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        using clock = std::chrono::steady_clock;
+        clock::time_point now{};
+        int tries = 0;
+        int pauses = 0;
+        int last_asked = 0;
+        bool past_the_second = false;
+        bool cursor_in_every_pause = true;
+        files::disk_calls calls = files::system_disk_calls();
+        calls.lock = [&](int, int) {
+            ++tries;
+            now += std::chrono::milliseconds(r.try_ms);
+            errno = EWOULDBLOCK;
+            return -1;
+        };
+        calls.pause = [&](int ms) {
+            ++pauses;
+            last_asked = ms;
+            past_the_second = past_the_second || now + std::chrono::milliseconds(ms) >
+                                                     clock::time_point{} + std::chrono::seconds(1);
+            cursor_in_every_pause = cursor_in_every_pause && busyCursorShown();
+            now += std::chrono::milliseconds(r.pause_ms == 0 ? ms : r.pause_ms);
+        };
+        calls.now = [&] { return now; };
+        files::set_disk_calls(calls);
+        const files::folder_lock lock(QString::fromLatin1(files::saved_solutions_file), 1000);
+        files::set_disk_calls(files::system_disk_calls());
+        EXPECT_TRUE(lock.busy());
+        EXPECT_EQ(pauses, r.pauses);
+        EXPECT_EQ(tries, r.pauses + 1);
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count(),
+                  r.gave_up_at_ms);
+        EXPECT_EQ(last_asked, r.last_pause_asked_ms);
+        EXPECT_FALSE(past_the_second);
+        EXPECT_TRUE(cursor_in_every_pause);
+        EXPECT_FALSE(busyCursorShown());
+    }
+
+    // A lock that is free at once, or not waited for, shows no busy cursor and waits for nothing.
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held, not waited for" : "free");
+        int pauses = 0;
+        files::disk_calls calls = files::system_disk_calls();
+        calls.lock = [held](int, int) {
+            errno = held ? EWOULDBLOCK : 0;
+            return held ? -1 : 0;
+        };
+        calls.pause = [&pauses](int) { ++pauses; };
+        files::set_disk_calls(calls);
+        const files::folder_lock lock(QString::fromLatin1(files::saved_solutions_file), held ? 0 : 1000);
+        files::set_disk_calls(files::system_disk_calls());
+        EXPECT_EQ(lock.busy(), held);
+        EXPECT_EQ(pauses, 0);
+        EXPECT_FALSE(busyCursorShown());
+    }
 }
 
 // With no standard input (as in CI), the descriptor the lock opens on the data folder is 0: the lock

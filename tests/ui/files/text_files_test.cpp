@@ -167,6 +167,9 @@ TEST_F(FilesTest, TheDefaultMethodPassesOverNulPaddingAndNamesANulInItsMethod) {
         const char* words;
     } const rows[] = {
         {"4096 NUL bytes after it", saved + QByteArray(4096, '\0'), files::file_state::read, ""},
+        // The padding in the method's own line: passed over, or the method would hold NUL bytes.
+        {"4096 NUL bytes in place of its last line end", saved.chopped(2) + QByteArray(4096, '\0'),
+         files::file_state::read, ""},
         {"CR alone", QByteArray(saved).replace("\r\n", "\r"), files::file_state::read, ""},
         {"a NUL in the method line", nul_in_method, files::file_state::damaged,
          "its ninth line, where the method is kept, holds a NUL byte"},
@@ -213,6 +216,13 @@ TEST_F(FilesTest, ALibraryKeepsItsCharactersBehindAMarkAndLosesOnlyALineWithANul
          "Test neutrals",
          {"uracil", "caffeine"},
          ""},
+        // The padding in the line of "end" itself: passed over, or that line would be a compound
+        // line holding NUL bytes.
+        {"NUL bytes in place of the last line end",
+         QByteArray::fromStdString(neutrals).chopped(1) + QByteArray(4096, '\0'),
+         "Test neutrals",
+         {"uracil", "caffeine"},
+         ""},
         {"a NUL in the header",
          nul_header,
          "all compounds", // the library in use stays
@@ -241,6 +251,17 @@ TEST_F(FilesTest, ALibraryKeepsItsCharactersBehindAMarkAndLosesOnlyALineWithANul
         for (int k = 1; k <= library_record->lib_compound_count; ++k)
             names.push_back(std::string(library_record->lib_name[k].view()));
         EXPECT_EQ(names, r.compounds);
+    }
+
+    // The lines the library is read from are its own, to "end": the NUL bytes after it make no line of
+    // their own and are no part of the last one.
+    const QByteArray text = QByteArray::fromStdString(neutrals);
+    for (const QByteArray& padded : {text + QByteArray(4096, '\0'), text.chopped(1) + QByteArray(4096, '\0'),
+                                     text + QByteArray(1, '\0')}) {
+        SCOPED_TRACE(padded.size());
+        const files::library_text read = files::library_text_of(padded);
+        EXPECT_EQ(read.state, files::read_result::read);
+        EXPECT_EQ(read.lines, library_text::lines_of(neutrals));
     }
 }
 

@@ -289,6 +289,27 @@ TEST_F(UndoHistoryTest, AnUnchangedMethodIsRecordedOnce) {
     EXPECT_EQ(undo_count[1], 4);
 }
 
+// A history of one entry, as a loaded method or library leaves it: a recalculation of the same method
+// adds no second entry, so Undo stays greyed and a press of it reloads nothing.
+TEST_F(UndoHistoryTest, AnUnchangedMethodIsRecordedOnceInAHistoryOfOne) {
+    start();
+    undo_count[1] = 0;
+    undo_position[1] = 0;
+    edit(150);
+    ASSERT_EQ(undo_count[1], 1);
+    const std::string recorded = undo_history[1][1];
+    edit(150);
+    EXPECT_EQ(undo_count[1], 1);
+    EXPECT_EQ(undo_position[1], 1);
+    window->reset_screena(window.get());
+    EXPECT_FALSE(f().ppundo->enabled());
+    EXPECT_FALSE(f().ppundo2->enabled());
+    window->pundoClick(f().pundo);
+    EXPECT_EQ(undo_position[1], 1);
+    EXPECT_FALSE(undo_replay) << "nothing was reloaded";
+    EXPECT_EQ(undo_history[1][1], recorded);
+}
+
 TEST_F(UndoHistoryTest, UndoAndRedoStepThroughTheHistoryAndAnEditDropsTheRedoTail) {
     begin();
     window->pundoClick(window.get());

@@ -264,3 +264,12 @@ TEST_F(MainWindowTest, StartUpLeavesTheSettingsTheCalculationsRead) {
     EXPECT_EQ(method_table->level_temp[1][1], 50);
     EXPECT_EQ(c.detector_volume[1], 0);
 }
+
+// The start puts the second part of eluent B at what the first part leaves of 100 %: the default
+// method's eluent B is its first solvent alone, so the second eluent-B field shows 0.
+TEST_F(MainWindowTest, StartShowsTheSecondEluentBPartAsWhatTheFirstLeaves) {
+    start();
+    EXPECT_EQ(f().emeoh1->text(), QStringLiteral("100"));
+    EXPECT_EQ(f().emeoh2->text(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(cs().pb_Level[1][2], 0);
+}
