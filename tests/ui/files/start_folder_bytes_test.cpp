@@ -11,18 +11,61 @@
 
 #include <QUrl>
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
 namespace {
 
-// A file's bytes, named by its path's bytes; "(none)" when there is no file.
-QByteArray rawBytes(const QByteArray& path) {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+// Removes what a folder holds, at any depth: by each folder's descriptor, as no path may be longer
+// than 4096 bytes and the toolkit, which names files by text, could not name these.
+void removeContents(int folder) {
+    DIR* dir = ::fdopendir(::dup(folder));
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0) {
+            ::unlinkat(folder, name.c_str(), 0);
+            continue;
+        }
+        removeContents(inner);
+        ::close(inner);
+        ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    }
+}
+
+// Makes the folder `name` in `parent` and opens it.
+int makeFolder(int parent, const QByteArray& name) {
+    if (::mkdirat(parent, name.constData(), 0755) != 0)
+        return -1;
+    return ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A file written and read by the bytes of its name, in the folder open as `folder` (AT_FDCWD: the
+// current folder); "(none)" is read when there is no file.
+void writeAt(int folder, const QByteArray& name, const QByteArray& bytes) {
+    const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << name.toStdString();
+    ASSERT_EQ(::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())), bytes.size());
+    ::close(fd);
+}
+
+QByteArray bytesAt(int folder, const QByteArray& name) {
+    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return "(none)";
     QByteArray bytes;
@@ -33,26 +76,11 @@ QByteArray rawBytes(const QByteArray& path) {
     return bytes;
 }
 
-void rawWrite(const QByteArray& path, const QByteArray& bytes) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(fd, 0) << path.toStdString();
-    ASSERT_EQ(::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())), bytes.size());
-    ::close(fd);
-}
-
-bool rawExists(const QByteArray& path) {
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0;
-}
-
-// Removes a tree that the toolkit, which names files by text, could not remove.
-void removeTree(const QByteArray& path) {
-    ::nftw(
-        path.constData(),
-        [](const char* name, const struct stat*, int kind, struct FTW*) {
-            return kind == FTW_DP ? ::rmdir(name) : ::unlink(name);
-        },
-        16, FTW_DEPTH | FTW_PHYS);
+// The same folder, by device and file number.
+bool sameFolder(int a, int b) {
+    struct stat sa {
+    }, sb{};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 } // namespace
@@ -60,8 +88,11 @@ void removeTree(const QByteArray& path) {
 class StartFolderBytesTest : public FilesTest {
 protected:
     void TearDown() override {
-        QDir::setCurrent(folder()); // out of the folder before it goes
-        removeTree(start_folder);
+        QDir::setCurrent(folder()); // out of the folders before they go
+        if (const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); here >= 0) {
+            removeContents(here);
+            ::close(here);
+        }
         FilesTest::TearDown();
     }
 
@@ -99,7 +130,7 @@ TEST_F(StartFolderBytesTest, TheTranslationsOfADataFolderInALatin1FolderAreListe
     const QByteArray list = threeTranslations();
     ASSERT_TRUE(list.startsWith("3\r\n"));
     makeStartFolder();
-    rawWrite(data() + "/Tamrel_mt.ldr", list);
+    writeAt(AT_FDCWD, data() + "/Tamrel_mt.ldr", list);
     enterStartFolder();
     messages.clear();
     start();
@@ -119,10 +150,11 @@ TEST_F(StartFolderBytesTest, TheTranslationsOfADataFolderInALatin1FolderAreListe
     engine_state->lengths[1] = 75;
     saveAs(QStringLiteral("Assay 75 mm"));
     EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
-    const QByteArray saved = rawBytes(data() + "/Tamrel_mt.ldr");
+    const QByteArray saved = bytesAt(AT_FDCWD, data() + "/Tamrel_mt.ldr");
     EXPECT_TRUE(saved.startsWith("4\r\nAssay 75 mm\r\n")) << saved.left(40).toStdString();
     EXPECT_TRUE(saved.endsWith(list.mid(3))) << "the three translations kept as they were";
-    EXPECT_FALSE(rawExists(start_folder + "/Tamrel_mt.ldr")) << "no new list in the start folder";
+    EXPECT_EQ(bytesAt(AT_FDCWD, start_folder + "/Tamrel_mt.ldr"), "(none)")
+        << "no new list in the start folder";
 
     // Started again there, the four are listed.
     start();
@@ -136,18 +168,19 @@ TEST_F(StartFolderBytesTest, TheTranslationsOfADataFolderInALatin1FolderAreListe
 // link in the data folder (which stays a link), and the copy of a damaged list kept beside it.
 TEST_F(StartFolderBytesTest, EveryFileOfADataFolderInALatin1FolderIsReachedByItsBytes) {
     makeStartFolder();
-    rawWrite(data() + "/lcphases.txt", "Vantor C18\r\nLumar C8\r\n");
+    writeAt(AT_FDCWD, data() + "/lcphases.txt", "Vantor C18\r\nLumar C8\r\n");
     using library_text::neutrals;
     using library_text::replaced;
-    rawWrite(data() + "/a neutrals.mlc", QByteArray(neutrals));
+    writeAt(AT_FDCWD, data() + "/a neutrals.mlc", QByteArray(neutrals));
     // A library named in Latin-1 too ("säure" with the byte e4).
-    rawWrite(data() + "/s\xe4ure.mlc",
-             replaced(replaced(neutrals, "Test neutrals", "Test acids"), "uracil", "benzoic acid").c_str());
-    rawWrite(data() + "/Surm_MT_glossary.rtf",
-             "{\\rtf1\\ansi Dwell volume: the volume from mixer to column.}");
-    rawWrite(start_folder + "/README.md", "# Method translator\n");
+    writeAt(AT_FDCWD, data() + "/s\xe4ure.mlc",
+            replaced(replaced(neutrals, "Test neutrals", "Test acids"), "uracil", "benzoic acid").c_str());
+    writeAt(AT_FDCWD, data() + "/Surm_MT_glossary.rtf",
+            "{\\rtf1\\ansi Dwell volume: the volume from mixer to column.}");
+    writeAt(AT_FDCWD, start_folder + "/README.md", "# Method translator\n");
     ASSERT_EQ(::mkdir((start_folder + "/share").constData(), 0755), 0);
-    rawWrite(start_folder + "/share/Tamrel_mt.ldr", "x\r\n" + savedFile(2).mid(3)); // its count damaged
+    writeAt(AT_FDCWD, start_folder + "/share/Tamrel_mt.ldr",
+            "x\r\n" + savedFile(2).mid(3)); // its count damaged
     ASSERT_EQ(::symlink("../share/Tamrel_mt.ldr", (data() + "/Tamrel_mt.ldr").constData()), 0);
     enterStartFolder();
 
@@ -155,15 +188,16 @@ TEST_F(StartFolderBytesTest, EveryFileOfADataFolderInALatin1FolderIsReachedByIts
     ASSERT_EQ(messages.size(), 1u) << "the damaged list";
     EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."))
         << messages[0].toStdString();
-    EXPECT_EQ(rawBytes(data() + "/Tamrel_mt.ldr.damaged"), "x\r\n" + savedFile(2).mid(3));
-    EXPECT_EQ(rawBytes(start_folder + "/share/Tamrel_mt.ldr"), savedFile(2)) << "rewritten through the link";
+    EXPECT_EQ(bytesAt(AT_FDCWD, data() + "/Tamrel_mt.ldr.damaged"), "x\r\n" + savedFile(2).mid(3));
+    EXPECT_EQ(bytesAt(AT_FDCWD, start_folder + "/share/Tamrel_mt.ldr"), savedFile(2))
+        << "rewritten through the link";
     EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2"}));
 
     // A save through the link: the shared list takes it, and the link stays.
     messages.clear();
     saveAs(QStringLiteral("Shared"));
     EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
-    EXPECT_TRUE(rawBytes(start_folder + "/share/Tamrel_mt.ldr").startsWith("3\r\nShared\r\n"));
+    EXPECT_TRUE(bytesAt(AT_FDCWD, start_folder + "/share/Tamrel_mt.ldr").startsWith("3\r\nShared\r\n"));
     struct stat entry {};
     ASSERT_EQ(::lstat((data() + "/Tamrel_mt.ldr").constData(), &entry), 0);
     EXPECT_TRUE(S_ISLNK(entry.st_mode));
@@ -173,7 +207,7 @@ TEST_F(StartFolderBytesTest, EveryFileOfADataFolderInALatin1FolderIsReachedByIts
     window->SpeedButton4Click(f().pfcorg);
     window->psavedefaultClick(f().psavedefault);
     EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
-    EXPECT_TRUE(rawBytes(data() + "/default mt.ldr").contains("<le>75</le>"));
+    EXPECT_TRUE(bytesAt(AT_FDCWD, data() + "/default mt.ldr").contains("<le>75</le>"));
     messages.clear();
     start();
     EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
@@ -209,4 +243,88 @@ TEST_F(StartFolderBytesTest, EveryFileOfADataFolderInALatin1FolderIsReachedByIts
     const QUrl page(opened[0]);
     EXPECT_EQ(page.toEncoded(), "file://" + (start_folder + "/README.md").toPercentEncoding("/"));
     EXPECT_TRUE(opened[0].endsWith("/donn%E9es/README.md")) << opened[0].toStdString();
+}
+
+// The ways a laboratory reaches such a data folder: started in a folder reached through a link, a data
+// folder that is itself a link into the Latin-1 folder, a folder name of the longest a name may be
+// (255 bytes), and a start folder deeper than the 4096 bytes any one path may hold. In each the two
+// translations of the list are listed without a word, and a save goes into that list.
+TEST_F(StartFolderBytesTest, ADataFolderReachedThroughLinksOrAtTheLongestNamesIsReadAndSavedThere) {
+    struct places {
+        int start = -1; // the folder the program is started from
+        int data = -1;  // the data folder its "data" leads to
+    };
+    const QByteArray latin1 = "donn\xe9"
+                              "es";
+    struct row {
+        const char* name;
+        std::function<places(int test_folder)> make;
+    } rows[] = {
+        {"the start folder reached through a link",
+         [&](int top) {
+             places p;
+             p.start = makeFolder(top, latin1);
+             p.data = makeFolder(p.start, "data");
+             ::symlinkat(latin1.constData(), top, "link to the share");
+             ::close(p.start);
+             p.start = ::openat(top, "link to the share", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+             return p;
+         }},
+        {"a data folder that is a link into the Latin-1 folder",
+         [&](int top) {
+             places p;
+             const int share = makeFolder(top, latin1);
+             p.data = makeFolder(share, "data");
+             ::close(share);
+             p.start = makeFolder(top, "start");
+             ::symlinkat(("../" + latin1 + "/data").constData(), p.start, "data");
+             return p;
+         }},
+        {"a folder name of 255 bytes",
+         [&](int top) {
+             places p;
+             p.start = makeFolder(top, latin1 + QByteArray(255 - latin1.size(), '\xe9'));
+             p.data = makeFolder(p.start, "data");
+             return p;
+         }},
+        {"a start folder deeper than 4096 bytes",
+         [&](int top) {
+             places p;
+             p.start = ::dup(top);
+             for (int level = 0; level < 20; ++level) { // 20 names of 250 bytes
+                 const int next = makeFolder(p.start, latin1 + QByteArray(243, 'a' + level));
+                 ::close(p.start);
+                 p.start = next;
+             }
+             p.data = makeFolder(p.start, "data");
+             return p;
+         }},
+    };
+    int n = 0;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir::setCurrent(folder());
+        const QByteArray own = "row " + QByteArray::number(++n);
+        const int top = makeFolder(AT_FDCWD, own);
+        ASSERT_GE(top, 0);
+        const places p = r.make(top);
+        ASSERT_GE(p.start, 0);
+        ASSERT_GE(p.data, 0);
+        writeAt(p.data, files::saved_solutions_file, savedFile(2));
+        ASSERT_EQ(::fchdir(p.start), 0);
+        messages.clear();
+        start();
+        EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+        const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_TRUE(sameFolder(here, p.data)) << "the data folder is the current folder";
+        ::close(here);
+        EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2"}));
+        saveAs(QStringLiteral("Assay"));
+        EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+        EXPECT_TRUE(bytesAt(p.data, files::saved_solutions_file).startsWith("3\r\nAssay\r\n"));
+        EXPECT_EQ(bytesAt(p.start, files::saved_solutions_file), "(none)") << "no list in the start folder";
+        ::close(p.start);
+        ::close(p.data);
+        ::close(top);
+    }
 }
