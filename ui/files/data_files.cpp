@@ -5,7 +5,6 @@
 
 #include "toolkit/text_encoding.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>

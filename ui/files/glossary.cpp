@@ -17,7 +17,6 @@
 #include "ui_phase.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 
 #include <sys/stat.h>

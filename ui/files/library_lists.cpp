@@ -389,8 +389,9 @@ void TForm1::cdesignChange(QObject* sender) {
     const int item = f.cdesign->itemIndex();
     if (item < 0 || item >= static_cast<int>(library_file_names.size()))
         return;
-    // The file's name as the folder holds it, blanks and all.
-    const std::string& file = library_file_names[static_cast<std::size_t>(item)];
+    // The file's name as the folder holds it, blanks and all; a copy, as a refused library puts the
+    // lists back.
+    const std::string file = library_file_names[static_cast<std::size_t>(item)];
     if (trimmed_line(file) == no_libraries_found) {
         keep_lists_in_use(f); // the phase has no library: none is in use
         return;
