@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -164,8 +165,31 @@ library_text library_text_of(const QByteArray& bytes) {
     return out;
 }
 
-library_text read_library(const QString& name) {
-    const data_bytes file = load_data_bytes(name, largest_library);
+std::vector<QByteArray> library_files_of_folder() {
+    std::vector<QByteArray> names;
+    DIR* dir = ::opendir(".");
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.') || !name.right(4).toLower().endsWith(".mlc"))
+            continue;
+        struct stat st {};
+        if (::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    // By name as the user reads it, letter codes in order ("B" before "a"); names that read alike, as
+    // two whose bytes are no UTF-8 may, by their bytes.
+    std::sort(names.begin(), names.end(), [](const QByteArray& a, const QByteArray& b) {
+        const int by_text = QFile::decodeName(a).compare(QFile::decodeName(b));
+        return by_text != 0 ? by_text < 0 : a < b;
+    });
+    return names;
+}
+
+library_text read_library(const QByteArray& path) {
+    const data_bytes file = load_data_bytes(path, largest_library);
     if (file.state == read_result::read && file.bytes.size() > 10)
         return library_text_of(file.bytes);
     library_text out;
@@ -176,10 +200,10 @@ library_text read_library(const QString& name) {
     return out; // absent, or too small to hold anything
 }
 
-library_head read_library_head(const QString& name) {
+library_head read_library_head(const QByteArray& path) {
     library_head out;
     // Opened without waiting, so that a pipe of that name cannot hold the window.
-    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return out;
     struct stat st {};
@@ -210,7 +234,7 @@ library_head read_library_head(const QString& name) {
     if (text.wide != toolkit::WideText::None)
         out.reason = wide_reason(text);
     else if (st.st_size > largest_library)
-        out.reason = load_data_bytes(name, largest_library).reason; // refused by its size, not read
+        out.reason = load_data_bytes(path, largest_library).reason; // refused by its size, not read
     return out;
 }
 

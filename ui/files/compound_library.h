@@ -7,6 +7,7 @@
 #include "text/compound_library.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <string>
@@ -53,9 +54,17 @@ struct library_text {
 };
 library_text library_text_of(const QByteArray& bytes);
 
-// A whole library file of the data folder, up to `largest_library` bytes; a file of 10 bytes or fewer
-// counts as absent.
-library_text read_library(const QString& name);
+// The compound libraries of the data folder: the names ending in ".mlc" (in any case) of its ordinary
+// files and of links to them, hidden ones left out, in the order of their names. Each name is held as
+// the bytes the system gives: a library named in Latin-1 on an old share is opened by those bytes.
+std::vector<QByteArray> library_files_of_folder();
+
+// A whole library file of the data folder, named by the bytes of its name, up to `largest_library`
+// bytes; a file of 10 bytes or fewer counts as absent.
+library_text read_library(const QByteArray& path);
+inline library_text read_library(const QString& name) {
+    return read_library(QFile::encodeName(name));
+}
 
 // The first two lines of a library file: its phase (blanks around it removed) and its title, read
 // from its head alone, whatever its size. `state` is `read` when both lines are there. `reason` says
@@ -67,7 +76,10 @@ struct library_head {
     std::string title;
     QString reason;
 };
-library_head read_library_head(const QString& name);
+library_head read_library_head(const QByteArray& path);
+inline library_head read_library_head(const QString& name) {
+    return read_library_head(QFile::encodeName(name));
+}
 
 // A number of a library file as the window says it: every digit it was read with ("2000.001", never
 // the "2000" of the limit it passes), in plain decimals from 0.00001 to below 10^15 and in exponent

@@ -6,13 +6,13 @@
 #include "toolkit/busywait.h"
 #include "toolkit/text_encoding.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -145,15 +145,32 @@ QString file_refusal(const QByteArray& path, const struct stat& st, const QStrin
     return {};
 }
 
-// The path a write goes to: the file a symbolic link points to, so that the link stays.
+// Where the symbolic link `path` points, as the bytes the link holds; empty when it is no link.
+QByteArray link_bytes(const QByteArray& path) {
+    QByteArray target(4096, '\0');
+    const ssize_t n = ::readlink(path.constData(), target.data(), static_cast<std::size_t>(target.size()));
+    return n <= 0 ? QByteArray() : target.left(n);
+}
+
+// The path a write goes to: the file a symbolic link points to (through a chain of links), so that the
+// link stays. The links are followed by the bytes they hold, a relative one from the folder it lies in,
+// never through a folder's name made into text and back: a data folder on an old share may be named
+// in bytes that are no UTF-8 ("donn\xe9es"), and its path must reach it as it is. A name that is no
+// link, or a chain that never ends, is the name itself.
 QByteArray write_target(const QString& name) {
-    const QFileInfo info(name);
-    if (info.isSymLink()) {
-        const QString target = info.canonicalFilePath();
-        if (!target.isEmpty())
-            return QFile::encodeName(target);
+    constexpr int most_links = 40; // as the system follows them before it says "too many levels"
+    const QByteArray own = QFile::encodeName(name);
+    QByteArray path = own;
+    for (int links = 0; links < most_links; ++links) {
+        struct stat entry {};
+        if (::lstat(path.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return path;
+        const QByteArray target = link_bytes(path);
+        if (target.isEmpty())
+            return own;
+        path = target.startsWith('/') ? target : folder_of(path) + '/' + target;
     }
-    return QFile::encodeName(name);
+    return own;
 }
 
 // What a file that is not an ordinary one is, in words for the user.
@@ -167,11 +184,9 @@ QString kind_words(mode_t mode) {
     return QStringLiteral("no file");
 }
 
-// Where the symbolic link `path` points, as it is written in the link.
+// Where the symbolic link `path` points, as it is written in the link, for the user's eyes.
 QString link_text(const QByteArray& path) {
-    QByteArray target(4096, '\0');
-    const ssize_t n = ::readlink(path.constData(), target.data(), static_cast<std::size_t>(target.size()));
-    return n < 0 ? QString() : QFile::decodeName(target.left(n));
+    return QFile::decodeName(link_bytes(path));
 }
 
 // Why a file that is `st`, named directly, is no ordinary file, or empty when it is one.
@@ -364,11 +379,19 @@ QString write_new_bytes(const QString& name, const QByteArray& bytes) {
 
 } // namespace
 
+QByteArray current_folder_path() {
+    QByteArray path;
+    if (char* here = ::getcwd(nullptr, 0)) { // as long as the path is, past 4096 bytes too
+        path = here;
+        std::free(here);
+    }
+    return path;
+}
+
 QString data_folder() {
     static QString known;
-    const QString now = QDir::currentPath();
-    if (!now.isEmpty())
-        known = now;
+    if (const QByteArray now = current_folder_path(); !now.isEmpty())
+        known = QFile::decodeName(now);
     return known.isEmpty() ? QStringLiteral(".") : known;
 }
 
@@ -392,6 +415,10 @@ bool data_file_present(const QString& name) {
 }
 
 data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
+    return load_data_bytes(QFile::encodeName(name), max_bytes);
+}
+
+data_bytes load_data_bytes(const QByteArray& path, qint64 max_bytes) {
     data_folder(); // remembered while the folder is there
     data_bytes out;
     const auto unreadable = [&out](QString reason) {
@@ -401,7 +428,6 @@ data_bytes load_data_bytes(const QString& name, qint64 max_bytes) {
     };
     // Opened without waiting, so that a pipe of that name cannot hold the window; only then is it
     // known what was opened.
-    const QByteArray path = QFile::encodeName(name);
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR)

@@ -24,11 +24,18 @@ inline constexpr const char* default_method_file = "default mt.ldr";
 inline constexpr const char* phase_list_file = "lcphases.txt";
 inline constexpr const char* glossary_file = "Surm_MT_glossary.rtf";
 
-// The data folder's path as the user knows it, also once the folder has been removed.
+// The current folder's path as the system gives it, byte for byte, however long; empty when the system
+// gives none (the folder has been removed).
+QByteArray current_folder_path();
+
+// The data folder's path as the user knows it, also once the folder has been removed: for messages
+// only. A path whose bytes are no UTF-8 (a folder named on an old share) shows those bytes as U+FFFD,
+// and names no folder: the files of the data folder are always reached by their names relative to it.
 QString data_folder();
 
 // Makes the folder the current folder; an empty text when it is, otherwise why not, in words for the
-// user ("this user is not allowed to open it").
+// user ("this user is not allowed to open it"). Given relative to the current folder ("data"), it is
+// reached whatever bytes the path above it holds.
 QString enter_folder(const QString& folder);
 
 // Whether the file exists and holds more than 10 bytes: smaller files count as absent.
@@ -47,6 +54,8 @@ struct data_bytes {
     QString reason; // unreadable: why, in words for the user ("this user is not allowed to read it")
 };
 data_bytes load_data_bytes(const QString& name, qint64 max_bytes);
+// The same for a file named by the bytes of its name, as the system gives them.
+data_bytes load_data_bytes(const QByteArray& path, qint64 max_bytes);
 
 // The lines of a file's bytes, counted from 0, as every data file is read (toolkit::readTextLines): a
 // UTF-8 byte order mark dropped, CR LF, LF and CR alone ending a line, each line UTF-8 when it is valid

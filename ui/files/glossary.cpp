@@ -17,9 +17,11 @@
 #include "ui_phase.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
-#include <QUrl>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -114,19 +116,36 @@ QPoint glossary_place(const toolkit::Taskbar& bar) {
     return {300, 0};
 }
 
+namespace {
+
+// The read-me beside the data folder, as the bytes of its path: the folder the data folder lies in
+// may be named in bytes that are no UTF-8 (on an old share), which no text would name again.
+QByteArray product_page_file() {
+    QByteArray folder = files::current_folder_path();
+    if (folder.isEmpty())
+        return "../README.md"; // the folder is gone, and with it the way to the page
+    const qsizetype slash = folder.lastIndexOf('/');
+    folder.truncate(std::max<qsizetype>(slash, 0));
+    return folder + "/README.md";
+}
+
+} // namespace
+
 QString product_page_address() {
-    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("../README.md"))).toString();
+    // Percent-encoded byte for byte, so that the desktop's program opens this very file.
+    return QString::fromLatin1(QByteArray("file://") + product_page_file().toPercentEncoding("/"));
 }
 
 void openProductPage(QWidget* parent) {
-    const QUrl page(product_page_address());
-    const QString shown = page.isLocalFile() ? QDir::cleanPath(page.toLocalFile()) : page.toString();
-    if (page.isLocalFile() && !QFile::exists(page.toLocalFile())) {
+    const QByteArray page = product_page_file();
+    const QString shown = QFile::decodeName(page);
+    struct stat st {};
+    if (::stat(page.constData(), &st) != 0) {
         toolkit::showMessage(QStringLiteral("The product page cannot be opened: %1 is not there.").arg(shown),
                              parent);
         return;
     }
-    if (!toolkit::openUrl(page.toString()))
+    if (!toolkit::openUrl(product_page_address()))
         toolkit::showMessage(
             QStringLiteral("The product page cannot be opened: this desktop has no program set to open %1.")
                 .arg(shown),

@@ -26,7 +26,7 @@
 #include "toolkit/text_encoding.h"
 #include "ui_phase.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -324,17 +324,17 @@ void TForm1::get_lcphases(QObject* sender) {
 
 void TForm1::get_lclibraries(QObject* sender) {
     Ui::TForm1& f = *ui_;
-    QStringList found = QDir::current().entryList({QStringLiteral("*.mlc")}, QDir::Files, QDir::Name);
-    if (found.size() > max_library_files) {
+    std::vector<QByteArray> found = library_files_of_folder();
+    if (found.size() > static_cast<std::size_t>(max_library_files)) {
         toolkit::showMessage(
             QStringLiteral("The data folder \"%1\" holds %2 compound libraries (*.mlc); only the "
                            "first %3 by name, up to \"%4\", are looked at for the phase.")
                 .arg(data_folder())
                 .arg(found.size())
                 .arg(max_library_files)
-                .arg(found[max_library_files - 1]),
+                .arg(QFile::decodeName(found[max_library_files - 1])),
             this);
-        found = found.mid(0, max_library_files);
+        found.resize(max_library_files);
     }
     library_select_guard = true;
     f.cdesign->clear();
@@ -343,15 +343,15 @@ void TForm1::get_lclibraries(QObject* sender) {
     // read whole is named, and not listed.
     const std::string phase = trimmed_line(engine_state->phase[column_slot].view());
     QStringList refused;
-    for (const QString& name : found) {
+    for (const QByteArray& name : found) {
         const library_head head = read_library_head(name);
         if (head.state != read_result::read || head.phase != phase)
             continue;
         if (!head.reason.isEmpty()) {
-            refused << QStringLiteral("\"%1\": %2").arg(name, head.reason);
+            refused << QStringLiteral("\"%1\": %2").arg(QFile::decodeName(name), head.reason);
             continue;
         }
-        library_file_names.push_back(utf8(name));
+        library_file_names.push_back(name.toStdString()); // the name's bytes, as the folder holds them
         f.cdesign->addItem(qtext(head.title));
     }
     const bool none = library_file_names.empty();
@@ -389,13 +389,15 @@ void TForm1::cdesignChange(QObject* sender) {
     const int item = f.cdesign->itemIndex();
     if (item < 0 || item >= static_cast<int>(library_file_names.size()))
         return;
-    const std::string file = trimmed_line(library_file_names[static_cast<std::size_t>(item)]);
-    if (file == no_libraries_found) {
+    // The file's name as the folder holds it, blanks and all; a copy, as a refused library puts the
+    // lists back.
+    const std::string file = library_file_names[static_cast<std::size_t>(item)];
+    if (trimmed_line(file) == no_libraries_found) {
         keep_lists_in_use(f); // the phase has no library: none is in use
         return;
     }
     library_refused = true;
-    const library_text text = read_library(qtext(file));
+    const library_text text = read_library(QByteArray::fromStdString(file));
     if (text.state != read_result::read) {
         put_back_lists_in_use(f);
         toolkit::showMessage(

@@ -99,15 +99,19 @@ void TForm1::CreateForm(QObject* sender) {
     // Without one, the folder the program was started from takes its place: unless it holds the
     // program's files already, the user is told where saved work is kept. So is a user for whom the
     // data folder is there but cannot be entered: the files in it are out of reach.
+    // The folder is entered by its own name, "data", from the folder the program was started from: the
+    // path of that folder may hold bytes that are no text (a folder named on an old share), and spelt
+    // out as text it would name no folder. Its path is spelt out only in the message.
+    const QString start_folder = files::data_folder();
     if (QDir(QStringLiteral("data")).exists()) {
-        const QString data = QDir::current().absoluteFilePath(QStringLiteral("data"));
-        if (const QString why = files::enter_folder(data); !why.isEmpty())
+        const QString data = start_folder + QStringLiteral("/data");
+        if (const QString why = files::enter_folder(QStringLiteral("data")); !why.isEmpty())
             toolkit::showMessage(
                 QStringLiteral("The data folder \"%1\" cannot be opened: %2. Its files are not read; saved "
                                "translations and the default method are kept in \"%3\", the folder the "
                                "program was started from, and the phase list, the compound libraries and "
                                "the glossary are looked for there.")
-                    .arg(QDir::toNativeSeparators(data), why, QDir::toNativeSeparators(QDir::currentPath())),
+                    .arg(QDir::toNativeSeparators(data), why, QDir::toNativeSeparators(start_folder)),
                 this);
     } else if (!startedInADataFolder())
         toolkit::showMessage(
@@ -115,7 +119,7 @@ void TForm1::CreateForm(QObject* sender) {
                            "from. Saved translations and the default method are kept in \"%1\" itself, "
                            "and the phase list, the compound libraries and the glossary are looked for "
                            "there.")
-                .arg(QDir::toNativeSeparators(QDir::currentPath())),
+                .arg(QDir::toNativeSeparators(start_folder)),
             this);
     f.RichEdit1->clear();
     QLocale::setDefault(QLocale::c()); // '.' as the decimal separator, whatever the desktop says
