@@ -454,6 +454,7 @@ void TForm1::cdesignChange(QObject* sender) {
     merged_library_names.clear();
 
     const library_header& h = lib.header;
+    loaded_library_phase = trimmed_line(h.phase);
     store_library_header(h, s);
     if (h.levels >= 1) {
         refresh::design_range_start_b[s] = library_percent_b_low;
@@ -513,8 +514,14 @@ void TForm1::get_merged_libraries() {
     const int conditions = std::clamp(record.lib_condition_count, 0, max_library_conditions);
     const int s = column_slot;
     QStringList problems;
+    // A merged library bears the whole name of its phase, also where the method keeps only its start.
+    const std::string_view kept_phase = cs.phase[original_slot].view();
+    const std::string phase =
+        loaded_library_phase.size() > str55::capacity && same_phase(loaded_library_phase, kept_phase)
+            ? loaded_library_phase
+            : std::string(kept_phase);
     for (const std::string& name : merged_library_list(merged_library_names)) {
-        const std::string file = std::string(cs.phase[original_slot].view()) + " " + name + ".mlm";
+        const std::string file = phase + " " + name + ".mlm";
         const library_text text = read_library(qtext(file));
         if (text.state == read_result::absent)
             continue; // a merged library that is not there is skipped

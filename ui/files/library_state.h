@@ -23,6 +23,9 @@ inline bool library_select_guard;
 inline bool library_refresh_active;
 // Set when the library last chosen could not be read or was refused: nothing of it was taken.
 inline bool library_refused;
+// The phase line of the library loaded, whole: a phase named longer than a method keeps it names its
+// merged libraries by it.
+inline std::string loaded_library_phase;
 inline std::string remembered_phase;
 inline std::string remembered_library;
 

@@ -37,7 +37,8 @@ std::vector<long_name_row> long_name_rows() {
 
 } // namespace
 
-// The user picks the long phase in the phase list: its library is listed and loaded, without a word.
+// The user picks the long phase in the phase list: its library is listed and loaded with the merged
+// library it names, without a word.
 // Saved, the method names the phase and the compound as kept, cut between two characters. Started
 // again and opened from the list, "Refresh Libraries" finds the same phase and library.
 TEST_F(FilesTest, APhaseNamedLongerThanItsWidthListsItsLibraryAndSavesAndReopens) {
@@ -47,10 +48,12 @@ TEST_F(FilesTest, APhaseNamedLongerThanItsWidthListsItsLibraryAndSavesAndReopens
         QDir(folder() + "/data").removeRecursively();
         writeDataFile(files::phase_list_file, ("Vantor C18\n" + r.phase + "\n").c_str());
         writeDataFile("a neutrals.mlc", neutrals);
-        writeDataFile("lot.mlc", replaced(replaced(replaced(neutrals, "Vantor C18", r.phase), "Test neutrals",
-                                                   "Lot library"),
-                                          "uracil", r.compound)
-                                     .c_str());
+        std::string lot = replaced(replaced(neutrals, "Vantor C18", r.phase), "Test neutrals", "Lot library");
+        lot = replaced(replaced(lot, "uracil", r.compound), "Library\n",
+                       "Pointer/s to Library/ies\n<lib>Extra\\</lib>\nLibrary\n");
+        writeDataFile("lot.mlc", lot.c_str());
+        // The merged library bears the phase's whole name.
+        writeDataFile((r.phase + " Extra.mlm").c_str(), "Library\n1\ntoluene,108-88-3,3,4,9\nend\n");
         messages.clear();
         startInDataFolder();
         window->prefreshlibClick(f().prefreshlib);
@@ -62,8 +65,9 @@ TEST_F(FilesTest, APhaseNamedLongerThanItsWidthListsItsLibraryAndSavesAndReopens
         EXPECT_EQ(f().cdesign->currentText().toStdString(), "Lot library");
         EXPECT_FALSE(f().namegrid->isHidden());
         EXPECT_EQ(engine_state->phase[original_slot].str(), r.kept_phase);
-        ASSERT_EQ(library_record->lib_compound_count, 2);
+        ASSERT_EQ(library_record->lib_compound_count, 3);
         EXPECT_EQ(library_record->lib_name[1].str(), r.kept_compound);
+        EXPECT_EQ(library_record->lib_name[3].str(), "toluene");
 
         saveAs(QStringLiteral("Lot"));
         const QList<QByteArray> lines = linesOf(files::saved_solutions_file);
