@@ -53,7 +53,10 @@ TEST_F(FilesTest, APhaseNamedLongerThanItsWidthListsItsLibraryAndSavesAndReopens
                        "Pointer/s to Library/ies\n<lib>Extra\\</lib>\nLibrary\n");
         writeDataFile("lot.mlc", lot.c_str());
         // The merged library bears the phase's whole name.
-        writeDataFile((r.phase + " Extra.mlm").c_str(), "Library\n1\ntoluene,108-88-3,3,4,9\nend\n");
+        QFile merged(folder() + "/data/" + QString::fromStdString(r.phase + " Extra.mlm"));
+        ASSERT_TRUE(merged.open(QIODevice::WriteOnly));
+        merged.write("Library\n1\ntoluene,108-88-3,3,4,9\nend\n");
+        merged.close();
         messages.clear();
         startInDataFolder();
         window->prefreshlibClick(f().prefreshlib);
