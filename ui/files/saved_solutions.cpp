@@ -3,7 +3,6 @@
 // goes on with the methods that read cleanly; a damaged default method is not used.
 #include "files/saved_solutions.h"
 
-#include "base/character_cut.h"
 #include "state/display_statics.h"
 
 #include "toolkit/text_encoding.h"
@@ -173,7 +172,7 @@ saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::
                         std::all_of(first.begin(), first.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) {
         out.problem = QStringLiteral("its first line, \"%1\", is not the number of saved translations")
-                          .arg(qtext(engine::utf8_prefix(first, 40)));
+                          .arg(qtext(first.substr(0, 40)));
         return out;
     }
     int count = 0;

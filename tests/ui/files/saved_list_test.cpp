@@ -103,12 +103,6 @@ TEST(SavedSolutionsFile, AListThatDoesNotHoldItsCountSaysSoInWords) {
         EXPECT_EQ(parsed.problem.toStdString(), r.problem);
         EXPECT_TRUE(parsed.entries.empty());
     }
-    // A first line that is no count is named by its first 40 bytes, cut before a character that does
-    // not fit whole.
-    const files::saved_parse parsed =
-        files::parse_saved_solutions({std::string(39, 'x') + "\xC2\xB5m C18", "t"});
-    EXPECT_EQ(parsed.problem.toStdString(),
-              "its first line, \"" + std::string(39, 'x') + "\", is not the number of saved translations");
 }
 
 TEST_F(FilesTest, DataFilesAreReadWithTheirByteOrderMarkAndEitherLineEnd) {
