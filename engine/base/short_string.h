@@ -1,8 +1,10 @@
 // Short texts of fixed capacity held inline: compound, phase, library and solvent-part names
-// (str55) and the method-text reader's tokens (str80). Longer text is cut at the capacity.
+// (str55) and the method-text reader's tokens (str80). Longer text is cut at the capacity, between
+// two characters (utf8_prefix).
 #pragma once
 
-#include <algorithm>
+#include "base/character_cut.h"
+
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -29,7 +31,7 @@ template <std::size_t Capacity> struct short_string {
     short_string& operator=(const std::string& text) { return *this = std::string_view(text); }
 
     void assign(std::string_view text) {
-        const std::size_t n = std::min(text.size(), Capacity);
+        const std::size_t n = utf8_prefix(text, Capacity).size();
         std::memmove(chars, text.data(), n);
         length = static_cast<unsigned char>(n);
     }

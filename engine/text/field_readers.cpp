@@ -12,11 +12,14 @@
 namespace engine {
 namespace {
 
-// The field's characters as read: the first 80 are kept, the scan goes on regardless.
+// The field's characters as read: the first 80 are kept, the scan goes on regardless. A word keeps
+// the rest of a character that its 80th byte begins, so that the token it becomes is cut before that
+// character (utf8_prefix), not inside it.
 struct field_token {
     std::string text;
+    std::size_t keep = str80::capacity;
     void add(char c) {
-        if (text.size() < str80::capacity)
+        if (text.size() < keep)
             text.push_back(c);
     }
 };
@@ -138,7 +141,7 @@ namespace {
 // partner does not end the word.
 void read_word(str80& out, int& position, char delimiter, char alt_delimiter, bool quotes_protect) {
     const int n = text_length();
-    field_token token;
+    field_token token{{}, str80::capacity + 3};
     int quotes = 0;
     if (position < 0) {
         end_of_text_error(token.text);

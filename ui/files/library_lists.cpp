@@ -216,6 +216,17 @@ bool select_last(toolkit::ComboBox& box, const std::string& text) {
     return false;
 }
 
+// Selects the last phase of the list that is the phase `phase` (as a method keeps it, see same_phase);
+// false when there is none.
+bool select_last_phase(toolkit::ComboBox& box, const std::string& phase) {
+    for (int i = box.count() - 1; i >= 0; --i)
+        if (same_phase(utf8(box.itemText(i)), phase)) {
+            box.setItemIndex(i);
+            return true;
+        }
+    return false;
+}
+
 std::vector<std::string> items_of(const toolkit::ComboBox& box) {
     std::vector<std::string> items;
     for (int i = 0; i < box.count(); ++i)
@@ -251,6 +262,15 @@ void put_back_lists_in_use(Ui::TForm1& f) {
 }
 
 } // namespace
+
+str55 stored_phase(std::string_view name) {
+    return str55(trimmed_line(name));
+}
+
+bool same_phase(std::string_view a, std::string_view b) {
+    // A cut may end in a blank that the name as a whole has within it.
+    return trimmed_line(stored_phase(a).view()) == trimmed_line(stored_phase(b).view());
+}
 
 void wireLibraries(TForm1& w) {
     Ui::TForm1& f = *w.form();
@@ -318,7 +338,7 @@ void TForm1::get_lcphases(QObject* sender) {
     if (results_ready || box.count() == 0)
         return;
     box.setItemIndex(0);
-    engine_state->phase[column_slot] = utf8(box.itemText(0).left(55));
+    engine_state->phase[column_slot] = stored_phase(utf8(box.itemText(0)));
     get_lclibraries(sender);
 }
 
@@ -341,11 +361,12 @@ void TForm1::get_lclibraries(QObject* sender) {
     library_file_names.clear();
     // Only the head of each file is read to tell its phase; a library of the phase that cannot be
     // read whole is named, and not listed.
+    // A phase line longer than a phase name holds is compared as the method keeps it.
     const std::string phase = trimmed_line(engine_state->phase[column_slot].view());
     QStringList refused;
     for (const QByteArray& name : found) {
         const library_head head = read_library_head(name);
-        if (head.state != read_result::read || head.phase != phase)
+        if (head.state != read_result::read || !same_phase(head.phase, phase))
             continue;
         if (!head.reason.isEmpty()) {
             refused << QStringLiteral("\"%1\": %2").arg(QFile::decodeName(name), head.reason);
@@ -435,6 +456,7 @@ void TForm1::cdesignChange(QObject* sender) {
     merged_library_names.clear();
 
     const library_header& h = lib.header;
+    loaded_library_phase = trimmed_line(h.phase);
     store_library_header(h, s);
     if (h.levels >= 1) {
         refresh::design_range_start_b[s] = library_percent_b_low;
@@ -494,8 +516,14 @@ void TForm1::get_merged_libraries() {
     const int conditions = std::clamp(record.lib_condition_count, 0, max_library_conditions);
     const int s = column_slot;
     QStringList problems;
+    // A merged library bears the whole name of its phase, also where the method keeps only its start.
+    const std::string_view kept_phase = cs.phase[original_slot].view();
+    const std::string phase =
+        loaded_library_phase.size() > str55::capacity && same_phase(loaded_library_phase, kept_phase)
+            ? loaded_library_phase
+            : std::string(kept_phase);
     for (const std::string& name : merged_library_list(merged_library_names)) {
-        const std::string file = std::string(cs.phase[original_slot].view()) + " " + name + ".mlm";
+        const std::string file = phase + " " + name + ".mlm";
         const library_text text = read_library(qtext(file));
         if (text.state == read_result::absent)
             continue; // a merged library that is not there is skipped
@@ -554,10 +582,10 @@ void TForm1::prefreshlibClick(QObject* sender) {
         return;
     library_refresh_active = true;
     const auto phase_before = cs.phase[column_slot];
-    if (!select_last(*f.cphase3, remembered_phase) && f.cphase3->count() > 0)
+    if (!select_last_phase(*f.cphase3, remembered_phase) && f.cphase3->count() > 0)
         f.cphase3->setItemIndex(0);
     if (f.cphase3->itemIndex() >= 0)
-        cs.phase[column_slot] = utf8(f.cphase3->currentText().left(55));
+        cs.phase[column_slot] = stored_phase(utf8(f.cphase3->currentText()));
     get_lclibraries(sender);
     // What the refresh changes before the library is read, put back when the library is refused.
     const int s = column_slot;

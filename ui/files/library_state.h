@@ -2,7 +2,10 @@
 // library list, the merged-library names of the loaded library, and the flags of a refresh.
 #pragma once
 
+#include "base/short_string.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace files {
@@ -20,6 +23,9 @@ inline bool library_select_guard;
 inline bool library_refresh_active;
 // Set when the library last chosen could not be read or was refused: nothing of it was taken.
 inline bool library_refused;
+// The phase line of the library loaded, whole: a phase named longer than a method keeps it names its
+// merged libraries by it.
+inline std::string loaded_library_phase;
 inline std::string remembered_phase;
 inline std::string remembered_library;
 
@@ -36,5 +42,13 @@ struct library_lists {
     bool compounds_shown = true;
 };
 inline library_lists lists_in_use;
+
+// The phase as a method keeps it: a name of the phase list, its blanks at either end dropped, cut to the
+// bytes of a phase name between two characters.
+engine::str55 stored_phase(std::string_view name);
+
+// Whether two names are one phase as a method keeps it: a phase list's line and a library's phase line
+// longer than a phase name holds are the phase whose stored name is their start.
+bool same_phase(std::string_view a, std::string_view b);
 
 } // namespace files

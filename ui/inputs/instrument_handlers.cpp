@@ -169,15 +169,14 @@ void TForm1::ebestionizationExit(QObject*) {
         engine::best_ionization = *value;
 }
 
-// The stationary phase chosen for the compound library (at most 55 characters); its libraries are
+// The stationary phase chosen for the compound library (its name kept to 55 bytes); its libraries are
 // listed and the first is loaded. When that library is refused the method keeps the phase of the
 // library in use.
 void TForm1::cphase3Change(QObject* sender) {
     toolkit::ComboBox& box = *ui_->cphase3;
-    const QString name = box.itemText(box.itemIndex()).left(55);
     auto& phase = engine::engine_state->phase[engine::column_slot];
     const auto phase_before = phase;
-    phase = name.toStdString();
+    phase = files::stored_phase(box.itemText(box.itemIndex()).toStdString());
     files::library_refused = false;
     get_lclibraries(sender);
     if (files::library_refused)

@@ -143,12 +143,22 @@ void appendUtf8(std::string& out, char16_t u) {
     }
 }
 
-// One line of a file in bytes that is no valid UTF-8: Windows-1252.
-std::string lineOfWindows1252(std::string_view line) {
+// One line of a file in bytes that is no valid UTF-8 as a whole: each well-formed UTF-8 sequence is
+// its character, and each byte of no such sequence is its Windows-1252 character. A line written in
+// Windows-1252 alone reads as that code page; a UTF-8 line that another editor gave a stray byte (a
+// no-break space after "5.0 µm") keeps its UTF-8 characters.
+std::string lineOfMixedBytes(std::string_view line) {
     std::string out;
     out.reserve(line.size() * 2);
-    for (const char c : line)
-        appendUtf8(out, fromWindows1252(static_cast<unsigned char>(c)).unicode());
+    for (std::size_t i = 0, bad = 0; i < line.size();) {
+        if (const std::size_t n = sequence_length(line, i, bad); n > 0) {
+            out.append(line.substr(i, n));
+            i += n;
+        } else {
+            appendUtf8(out, fromWindows1252(static_cast<unsigned char>(line[i])).unicode());
+            ++i; // the next byte may begin a character of its own
+        }
+    }
     return out;
 }
 
@@ -338,7 +348,7 @@ TextLines readTextLines(const QByteArray& bytes, std::size_t max_lines) {
     for (std::size_t start = 0; start < size && out.lines.size() < max_lines;) {
         const line_scan line = scan_line(text, start, size);
         const std::string_view chars(text + start, line.end - start);
-        out.lines.push_back(line.utf8 ? std::string(chars) : lineOfWindows1252(chars));
+        out.lines.push_back(line.utf8 ? std::string(chars) : lineOfMixedBytes(chars));
         start = after_line_end(text, line.end, size);
     }
     return out;

@@ -1,8 +1,10 @@
 // How the bytes of a data file (saved methods, compound libraries, phase list, glossary) become lines
 // of characters, in one place for every file: a UTF-8 byte order mark is dropped and a UTF-16 one
-// selects UTF-16; CR LF, LF and CR alone end a line alike; each line that is valid UTF-8 is read as
-// UTF-8 and any other as Windows-1252, the code page of libraries written on a Windows desktop. Bytes
-// that have the shape of UTF-16 without a byte order mark, or of UTF-32, are no text for the program.
+// selects UTF-16; CR LF, LF and CR alone end a line alike; each line is read as UTF-8 where its bytes
+// are well-formed UTF-8, and each byte that belongs to no UTF-8 character as Windows-1252, the code
+// page of libraries written on a Windows desktop: a line wholly in that code page reads as it, and a
+// UTF-8 line with one stray byte keeps its characters. Bytes that have the shape of UTF-16 without a
+// byte order mark, or of UTF-32, are no text for the program.
 #pragma once
 
 #include <QByteArray>

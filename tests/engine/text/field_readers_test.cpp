@@ -211,6 +211,24 @@ TEST_F(FieldReaders, LongTokensKeepTheirFirst80Characters) {
     EXPECT_NEAR(value, 7.77777777777777e79, 1e66);
 }
 
+// A name whose 80th byte begins a character keeps its first 79: the token is cut before the "µ", not
+// inside it; one that ends at its 80th byte keeps it whole.
+TEST_F(FieldReaders, ALongNameIsCutBetweenTwoCharacters) {
+    struct row {
+        std::string name, token;
+    } rows[] = {{std::string(79, 'x') + "\xC2\xB5m", std::string(79, 'x')},
+                {std::string(78, 'x') + "\xC2\xB5m", std::string(78, 'x') + "\xC2\xB5"},
+                {std::string(78, 'x') + "\xE2\x80\x93", std::string(78, 'x')}};
+    for (const row& r : rows) {
+        scan_text = "phase=\"" + r.name + "\">";
+        str80 token;
+        int position = 6;
+        read_text_field(token, position, '"', '"');
+        EXPECT_EQ(token.str(), r.token);
+        EXPECT_EQ(position, static_cast<int>(r.name.size()) + 8);
+    }
+}
+
 TEST_F(FieldReaders, ParseErrorCutsTheTokenTo80Characters) {
     set_parse_error(42, std::string(120, 'q'));
     EXPECT_FALSE(parse_status->text_valid);

@@ -294,10 +294,12 @@ TEST_F(FilesTest, OfMoreThanTenUnreadableLinesTheMessageNamesTenAndCountsTheRest
 }
 
 // The same library saved by other desktops: UTF-8 with and without its mark, UTF-16 either way round,
-// and Windows-1252 (the micro sign is the byte 0xB5 there, the en dash 0x96).
+// Windows-1252 (the micro sign is the byte 0xB5 there, the en dash 0x96), and UTF-8 that another
+// editor gave a Windows-1252 micro sign and "é" (its en dash and degree sign are UTF-8).
 TEST_F(FilesTest, ALibraryIsReadInTheEncodingItWasSavedIn) {
-    for (const char* fixture : {"utf-8.mlc", "utf-8 with mark.mlc", "utf-16le with mark.mlc",
-                                "utf-16be with mark.mlc", "windows-1252.mlc"}) {
+    for (const char* fixture :
+         {"utf-8.mlc", "utf-8 with mark.mlc", "utf-16le with mark.mlc", "utf-16be with mark.mlc",
+          "windows-1252.mlc", "utf-8 with stray windows-1252 bytes.mlc"}) {
         SCOPED_TRACE(fixture);
         QDir::setCurrent(folder());
         QDir(folder() + "/data").removeRecursively();

@@ -61,6 +61,7 @@ inline void reset_statics() {
     engine::to_process_start_all(files::library_file_names, files::merged_library_names,
                                  files::library_select_guard, files::library_refresh_active,
                                  files::remembered_phase, files::remembered_library);
+    engine::to_process_start_all(files::loaded_library_phase);
     files::lists_in_use = {};
     engine::to_process_start_all(inputs::isocratic_hover, inputs::dwell_edit_entered);
     engine::to_process_start_all(inputs::water_edit_entered);

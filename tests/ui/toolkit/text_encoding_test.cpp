@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 TEST(TextEncoding, Windows1252BytesAreTheCharactersOfTheCodePage) {
     struct row {
         unsigned char byte;
@@ -100,7 +105,7 @@ TEST(TextEncoding, AByteOrderMarkChoosesTheEncodingAndValidUtf8IsReadWithoutOne)
          "5 \xB5m \x96 25 \xB0"
          "C",
          text},
-        {"mostly UTF-8 with one Windows byte", "\xC2\xB5m \x96", QStringLiteral("\u00c2\u00b5m \u2013")},
+        {"mostly UTF-8 with one Windows byte", "\xC2\xB5m \x96", QStringLiteral("\u00b5m \u2013")},
         // A list one desktop wrote in UTF-8 and another extended in Windows-1252: each line keeps its
         // own characters, whatever its line end; the lines are joined by LF.
         {"a UTF-8 line and a Windows-1252 line", "M\xC3\xA9thode \xE6\x97\xA5\r\n\xC9t\xE9\r\n5.0\xC2\xB5m\n",
@@ -251,4 +256,109 @@ TEST(TextEncoding, AFaultIsFoundAtEveryPlaceOfALongLine) {
         wide += "\xC2\xB5\xE2\x80\x93\xF0\x9F\xA7\xAA";
     EXPECT_TRUE(toolkit::isTextLine(wide));
     EXPECT_FALSE(toolkit::isTextLine(wide.substr(0, wide.size() - 1))) << "cut in a character";
+}
+
+// A line another editor left mixed: UTF-8 with a stray Windows-1252 byte keeps its UTF-8 characters,
+// and the stray byte is its Windows-1252 character. A line wholly in Windows-1252 reads as that code
+// page, as before.
+TEST(TextEncoding, AMixedLineKeepsItsUtf8CharactersAndReadsItsStrayBytesAsWindows1252) {
+    struct row {
+        const char* name;
+        std::string bytes;
+        std::string line; // UTF-8
+    } rows[] = {
+        {"UTF-8 caption with a stray no-break space", "Original 150mm x 4.6mm, 5.0\xC2\xB5m\xA0",
+         "Original 150mm x 4.6mm, 5.0\xC2\xB5m\xC2\xA0"},
+        {"UTF-8 compound name and a stray en dash in a method line",
+         "<pk id=\"caf\xC3\xA9ine \x96 N\xE2\x80\x99\">",
+         "<pk id=\"caf\xC3\xA9ine \xE2\x80\x93 N\xE2\x80\x99\">"},
+        {"a stray byte first and last", "\xB5\xC3\x85\xB0", "\xC2\xB5\xC3\x85\xC2\xB0"},
+        {"Windows-1252 alone",
+         "Neutrals 5 \xB5m \x96 25 \xB0"
+         "C, 100 \xC5, caf\xE9ine",
+         "Neutrals 5 \xC2\xB5m \xE2\x80\x93 25 \xC2\xB0"
+         "C, 100 \xC3\x85, caf\xC3\xA9ine"},
+        {"Windows-1252 capitals and ß before letters", "\xC4thanol, \xDF-Wert, \xC9t\xE9",
+         "\xC3\x84thanol, \xC3\x9F-Wert, \xC3\x89t\xC3\xA9"},
+        // A lead byte whose sequence is cut: each of its bytes is a Windows-1252 character.
+        {"a sequence cut by an ASCII byte", "\xE2\x82x \xB5", "\xC3\xA2\xE2\x80\x9Ax \xC2\xB5"},
+        {"a lead byte at the end", "\xC3\xA9t\xC3\xA9\xC3", "\xC3\xA9t\xC3\xA9\xC3\x83"},
+        {"an overlong form", "\xC0\xAF\xB5", "\xC3\x80\xC2\xAF\xC2\xB5"},
+        // The one reading a Windows-1252 line can lose: a capital with an accent right before a sign
+        // of 0x80..0xBF is also a UTF-8 character ("Å²" is U+0172), and is read as that.
+        {"Windows-1252 pair that is UTF-8", "100 \xC5\xB2, 5 \xB5m", "100 \xC5\xB2, 5 \xC2\xB5m"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const toolkit::TextLines text = toolkit::readTextLines(QByteArray::fromStdString(r.bytes + "\r\n"));
+        ASSERT_EQ(text.lines.size(), 1u);
+        EXPECT_EQ(text.lines[0], r.line);
+        EXPECT_TRUE(toolkit::isTextLine(text.lines[0]));
+    }
+}
+
+// Over many lines: a Windows-1252 line whose bytes form no UTF-8 character reads as the code page,
+// byte by byte; a UTF-8 line with stray Windows-1252 bytes (bytes of 0x80..0xBF, which begin no UTF-8
+// character) keeps every UTF-8 character and reads each stray byte as its Windows-1252 character.
+TEST(TextEncoding, MixedLinesReadByTheirCharactersOverASeededWalk) {
+    struct letter {
+        std::string cp1252; // the byte in Windows-1252
+        std::string utf8;   // its character in UTF-8
+    };
+    const std::vector<letter> plain = {{"a", "a"}, {"Z", "Z"}, {"5", "5"}, {" ", " "}, {",", ","},
+                                       {".", "."}, {"-", "-"}, {"(", "("}, {"%", "%"}, {"/", "/"}};
+    // Signs of a chromatographer's Windows-1252 file that never begin a UTF-8 character.
+    const std::vector<letter> signs = {{"\xB5", "\xC2\xB5"},     {"\xB0", "\xC2\xB0"},
+                                       {"\xB1", "\xC2\xB1"},     {"\xB2", "\xC2\xB2"},
+                                       {"\xA0", "\xC2\xA0"},     {"\x96", "\xE2\x80\x93"},
+                                       {"\x92", "\xE2\x80\x99"}, {"\x80", "\xE2\x82\xAC"},
+                                       {"\x99", "\xE2\x84\xA2"}, {"\x9A", "\xC5\xA1"}};
+    // Letters that begin a UTF-8 character; in the walk they are followed by no sign.
+    const std::vector<letter> accented = {{"\xC5", "\xC3\x85"}, {"\xE9", "\xC3\xA9"}, {"\xFC", "\xC3\xBC"},
+                                          {"\xDF", "\xC3\x9F"}, {"\xD7", "\xC3\x97"}, {"\xC4", "\xC3\x84"},
+                                          {"\xF6", "\xC3\xB6"}, {"\xE0", "\xC3\xA0"}};
+    const std::vector<std::string> utf8_characters = {"a",
+                                                      "7",
+                                                      " ",
+                                                      "\xC2\xB5",
+                                                      "\xC3\x85",
+                                                      "\xC3\xA9",
+                                                      "\xE2\x80\x93",
+                                                      "\xCE\xB1",
+                                                      "\xE6\x97\xA5",
+                                                      "\xF0\x9F\xA7\xAA"};
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        std::mt19937 rng(seed);
+        const auto pick = [&rng](const auto& from) -> const auto& {
+            return from[rng() % from.size()];
+        };
+        for (int n = 0; n < 400; ++n) {
+            std::string windows, windows_read, mixed, mixed_read;
+            bool after_accented = false;
+            const int length = 1 + static_cast<int>(rng() % 40);
+            for (int k = 0; k < length; ++k) {
+                const unsigned kind = rng() % 3;
+                const letter& l = kind == 0 || (kind == 1 && after_accented) ? pick(plain)
+                                  : kind == 1                                ? pick(signs)
+                                                                             : pick(accented);
+                after_accented = kind == 2;
+                windows += l.cp1252;
+                windows_read += l.utf8;
+                if (rng() % 4 == 0) {
+                    const letter& stray = pick(signs);
+                    mixed += stray.cp1252;
+                    mixed_read += stray.utf8;
+                } else {
+                    const std::string& c = pick(utf8_characters);
+                    mixed += c;
+                    mixed_read += c;
+                }
+            }
+            const toolkit::TextLines text =
+                toolkit::readTextLines(QByteArray::fromStdString(windows + "\r\n" + mixed + "\n"));
+            ASSERT_EQ(text.lines.size(), 2u) << "seed " << seed << ", line " << n;
+            ASSERT_EQ(text.lines[0], windows_read) << "seed " << seed << ", line " << n;
+            ASSERT_EQ(text.lines[1], mixed_read) << "seed " << seed << ", line " << n;
+        }
+    }
 }
