@@ -242,15 +242,19 @@ TEST_F(DiskFaultTest, AListReachedThroughALinkIsWrittenWhereTheLinkPoints) {
     ASSERT_EQ(::symlink("../elsewhere/list.ldr", QFile::encodeName(dataFolder() + "/Tamrel_mt.ldr")), 0);
     startInDataFolder();
     ASSERT_EQ(saved_count, 2);
-    // A save of the list stopped before its rename left its temporary file beside the list.
-    QFile leftover(folder() + "/elsewhere/list.ldr.unfinished-save-k1L2m3");
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
+    // A save of the list stopped before its rename left its temporary file beside the list, and a start
+    // stopped while it copied the list aside as damaged left its own beside the link.
+    for (const QString& stopped : {folder() + "/elsewhere/list.ldr.unfinished-save-k1L2m3",
+                                   dataFolder() + "/Tamrel_mt.ldr.unfinished-save-n4P5q6"}) {
+        QFile leftover(stopped);
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    }
     saveAs(QStringLiteral("new"));
     EXPECT_TRUE(QFileInfo(files::saved_solutions_file).isSymLink());
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     EXPECT_TRUE(list.readAll().startsWith("3\r\nnew\r\n"));
     EXPECT_EQ(names_in(folder() + "/elsewhere"), QStringList{"list.ldr"}) << "the leftover goes";
+    EXPECT_EQ(names_in(dataFolder()), QStringList{"Tamrel_mt.ldr"}) << "the leftover goes";
 }
 
 // A real full disk: the data folder on a small file system of its own, filled up before the save.
