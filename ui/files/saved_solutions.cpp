@@ -148,7 +148,7 @@ list_read read_list(bool may_repair) {
     if (!rewrite.isEmpty())
         out.message += QStringLiteral(" \"%1\" itself could not be rewritten yet: %2.").arg(name, rewrite);
     else if (!group_lost.isEmpty())
-        out.message += QStringLiteral(" Rewritten, \"%1\" %2.").arg(name, group_lost);
+        out.message += QStringLiteral(" The rewritten \"%1\" %2.").arg(name, group_lost);
     return out;
 }
 

@@ -397,11 +397,11 @@ TEST_F(FilePlacesTest, ASaveThroughALinkNamesTheFolderOfTheFileItLeadsTo) {
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
+        if (r.ordinary_user && ::geteuid() != 0)
+            continue; // only root can be another user here
         QDir::setCurrent(folder());
         ASSERT_EQ(::chmod(QFile::encodeName(share).constData(), r.share_mode), 0);
         OrdinaryUser user;
-        if (r.ordinary_user && !user.ordinary())
-            continue; // the folder is this user's own
         if (!r.ordinary_user)
             user.back();
         messages.clear();
@@ -457,8 +457,8 @@ TEST_F(FilePlacesTest, TheCopyOfADamagedListIsNoWiderOpenThanTheList) {
     const QByteArray damaged = "x\r\n" + savedFile(2).mid(3);
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        if (r.lab_list && lab == 0)
-            continue; // no second group to give the list
+        if ((r.lab_list && lab == 0) || (r.ordinary_user && ::geteuid() != 0))
+            continue; // no second group to give the list, or no other user to be
         QDir::setCurrent(folder());
         QDir(dataFolder()).removeRecursively();
         writeDataFile(files::saved_solutions_file, damaged);
@@ -472,12 +472,17 @@ TEST_F(FilePlacesTest, TheCopyOfADamagedListIsNoWiderOpenThanTheList) {
         OrdinaryUser user;
         if (!r.ordinary_user)
             user.back();
-        else if (!user.ordinary())
-            continue; // only root can be another user here
         messages.clear();
         start();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."))
+            << messages[0].toStdString();
+        // The list rewritten with what could be read from it: as every save, it says so when it loses
+        // its group.
+        EXPECT_EQ(
+            messages[0].contains(QStringLiteral("The rewritten \"Tamrel_mt.ldr\" could not keep its group %1")
+                                     .arg(groupName(lab))),
+            r.ordinary_user)
             << messages[0].toStdString();
         user.back();
         const QString copy = dataFolder() + "/Tamrel_mt.ldr.damaged";
