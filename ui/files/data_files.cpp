@@ -12,10 +12,12 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,20 +64,31 @@ QString read_reason(int error) {
     }
 }
 
-// Why a file could not be written or deleted, in words for the user.
-QString write_reason(int error, const QString& name) {
+// The folder a file is written in, as the user is told of it: the data folder, or the folder that
+// holds the file a link of the data folder leads to ("the folder "/mnt/lab/methods"").
+QString folder_words(const QByteArray& folder) {
+    if (folder != ".") {
+        const QString named = QFile::decodeName(folder);
+        const QString canonical = QFileInfo(named).canonicalFilePath();
+        if (canonical.isEmpty() || canonical != QDir::current().canonicalPath())
+            return QStringLiteral("the folder %1").arg(quoted(canonical.isEmpty() ? named : canonical));
+    }
+    return QStringLiteral("the data folder %1").arg(quoted(data_folder()));
+}
+
+// Why a file of `folder` could not be written, in words for the user.
+QString write_reason(int error, const QString& name, const QByteArray& folder) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("the disk is full");
     case EROFS:
-        return QStringLiteral("the data folder %1 is on a read-only disk").arg(quoted(data_folder()));
+        return QStringLiteral("%1 is on a read-only disk").arg(folder_words(folder));
     case ENOENT:
-        return QStringLiteral("the data folder %1 no longer exists").arg(quoted(data_folder()));
+        return QStringLiteral("%1 no longer exists").arg(folder_words(folder));
     case EACCES:
     case EPERM:
-        return QStringLiteral("this user is not allowed to write in the data folder %1")
-            .arg(quoted(data_folder()));
+        return QStringLiteral("this user is not allowed to write in %1").arg(folder_words(folder));
     case EIO:
         return QStringLiteral("the disk reported a write error");
     case EISDIR:
@@ -119,17 +132,17 @@ QByteArray folder_of(const QByteArray& path) {
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
-// Whether the data folder can take a new file: neither its permissions nor the user forbid writing in
-// it (a folder removed while the program runs is found when the new file cannot be made). An empty
-// text when it can.
+// Whether the folder a file is written in (the data folder, or the one a link leads to) can take a new
+// file: neither its permissions nor the user forbid writing in it (a folder removed while the program
+// runs is found when the new file cannot be made). An empty text when it can.
 QString folder_refusal(const QByteArray& folder) {
     struct stat st {};
     if (::stat(folder.constData(), &st) != 0)
-        return write_reason(errno, {});
+        return write_reason(errno, {}, folder);
     if (read_only(st))
-        return QStringLiteral("the data folder %1 is read-only").arg(quoted(data_folder()));
+        return QStringLiteral("%1 is read-only").arg(folder_words(folder));
     if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return write_reason(errno, {});
+        return write_reason(errno, {}, folder);
     return {};
 }
 
@@ -137,7 +150,7 @@ QString folder_refusal(const QByteArray& folder) {
 // even for a user (such as root) whom the system would let write. An empty text when it may.
 QString file_refusal(const QByteArray& path, const struct stat& st, const QString& name) {
     if (S_ISDIR(st.st_mode))
-        return write_reason(EISDIR, name);
+        return write_reason(EISDIR, name, folder_of(path));
     if (read_only(st))
         return QStringLiteral("the file is read-only");
     if (::access(path.constData(), W_OK) != 0)
@@ -308,7 +321,48 @@ int put_on_disk(disk_calls& disk, int fd, const QByteArray& bytes) {
     return error;
 }
 
-QString write_bytes(const QString& name, const QByteArray& bytes) {
+// A group by its name, or by its number where the system knows no name for it.
+QString group_words(gid_t group) {
+    std::vector<char> buffer(16384);
+    struct group entry {};
+    struct group* found = nullptr;
+    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return quoted(QString::fromLocal8Bit(found->gr_name));
+    return QString::number(group);
+}
+
+// Gives the open file the group `group` where the system lets this user give it (a user who is no
+// member of it may not; in a folder shared by a group, the file has the folder's group from the
+// start). Whether the file has that group now.
+bool give_group(int fd, gid_t group) {
+    [[maybe_unused]] const int given = ::fchown(fd, static_cast<uid_t>(-1), group);
+    struct stat now {};
+    return ::fstat(fd, &now) == 0 && now.st_gid == group;
+}
+
+// Makes the folder's entry for a new file last: not every file system can do this.
+void sync_folder(const QByteArray& folder) {
+    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Puts the temporary file under the name, unless a file of that name is there by then; 0, or why not.
+int rename_to_new_name(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot rename so: the new name is given as a second name, which is refused
+    // when the name is taken, and the temporary one goes.
+    if (::link(from, to) != 0)
+        return errno;
+    ::unlink(from);
+    return 0;
+}
+
+QString write_bytes(const QString& name, const QByteArray& bytes, QString* notice) {
     if (QString why = place_refusal(name); !why.isEmpty())
         return why;
     const QByteArray path = write_target(name);
@@ -318,7 +372,7 @@ QString write_bytes(const QString& name, const QByteArray& bytes) {
     struct stat old {};
     const bool exists = ::stat(path.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
-        return write_reason(errno, name);
+        return write_reason(errno, name, folder);
     if (exists)
         if (QString why = file_refusal(path, old, name); !why.isEmpty())
             return why;
@@ -327,17 +381,26 @@ QString write_bytes(const QString& name, const QByteArray& bytes) {
     QByteArray temporary = path + temporary_marker + QByteArray(temporary_random, 'X');
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return write_reason(errno, name);
+        return write_reason(errno, name, folder);
     // Held while the new content is written, so that no other start or save takes it for a leftover.
     ::flock(fd, LOCK_EX);
     // The new file keeps the permissions of the one it replaces, and its group where the system lets
     // this user give it (in a folder shared by a group, the others go on saving); a new one gets the
     // usual ones. The group comes first: a change of group can take away the set-group-ID bit.
     mode_t mode = 0;
+    QString group_lost;
     if (exists) {
         // Refused for a group this user is not a member of: the file keeps the user's own, as any new
-        // file of the user gets.
-        [[maybe_unused]] const int group_kept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        // file of the user gets, and the user is told.
+        if (!give_group(fd, old.st_gid)) {
+            struct stat now {};
+            const QString lost = group_words(old.st_gid);
+            group_lost =
+                QStringLiteral("could not keep its group %1 (this user is no member of it): it now "
+                               "belongs to the group %2, and members of %1 have only the access "
+                               "every user has")
+                    .arg(lost, ::fstat(fd, &now) == 0 ? group_words(now.st_gid) : QStringLiteral("?"));
+        }
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -352,28 +415,47 @@ QString write_bytes(const QString& name, const QByteArray& bytes) {
         error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
-        return write_reason(error, name);
+        return write_reason(error, name, folder);
     }
-    // The folder's entry for the new file onto the disk too; not every file system can do this.
-    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    sync_folder(folder);
+    if (notice != nullptr)
+        *notice = group_lost;
     return {};
 }
 
-// Puts the bytes into a file that is made new for them, through the same disk calls as every save; an
-// existing file of that name is never touched. A failure removes what was begun.
-QString write_new_bytes(const QString& name, const QByteArray& bytes) {
+// Puts the bytes into a file that is made new for them, a copy of the file `like` (of the same folder):
+// written under a temporary name beside it, through the same disk calls as every save, and put in
+// place under its own name only once it is whole on the disk, so that a program killed on the way
+// leaves at most a temporary file, which the next save or start removes. The copy is never open to
+// more users than `like`: it gets its permissions, and its group where the system lets this user give
+// it; otherwise the group's permissions are taken from it. An existing file of that name is never
+// touched. A failure removes what was begun.
+QString write_new_bytes(const QString& name, const QByteArray& bytes, const QString& like) {
     const QByteArray path = QFile::encodeName(name);
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const QByteArray folder = folder_of(path);
+    const QByteArray original = QFile::encodeName(like);
+    const qsizetype slash = original.lastIndexOf('/');
+    QByteArray temporary = folder + '/' + (slash < 0 ? original : original.mid(slash + 1)) +
+                           temporary_marker + QByteArray(temporary_random, 'X');
+    const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return write_reason(errno, name);
-    const int error = put_on_disk(calls(), fd, bytes);
-    if (error != 0) {
-        ::unlink(path.constData());
-        return write_reason(error, name);
+        return write_reason(errno, name, folder);
+    ::flock(fd, LOCK_EX); // no other start or save takes it for a leftover meanwhile
+    mode_t mode = 0600;   // the original is gone: only this user reads the copy
+    if (struct stat st{}; ::stat(original.constData(), &st) == 0) {
+        mode = st.st_mode & 0777;
+        if (!give_group(fd, st.st_gid))
+            mode &= ~static_cast<mode_t>(070);
     }
+    ::fchmod(fd, mode);
+    int error = put_on_disk(calls(), fd, bytes);
+    if (error == 0)
+        error = rename_to_new_name(temporary.constData(), path.constData());
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return write_reason(error, name, folder);
+    }
+    sync_folder(folder);
     return {};
 }
 
@@ -517,23 +599,31 @@ QByteArray bytes_of_lines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-QString write_lines(const QString& name, const std::vector<std::string>& lines, qint64 max_bytes) {
-    return write_line_bytes(name, bytes_of_lines(lines), max_bytes);
+QString write_lines(const QString& name, const std::vector<std::string>& lines, qint64 max_bytes,
+                    QString* notice) {
+    return write_line_bytes(name, bytes_of_lines(lines), max_bytes, notice);
 }
 
-QString write_line_bytes(const QString& name, const QByteArray& bytes, qint64 max_bytes) {
+QString write_line_bytes(const QString& name, const QByteArray& bytes, qint64 max_bytes, QString* notice) {
+    if (notice != nullptr)
+        notice->clear();
     if (bytes.size() > max_bytes) // said as the reader says it
         return QStringLiteral("it would then hold %1, and could no longer be opened")
             .arg(over_limit_words(bytes.size(), max_bytes));
-    return write_bytes(name, bytes);
+    return write_bytes(name, bytes, notice);
 }
 
 void remove_save_leftovers(const QString& name) {
-    remove_leftovers(write_target(name));
+    const QByteArray here = QFile::encodeName(name);
+    const QByteArray target = write_target(name);
+    remove_leftovers(target);
+    // The copy of a damaged list reached through a link is made beside the link, in the data folder.
+    if (target != here)
+        remove_leftovers(here);
 }
 
-QString write_new_file(const QString& name, const QByteArray& bytes) {
-    return write_new_bytes(name, bytes);
+QString write_new_file(const QString& name, const QByteArray& bytes, const QString& like) {
+    return write_new_bytes(name, bytes, like);
 }
 
 folder_lock::folder_lock(const QString& name, int wait_ms) {
@@ -565,25 +655,6 @@ folder_lock::folder_lock(const QString& name, int wait_ms) {
 folder_lock::~folder_lock() {
     if (fd_ >= 0)
         ::close(fd_); // lets go of the lock
-}
-
-QString remove_file(const QString& name) {
-    const QByteArray path = QFile::encodeName(name);
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0)
-        return errno == ENOENT ? QString() : write_reason(errno, name);
-    // Only an ordinary file goes: a link stays, and so do a named pipe and a device.
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("it is a link to %1, which is not deleted").arg(quoted(link_text(path)));
-    if (QString why = not_ordinary_file(st); !why.isEmpty())
-        return why;
-    if (QString why = folder_refusal(folder_of(path)); !why.isEmpty())
-        return why;
-    if (QString why = file_refusal(path, st, name); !why.isEmpty())
-        return why;
-    if (::unlink(path.constData()) != 0)
-        return errno == ENOENT ? QString() : write_reason(errno, name);
-    return {};
 }
 
 disk_calls system_disk_calls() {

@@ -76,27 +76,40 @@ void append_line(QByteArray& bytes, std::string_view line);
 // Writes the lines (see bytes_of_lines). The new content goes to a temporary file of the same folder,
 // is forced onto the disk, and only then replaces the old file, which keeps its permissions and, where
 // the system lets this user give it, its group; any failure leaves the old file as it was. A file
-// reached through a link is written where the link points, and the link stays. A file or data folder
-// without write permission is not written, whoever runs the program, nor is anything put in place of
-// a link that leads to no file, a named pipe, a device or a folder. Content of more than `max_bytes`,
-// the most its reader takes, is not written either: the file would no longer be read. Returns an empty
-// text on success, otherwise why not, in words for the user ("the disk is full").
-QString write_lines(const QString& name, const std::vector<std::string>& lines, qint64 max_bytes);
+// reached through a symbolic link is written where the link points, and the link stays; a file with a
+// second name (a hard link) is replaced by a new file, and the other name keeps the old content. A
+// file or folder without write permission is not written, whoever runs the program, nor is anything
+// put in place of a link that leads to no file, a named pipe, a device or a folder. Content of more
+// than `max_bytes`, the most its reader takes, is not written either: the file would no longer be
+// read. Returns an empty text on success, otherwise why not, in words for the user ("the disk is
+// full", "the folder "/mnt/lab" is read-only", naming the folder that holds the file a link leads to).
+// A write that went through but could not keep the file's group (this user is no member of it) says
+// so in `notice`, when given, naming the group lost ("could not keep its group ..."); it is emptied
+// otherwise.
+QString write_lines(const QString& name, const std::vector<std::string>& lines, qint64 max_bytes,
+                    QString* notice = nullptr);
 
 // Writes lines already made into bytes by append_line, as write_lines writes its lines, up to
 // `max_bytes`: for a list too large to be held a second time as lines.
-QString write_line_bytes(const QString& name, const QByteArray& bytes, qint64 max_bytes);
+QString write_line_bytes(const QString& name, const QByteArray& bytes, qint64 max_bytes,
+                         QString* notice = nullptr);
 
 // Deletes what saves of the file left behind when they were stopped between writing their temporary
 // file and putting it in place: the file's name followed by ".unfinished-save-" and six letters or
-// digits, a plain file of this user that no running save holds. Every save does this first. No other
-// name is removed: a copy the user keeps beside the file ("Tamrel_mt.ldr.backup") stays.
+// digits, a plain file of this user that no running save holds, beside the file and, for a file
+// reached through a link, beside the link (where copies of it are made, see write_new_file). Every save
+// does this first. No other name is removed: a copy the user keeps beside the file
+// ("Tamrel_mt.ldr.backup") stays.
 void remove_save_leftovers(const QString& name);
 
-// Writes the bytes as they are into a new file of that name, through the disk calls of every save,
-// forced onto the disk; a file that is already there is never replaced (the answer then says so), and
-// a failure leaves no part of the file. An empty text on success.
-QString write_new_file(const QString& name, const QByteArray& bytes);
+// Writes the bytes as they are into a new file of that name, a copy of the file `like` of the same
+// folder: under a temporary name of `like` (as its saves make one), through the disk calls of every
+// save, forced onto the disk, and only then put in place, so that a program stopped on the way leaves
+// no part of the copy under its name. The copy is open to no more users than `like`: it gets its
+// permissions, and its group where the system lets this user give it; otherwise the group's
+// permissions are taken away. A file that is already there is never replaced (the answer then says
+// so), and a failure leaves no part of the file. An empty text on success.
+QString write_new_file(const QString& name, const QByteArray& bytes, const QString& like);
 
 // Held while a window reads and rewrites a file of the data folder, so that two windows (or two
 // programs) on one folder change it one after the other. It locks the folder the file lies in, makes
@@ -116,10 +129,6 @@ private:
     int fd_ = -1;
     bool busy_ = false;
 };
-
-// Deletes the file; an empty text when it is gone (or was never there), otherwise why not. Only an
-// ordinary file is deleted: a read-only file, a link, a named pipe and a device are not.
-QString remove_file(const QString& name);
 
 // The system calls a save goes through. Tests replace them to make the disk fail (a full disk, an
 // input/output error) or another window hold the folder's lock, and to run the clock of the wait for

@@ -93,17 +93,22 @@ void TForm1::psavedefaultClick(QObject*) {
     column_slot = slot; // the writer leaves slot 54 current; the window goes on with its own slot
     scan_text_copy = scan_text;
     const QString name = QString::fromLatin1(files::default_method_file);
+    QString group_lost;
     const QString why =
         files::write_lines(name,
                            files::default_method_lines(original_caption[translated_slot],
                                                        translation_caption[translated_slot], scan_text_copy),
-                           files::largest_default_method);
+                           files::largest_default_method, &group_lost);
     enableInputPanels(*ui_, true);
     ui_->ppdefault->setVisible(false);
     if (!why.isEmpty())
         toolkit::showMessage(
             QStringLiteral("The default method could not be written to \"%1\": %2. The file is unchanged.")
                 .arg(name, why),
+            this);
+    else if (!group_lost.isEmpty())
+        toolkit::showMessage(
+            QStringLiteral("The default method is written to \"%1\", but the file %2.").arg(name, group_lost),
             this);
 }
 

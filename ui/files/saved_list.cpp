@@ -316,6 +316,12 @@ void TForm1::etitleKeyPress(QObject* sender, int& key) {
     // meets the title's rules after the edit (files::titleEdited).
     if (inputs::isEditingShortcut(key))
         return;
+    // Return (or Enter of the keypad) saves under the title typed, as OK does.
+    if (key == 13) {
+        key = 0;
+        btitleClick(ui_->pok);
+        return;
+    }
     // A key typed over a selection replaces it: only the text that stays counts.
     const toolkit::Edit& edit = *ui_->etitle;
     if (edit.text().size() - edit.selectedText().size() > files::max_title_length) {
@@ -325,7 +331,7 @@ void TForm1::etitleKeyPress(QObject* sender, int& key) {
         }
         return;
     }
-    if (key == 13 || key == 9) {
+    if (key == 9) {
         toolkit::selectNext(qobject_cast<QWidget*>(sender) ? qobject_cast<QWidget*>(sender) : ui_->etitle);
         key = 0;
         return;

@@ -119,7 +119,7 @@ list_read read_list(bool may_repair) {
     if (!may_repair)
         why = QStringLiteral("another window of the program is saving in the data folder");
     else if (!aside.made)
-        why = write_new_file(aside.name, file.bytes);
+        why = write_new_file(aside.name, file.bytes, name);
     if (!why.isEmpty()) {
         out.may_write = false;
         out.message += QStringLiteral(" It could not be kept as \"%1\" (%2), so nothing is saved over it.")
@@ -135,7 +135,9 @@ list_read read_list(bool may_repair) {
         return out;
     }
     // The original is safe in its copy: the list now holds what could be read.
-    const QString rewrite = write_line_bytes(name, saved_list_bytes(out.entries), largest_saved_list);
+    QString group_lost;
+    const QString rewrite =
+        write_line_bytes(name, saved_list_bytes(out.entries), largest_saved_list, &group_lost);
     if (out.entries.size() == 1)
         out.message += QStringLiteral(" The one translation that could be read from it is listed, and the "
                                       "list goes on with it.");
@@ -145,15 +147,15 @@ list_read read_list(bool may_repair) {
                            .arg(out.entries.size());
     if (!rewrite.isEmpty())
         out.message += QStringLiteral(" \"%1\" itself could not be rewritten yet: %2.").arg(name, rewrite);
+    else if (!group_lost.isEmpty())
+        out.message += QStringLiteral(" The rewritten \"%1\" %2.").arg(name, group_lost);
     return out;
 }
 
-// The list written, or deleted when no entry is left. A list reached through a link is emptied
-// instead: the link stays, and later saves still reach the list it leads to.
-QString put_list(const QString& name, const std::vector<saved_entry>& entries) {
-    if (entries.empty() && !QFileInfo(name).isSymLink())
-        return remove_file(name);
-    return write_line_bytes(name, saved_list_bytes(entries), largest_saved_list);
+// The list written; with no entry left, an empty list ("0"), which keeps the permissions and the group
+// of a list shared by a laboratory, and the link that leads to a list kept elsewhere.
+QString put_list(const QString& name, const std::vector<saved_entry>& entries, QString* group_lost) {
+    return write_line_bytes(name, saved_list_bytes(entries), largest_saved_list, group_lost);
 }
 
 QString busy_message() {
@@ -383,7 +385,8 @@ saved_change change_saved_solutions(const saved_edit& edit) {
         out.message = told(refusal);
         return out;
     }
-    const QString why = put_list(name, entries);
+    QString group_lost;
+    const QString why = put_list(name, entries, &group_lost);
     if (!why.isEmpty()) {
         out.message = told(QStringLiteral("The saved translations could not be written to \"%1\": %2. "
                                           "Nothing has been changed; the translations saved before are kept "
@@ -394,7 +397,10 @@ saved_change change_saved_solutions(const saved_edit& edit) {
     out.written = true;
     out.listed = true;
     out.entries = std::move(entries);
-    out.message = told({});
+    out.message = told(group_lost.isEmpty()
+                           ? QString()
+                           : QStringLiteral("The saved translations are written to \"%1\", but the file %2.")
+                                 .arg(name, group_lost));
     return out;
 }
 

@@ -93,7 +93,8 @@ struct read_outcome {
 // the temporary files of stopped saves beside it (see remove_save_leftovers). The list is read without
 // the data folder's lock and never waits for it. A damaged list (see read_saved_text) is first copied,
 // untouched, to a free name ("Tamrel_mt.ldr.damaged", "...damaged-2"; a copy already there is never
-// replaced), then rewritten with the entries that read cleanly, which the store takes; the message
+// replaced; the copy is whole or not there at all, and readable by no more users than the list, see
+// write_new_file), then rewritten with the entries that read cleanly, which the store takes; the message
 // names the copy. While another window holds the lock, a damaged list is only listed. A list of which
 // no entry could be read stays as it is until a save replaces it: it is never deleted, nor the link
 // that leads to it. A file that cannot be read (a link that leads to no file, a named pipe, a device),
@@ -105,7 +106,9 @@ read_outcome read_saved_solutions();
 // that holds the lock is waited for up to list_lock_wait_ms; then nothing is changed and the message
 // says so. `edit` gets the list as read (a damaged file set aside first, see read_saved_solutions) and
 // changes it, or returns why not and leaves it as it got it (then nothing is written). The file is rewritten,
-// or deleted when no entry is left; a list that would grow past the largest list read is not written.
+// as an empty list ("0") when no entry is left, so that it keeps its permissions and group; a list that
+// would grow past the largest list read is not written. A list that could not keep its group (see
+// write_lines) is written, and the message names the group lost.
 using saved_edit = std::function<QString(std::vector<saved_entry>& entries)>;
 struct saved_change {
     bool written = false; // the file holds the change

@@ -11,29 +11,37 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace engine;
 
 namespace {
 
-// The disk calls of a save with one of them failing: `error` from the call named, after `pass` bytes
-// when it is the write.
-files::disk_calls failing(const std::string& call, int error, std::size_t pass = 0) {
+// The disk calls of a save with one of them failing with `error`. A failing write first puts parts of
+// what it is asked on the disk, one call each: a part n > 0 is n bytes, a part -k all but the last k
+// bytes asked. Such a short write succeeds and leaves errno 0 (a system call that succeeds need not
+// set it).
+files::disk_calls failing(const std::string& call, int error, std::vector<long> parts = {}) {
     files::disk_calls calls = files::system_disk_calls();
     if (call == "write")
-        calls.write = [error, pass, written = std::size_t{0}](int fd, const char* data,
-                                                              std::size_t size) mutable -> long {
-            if (written >= pass) {
+        calls.write = [error, parts, next = std::size_t{0}](int fd, const char* data,
+                                                            std::size_t size) mutable -> long {
+            if (next == parts.size()) {
                 errno = error;
                 return -1;
             }
-            const long n = ::write(fd, data, std::min(size, pass - written));
-            written += static_cast<std::size_t>(n);
+            const long part = parts[next++];
+            const long asked = static_cast<long>(size);
+            const long n =
+                ::write(fd, data, static_cast<std::size_t>(std::min(asked, part > 0 ? part : asked + part)));
+            errno = 0;
             return n;
         };
     if (call == "sync")
@@ -98,8 +106,8 @@ TEST_F(DiskFaultTest, AFailedSaveSaysWhyAndKeepsEveryEarlierTranslation) {
         std::function<void()> mend;
         const char* words; // in the message; {folder} stands for the data folder
     };
-    const auto seam = [](std::string call, int error, std::size_t pass = 0) {
-        return [=] { files::set_disk_calls(failing(call, error, pass)); };
+    const auto seam = [](std::string call, int error, std::vector<long> parts = {}) {
+        return [=] { files::set_disk_calls(failing(call, error, parts)); };
     };
     const auto no_seam = [] { files::set_disk_calls(files::system_disk_calls()); };
     const auto file_mode = [](mode_t mode) {
@@ -113,7 +121,12 @@ TEST_F(DiskFaultTest, AFailedSaveSaysWhyAndKeepsEveryEarlierTranslation) {
     };
     const row rows[] = {
         {"disk full at the first write", seam("write", ENOSPC), no_seam, "the disk is full"},
-        {"disk full half way through the file", seam("write", ENOSPC, 40), no_seam, "the disk is full"},
+        {"disk full half way through the file", seam("write", ENOSPC, {40}), no_seam, "the disk is full"},
+        // A write that takes one byte goes on with the next; one that takes part of the rest is asked
+        // for what is left after it, and not a byte more.
+        {"disk full after one byte", seam("write", ENOSPC, {1}), no_seam, "the disk is full"},
+        {"disk full after two short writes in a row", seam("write", ENOSPC, {40, -1}), no_seam,
+         "the disk is full"},
         {"disk full when the data reach the disk", seam("sync", ENOSPC), no_seam, "the disk is full"},
         {"quota exceeded when the file is closed", seam("close", EDQUOT), no_seam, "the disk is full"},
         {"drive error when the data reach the disk", seam("sync", EIO), no_seam,
@@ -229,15 +242,19 @@ TEST_F(DiskFaultTest, AListReachedThroughALinkIsWrittenWhereTheLinkPoints) {
     ASSERT_EQ(::symlink("../elsewhere/list.ldr", QFile::encodeName(dataFolder() + "/Tamrel_mt.ldr")), 0);
     startInDataFolder();
     ASSERT_EQ(saved_count, 2);
-    // A save of the list stopped before its rename left its temporary file beside the list.
-    QFile leftover(folder() + "/elsewhere/list.ldr.unfinished-save-k1L2m3");
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
+    // A save of the list stopped before its rename left its temporary file beside the list, and a start
+    // stopped while it copied the list aside as damaged left its own beside the link.
+    for (const QString& stopped : {folder() + "/elsewhere/list.ldr.unfinished-save-k1L2m3",
+                                   dataFolder() + "/Tamrel_mt.ldr.unfinished-save-n4P5q6"}) {
+        QFile leftover(stopped);
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    }
     saveAs(QStringLiteral("new"));
     EXPECT_TRUE(QFileInfo(files::saved_solutions_file).isSymLink());
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     EXPECT_TRUE(list.readAll().startsWith("3\r\nnew\r\n"));
     EXPECT_EQ(names_in(folder() + "/elsewhere"), QStringList{"list.ldr"}) << "the leftover goes";
+    EXPECT_EQ(names_in(dataFolder()), QStringList{"Tamrel_mt.ldr"}) << "the leftover goes";
 }
 
 // A real full disk: the data folder on a small file system of its own, filled up before the save.
@@ -491,6 +508,68 @@ TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
     EXPECT_EQ(titles(), (std::vector<std::string>{"after", "t1", "t2", "t3"}));
 }
 
+// A start killed (kill -9) while it sets a large damaged list aside leaves no part of the copy under
+// the copy's name. The next start removes what the killed one left, as it removes what a killed save
+// leaves, and makes the whole copy under the first name, ".damaged".
+TEST_F(DiskFaultTest, AStartKilledWhileADamagedListIsSetAsideLeavesNoPartOfTheCopy) {
+    QByteArray damaged = savedFile(300, QByteArray(10000, 'a')); // some 3 MB
+    ASSERT_TRUE(damaged.startsWith("300\r\n"));
+    damaged.replace(0, 3, "x"); // a count line that is no number
+    writeDataFile(files::saved_solutions_file, damaged);
+    QDir::setCurrent(dataFolder());
+
+    // The start, in a process of its own: its copy goes onto the disk up to the first megabyte, then
+    // it waits there until it is killed.
+    constexpr std::size_t written_before_kill = 1 << 20;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t start_process = ::fork();
+    ASSERT_GE(start_process, 0);
+    if (start_process == 0) {
+        ::close(ready[0]);
+        files::disk_calls stopped = files::system_disk_calls();
+        stopped.write = [tell = ready[1], done = std::size_t{0}](int fd, const char* data,
+                                                                 std::size_t size) mutable -> long {
+            if (done == written_before_kill) {
+                const char reached = 1;
+                [[maybe_unused]] const ssize_t told = ::write(tell, &reached, 1);
+                for (;;)
+                    ::pause();
+            }
+            const long n = ::write(fd, data, std::min(size, written_before_kill - done));
+            done += static_cast<std::size_t>(std::max(n, 0L));
+            return n;
+        };
+        files::set_disk_calls(stopped);
+        files::read_saved_solutions();
+        ::_exit(0); // the copy never reached the point of the kill
+    }
+    ::close(ready[1]);
+    struct pollfd answer {
+        ready[0], POLLIN, 0
+    };
+    char reached = 0;
+    const bool in_copy = ::poll(&answer, 1, 60000) == 1 && ::read(ready[0], &reached, 1) == 1;
+    ::kill(start_process, SIGKILL);
+    int status = 0;
+    ::waitpid(start_process, &status, 0);
+    ::close(ready[0]);
+    ASSERT_TRUE(in_copy) << "the killed start was setting the list aside";
+
+    EXPECT_FALSE(QFileInfo(QStringLiteral("Tamrel_mt.ldr.damaged")).exists()) << "no part of the copy";
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), damaged);
+
+    QDir::setCurrent(folder());
+    start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."))
+        << messages[0].toStdString();
+    EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), damaged);
+    EXPECT_EQ(names_in(dataFolder()), (QStringList{"Tamrel_mt.ldr", "Tamrel_mt.ldr.damaged"}))
+        << "the killed start's temporary copy is gone";
+    EXPECT_EQ(saved_count, 300);
+}
+
 // A data file counts as present when it holds more than 10 bytes; a shorter one, a missing one and a
 // folder of that name count as absent.
 TEST(DataFilePresent, MoreThanTenBytesMakeAFile) {
@@ -507,23 +586,4 @@ TEST(DataFilePresent, MoreThanTenBytesMakeAFile) {
     EXPECT_FALSE(files::data_file_present(dir.filePath("missing")));
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     EXPECT_FALSE(files::data_file_present(dir.filePath("folder")));
-}
-
-// Removing a file that is there, or one already gone, is no failure, whatever error an earlier call
-// left behind; the file is gone afterwards.
-TEST(DataFileRemoval, ARemovedOrMissingFileIsNoFailure) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString name = dir.filePath(QStringLiteral("Tamrel_saved.ldr"));
-    {
-        QFile file(name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("1\nGradient A\n");
-    }
-    for (int left_behind : {EACCES, EIO, 0}) {
-        SCOPED_TRACE(left_behind);
-        errno = left_behind;
-        EXPECT_EQ(files::remove_file(name).toStdString(), "");
-        EXPECT_FALSE(QFileInfo::exists(name));
-    }
 }

@@ -1,6 +1,6 @@
-// Esc as on the desktop, in the window started as the program starts it: it closes the glossary, and
-// it cancels "Save as ..": the title editor closes with nothing saved and the title as it was, and
-// the overwrite question is answered No.
+// Esc and Return as on the desktop, in the window started as the program starts it: Esc closes the
+// glossary, and it cancels "Save as ..": the title editor closes with nothing saved and the title as
+// it was, and the overwrite question is answered No. Return in the title editor saves, as OK does.
 #include "files_fixture.h"
 
 #include "files/glossary.h"
@@ -90,6 +90,39 @@ TEST_F(EscapeKey, EscAnswersNoToTheOverwriteQuestion) {
     escape(window.get());
     EXPECT_FALSE(f().psave->isVisible());
     EXPECT_EQ(f().ltitle->caption(), "Assay B");
+    EXPECT_EQ(engine::saved_count, 2);
+    EXPECT_EQ(bytesOf("Tamrel_mt.ldr"), file);
+}
+
+// "Save as ..", a name typed, Return: saved under that name, as OK saves, and so with Enter of the
+// keypad. The name of a translation saved before, then Return: the overwrite question, as after OK.
+TEST_F(EscapeKey, ReturnInTheTitleEditorSavesAsOkDoes) {
+    startShown();
+    struct row {
+        const char* title;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } const rows[] = {{"Assay A", Qt::Key_Return, Qt::NoModifier},
+                      {"Assay B", Qt::Key_Enter, Qt::KeypadModifier}};
+    int saved = 0;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.title);
+        click(f().psavebtn);
+        ASSERT_TRUE(f().etitle->hasFocus());
+        QTest::keyClicks(f().etitle, QString::fromLatin1(r.title));
+        QTest::keyClick(f().etitle, r.key, r.modifiers);
+        EXPECT_FALSE(f().ptitle->isVisible()) << "the title editor closed";
+        EXPECT_TRUE(f().pmtmain->isEnabled());
+        EXPECT_TRUE(f().pmySurm->isEnabled());
+        EXPECT_EQ(f().ltitle->caption(), r.title);
+        ASSERT_EQ(engine::saved_count, ++saved);
+        EXPECT_EQ(engine::saved_solutions[engine::saved_field_title][1], r.title);
+    }
+    const QByteArray file = bytesOf("Tamrel_mt.ldr");
+    click(f().psavebtn);
+    QTest::keyClicks(f().etitle, QStringLiteral("Assay A"));
+    QTest::keyClick(f().etitle, Qt::Key_Return);
+    EXPECT_TRUE(f().psave->isVisible()) << "the overwrite question";
     EXPECT_EQ(engine::saved_count, 2);
     EXPECT_EQ(bytesOf("Tamrel_mt.ldr"), file);
 }

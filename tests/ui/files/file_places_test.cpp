@@ -31,6 +31,32 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// A group as a message names it: its name in quotes, or its number where it has none.
+QString groupName(gid_t group) {
+    const struct group* entry = ::getgrgid(group);
+    return entry != nullptr ? QStringLiteral("\"%1\"").arg(QString::fromLocal8Bit(entry->gr_name))
+                            : QString::number(group);
+}
+
+// A group of the laboratory other than the user's own: any group for root, else one the user is a
+// member of besides the primary one; 0 when there is none.
+gid_t labGroup() {
+    if (::geteuid() == 0)
+        return 100;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    const int n = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    for (int k = 0; k < n; ++k)
+        if (groups[static_cast<std::size_t>(k)] != ::getegid())
+            return groups[static_cast<std::size_t>(k)];
+    return 0;
+}
+
+// The file-creation mask of a desktop (022) while the test runs.
+struct UsualMask {
+    mode_t before = ::umask(022);
+    ~UsualMask() { ::umask(before); }
+};
+
 } // namespace
 
 class FilePlacesTest : public FilesTest {
@@ -228,20 +254,9 @@ TEST_F(FilePlacesTest, ASaveKeepsTheGroupAndPermissionsOfAFileOfASharedFolder) {
     writeDataFile(files::saved_solutions_file, savedFile(2));
     startInDataFolder();
     saveDefault();
-    // A group of the laboratory other than the saver's own: any group as root, else one the user is a
-    // member of besides the primary one.
-    gid_t lab = 0;
-    if (::geteuid() == 0) {
-        lab = 100;
-    } else {
-        std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
-        const int n = ::getgroups(static_cast<int>(groups.size()), groups.data());
-        for (int k = 0; k < n && lab == 0; ++k)
-            if (groups[static_cast<std::size_t>(k)] != ::getegid())
-                lab = groups[static_cast<std::size_t>(k)];
-        if (lab == 0)
-            GTEST_SKIP() << "this user is a member of one group only: no file of another group can be made";
-    }
+    const gid_t lab = labGroup();
+    if (lab == 0)
+        GTEST_SKIP() << "this user is a member of one group only: no file of another group can be made";
     for (const char* file : {files::saved_solutions_file, files::default_method_file}) {
         ASSERT_EQ(::chown(file, static_cast<uid_t>(-1), lab), 0);
         ASSERT_EQ(::chmod(file, 0664), 0);
@@ -264,11 +279,24 @@ TEST_F(FilePlacesTest, ASaveKeepsTheGroupAndPermissionsOfAFileOfASharedFolder) {
     ASSERT_EQ(::chmod(QFile::encodeName(dataFolder()).constData(), 0777), 0);
     for (const char* file : {files::saved_solutions_file, files::default_method_file})
         ASSERT_EQ(::chmod(file, 0666), 0);
+    waits.clear();
     OrdinaryUser other;
     ASSERT_TRUE(other.ordinary());
     saveAs(QStringLiteral("other"));
     saveDefault();
-    EXPECT_EQ(messages.size(), 0u) << (messages.empty() ? "" : messages[0].toStdString());
+    // Both saves go through, and each says which group the file lost.
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(waits, std::vector<int>{950}) << "the translation's save is confirmed";
+    const QString lost = QStringLiteral("could not keep its group %1 (this user is no member of it): it now "
+                                        "belongs to the group %2")
+                             .arg(groupName(lab), groupName(::getegid()));
+    EXPECT_TRUE(messages[0].startsWith("The saved translations are written to \"Tamrel_mt.ldr\", but the "
+                                       "file " +
+                                       lost))
+        << messages[0].toStdString();
+    EXPECT_TRUE(
+        messages[1].startsWith("The default method is written to \"default mt.ldr\", but the file " + lost))
+        << messages[1].toStdString();
     for (const char* file : {files::saved_solutions_file, files::default_method_file}) {
         SCOPED_TRACE(file);
         const struct stat st = status_of(QString::fromLatin1(file));
@@ -308,4 +336,158 @@ TEST_F(FilePlacesTest, ADataFolderThatCannotBeEnteredIsNamedAtStart) {
     EXPECT_TRUE(QFile::exists(folder() + "/Tamrel_mt.ldr"));
     ASSERT_EQ(::chmod(QFile::encodeName(dataFolder()).constData(), 0755), 0);
     EXPECT_EQ(bytesOf("data/Tamrel_mt.ldr"), savedFile(2)) << "the list in the data folder untouched";
+}
+
+// The laboratory's list (read and written by the group "users", in a folder that gives its files the
+// group) with one translation. Deleting it leaves an empty list that keeps the list's permissions and
+// group, so that the next save, by any member, still writes a list the group may write.
+TEST_F(FilePlacesTest, DeletingTheLastTranslationOfASharedListKeepsItsPermissionsAndGroup) {
+    const UsualMask mask;
+    const gid_t lab = labGroup();
+    if (lab == 0)
+        GTEST_SKIP() << "this user is a member of one group only: no file of another group can be made";
+    writeDataFile(files::saved_solutions_file, savedFile(1));
+    const QByteArray data = QFile::encodeName(dataFolder());
+    ASSERT_EQ(::chown(data.constData(), static_cast<uid_t>(-1), lab), 0);
+    ASSERT_EQ(::chmod(data.constData(), 02775), 0);
+    const QString list = dataFolder() + "/Tamrel_mt.ldr";
+    ASSERT_EQ(::chown(QFile::encodeName(list).constData(), static_cast<uid_t>(-1), lab), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(list).constData(), 0664), 0);
+    startInDataFolder();
+    ASSERT_EQ(saved_count, 1);
+
+    window->pdelete1Click(f().pdelete1);
+    window->pdeleteyesClick(f().pdeleteyes);
+    EXPECT_EQ(saved_count, 0);
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), "0\r\n") << "an empty list";
+    EXPECT_EQ(status_of(list).st_mode & 07777, 0664u);
+    EXPECT_EQ(status_of(list).st_gid, lab);
+    start();
+    EXPECT_EQ(saved_count, 0);
+    EXPECT_TRUE(messages.empty()) << messages[0].toStdString();
+
+    saveAs(QStringLiteral("next"));
+    EXPECT_EQ(titles(), std::vector<std::string>{"next"});
+    EXPECT_EQ(status_of(list).st_mode & 07777, 0664u);
+    EXPECT_EQ(status_of(list).st_gid, lab);
+    EXPECT_TRUE(messages.empty()) << messages[0].toStdString();
+}
+
+// The list is a link to a file in a folder elsewhere (a shared drive) that cannot take the new file:
+// the message names that folder, not the data folder, which could.
+TEST_F(FilePlacesTest, ASaveThroughALinkNamesTheFolderOfTheFileItLeadsTo) {
+    const QString share = folder() + "/share";
+    QDir(folder()).mkpath(QStringLiteral("share"));
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    writeFile(share + "/lab.ldr", savedFile(2));
+    ASSERT_EQ(::symlink("../share/lab.ldr", QFile::encodeName(dataFolder() + "/Tamrel_mt.ldr").constData()),
+              0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dataFolder()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(share + "/lab.ldr").constData(), 0666), 0);
+    struct row {
+        const char* name;
+        mode_t share_mode;
+        bool ordinary_user;
+        QString words;
+    } const rows[] = {
+        {"a read-only folder", 0555, false, QStringLiteral("the folder \"%1\" is read-only").arg(share)},
+        {"a folder of another user", 0755, true,
+         QStringLiteral("this user is not allowed to write in the folder \"%1\"").arg(share)},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (r.ordinary_user && ::geteuid() != 0)
+            continue; // only root can be another user here
+        QDir::setCurrent(folder());
+        ASSERT_EQ(::chmod(QFile::encodeName(share).constData(), r.share_mode), 0);
+        OrdinaryUser user;
+        if (!r.ordinary_user)
+            user.back();
+        messages.clear();
+        start();
+        ASSERT_EQ(saved_count, 2);
+        saveAs(QStringLiteral("new"));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains(r.words)) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains("data folder")) << messages[0].toStdString();
+        EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2"}));
+    }
+    ::chmod(QFile::encodeName(share).constData(), 0755);
+}
+
+// A list with a second name in the same file system (a hard link, as a copy made with "ln" is): a
+// save puts a new file in place of the list, and the other name keeps the translations it held. Only
+// a symbolic link leads a save to the file it names.
+TEST_F(FilePlacesTest, AListWithASecondNameIsReplacedByANewFileAtASave) {
+    writeDataFile(files::saved_solutions_file, savedFile(2));
+    const QString second = dataFolder() + "/lab copy.ldr";
+    ASSERT_EQ(::link(QFile::encodeName(dataFolder() + "/Tamrel_mt.ldr").constData(),
+                     QFile::encodeName(second).constData()),
+              0);
+    startInDataFolder();
+    saveAs(QStringLiteral("new"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(bytesOf(files::saved_solutions_file).startsWith("3\r\nnew\r\n"));
+    EXPECT_EQ(status_of(dataFolder() + "/Tamrel_mt.ldr").st_nlink, 1u) << "a file of its own";
+    EXPECT_EQ(bytesOf("lab copy.ldr"), savedFile(2)) << "the other name keeps the old translations";
+    EXPECT_EQ(status_of(second).st_nlink, 1u);
+}
+
+// The untouched copy of a damaged list is readable by no more users than the list: it has the list's
+// permissions and group, or, where this user may not give it the group, no permissions for a group.
+TEST_F(FilePlacesTest, TheCopyOfADamagedListIsNoWiderOpenThanTheList) {
+    const UsualMask mask;
+    const gid_t lab = labGroup();
+    const gid_t own = ::getegid();
+    struct row {
+        const char* name;
+        mode_t list_mode;
+        bool lab_list;      // the list belongs to the laboratory's group, else to the user's own
+        bool ordinary_user; // the list copied by a user who is no member of the laboratory's group
+        mode_t copy_mode;
+        gid_t copy_group;
+    } const rows[] = {
+        {"a private list", 0600, false, false, 0600, own},
+        {"a list read by all", 0644, false, false, 0644, own},
+        {"a list of the laboratory's group", 0640, true, false, 0640, lab},
+        {"a list the group writes", 0660, true, false, 0660, lab},
+        {"a list of a group the user is no member of", 0664, true, true, 0604, 65534},
+    };
+    const QByteArray damaged = "x\r\n" + savedFile(2).mid(3);
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        if ((r.lab_list && lab == 0) || (r.ordinary_user && ::geteuid() != 0))
+            continue; // no second group to give the list, or no other user to be
+        QDir::setCurrent(folder());
+        QDir(dataFolder()).removeRecursively();
+        writeDataFile(files::saved_solutions_file, damaged);
+        const QByteArray list = QFile::encodeName(dataFolder() + "/Tamrel_mt.ldr");
+        ASSERT_EQ(::chown(list.constData(), r.ordinary_user ? 65534 : static_cast<uid_t>(-1),
+                          r.lab_list ? lab : own),
+                  0);
+        ASSERT_EQ(::chmod(list.constData(), r.list_mode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dataFolder()).constData(), 0777), 0);
+        OrdinaryUser user;
+        if (!r.ordinary_user)
+            user.back();
+        messages.clear();
+        start();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."))
+            << messages[0].toStdString();
+        // The list rewritten with what could be read from it: as every save, it says so when it loses
+        // its group.
+        EXPECT_EQ(
+            messages[0].contains(QStringLiteral("The rewritten \"Tamrel_mt.ldr\" could not keep its group %1")
+                                     .arg(groupName(lab))),
+            r.ordinary_user)
+            << messages[0].toStdString();
+        user.back();
+        const QString copy = dataFolder() + "/Tamrel_mt.ldr.damaged";
+        EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), damaged);
+        EXPECT_EQ(status_of(copy).st_mode & 07777, r.copy_mode);
+        EXPECT_EQ(status_of(copy).st_gid, r.copy_group);
+    }
 }

@@ -209,7 +209,7 @@ TEST_F(FilesTest, SaveOverwriteAndDeleteRoundTripThroughTheFile) {
     EXPECT_EQ(overwritten.mid(1, 8), lines.mid(1, 8)) << "entry 1 untouched";
     EXPECT_FALSE(saved_overwrite);
 
-    // Deleting: the file is rewritten, and deleting the last entry deletes it.
+    // Deleting: the file is rewritten, and deleting the last entry leaves an empty list.
     window->pdelete1Click(f().pdelete1);
     EXPECT_TRUE(f().pmySurmdelete->visible());
     window->pdeleteyesClick(f().pdeleteyes);
@@ -223,7 +223,7 @@ TEST_F(FilesTest, SaveOverwriteAndDeleteRoundTripThroughTheFile) {
     window->pdelete1Click(f().pdelete1);
     window->pdeleteyesClick(f().pdeleteyes);
     EXPECT_EQ(saved_count, 0);
-    EXPECT_FALSE(QFile::exists(files::saved_solutions_file));
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), "0\r\n");
     EXPECT_TRUE(f().pnonesaved->visible());
     EXPECT_EQ(f().lsavetotal->caption(), "");
 }
@@ -360,10 +360,12 @@ TEST_F(FilesTest, TitleFilterPassesLettersDigitsBlankPlusAndMinusUpTo27Character
                 {"point", 5, '.', false, false},
                 {"underscore", 5, '_', false, false},
                 {"e acute", 5, 0xe9, false, false},
-                {"enter moves on", 5, 13, false, false},
+                {"enter saves", 5, 13, false, false},
+                {"tab moves on", 5, 9, false, false},
                 {"27th character", 26, 'a', true, false},
                 {"28th character", 27, 'a', false, true},
-                {"enter at 27", 27, 13, false, true},
+                {"enter at 27 saves", 27, 13, false, false},
+                {"tab at 27", 27, 9, false, true},
                 {"backspace at 27", 27, 8, true, false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
