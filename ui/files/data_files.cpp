@@ -68,10 +68,17 @@ QString read_reason(int error) {
 // holds the file a link of the data folder leads to ("the folder "/mnt/lab/methods"").
 QString folder_words(const QByteArray& folder) {
     if (folder != ".") {
-        const QString named = QFile::decodeName(folder);
-        const QString canonical = QFileInfo(named).canonicalFilePath();
-        if (canonical.isEmpty() || canonical != QDir::current().canonicalPath())
-            return QStringLiteral("the folder %1").arg(quoted(canonical.isEmpty() ? named : canonical));
+        // The same folder is known by its device and number, not by its name, which need be no UTF-8.
+        struct stat there {};
+        struct stat here {};
+        const bool same = ::stat(folder.constData(), &there) == 0 && ::stat(".", &here) == 0 &&
+                          there.st_dev == here.st_dev && there.st_ino == here.st_ino;
+        if (!same) {
+            char* real = ::realpath(folder.constData(), nullptr);
+            const QByteArray shown = real ? QByteArray(real) : folder;
+            std::free(real);
+            return QStringLiteral("the folder %1").arg(quoted(QFile::decodeName(shown)));
+        }
     }
     return QStringLiteral("the data folder %1").arg(quoted(data_folder()));
 }
