@@ -61,6 +61,19 @@ private:
     std::thread writer_;
 };
 
+// The program started on a data folder that holds the shipped glossary, and its Glossary button
+// pressed: the glossary window it opened.
+class GlossaryTest : public FilesTest {
+protected:
+    TForm4* openShippedGlossary() {
+        QDir(folder()).mkpath(QStringLiteral("data"));
+        shipData(folder(), files::glossary_file);
+        startInDataFolder();
+        window->helpbtnClick(f().helpbtn);
+        return application_forms().last<TForm4>();
+    }
+};
+
 } // namespace
 
 TEST(GlossaryPlace, TopZeroLeft300OrBelowATopTaskBar) {
@@ -81,12 +94,8 @@ TEST(GlossaryPlace, TopZeroLeft300OrBelowATopTaskBar) {
     }
 }
 
-TEST_F(FilesTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterClosing) {
-    QDir(folder()).mkpath(QStringLiteral("data"));
-    shipData(folder(), files::glossary_file);
-    startInDataFolder();
-    window->helpbtnClick(f().helpbtn);
-    TForm4* glossary = application_forms().last<TForm4>();
+TEST_F(GlossaryTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterClosing) {
+    TForm4* glossary = openShippedGlossary();
     ASSERT_NE(glossary, nullptr);
     EXPECT_TRUE(window_state::glossary_open);
     EXPECT_TRUE(window_state::glossary_used);
@@ -115,12 +124,8 @@ TEST_F(FilesTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterClosi
 // width 7.118 / 0.3137 = 22.7), both Critical Pair Resolution figures and how the translated one
 // follows from the entered one, and goal radios that change no figure. No entry speaks of what no
 // control of the window reaches.
-TEST_F(FilesTest, TheShippedGlossaryDefinesTheFiguresAsTheProgramComputesThem) {
-    QDir(folder()).mkpath(QStringLiteral("data"));
-    shipData(folder(), files::glossary_file);
-    startInDataFolder();
-    window->helpbtnClick(f().helpbtn);
-    TForm4* glossary = application_forms().last<TForm4>();
+TEST_F(GlossaryTest, TheShippedGlossaryDefinesTheFiguresAsTheProgramComputesThem) {
+    TForm4* glossary = openShippedGlossary();
     ASSERT_NE(glossary, nullptr);
     const QString text = glossary->form()->RichEdit1->toPlainText().simplified();
     const struct {
