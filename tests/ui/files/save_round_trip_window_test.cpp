@@ -16,7 +16,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -184,6 +187,27 @@ protected:
         return QString::number((1 + below(40000)) / std::pow(10.0, decimals), 'f', decimals);
     }
 
+    // The figures the page shows: a control of which no more than an edge lies in view (the top
+    // line of the second program row beneath the one row of an isocratic method) shows no figure.
+    PageFigures figuresInView() {
+        PageFigures page = pageFigures(*window);
+        for (auto at = page.shown.begin(); at != page.shown.end();) {
+            const auto* w = window->findChild<QWidget*>(QString::fromStdString(at->first));
+            at = w && !centreInView(w) ? page.shown.erase(at) : std::next(at);
+        }
+        return page;
+    }
+    bool centreInView(const QWidget* w) const {
+        QRect seen = w->rect();
+        const QPoint centre = seen.center();
+        QPoint origin; // the control's corner in the coordinates of the parent reached
+        for (const QWidget* at = w; at != window.get() && at->parentWidget(); at = at->parentWidget()) {
+            origin += at->pos();
+            seen = seen.intersected(at->parentWidget()->rect().translated(-origin));
+        }
+        return seen.contains(centre);
+    }
+
     std::string step() {
         const unsigned kind = below(12);
         if (kind == 0) {
@@ -223,15 +247,26 @@ protected:
         for (int i = 0; i < length; ++i)
             steps.push_back(step());
         messages.clear();
-        const PageFigures before = pageFigures(*window);
+        const PageFigures before = figuresInView();
         save();
+        // What the method holds beyond the page shows when the elution switches: the saved page and
+        // the loaded one each switch once more and must still agree.
+        const bool to_gradient = f().risocratic->isChecked();
+        const std::string switched = to_gradient ? "rgradient" : "risocratic";
+        click(to_gradient ? f().rgradient : f().risocratic);
+        const PageFigures before_switch = figuresInView();
         restartShown();
         load();
         std::vector<std::string> found;
         for (const QString& m : messages)
             found.push_back("message: " + m.toStdString());
-        for (const std::string& d : before.differences(pageFigures(*window)))
+        for (const std::string& d : before.differences(figuresInView()))
             found.push_back("reads back otherwise: " + d.substr(0, 300));
+        if (found.empty()) {
+            click(to_gradient ? f().rgradient : f().risocratic);
+            for (const std::string& d : before_switch.differences(figuresInView()))
+                found.push_back("after a click on " + switched + ", reads otherwise: " + d.substr(0, 300));
+        }
         if (!found.empty()) {
             std::string replay;
             for (std::size_t k = 0; k < steps.size(); ++k)
@@ -244,16 +279,26 @@ protected:
     }
 };
 
-// Not yet run: seeds 2, 3, 6 and 103 end on an isocratic method whose first time field shows another
-// time than the run time the save writes (0.05 shown, 4003 min read back), which is still open.
-TEST_F(SaveRoundTripWalk, DISABLED_EverySavedTranslationLoadsAsItWasSaved) {
-    for (std::uint32_t seed = 1; seed <= 6; ++seed)
+// The seeds walked: a fixed set, or SAVE_WALK_SEEDS="first count" to walk others.
+std::vector<std::uint32_t> walkSeeds(std::uint32_t first, std::uint32_t count) {
+    if (const char* asked = std::getenv("SAVE_WALK_SEEDS")) {
+        std::istringstream in{std::string(asked)};
+        in >> first >> count;
+    }
+    std::vector<std::uint32_t> seeds;
+    for (std::uint32_t k = 0; k < count; ++k)
+        seeds.push_back(first + k);
+    return seeds;
+}
+
+TEST_F(SaveRoundTripWalk, EverySavedTranslationLoadsAsItWasSaved) {
+    for (const std::uint32_t seed : walkSeeds(1, 6))
         walk(
             seed, 40, [this] { saveAs(QStringLiteral("Walk")); }, [this] { click(f().llib1); });
 }
 
-TEST_F(SaveRoundTripWalk, DISABLED_EveryDefaultMethodStartsAsItWasSaved) {
-    for (std::uint32_t seed = 101; seed <= 106; ++seed)
+TEST_F(SaveRoundTripWalk, EveryDefaultMethodStartsAsItWasSaved) {
+    for (const std::uint32_t seed : walkSeeds(101, 6))
         walk(
             seed, 40, [this] { saveDefaults(); }, [] {});
 }
