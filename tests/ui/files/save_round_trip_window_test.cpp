@@ -5,6 +5,7 @@
 #include "files_fixture.h"
 #include "library_text.h"
 
+#include "base/number_format.h"
 #include "files/library_state.h"
 #include "lc/named_compounds.h"
 #include "text/parse_status.h"
@@ -208,6 +209,15 @@ protected:
         return seen.contains(centre);
     }
 
+    // A field that keeps the text as typed ("3186.0" injections) and shows it as the load writes it
+    // ("3186") reads the same number back.
+    static bool sameNumber(const PageFigures& a, const PageFigures& b, const std::string& difference) {
+        const std::string name = difference.substr(0, difference.find(':'));
+        const auto x = engine::parse_number(engine::trimmed(a[name.c_str()]));
+        const auto y = engine::parse_number(engine::trimmed(b[name.c_str()]));
+        return x && y && *x == *y;
+    }
+
     std::string step() {
         const unsigned kind = below(12);
         if (kind == 0) {
@@ -260,12 +270,17 @@ protected:
         std::vector<std::string> found;
         for (const QString& m : messages)
             found.push_back("message: " + m.toStdString());
-        for (const std::string& d : before.differences(figuresInView()))
-            found.push_back("reads back otherwise: " + d.substr(0, 300));
+        const PageFigures loaded = figuresInView();
+        for (const std::string& d : before.differences(loaded))
+            if (!sameNumber(before, loaded, d))
+                found.push_back("reads back otherwise: " + d.substr(0, 300));
         if (found.empty()) {
             click(to_gradient ? f().rgradient : f().risocratic);
-            for (const std::string& d : before_switch.differences(figuresInView()))
-                found.push_back("after a click on " + switched + ", reads otherwise: " + d.substr(0, 300));
+            const PageFigures switched_again = figuresInView();
+            for (const std::string& d : before_switch.differences(switched_again))
+                if (!sameNumber(before_switch, switched_again, d))
+                    found.push_back("after a click on " + switched +
+                                    ", reads otherwise: " + d.substr(0, 300));
         }
         if (!found.empty()) {
             std::string replay;
