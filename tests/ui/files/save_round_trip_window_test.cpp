@@ -259,6 +259,9 @@ protected:
         messages.clear();
         const PageFigures before = figuresInView();
         save();
+        std::vector<std::string> found;
+        for (const QString& m : messages)
+            found.push_back("message on saving: " + m.toStdString());
         // What the method holds beyond the page shows when the elution switches: the saved page and
         // the loaded one each switch once more and must still agree.
         const bool to_gradient = f().risocratic->isChecked();
@@ -267,9 +270,8 @@ protected:
         const PageFigures before_switch = figuresInView();
         restartShown();
         load();
-        std::vector<std::string> found;
         for (const QString& m : messages)
-            found.push_back("message: " + m.toStdString());
+            found.push_back("message on loading: " + m.toStdString());
         const PageFigures loaded = figuresInView();
         for (const std::string& d : before.differences(loaded))
             if (!sameNumber(before, loaded, d))
