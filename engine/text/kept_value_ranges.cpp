@@ -2,7 +2,12 @@
 // min, %, mM, pH, °C, counts, resolution).
 #include "text/kept_value_ranges.h"
 
+#include "base/indexed_array.h"
+#include "lc/dead_times.h"
 #include "state/developer_statics.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -43,14 +48,29 @@ value_range compound_value_range() {
     return {-1e6, 1e6};
 }
 
-value_range column_temperature_range() {
-    double low = library_temp_low - 30;
-    if (low < 0 && library_temp_low > 0)
+namespace {
+
+// The column temperatures around a library measured from `low_C` to `high_C`.
+value_range column_temperatures_around(double low_C, double high_C) {
+    double low = low_C - 30;
+    if (low < 0 && low_C > 0)
         low = 0;
-    double high = library_temp_high + 40;
-    if (high > 100 && library_temp_high < 100)
+    double high = high_C + 40;
+    if (high > 100 && high_C < 100)
         high = 100;
     return {low, high};
+}
+
+} // namespace
+
+value_range column_temperature_range() {
+    return column_temperatures_around(library_temp_low, library_temp_high);
+}
+
+value_range kept_column_temperature_range() {
+    const value_range library = library_temperature_range();
+    return {column_temperatures_around(library.low, library.low).low,
+            column_temperatures_around(library.high, library.high).high};
 }
 
 // From a chilled column to high-temperature LC on a hybrid or polymer phase; the saved method text
@@ -73,6 +93,36 @@ value_range first_flow_range() {
 
 value_range program_flow_range() {
     return {0.05, 1000};
+}
+
+value_range translated_flow_range() {
+    const value_range d = column_diameter_range();
+    const value_range first = first_flow_range();
+    const double widest_dp = particle_size_range(d.high).high;
+    const double ratio =
+        (d.high / d.low) * (d.high / d.low) * std::sqrt(widest_dp / particle_size_range(d.low).low);
+    // The translated flow is rounded to at most two significant figures below 0.005 mL/min: a tenth
+    // of room either side keeps a rounded flow inside.
+    return {std::min(0.9 * first.low / ratio, 0.0001), 1.1 * first.high * ratio};
+}
+
+value_range retention_time_range() {
+    const value_range d = column_diameter_range();
+    const value_range length = column_length_range();
+    const double slowest_flow = first_flow_range().low;
+    const double longest_dead_time = column_dead_time_min(d.high, length.high, slowest_flow);
+    const double longest_dwell_time = dwell_volume_range().high / slowest_flow;
+    // A time typed past the later levels pushes each of them a minute on.
+    const double latest_level = gradient_time_range().high + max_levels;
+    return {0, longest_dead_time + longest_dwell_time + latest_level};
+}
+
+value_range injection_count_range() {
+    return {1, 100000};
+}
+
+value_range column_factor_range() {
+    return {0.01, 10};
 }
 
 // 0 mM: an eluent without the additive; 500 mM the most the additive fields take.

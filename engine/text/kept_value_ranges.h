@@ -34,6 +34,11 @@ value_range compound_value_range();
 // when the library's is below 100); with no library, from −30 to 40.
 value_range column_temperature_range();
 
+// The column temperature a saved translation is read with, °C: the range above made from the widest
+// temperatures a library may hold, so that a method saved with one library reads with any other or
+// none (−60 to 240).
+value_range kept_column_temperature_range();
+
 // The temperatures a library's conditions may be measured at, °C: the column temperature range
 // above is made from them, so they are bounded by what an LC column is run at.
 value_range library_temperature_range();
@@ -48,6 +53,25 @@ value_range gradient_time_range();
 // Flow of the first level (its own entry) and of the later levels of a program, mL/min.
 value_range first_flow_range();
 value_range program_flow_range();
+
+// The translated flow, mL/min: the direct translation scales the first flow by the square of the
+// diameter ratio and the square root of the particle-size ratio, so it spans the first flow's range
+// widened by the largest ratios the column fields allow (and the translated flow field's own range).
+value_range translated_flow_range();
+
+// The retention time of the peak of interest in the method to be translated, min. It follows the end
+// of the gradient or the isocratic run time and is held at least at the column's dead time, and the
+// user may type it up to the moment the highest %B reaches the detector: from 0 to the longest dead
+// time and dwell time (the widest, longest column at the lowest first flow) after the latest level
+// time a program can reach.
+value_range retention_time_range();
+
+// Number of injections of the method to be translated.
+value_range injection_count_range();
+
+// The column factor of either column as a saved translation keeps it (the fields of the two columns
+// take 0.01 to 0.999 and 0.1 to 3).
+value_range column_factor_range();
 
 // Additive concentrations and their second values, mM, and the pH of an eluent.
 value_range additive_concentration_range();

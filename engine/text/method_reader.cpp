@@ -213,7 +213,7 @@ void read_kept_values(reader_cursor& cursor) {
          "</temp>",
          &method_table->level_temp[original_slot][1],
          nullptr,
-         column_temperature_range,
+         kept_column_temperature_range,
          {0, 200}},
         {"<dwell_nudge_b>", "</dwell_nudge_b>", nullptr, &dwell_shift_1, dwell_nudge_b_range, none},
         {"<dwell_nudge_time>", "</dwell_nudge_time>", nullptr, &dwell_shift_2, dwell_nudge_time_range, none}};
@@ -312,15 +312,19 @@ void read_translator_notation(reader_cursor& cursor) {
         to_next_value(cursor);
         read_within(cursor, cs.df[s], ',', particle_size_range(cs.u[s]), {0.001, 100000});
         to_next_value(cursor);
-        cursor.real(cs.p_value[s], ',', '<', 0.01, 10);
+        read_within(cursor, cs.p_value[s], ',', column_factor_range(), column_factor_range());
 
         cursor.skip_to('>');
         std::string name = cursor.name_to('>');
         if (s == original_slot) {
             if (element_name(name) != "gradient") {
-                cursor.integer(no_injections, ',', '<', 1, 100000);
+                const value_range injections = injection_count_range();
+                cursor.integer(no_injections, ',', '<', static_cast<int>(injections.low),
+                               static_cast<int>(injections.high));
                 to_next_value(cursor);
-                cursor.real(org_ret_time, ',', '<', 0.001, 1050);
+                // The retention time follows the run's end and the dead time, both of which may lie far
+                // past the 1050 min it was once read within.
+                read_within(cursor, org_ret_time, ',', retention_time_range(), {0.001, 1050});
                 cursor.skip_to('>');
                 name = cursor.name_to('>');
             }
@@ -330,7 +334,7 @@ void read_translator_notation(reader_cursor& cursor) {
                 store_staged_levels(1); // no gradient: the old level count and staging stay
         } else if (element_name(name) == "flow_change") {
             double flow = 0;
-            cursor.real(flow, ',', '<', 0.0001, 10000);
+            read_within(cursor, flow, ',', translated_flow_range(), {0.0001, 10000});
             for (int l = 1; l <= max_gradient_levels; ++l)
                 method_table->level_flow[translated_slot][l] = flow;
             keep_translated_flow = true;

@@ -91,8 +91,17 @@ void TForm1::psavedefaultClick(QObject*) {
     const int slot = column_slot;
     build_input_string();
     column_slot = slot; // the writer leaves slot 54 current; the window goes on with its own slot
-    scan_text_copy = scan_text;
     const QString name = QString::fromLatin1(files::default_method_file);
+    // A default method that would be refused at every later start is not written.
+    if (const QString refused =
+            files::unsaved_method_reason(QStringLiteral("The default method (\"%1\")").arg(name), scan_text);
+        !refused.isEmpty()) {
+        enableInputPanels(*ui_, true);
+        ui_->ppdefault->setVisible(false);
+        toolkit::showMessage(refused, this);
+        return;
+    }
+    scan_text_copy = scan_text;
     QString group_lost;
     const QString why =
         files::write_lines(name,

@@ -62,4 +62,8 @@ QString method_text_fault();
 // The message for a refused method text from `origin` ("The default method in ...").
 QString method_text_refusal(const QString& origin);
 
+// Why the method text `text`, written for a save as `what` ("The translation \"Long\""), is not
+// saved: a value in it that a load would refuse, named in words; empty when the text reads back.
+QString unsaved_method_reason(const QString& what, const std::string& text);
+
 } // namespace files

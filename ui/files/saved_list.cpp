@@ -428,6 +428,21 @@ void TForm1::save_all() {
     // work. Either is said.
     const files::shown_entry loaded = files::shownEntry(loaded_solution_index);
     const files::shown_entry chosen = saved_overwrite ? loaded : files::shown_entry{};
+
+    // The method as the save writes it, read back first: a translation that could never be opened
+    // again is not saved, and the title names again the method it named before.
+    const int slot = column_slot;
+    build_input_string();
+    column_slot = slot; // the writer leaves slot 54 current; the window goes on with its own slot
+    const std::string method_text = scan_text;
+    const QString title = f.ltitle->caption().isEmpty() ? QStringLiteral("Untitled") : f.ltitle->caption();
+    if (const QString why =
+            files::unsaved_method_reason(QStringLiteral("The translation \"%1\"").arg(title), method_text);
+        !why.isEmpty()) {
+        Panel277Click(nullptr);
+        toolkit::showMessage(why, this);
+        return;
+    }
     int current = 0;
     QString outcome;
     const files::saved_change change =
@@ -450,10 +465,7 @@ void TForm1::save_all() {
             files::saved_entry& e = entries[static_cast<std::size_t>(current - 1)];
             e.date = files::utf8(QLocale::system().toString(today, QLocale::ShortFormat));
             e.title = files::utf8(f.ltitle->caption());
-            const int slot = column_slot;
-            build_input_string();
-            column_slot = slot; // the writer leaves slot 54 current; the window goes on with its own slot
-            scan_text_copy = scan_text;
+            scan_text_copy = method_text;
             e.text = scan_text_copy;
             if (e.title.empty())
                 e.title = "Untitled";

@@ -21,6 +21,9 @@ void makeIsocratic() {
     gradient::percentB(1, 1) = 0;
     // The level count before the switch says where the old gradient reached its last %B.
     engine::isocratic_time = gradient::lastLevelReached(1, engine::isocratic_time);
+    // The one level runs for the run time, as the run-time field stores it and a saved method writes
+    // and reads it: the first level time of the old gradient does not stay behind in the method.
+    gradient::levelTime(1, 1) = engine::isocratic_time;
     cs.max_pres_level2[engine::original_slot] = 1;
     cs.isocratic[engine::translated_slot] = true;
     cs.gradient[engine::translated_slot] = false;

@@ -7,7 +7,7 @@ namespace inputs::modes {
 
 // Isocratic elution of the method to be translated (slot 1) and of its translation (slot 54): one
 // level each, a start of 0 %B, and as run time the moment the old gradient reached its last %B (a
-// one-level method keeps the run time it had).
+// one-level method keeps the run time it had); the one level's time is that run time.
 void makeIsocratic();
 
 // The unit of the result times: item 0 minutes (factor 60, "min"), any other item seconds (1, "sec").

@@ -5,6 +5,7 @@
 
 #include "lc/named_compounds.h"
 #include "text/method_reader.h"
+#include "text/read_back.h"
 
 namespace engine {
 namespace {
@@ -152,7 +153,7 @@ constexpr broken_row broken_rows[] = {
     {"a lone point", "<di>4.6</di>", "<di>.</di>", "."},
     {"exponent form", "<dv>1</dv>", "<dv>1E-6</dv>", "1E"},
     {"no injections out of range", "<no_injections>1<", "<no_injections>0<", "0"},
-    {"a flow change below its bound", "<flow_change>0.8<", "<flow_change>0.00005<", "0.00005"},
+    {"a translated flow of nothing", "<flow_change>0.8<", "<flow_change>0<", "0"},
 };
 
 TEST_F(TranslatorNotation, BrokenFieldsMakeTheTextUnreadable) {
@@ -198,11 +199,57 @@ TEST_F(TranslatorNotation, LengthZeroLeavesTheGradientAndSlot54Unread) {
     EXPECT_EQ(cs().phase[54], "");        // the second column element was not read
 }
 
-TEST_F(TranslatorNotation, SmallFlowChangeIsStoredButRefused) {
-    read(replaced(translator_example, "<flow_change>0.8<", "<flow_change>0.00005<"));
+TEST_F(TranslatorNotation, FlowChangeOfNothingIsStoredButRefused) {
+    read(replaced(translator_example, "<flow_change>0.8<", "<flow_change>0<"));
     EXPECT_FALSE(parse_status->text_valid);
     for (int l = 1; l <= 16; ++l)
-        EXPECT_DOUBLE_EQ(mt().level_flow[54][l], 0.00005);
+        EXPECT_DOUBLE_EQ(mt().level_flow[54][l], 0);
+}
+
+// Values the page or the translation puts into the method, read back at and beyond the ends they
+// reach. By hand: the retention time follows the dead time of a 2000 x 100 mm column at 0.01 mL/min
+// (pi x 50^2 x 2000 x 0.6 / 0.01 / 1000 = 942477.8 min), the dwell time of 1000 mL at that flow
+// (100000 min) and a level time of 4000 min pushed 16 levels on (4016 min): up to 1046493.8 min. The
+// direct translation scales 0.01 to 10000 mL/min by (100 / 0.1)^2 x sqrt(49000 / 0.01) = 2.2136e9 either
+// way, with a tenth of room: 4.07e-12 to 2.435e13 mL/min. The column temperature reaches 30 below a
+// library measured at -30 °C and 40 above one at 200 °C, whichever library is loaded at the reading.
+TEST_F(TranslatorNotation, ValuesThePageAndTheTranslationReachAreRead) {
+    const struct {
+        const char* from;
+        const char* to;
+        bool reads;
+    } rows[] = {
+        {"<org_ret_time>5.2<", "<org_ret_time>1050<", true},
+        {"<org_ret_time>5.2<", "<org_ret_time>1051<", true},
+        {"<org_ret_time>5.2<", "<org_ret_time>4000<", true},
+        {"<org_ret_time>5.2<", "<org_ret_time>9424.8<", true},
+        {"<org_ret_time>5.2<", "<org_ret_time>1046493<", true},
+        {"<org_ret_time>5.2<", "<org_ret_time>0.0000008<", true},
+        {"<org_ret_time>5.2<", "<org_ret_time>1046495<", false},
+        {"<org_ret_time>5.2<", "<org_ret_time>-0.5<", false},
+        {"<flow_change>0.8<", "<flow_change>0.0000000000041<", true},
+        {"<flow_change>0.8<", "<flow_change>0.00005<", true},
+        {"<flow_change>0.8<", "<flow_change>24000000000000<", true},
+        {"<flow_change>0.8<", "<flow_change>0.000000000004<", false},
+        {"<flow_change>0.8<", "<flow_change>25000000000000<", false},
+        {"</flow_change>", "</flow_change><temp>-60</temp>", true},
+        {"</flow_change>", "</flow_change><temp>240</temp>", true},
+        {"</flow_change>", "</flow_change><temp>-61</temp>", false},
+        {"</flow_change>", "</flow_change><temp>241</temp>", false},
+        {"<p_value>0.63<", "<p_value>10<", true},
+        {"<p_value>0.63<", "<p_value>10.5<", false},
+        {"<no_injections>1<", "<no_injections>100000<", true},
+        {"<no_injections>1<", "<no_injections>100001<", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.to);
+        restart();
+        library_temp_low = library_temp_high = 30; // a library at 30 °C is loaded now
+        read(replaced(translator_example, r.from, r.to));
+        EXPECT_EQ(parse_status->text_valid, r.reads);
+    }
+    read(replaced(translator_example, "<org_ret_time>5.2<", "<org_ret_time>9424.8<"));
+    EXPECT_DOUBLE_EQ(org_ret_time, 9424.8);
 }
 
 TEST_F(TranslatorNotation, AdvElementMustMatchTheStartUpState) {
@@ -360,6 +407,41 @@ TEST_F(TranslatorNotation, BrokenKeptValuesMakeTheTextUnreadableAndKeepTheCompou
     read(text);
     EXPECT_GT(parse_status->error_pos, static_cast<int>(text.find("<pk id=\"c301\"")));
     EXPECT_LT(parse_status->error_pos, static_cast<int>(text.find("<pk id=\"c301\"")) + 20);
+}
+
+// A text read back for a save leaves the method, the text on screen and the reader's record as they
+// were; a refused one names its element and value.
+TEST_F(TranslatorNotation, AReadBackPutsTheMethodBack) {
+    startup_complete = true;
+    read(translator_example);
+    ASSERT_TRUE(parse_status->text_valid);
+    scan_text = "shown";
+    column_slot = 3;
+    const read_back_result fine =
+        read_back_method_text(replaced(translator_example, "<le>150</le>", "<le>250</le>"));
+    EXPECT_TRUE(fine.reads);
+    const read_back_result refused =
+        read_back_method_text(replaced(translator_example, "<org_ret_time>5.2<", "<org_ret_time>-2<"));
+    EXPECT_FALSE(refused.reads);
+    EXPECT_EQ(refused.element, "org_ret_time");
+    EXPECT_EQ(refused.token, "-2");
+    EXPECT_DOUBLE_EQ(cs().lengths[1], 150);
+    EXPECT_DOUBLE_EQ(org_ret_time, 5.2);
+    EXPECT_TRUE(parse_status->text_valid);
+    EXPECT_EQ(scan_text, "shown");
+    EXPECT_EQ(column_slot, 3);
+}
+
+TEST(ElementAt, IsTheElementWhoseContentHoldsThePosition) {
+    const std::string text = "<col id=\"1\"><le>150</le><ti></ti>";
+    const struct {
+        int position;
+        const char* element;
+    } rows[] = {{17, "le"}, {20, "le"}, {23, ""}, {29, "ti"}, {0, ""}, {200, ""}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.position);
+        EXPECT_EQ(element_at(text, r.position), r.element);
+    }
 }
 
 } // namespace

@@ -46,6 +46,7 @@ TEST_F(ModeSwitches, AGradientMadeIsocraticRunsUntilItReachedItsLastLevel) {
     EXPECT_EQ(engine_state->max_pres_level2[54], 1);
     EXPECT_EQ(percentB(1, 1), 0);
     EXPECT_EQ(isocratic_time, 12);
+    EXPECT_EQ(levelTime(1, 1), 12) << "the one level runs for the run time a save writes for it";
     EXPECT_FALSE(elution_b_view);
     EXPECT_EQ(f().Lelutiontemperatures->caption(), "tRs");
 
@@ -64,6 +65,7 @@ TEST_F(ModeSwitches, AGradientMadeIsocraticRunsUntilItReachedItsLastLevel) {
     f().risocratic->setChecked(true);
     EXPECT_TRUE(engine_state->isocratic[1]);
     EXPECT_EQ(isocratic_time, 7);
+    EXPECT_EQ(levelTime(1, 1), 7);
 }
 
 // An isocratic method has no level time for the gradient-time arrows to step (a press changed

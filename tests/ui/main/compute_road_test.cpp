@@ -82,13 +82,14 @@ TEST_F(MainWindowTest, ARefusedMethodTextIsShownAndLeavesTheMethodAsItWas) {
     EXPECT_EQ(undo_count[1], undo_entries);
     EXPECT_EQ(column_slot, 1);
 
-    // A text refused for a translated flow below its bound, read to its end all the same: its detector
+    // A text refused for a translated flow below its bound (a flow of 0.000000000004 mL/min, which no
+    // column and first flow translate to), read to its end all the same: its detector
     // volume and compounds are not kept either, and the peak table keeps its rows.
     const named_compound_list compounds = named_compounds;
     const int peaks = named_peaks_translated.count;
     ASSERT_GT(peaks, 0);
     const std::string low_flow =
-        good.substr(0, good.find("<flow_change>")) + "<flow_change>0.00005</flow_change>" +
+        good.substr(0, good.find("<flow_change>")) + "<flow_change>0.000000000004</flow_change>" +
         "<detector>0.004</detector><ti><pk id=\"phenol\"><ls>9</ls><lw>4</lw></pk></ti>";
     scan_text = low_flow;
     measured_runs->measured_level_b[1][1] = 33;

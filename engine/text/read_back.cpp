@@ -1,0 +1,57 @@
+// A written method text read back before it is kept, with the method put back afterwards.
+#include "text/read_back.h"
+
+#include "state/common_stuff.h"
+#include "state/method_snapshot.h"
+#include "state/shared_statics.h"
+#include "text/method_reader.h"
+#include "text/parse_status.h"
+#include "text/scan_text.h"
+
+#include <algorithm>
+
+namespace engine {
+
+read_back_result read_back_method_text(const std::string& text) {
+    common_stuff& cs = *engine_state;
+    const method_snapshot before;
+    const parse_status_record status = *parse_status;
+    const std::string shown_text = scan_text;
+    const bool translate = cs.method_translate;
+    const int slot = column_slot;
+    const int active = active_slot;
+
+    scan_text = text;
+    cs.method_translate = true;
+    parse_input_string();
+    read_back_result out;
+    out.reads = parse_status->text_valid;
+    if (!out.reads) {
+        out.token = std::string(parse_status->error_token.view());
+        out.element = element_at(text, parse_status->error_pos);
+    }
+
+    before.restore();
+    *parse_status = status;
+    scan_text = shown_text;
+    cs.method_translate = translate;
+    column_slot = slot;
+    active_slot = active;
+    return out;
+}
+
+std::string element_at(const std::string& text, int position) {
+    if (position < 1)
+        return {};
+    // The last tag that begins before the position: its content holds the position when it opens.
+    const std::size_t at = std::min(static_cast<std::size_t>(position - 1), text.size());
+    const std::size_t open = at == 0 ? std::string::npos : text.rfind('<', at - 1);
+    if (open == std::string::npos || open + 1 >= text.size() || text[open + 1] == '/')
+        return {};
+    const std::size_t end = text.find_first_of(" >", open + 1);
+    if (end == std::string::npos || end > at)
+        return {};
+    return text.substr(open + 1, end - open - 1);
+}
+
+} // namespace engine

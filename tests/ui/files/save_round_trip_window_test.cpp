@@ -1,0 +1,323 @@
+// Whatever the page takes, a save writes and a load reads back: a translation saved under a title and
+// the default method, each read again by the program started afresh, show the page they were saved
+// from. A method whose text a load would refuse is not saved, and the save says why.
+#include "../main/page_figures.h"
+#include "files_fixture.h"
+#include "library_text.h"
+
+#include "base/number_format.h"
+#include "files/library_state.h"
+#include "lc/named_compounds.h"
+#include "text/parse_status.h"
+
+#include "toolkit/combobox.h"
+#include "toolkit/radiobutton.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class SaveRoundTrip : public FilesTest {
+protected:
+    // The program started in its data folder, whose phase "Vantor C18" has the one library `library`
+    // (none when empty), and shown.
+    void startShown(const std::string& library = {}) {
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        if (!library.empty()) {
+            writeDataFile("edge.mlc", library.c_str());
+            writeDataFile(files::phase_list_file, "Vantor C18\n");
+        }
+        restartShown();
+    }
+    // The program started again on the data folder as it is, and shown.
+    void restartShown() {
+        window.reset();
+        QDir::setCurrent(folder());
+        messages.clear();
+        startInDataFolder();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void typeAndTab(toolkit::Edit* field, const QString& typed) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+
+    // "Save as Program Default Settings", Yes.
+    void saveDefaults() {
+        click(f().pfcorg);
+        click(f().psavedefault);
+    }
+
+    std::string messagesText() const {
+        std::string out;
+        for (const QString& m : messages)
+            out += m.toStdString() + "\n";
+        return out;
+    }
+};
+
+// The user's sequence: 1051 min typed as the first gradient time, saved as "Long1051" and loaded after
+// a new start; then the same method saved as the program's default settings and the program started
+// again. The retention time of the peak of interest follows the gradient's end to 1051 min, which the
+// method text was once read with only up to 1050 min: the saves were confirmed and never opened again.
+TEST_F(SaveRoundTrip, AFirstGradientTimeOf1051MinutesSavesAndLoads) {
+    startShown();
+    typeAndTab(f().pramp11, QStringLiteral("1051"));
+    ASSERT_EQ(f().pramp11->text().trimmed(), "1051");
+    saveAs(QStringLiteral("Long1051"));
+    ASSERT_EQ(titles(), std::vector<std::string>{"Long1051"});
+    EXPECT_EQ(messagesText(), "");
+
+    restartShown();
+    click(f().llib1);
+    EXPECT_EQ(messagesText(), "");
+    EXPECT_EQ(f().ltitle->caption(), "Long1051");
+    EXPECT_EQ(f().pramp11->text().trimmed(), "1051");
+    EXPECT_EQ(f().epa->text().trimmed(), "1051.00");
+
+    saveDefaults();
+    EXPECT_EQ(messagesText(), "");
+    restartShown();
+    EXPECT_EQ(messagesText(), "");
+    EXPECT_EQ(f().pramp11->text().trimmed(), "1051");
+    EXPECT_EQ(f().epa->text().trimmed(), "1051.00");
+}
+
+// A method whose text a load would refuse (here a named compound's ln k beyond the million a saved
+// translation keeps, as no field gives it) is saved neither as a translation nor as the default: each
+// save says which value and writes nothing, and the title names the method it named before.
+TEST_F(SaveRoundTrip, AMethodThatWouldNotReadBackIsNotSaved) {
+    startShown();
+    saveAs(QStringLiteral("Kept"));
+    ASSERT_EQ(titles(), std::vector<std::string>{"Kept"});
+    const QByteArray list = bytesOf(files::saved_solutions_file);
+    ASSERT_GE(named_compounds.count, 1);
+    named_compounds.ln_k0[1] = 2e6;
+
+    saveAs(QStringLiteral("Beyond"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("The translation \"Beyond\" has not been saved: the ln k at 0 %B of a "
+                                       "named compound, \"2000000\""))
+        << messages[0].toStdString();
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), list);
+    EXPECT_EQ(titles(), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(f().ltitle->caption(), "Kept");
+
+    saveDefaults();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[1].startsWith("The default method (\"default mt.ldr\") has not been saved"))
+        << messages[1].toStdString();
+    EXPECT_FALSE(QFile::exists(QString::fromLatin1(files::default_method_file)));
+    EXPECT_TRUE(f().pgraph->isEnabled());
+    EXPECT_FALSE(f().ppdefault->isVisible());
+}
+
+// A library whose header lies at the edges of what the library reader takes: a 2000 x 100 mm column of
+// 49000 µm particles (490 times its bore) or a 1 x 0.1 mm one of 0.01 µm, -30 to 200 °C, 1000 mL of
+// dwell volume and 5 mL of detector, reference gradients of 4000 min at a first flow of 0.01 or
+// 10000 mL/min. The dead time of the long, wide column at 0.01 mL/min is 942478 min.
+std::string edgeLibrary(unsigned pick) {
+    using library_text::neutrals;
+    using library_text::replaced;
+    static const char* const columns[] = {"2000,100,49000", "1,0.1,0.01", "150,4.6,5"};
+    static const char* const temperatures[] = {"2,-30,200\n", "1,200\n", "1,-30\n"};
+    static const char* const counts[] = {"2,2,1000,5", "2,2,0,0"};
+    static const char* const first[] = {"4000,0,0.01\n0,100,1000", "4000,5,10000\n4000,95,0.05",
+                                        "0.01,0,1\n0,100,1"};
+    std::string text = replaced(neutrals, "150,4.6,5", columns[pick % 3]);
+    text = replaced(text, "1,30\n", temperatures[(pick / 3) % 3]);
+    text = replaced(text, "2,2,0.5,0.01", counts[(pick / 9) % 2]);
+    text = replaced(text, "20,5,1\n0,95,1", first[(pick / 18) % 3]);
+    return replaced(text, "60,5,1\n0,95,1", "4000,0,10000\n4000,100,1000");
+}
+
+class SaveRoundTripWalk : public SaveRoundTrip {
+protected:
+    std::mt19937 rng;
+    std::vector<std::string> steps;
+
+    unsigned below(unsigned n) { return static_cast<unsigned>(rng() % n); }
+
+    // A control the user can reach: shown, enabled and not lying under another panel.
+    bool reachable(QWidget* w) {
+        if (!shownOnPage(w, window.get()) || !w->isEnabled())
+            return false;
+        QWidget* top = window->childAt(w->mapTo(window.get(), w->rect().center()));
+        return top == w || w->isAncestorOf(top);
+    }
+    // The open number fields of the method panel: both programs, the columns, flows and volumes.
+    std::vector<toolkit::Edit*> openFields() {
+        std::vector<toolkit::Edit*> out;
+        for (toolkit::Edit* e : f().pmtmain->findChildren<toolkit::Edit*>())
+            if (reachable(e) && !e->isReadOnly() && !f().pmySurm->isAncestorOf(e) && e != f().etitle)
+                out.push_back(e);
+        return out;
+    }
+
+    // A value across and at the bounds the fields take: the ends of the column, volume, flow, time,
+    // %B and temperature ranges, just past them, or a number between.
+    QString someValue() {
+        static const char* const edges[] = {
+            "0",    "0.0001", "0.001", "0.01", "0.05",  "0.1",   "0.999", "1",    "2",
+            "3",    "5",      "10",    "14",   "25",    "35",    "40",    "99",   "100",
+            "101",  "200",    "240",   "490",  "500",   "1000",  "1050",  "1051", "2000",
+            "2254", "4000",   "4001",  "9999", "10000", "49000", "-30",   "-60",  "100000"};
+        if (below(2) == 0)
+            return QString::fromLatin1(edges[below(std::size(edges))]);
+        const int decimals = static_cast<int>(below(4));
+        return QString::number((1 + below(40000)) / std::pow(10.0, decimals), 'f', decimals);
+    }
+
+    // The figures the page shows: a control of which no more than an edge lies in view (the top
+    // line of the second program row beneath the one row of an isocratic method) shows no figure.
+    PageFigures figuresInView() {
+        PageFigures page = pageFigures(*window);
+        for (auto at = page.shown.begin(); at != page.shown.end();) {
+            const auto* w = window->findChild<QWidget*>(QString::fromStdString(at->first));
+            at = w && !centreInView(w) ? page.shown.erase(at) : std::next(at);
+        }
+        return page;
+    }
+    bool centreInView(const QWidget* w) const {
+        QRect seen = w->rect();
+        const QPoint centre = seen.center();
+        QPoint origin; // the control's corner in the coordinates of the parent reached
+        for (const QWidget* at = w; at != window.get() && at->parentWidget(); at = at->parentWidget()) {
+            origin += at->pos();
+            seen = seen.intersected(at->parentWidget()->rect().translated(-origin));
+        }
+        return seen.contains(centre);
+    }
+
+    // A field that keeps the text as typed ("3186.0" injections) and shows it as the load writes it
+    // ("3186") reads the same number back.
+    static bool sameNumber(const PageFigures& a, const PageFigures& b, const std::string& difference) {
+        const std::string name = difference.substr(0, difference.find(':'));
+        const auto x = engine::parse_number(engine::trimmed(a[name.c_str()]));
+        const auto y = engine::parse_number(engine::trimmed(b[name.c_str()]));
+        return x && y && *x == *y;
+    }
+
+    std::string step() {
+        const unsigned kind = below(12);
+        if (kind == 0) {
+            toolkit::RadioButton* r = below(2) == 0 ? f().risocratic : f().rgradient;
+            if (!reachable(r))
+                return "no switch";
+            click(r);
+            return "click " + r->objectName().toStdString();
+        }
+        if (kind == 1 && reachable(f().elclevels)) {
+            const QString levels = QString::number(2 + below(7));
+            typeAndTab(f().elclevels, levels);
+            return "type \"" + levels.toStdString() + "\" into elclevels";
+        }
+        const auto fields = openFields();
+        if (fields.empty())
+            return "no open field";
+        toolkit::Edit* field = fields[below(static_cast<unsigned>(fields.size()))];
+        const QString value = someValue();
+        typeAndTab(field, value);
+        return "type \"" + value.toStdString() + "\" into " + field->objectName().toStdString();
+    }
+
+    // The page as the user leaves it, a save by `save`, the program started again, the method loaded
+    // by `load`: no message, and every figure as it was.
+    void walk(std::uint32_t seed, int length, const std::function<void()>& save,
+              const std::function<void()>& load) {
+        rng.seed(seed);
+        steps.clear();
+        const unsigned library = below(54);
+        startShown(edgeLibrary(library));
+        steps.push_back("start with edge library " + std::to_string(library));
+        toolkit::setMessageHook([this](toolkit::MessageKind, const QString& text) {
+            messages.push_back(text);
+            return toolkit::Choice::Yes;
+        });
+        for (int i = 0; i < length; ++i)
+            steps.push_back(step());
+        messages.clear();
+        const PageFigures before = figuresInView();
+        save();
+        std::vector<std::string> found;
+        for (const QString& m : messages)
+            found.push_back("message on saving: " + m.toStdString());
+        // What the method holds beyond the page shows when the elution switches: the saved page and
+        // the loaded one each switch once more and must still agree.
+        const bool to_gradient = f().risocratic->isChecked();
+        const std::string switched = to_gradient ? "rgradient" : "risocratic";
+        click(to_gradient ? f().rgradient : f().risocratic);
+        const PageFigures before_switch = figuresInView();
+        restartShown();
+        load();
+        for (const QString& m : messages)
+            found.push_back("message on loading: " + m.toStdString());
+        const PageFigures loaded = figuresInView();
+        for (const std::string& d : before.differences(loaded))
+            if (!sameNumber(before, loaded, d))
+                found.push_back("reads back otherwise: " + d.substr(0, 300));
+        if (found.empty()) {
+            click(to_gradient ? f().rgradient : f().risocratic);
+            const PageFigures switched_again = figuresInView();
+            for (const std::string& d : before_switch.differences(switched_again))
+                if (!sameNumber(before_switch, switched_again, d))
+                    found.push_back("after a click on " + switched +
+                                    ", reads otherwise: " + d.substr(0, 300));
+        }
+        if (!found.empty()) {
+            std::string replay;
+            for (std::size_t k = 0; k < steps.size(); ++k)
+                replay += "  " + std::to_string(k + 1) + ". " + steps[k] + "\n";
+            std::string what;
+            for (const std::string& s : found)
+                what += "  " + s + "\n";
+            ADD_FAILURE() << "seed " << seed << ":\n" << what << "steps from a fresh window:\n" << replay;
+        }
+    }
+};
+
+// The seeds walked: a fixed set, or SAVE_WALK_SEEDS="first count" to walk others.
+std::vector<std::uint32_t> walkSeeds(std::uint32_t first, std::uint32_t count) {
+    if (const char* asked = std::getenv("SAVE_WALK_SEEDS")) {
+        std::istringstream in{std::string(asked)};
+        in >> first >> count;
+    }
+    std::vector<std::uint32_t> seeds;
+    for (std::uint32_t k = 0; k < count; ++k)
+        seeds.push_back(first + k);
+    return seeds;
+}
+
+TEST_F(SaveRoundTripWalk, EverySavedTranslationLoadsAsItWasSaved) {
+    for (const std::uint32_t seed : walkSeeds(1, 6))
+        walk(
+            seed, 40, [this] { saveAs(QStringLiteral("Walk")); }, [this] { click(f().llib1); });
+}
+
+TEST_F(SaveRoundTripWalk, EveryDefaultMethodStartsAsItWasSaved) {
+    for (const std::uint32_t seed : walkSeeds(101, 6))
+        walk(
+            seed, 40, [this] { saveDefaults(); }, [] {});
+}
+
+} // namespace
