@@ -159,12 +159,7 @@ protected:
     unsigned below(unsigned n) { return static_cast<unsigned>(rng() % n); }
 
     // A control the user can reach: shown, enabled and not lying under another panel.
-    bool reachable(QWidget* w) {
-        if (!shownOnPage(w, window.get()) || !w->isEnabled())
-            return false;
-        QWidget* top = window->childAt(w->mapTo(window.get(), w->rect().center()));
-        return top == w || w->isAncestorOf(top);
-    }
+    bool reachable(QWidget* w) { return w->isEnabled() && reachableOnPage(w, window.get()); }
     // The open number fields of the method panel: both programs, the columns, flows and volumes.
     std::vector<toolkit::Edit*> openFields() {
         std::vector<toolkit::Edit*> out;

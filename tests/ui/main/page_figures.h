@@ -50,6 +50,15 @@ inline bool shownOnPage(const QWidget* w, const QWidget* page) {
     return true;
 }
 
+// A control the user can reach with the mouse: shown, and not lying under another panel (a grid row
+// below an isocratic method's one row is covered by the panel under the grid).
+inline bool reachableOnPage(QWidget* w, QWidget* page) {
+    if (!shownOnPage(w, page))
+        return false;
+    QWidget* top = page->childAt(w->mapTo(page, w->rect().center()));
+    return top == w || w->isAncestorOf(top);
+}
+
 // A figure of a chart point with six decimals (as "%f" writes it), appended in place: a chart holds
 // thousands of points, and the walks read the page after every step.
 inline void appendFigure(std::string& out, double value) {

@@ -65,14 +65,7 @@ protected:
         QTest::keyClick(field, Qt::Key_Tab);
     }
 
-    // A control the user can reach with the mouse: shown, and not lying under another panel (a grid
-    // row below an isocratic method's one row is covered by the panel under the grid).
-    bool reachable(QWidget* w) {
-        if (!shownOnPage(w, window.get()))
-            return false;
-        QWidget* top = window->childAt(w->mapTo(window.get(), w->rect().center()));
-        return top == w || w->isAncestorOf(top);
-    }
+    bool reachable(QWidget* w) { return reachableOnPage(w, window.get()); }
 
     // The open number fields of the method panel (the saved list and its title aside).
     std::vector<toolkit::Edit*> openFields() {
