@@ -279,15 +279,8 @@ protected:
                     found.push_back("after a click on " + switched +
                                     ", reads otherwise: " + d.substr(0, 300));
         }
-        if (!found.empty()) {
-            std::string replay;
-            for (std::size_t k = 0; k < steps.size(); ++k)
-                replay += "  " + std::to_string(k + 1) + ". " + steps[k] + "\n";
-            std::string what;
-            for (const std::string& s : found)
-                what += "  " + s + "\n";
-            ADD_FAILURE() << "seed " << seed << ":\n" << what << "steps from a fresh window:\n" << replay;
-        }
+        if (!found.empty())
+            ADD_FAILURE() << "seed " << seed << ":\n" << walkReport(found, steps);
     }
 };
 

@@ -50,6 +50,17 @@ inline bool shownOnPage(const QWidget* w, const QWidget* page) {
     return true;
 }
 
+// What a walk found and the steps that led there from a fresh window, numbered, for its failure.
+inline std::string walkReport(const std::vector<std::string>& found, const std::vector<std::string>& steps) {
+    std::string what;
+    for (const std::string& f : found)
+        what += "  " + f + "\n";
+    std::string replay;
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        replay += "  " + std::to_string(k + 1) + ". " + steps[k] + "\n";
+    return what + "steps from a fresh window:\n" + replay;
+}
+
 // A control the user can reach with the mouse: shown, and not lying under another panel (a grid row
 // below an isocratic method's one row is covered by the panel under the grid).
 inline bool reachableOnPage(QWidget* w, QWidget* page) {

@@ -255,17 +255,9 @@ protected:
                 if (found.empty())
                     found = faults();
             }
-            if (!found.empty()) {
-                std::string replay;
-                for (std::size_t k = 0; k < steps.size(); ++k)
-                    replay += "  " + std::to_string(k + 1) + ". " + steps[k] + "\n";
-                std::string what;
-                for (const std::string& f : found)
-                    what += "  " + f + "\n";
+            if (!found.empty())
                 FAIL() << "seed " << seed << ", after step " << steps.size() << ":\n"
-                       << what << "steps from a fresh window:\n"
-                       << replay;
-            }
+                       << walkReport(found, steps);
         }
     }
 };
