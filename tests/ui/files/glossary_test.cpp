@@ -119,11 +119,15 @@ TEST_F(GlossaryTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterCl
     again->close();
 }
 
-// The shipped glossary says what the program computes: Rs with the later peak's width (the isocratic
-// pair at 11.261 and 18.379 min, widths 0.2413 and 0.3861 min: 7.118 / 0.3861 = 18.4, with the mean
-// width 7.118 / 0.3137 = 22.7), both Critical Pair Resolution figures and how the translated one
-// follows from the entered one, and goal radios that change no figure. No entry speaks of what no
-// control of the window reaches.
+// The shipped glossary says what the program computes: Rs with the later peak's width, lower than
+// with the mean width where the later peak is the wider (the isocratic pair at 11.261 and 18.379 min,
+// widths 0.2413 and 0.3861 min: 7.118 / 0.3861 = 18.4, with the mean width 7.118 / 0.3137 = 22.7) and
+// higher where it is the narrower, as in a gradient (caffeine and acetophenone at 3.486 and 5.852 min,
+// widths 0.0766 and 0.0687 min: 2.366 / 0.0687 = 34.4, with the mean width 2.366 / 0.07265 = 32.6);
+// both Critical Pair Resolution figures and how the translated one follows from the entered one; goal
+// radios that change no figure; the gradient times scaled by the column volumes, the column factors
+// and the flows; a saved list in which a new save comes first and an overwrite keeps its place. No
+// entry speaks of what no control of the window reaches.
 TEST_F(GlossaryTest, TheShippedGlossaryDefinesTheFiguresAsTheProgramComputesThem) {
     TForm4* glossary = openShippedGlossary();
     ASSERT_NE(glossary, nullptr);
@@ -132,9 +136,17 @@ TEST_F(GlossaryTest, TheShippedGlossaryDefinesTheFiguresAsTheProgramComputesThem
         const char* words;
         bool said;
     } rows[] = {
-        {"divided by the base width of the later peak, Rs = (tR2 - tR1) / w2", true},
+        {"divided by the base width of the later peak only, Rs = (tR2 - tR1) / w2", true},
         {"show Rs 18.4, where the mean of the widths gives 22.7", true},
         {"divided by the mean of their base widths", false},
+        {"where the later peak is the wider, the program's figure is the lower", true},
+        {"where the later peak is the narrower, it is the higher", true},
+        {"show Rs 34.4, where the mean of the widths gives 32.6", true},
+        {"as it mostly is", false},
+        {"t2 = t1 × (L2 d2² / L1 d1²) × (p2 / p1) / (F2 / F1)", true},
+        {"A new save is listed first", true},
+        {"the entry keeps its place in the list", true},
+        {"newest first", false},
         {"The first is a figure you enter", true},
         {"the program does not compute it", true},
         {"the entered figure times the ratio of the simulated resolutions, translation over original", true},
@@ -147,7 +159,7 @@ TEST_F(GlossaryTest, TheShippedGlossaryDefinesTheFiguresAsTheProgramComputesThem
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.words);
-        EXPECT_EQ(text.contains(QString::fromLatin1(r.words)), r.said);
+        EXPECT_EQ(text.contains(QString::fromUtf8(r.words)), r.said);
     }
     glossary->close();
 }

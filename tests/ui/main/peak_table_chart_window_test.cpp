@@ -69,3 +69,27 @@ TEST_F(PeakTableChartWindow, TheChartLabelsThePeaksTheTableLists) {
 }
 
 } // namespace
+
+namespace {
+
+// The gradient example of the glossary and the README: in the translation the program starts with,
+// after "Refresh Libraries" with the shipped library, caffeine and its next peak acetophenone read
+// 3.486 and 5.852 min, 0.0766 and 0.0687 min wide. The table's Rs divides by the later, narrower
+// width: 2.366 / 0.0687 = 34.4, higher than the 2 × 2.366 / (0.0766 + 0.0687) = 32.6 of the mean width.
+TEST_F(PeakTableChartWindow, TheGradientPairTheDocumentsQuoteReadsHigherThanByTheMeanWidth) {
+    writeShippedData();
+    QDir::setCurrent(folder());
+    startShown();
+    QTest::mouseClick(f().prefreshlib, Qt::LeftButton);
+    const toolkit::StringGrid& table = *f().StringGrid1;
+    ASSERT_GE(table.rowCount(), 4);
+    ASSERT_EQ(table.cell(1, 2), "caffeine");
+    ASSERT_EQ(table.cell(1, 3), "acetophenone");
+    EXPECT_EQ(table.cell(2, 2).trimmed(), "3.486");
+    EXPECT_EQ(table.cell(4, 2).trimmed(), "0.0766");
+    EXPECT_EQ(table.cell(2, 3).trimmed(), "5.852");
+    EXPECT_EQ(table.cell(4, 3).trimmed(), "0.0687");
+    EXPECT_EQ(table.cell(3, 2).trimmed(), "34.4");
+}
+
+} // namespace
