@@ -1,0 +1,67 @@
+// Who may read and write a data file after a save: the permissions and group a replaced file keeps,
+// those of a new file, and those of a copy.
+#include "files/mode_and_group.h"
+
+#include "files/file_messages.h"
+
+#include <grp.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace files {
+
+QString group_words(gid_t group) {
+    std::vector<char> buffer(16384);
+    struct group entry {};
+    struct group* found = nullptr;
+    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return quoted(QString::fromLocal8Bit(found->gr_name));
+    return QString::number(group);
+}
+
+// Gives the open file the group `group` where the system lets this user give it (a user who is no
+// member of it may not; in a folder shared by a group, the file has the folder's group from the
+// start). Whether the file has that group now.
+bool give_group(int fd, gid_t group) {
+    [[maybe_unused]] const int given = ::fchown(fd, static_cast<uid_t>(-1), group);
+    struct stat now {};
+    return ::fstat(fd, &now) == 0 && now.st_gid == group;
+}
+
+QString keep_mode_and_group(int fd, const struct stat* old) {
+    mode_t mode = 0;
+    QString group_lost;
+    if (old != nullptr) {
+        // Refused for a group this user is not a member of: the file keeps the user's own, as any new
+        // file of the user gets, and the user is told.
+        if (!give_group(fd, old->st_gid)) {
+            struct stat now {};
+            const QString lost = group_words(old->st_gid);
+            group_lost =
+                QStringLiteral("could not keep its group %1 (this user is no member of it): it now "
+                               "belongs to the group %2, and members of %1 have only the access "
+                               "every user has")
+                    .arg(lost, ::fstat(fd, &now) == 0 ? group_words(now.st_gid) : QStringLiteral("?"));
+        }
+        mode = old->st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    return group_lost;
+}
+
+void give_copy_access(int fd, const QByteArray& original) {
+    mode_t mode = 0600; // the original is gone: only this user reads the copy
+    if (struct stat st{}; ::stat(original.constData(), &st) == 0) {
+        mode = st.st_mode & 0777;
+        if (!give_group(fd, st.st_gid))
+            mode &= ~static_cast<mode_t>(070);
+    }
+    ::fchmod(fd, mode);
+}
+
+} // namespace files
