@@ -20,7 +20,8 @@ disk_calls system_disk_calls() {
             [](const char* from, const char* to) { return ::rename(from, to); },
             [](int fd, int operation) { return ::flock(fd, operation); },
             [](int ms) { ::usleep(static_cast<useconds_t>(ms) * 1000); },
-            [] { return std::chrono::steady_clock::now(); }};
+            [] { return std::chrono::steady_clock::now(); },
+            [](const char* path, struct stat* st) { return ::stat(path, st); }};
 }
 
 disk_calls set_disk_calls(disk_calls replacement) {

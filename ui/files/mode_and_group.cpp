@@ -2,6 +2,7 @@
 // those of a new file, and those of a copy.
 #include "files/mode_and_group.h"
 
+#include "files/disk_calls.h"
 #include "files/file_messages.h"
 
 #include <grp.h>
@@ -56,7 +57,7 @@ QString keep_mode_and_group(int fd, const struct stat* old) {
 
 void give_copy_access(int fd, const QByteArray& original) {
     mode_t mode = 0600; // the original is gone: only this user reads the copy
-    if (struct stat st{}; ::stat(original.constData(), &st) == 0) {
+    if (struct stat st{}; calls().stat(original.constData(), &st) == 0) {
         mode = st.st_mode & 0777;
         if (!give_group(fd, st.st_gid))
             mode &= ~static_cast<mode_t>(070);

@@ -97,7 +97,7 @@ int put_on_disk(disk_calls& disk, int fd, const QByteArray& bytes) {
 
 void sync_folder(const QByteArray& folder) {
     if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
+        calls().sync(dir); // a file system that cannot is no fault of the save
         ::close(dir);
     }
 }

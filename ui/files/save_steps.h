@@ -39,7 +39,9 @@ int write_all(disk_calls& disk, int fd, const QByteArray& bytes);
 // the error that stopped them (the file is closed either way).
 int put_on_disk(disk_calls& disk, int fd, const QByteArray& bytes);
 
-// Makes the folder's entry for a new file last: not every file system can do this.
+// Makes the folder's entry for a new file last, through the disk calls' sync: not every file system can
+// do this, and none is told of it. The folder's descriptor is whatever the system gives, 0 too where
+// the program has no standard input.
 void sync_folder(const QByteArray& folder);
 
 } // namespace files

@@ -436,6 +436,8 @@ TEST_F(FilePlacesTest, AListWithASecondNameIsReplacedByANewFileAtASave) {
 
 // The untouched copy of a damaged list is readable by no more users than the list: it has the list's
 // permissions and group, or, where this user may not give it the group, no permissions for a group.
+// A list removed (by another window, say) between its reading and its copy leaves no permissions to
+// take: the copy is then this user's alone.
 TEST_F(FilePlacesTest, TheCopyOfADamagedListIsNoWiderOpenThanTheList) {
     const UsualMask mask;
     const gid_t lab = labGroup();
@@ -447,12 +449,15 @@ TEST_F(FilePlacesTest, TheCopyOfADamagedListIsNoWiderOpenThanTheList) {
         bool ordinary_user; // the list copied by a user who is no member of the laboratory's group
         mode_t copy_mode;
         gid_t copy_group;
+        bool vanishes = false; // the list is removed just before the copy looks at it
     } const rows[] = {
         {"a private list", 0600, false, false, 0600, own},
         {"a list read by all", 0644, false, false, 0644, own},
         {"a list of the laboratory's group", 0640, true, false, 0640, lab},
         {"a list the group writes", 0660, true, false, 0660, lab},
         {"a list of a group the user is no member of", 0664, true, true, 0604, 65534},
+        {"a list read by all, removed as it is copied", 0644, false, false, 0600, own, true},
+        {"a list of the laboratory's group, removed as it is copied", 0660, true, false, 0600, own, true},
     };
     const QByteArray damaged = "x\r\n" + savedFile(2).mid(3);
     for (const row& r : rows) {
@@ -473,7 +478,15 @@ TEST_F(FilePlacesTest, TheCopyOfADamagedListIsNoWiderOpenThanTheList) {
         if (!r.ordinary_user)
             user.back();
         messages.clear();
+        files::disk_calls calls = files::system_disk_calls();
+        if (r.vanishes)
+            calls.stat = [](const char* path, struct stat* st) {
+                ::unlink(path);
+                return ::stat(path, st);
+            };
+        files::set_disk_calls(calls);
         start();
+        files::set_disk_calls(files::system_disk_calls());
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."))
             << messages[0].toStdString();
