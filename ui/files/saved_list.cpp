@@ -345,7 +345,10 @@ void TForm1::etitleKeyPress(QObject* sender, int& key) {
 namespace {
 
 // The title editor gives its place back to the title and "Save as ..", and the page answers again.
+// The caret leaves the editor with it: a Return typed next would otherwise save the same title again.
 void closeTitleEditor(Ui::TForm1& f) {
+    if (f.etitle->hasFocus())
+        f.etitle->clearFocus();
     for (QWidget* w : std::initializer_list<QWidget*>{f.ptitle, f.pok2, f.lshrink})
         w->setVisible(false);
     f.ltitle->setVisible(true);
