@@ -86,10 +86,17 @@ QString write_bytes(const QString& name, const QByteArray& bytes, QString* notic
 
     disk_calls& disk = calls();
     int error = put_on_disk(disk, fd, bytes);
-    if (error == 0 && disk.rename(temporary.constData(), path.constData()) != 0)
+    bool renaming = false;
+    if (error == 0 && disk.rename(temporary.constData(), path.constData()) != 0) {
         error = errno;
+        renaming = true;
+    }
     if (error != 0) {
         ::unlink(temporary.constData());
+        // A folder this user may write in can still forbid her to replace another user's file.
+        if (renaming && (error == EPERM || error == EACCES))
+            if (QString why = sticky_refusal(path, folder); !why.isEmpty())
+                return why;
         return write_reason(error, name, folder);
     }
     sync_folder(folder);

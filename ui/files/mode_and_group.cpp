@@ -2,10 +2,12 @@
 // those of a new file, and those of a copy.
 #include "files/mode_and_group.h"
 
+#include "files/data_folder.h"
 #include "files/disk_calls.h"
 #include "files/file_messages.h"
 
 #include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <vector>
@@ -28,6 +30,34 @@ bool give_group(int fd, gid_t group) {
     [[maybe_unused]] const int given = ::fchown(fd, static_cast<uid_t>(-1), group);
     struct stat now {};
     return ::fstat(fd, &now) == 0 && now.st_gid == group;
+}
+
+namespace {
+
+// A user by the name, or by the number where the system knows no name for it.
+QString user_words(uid_t user) {
+    std::vector<char> buffer(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return quoted(QString::fromLocal8Bit(found->pw_name));
+    return QString::number(user);
+}
+
+} // namespace
+
+QString sticky_refusal(const QByteArray& path, const QByteArray& folder) {
+    struct stat there {};
+    struct stat file {};
+    if (::stat(folder.constData(), &there) != 0 || (there.st_mode & S_ISVTX) == 0 ||
+        ::stat(path.constData(), &file) != 0)
+        return {};
+    const uid_t me = ::geteuid();
+    if (file.st_uid == me || there.st_uid == me)
+        return {};
+    return QStringLiteral("the file belongs to the user %1, and %2 has its sticky bit set, which lets only "
+                          "a file's owner (or the folder's) replace it")
+        .arg(user_words(file.st_uid), folder_words(folder));
 }
 
 QString keep_mode_and_group(int fd, const struct stat* old) {

@@ -434,6 +434,51 @@ TEST_F(FilePlacesTest, AListWithASecondNameIsReplacedByANewFileAtASave) {
     EXPECT_EQ(status_of(second).st_nlink, 1u);
 }
 
+// A laboratory's data folder shared with the sticky bit (mode 3777, group lab): a member may write there,
+// but may replace only her own files. Her save over a list another user owns (group lab, which she may
+// write) is refused, and the message names the sticky bit and the list's owner, not a folder she may
+// not write in. The list keeps its translations, and no temporary file stays.
+TEST_F(FilePlacesTest, ASaveOverAnotherUsersListInAStickyFolderNamesTheStickyBit) {
+    const gid_t lab = labGroup();
+    if (::geteuid() != 0 || lab == 0)
+        GTEST_SKIP() << "only root can be a member of the laboratory besides the list's owner";
+    writeDataFile(files::saved_solutions_file, savedFile(2));
+    const QByteArray data = QFile::encodeName(dataFolder());
+    const QByteArray list = data + "/Tamrel_mt.ldr";
+    ASSERT_EQ(::chown(list.constData(), 0, lab), 0);
+    ASSERT_EQ(::chmod(list.constData(), 0664), 0);
+    ASSERT_EQ(::chown(data.constData(), 0, lab), 0);
+    ASSERT_EQ(::chmod(data.constData(), 03777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+    // A member of the laboratory's group who is not the list's owner.
+    struct member {
+        explicit member(gid_t group) : switched(::setegid(group) == 0 && ::seteuid(65534) == 0) {}
+        bool switched;
+        ~member() {
+            EXPECT_EQ(::seteuid(0), 0);
+            EXPECT_EQ(::setegid(0), 0);
+        }
+    };
+    {
+        const member ana(lab);
+        ASSERT_TRUE(ana.switched);
+        start();
+        ASSERT_TRUE(messages.empty()) << messages.front().toStdString();
+        ASSERT_EQ(saved_count, 2);
+        saveAs(QStringLiteral("new"));
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string said = messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(
+        QStringLiteral("the file belongs to the user \"root\", and the data folder \"%1\" has its sticky "
+                       "bit set, which lets only a file's owner (or the folder's) replace it")
+            .arg(dataFolder())))
+        << said;
+    EXPECT_FALSE(messages[0].contains("not allowed to write")) << said;
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), savedFile(2));
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file";
+}
+
 // The untouched copy of a damaged list is readable by no more users than the list: it has the list's
 // permissions and group, or, where this user may not give it the group, no permissions for a group.
 // A list removed (by another window, say) between its reading and its copy leaves no permissions to
