@@ -168,8 +168,10 @@ QString put_list(const QString& name, const std::vector<saved_entry>& entries, Q
 // copy, is told of.
 struct told_damage {
     QString message;
+    QByteArray folder; // the data folder's path
     dev_t device = 0;
     ino_t inode = 0;
+    bool operator==(const told_damage&) const = default;
 };
 told_damage told_at_start;
 
@@ -178,7 +180,7 @@ told_damage damage_told(const list_read& list) {
     if (list.state != file_state::damaged || list.aside.isEmpty() ||
         ::stat(QFile::encodeName(list.aside).constData(), &st) != 0)
         return {};
-    return {list.message, st.st_dev, st.st_ino};
+    return {list.message, current_folder_path(), st.st_dev, st.st_ino};
 }
 
 QString busy_message() {
@@ -392,9 +394,7 @@ saved_change change_saved_solutions(const saved_edit& edit) {
                           .arg(name, list.reason);
         return out;
     }
-    if (const told_damage now = damage_told(list);
-        !now.message.isEmpty() && now.message == told_at_start.message &&
-        now.device == told_at_start.device && now.inode == told_at_start.inode)
+    if (const told_damage now = damage_told(list); !now.message.isEmpty() && now == told_at_start)
         list.message.clear(); // said at start
     if (!list.may_write) {
         out.message = list.message;
