@@ -1,42 +1,28 @@
 // Text files of the data folder (saved translations, default method, phase list, compound libraries):
 // read and written whole, line by line. Lines are held as UTF-8 in memory; a file is replaced only
-// once its new content is completely on disk, and never when it is read-only.
+// once its new content is completely on disk, and never when it is read-only. Each rule they follow
+// has a file of its own: data_folder.h (the folder and its files' names), file_links.h (links),
+// mode_and_group.h (the permissions and group a file keeps), save_steps.h (the temporary file and the
+// disk), file_messages.h (the words of a refusal), damaged_copy.h, folder_lock.h (the lock and its
+// wait) and disk_calls.h (the system calls tests replace); this header brings those other windows use.
 #pragma once
 
 #include "base/number_format.h"
+#include "files/damaged_copy.h"
+#include "files/data_folder.h"
+#include "files/disk_calls.h"
+#include "files/folder_lock.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <chrono>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace files {
-
-// File names of the data folder (the current folder once the main window has started).
-inline constexpr const char* saved_solutions_file = "Tamrel_mt.ldr";
-inline constexpr const char* default_method_file = "default mt.ldr";
-inline constexpr const char* phase_list_file = "lcphases.txt";
-inline constexpr const char* glossary_file = "Surm_MT_glossary.rtf";
-
-// The current folder's path as the system gives it, byte for byte, however long; empty when the system
-// gives none (the folder has been removed).
-QByteArray current_folder_path();
-
-// The data folder's path as the user knows it, also once the folder has been removed: for messages
-// only. A path whose bytes are no UTF-8 (a folder named on an old share) shows those bytes as U+FFFD,
-// and names no folder: the files of the data folder are always reached by their names relative to it.
-QString data_folder();
-
-// Makes the folder the current folder; an empty text when it is, otherwise why not, in words for the
-// user ("this user is not allowed to open it"). Given relative to the current folder ("data"), it is
-// reached whatever bytes the path above it holds.
-QString enter_folder(const QString& folder);
 
 // Whether the file exists and holds more than 10 bytes: smaller files count as absent.
 bool data_file_present(const QString& name);
@@ -101,50 +87,6 @@ QString write_line_bytes(const QString& name, const QByteArray& bytes, qint64 ma
 // does this first. No other name is removed: a copy the user keeps beside the file
 // ("Tamrel_mt.ldr.backup") stays.
 void remove_save_leftovers(const QString& name);
-
-// Writes the bytes as they are into a new file of that name, a copy of the file `like` of the same
-// folder: under a temporary name of `like` (as its saves make one), through the disk calls of every
-// save, forced onto the disk, and only then put in place, so that a program stopped on the way leaves
-// no part of the copy under its name. The copy is open to no more users than `like`: it gets its
-// permissions, and its group where the system lets this user give it; otherwise the group's
-// permissions are taken away. A file that is already there is never replaced (the answer then says
-// so), and a failure leaves no part of the file. An empty text on success.
-QString write_new_file(const QString& name, const QByteArray& bytes, const QString& like);
-
-// Held while a window reads and rewrites a file of the data folder, so that two windows (or two
-// programs) on one folder change it one after the other. It locks the folder the file lies in, makes
-// no file of its own, and is let go however the program ends. Another holder is waited for up to
-// `wait_ms` (0: not at all) by the clock, however long each try and pause take, with the busy cursor
-// shown meanwhile; `busy` tells that it did not let go in that time. Reading alone needs no lock: a
-// save replaces a file whole, in one rename.
-class folder_lock {
-public:
-    folder_lock(const QString& name, int wait_ms);
-    ~folder_lock();
-    folder_lock(const folder_lock&) = delete;
-    folder_lock& operator=(const folder_lock&) = delete;
-    bool busy() const { return busy_; }
-
-private:
-    int fd_ = -1;
-    bool busy_ = false;
-};
-
-// The system calls a save goes through. Tests replace them to make the disk fail (a full disk, an
-// input/output error) or another window hold the folder's lock, and to run the clock of the wait for
-// it; each returns as its system call does, with errno set on failure.
-struct disk_calls {
-    std::function<long(int fd, const char* data, std::size_t size)> write;
-    std::function<int(int fd)> sync;
-    std::function<int(int fd)> close;
-    std::function<int(const char* from, const char* to)> rename;
-    std::function<int(int fd, int operation)> lock;             // flock
-    std::function<void(int ms)> pause;                          // between two tries of a held lock
-    std::function<std::chrono::steady_clock::time_point()> now; // the clock the wait is measured by
-};
-disk_calls system_disk_calls();
-// Puts the calls in place and returns those that were.
-disk_calls set_disk_calls(disk_calls calls);
 
 // Leading and trailing blanks and control characters removed.
 using engine::trimmed_line;

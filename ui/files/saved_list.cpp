@@ -121,6 +121,20 @@ QString deletedMessage(const shown_entry& shown, const QString& outcome) {
         .arg(qtext(shown.entry.title), outcome);
 }
 
+// The place (1-based) of the entry titled so in `entries`, or 0.
+int placeOfTitle(const std::vector<saved_entry>& entries, const std::string& title) {
+    const auto found = std::find_if(entries.begin(), entries.end(), [&title](const saved_entry& e) {
+        return trimmed_line(e.title) == title;
+    });
+    return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
+}
+
+QString takenMessage(const std::string& title) {
+    return QStringLiteral("A translation titled \"%1\" has been saved in another window since this list was "
+                          "shown; the list now shows it.")
+        .arg(qtext(title));
+}
+
 } // namespace
 
 void showListOnDisk(TForm1& w, const saved_change& change, const shown_entry& loaded) {
@@ -345,7 +359,10 @@ void TForm1::etitleKeyPress(QObject* sender, int& key) {
 namespace {
 
 // The title editor gives its place back to the title and "Save as ..", and the page answers again.
+// The caret leaves the editor with it: a Return typed next would otherwise save the same title again.
 void closeTitleEditor(Ui::TForm1& f) {
+    if (f.etitle->hasFocus())
+        f.etitle->clearFocus();
     for (QWidget* w : std::initializer_list<QWidget*>{f.ptitle, f.pok2, f.lshrink})
         w->setVisible(false);
     f.ltitle->setVisible(true);
@@ -445,6 +462,12 @@ void TForm1::save_all() {
     }
     int current = 0;
     QString outcome;
+    // A list never holds two entries of one title: one saved in another window since this list was
+    // shown (the same new title saved there at the same moment) is not doubled; the user is asked, as
+    // the title editor asks, whether to overwrite it. Checked on the list as the file holds it, under
+    // the lock, so that of windows saving one title at once only the first adds it.
+    const std::string new_title = trimmed_line(files::utf8(title));
+    bool title_taken = false;
     const files::saved_change change =
         files::change_saved_solutions([&](std::vector<files::saved_entry>& entries) -> QString {
             current = files::placeOf(entries, chosen);
@@ -455,6 +478,10 @@ void TForm1::save_all() {
                     chosen, QStringLiteral(", so this method is saved as a new translation of that name"));
             }
             const bool overwrite = current != 0;
+            if (!overwrite && files::placeOfTitle(entries, new_title) != 0) {
+                title_taken = true;
+                return files::takenMessage(new_title);
+            }
             // An overwrite adds no entry: a full list takes it.
             if (!overwrite && static_cast<int>(entries.size()) >= max_saved_solutions)
                 return QStringLiteral("Maximum of 1000 saved files");
@@ -479,6 +506,14 @@ void TForm1::save_all() {
     if (!change.written) {
         files::showListOnDisk(*this, change, loaded);
         toolkit::showMessage(change.message, this);
+        if (title_taken && change.listed) {
+            // A No gives back the entry the title named before, where the list holds it now.
+            files::title_before.loaded_index = loaded_solution_index;
+            loaded_solution_index = files::placeOfTitle(change.entries, new_title);
+            saved_title = new_title;
+            f.psave->setVisible(true);
+            f.psave->bringToFront();
+        }
         return;
     }
     files::set_saved_entries(change.entries);

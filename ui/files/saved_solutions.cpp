@@ -15,6 +15,8 @@
 #include <charconv>
 #include <string_view>
 
+#include <sys/stat.h>
+
 using namespace engine;
 
 namespace files {
@@ -89,6 +91,7 @@ struct list_read {
     QString message;
     QString reason; // unreadable: why
     bool may_write = true;
+    QString aside; // damaged: the copy that keeps it
 };
 
 list_read read_list(bool may_repair) {
@@ -127,6 +130,7 @@ list_read read_list(bool may_repair) {
         return out;
     }
     out.message += QStringLiteral(" It is kept unchanged as \"%1\".").arg(aside.name);
+    out.aside = aside.name;
     if (out.entries.empty()) {
         // Nothing to go on with: the list stays as it is (and a link to it stays a link) until a save
         // puts a new list in its place.
@@ -156,6 +160,27 @@ list_read read_list(bool may_repair) {
 // of a list shared by a laboratory, and the link that leads to a list kept elsewhere.
 QString put_list(const QString& name, const std::vector<saved_entry>& entries, QString* group_lost) {
     return write_line_bytes(name, saved_list_bytes(entries), largest_saved_list, group_lost);
+}
+
+// The damaged list this window's user was told of at start, by its message and the copy that keeps it.
+// A save that finds the list so still (nothing could be read from it, or it could not be rewritten
+// yet) does what the message said without saying it again; a list damaged since, or kept in another
+// copy, is told of.
+struct told_damage {
+    QString message;
+    QByteArray folder; // the data folder's path
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const told_damage&) const = default;
+};
+told_damage told_at_start;
+
+told_damage damage_told(const list_read& list) {
+    struct stat st {};
+    if (list.state != file_state::damaged || list.aside.isEmpty() ||
+        ::stat(QFile::encodeName(list.aside).constData(), &st) != 0)
+        return {};
+    return {list.message, current_folder_path(), st.st_dev, st.st_ino};
 }
 
 QString busy_message() {
@@ -349,6 +374,7 @@ read_outcome read_saved_solutions() {
     }
     if (list.state == file_state::read || list.state == file_state::damaged)
         set_saved_entries(list.entries);
+    told_at_start = damage_told(list);
     return {list.state, list.message};
 }
 
@@ -368,6 +394,8 @@ saved_change change_saved_solutions(const saved_edit& edit) {
                           .arg(name, list.reason);
         return out;
     }
+    if (const told_damage now = damage_told(list); !now.message.isEmpty() && now == told_at_start)
+        list.message.clear(); // said at start
     if (!list.may_write) {
         out.message = list.message;
         out.listed = true;

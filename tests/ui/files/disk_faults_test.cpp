@@ -391,6 +391,49 @@ TEST_F(DiskFaultTest, ANewTitleTakesAwayTheOverwriteQuestionOfTheTitleBefore) {
     EXPECT_EQ(saved_solutions[saved_field_tagged_text][4], "<input>") << "t3 as it was saved";
 }
 
+// A save makes the data folder's entry for its new file last too. With no standard input (as in CI or
+// a start from a desktop launcher), the descriptor the system gives the folder for this is 0, and the
+// folder is synced there all the same: at a save of the default method, which holds no lock on the
+// folder, and at a save of a translation.
+TEST_F(DiskFaultTest, TheDataFolderIsSyncedOnDescriptorZeroToo) {
+    writeDataFile(files::saved_solutions_file, savedFile(3));
+    startInDataFolder();
+    struct stat data {};
+    ASSERT_EQ(::stat(QFile::encodeName(dataFolder()).constData(), &data), 0);
+    std::vector<int> folder_syncs; // the descriptors the data folder was synced on
+    files::disk_calls calls = files::system_disk_calls();
+    calls.sync = [&folder_syncs, data](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_ino == data.st_ino &&
+            st.st_dev == data.st_dev)
+            folder_syncs.push_back(fd);
+        return ::fsync(fd);
+    };
+    files::set_disk_calls(calls);
+    // Standard input closed for the test and given back after it, however it ends.
+    struct no_input {
+        int kept = ::dup(0); // -1 when there is none already
+        no_input() { ::close(0); }
+        ~no_input() {
+            if (kept >= 0) {
+                ::dup2(kept, 0);
+                ::close(kept);
+            }
+        }
+    } closed;
+
+    window->SpeedButton4Click(f().pfcorg);
+    window->psavedefaultClick(f().psavedefault);
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_EQ(folder_syncs, std::vector<int>{0}) << "the default method's save";
+
+    folder_syncs.clear();
+    saveAs(QStringLiteral("new"));
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_EQ(folder_syncs.size(), 1u) << "the translation's save";
+    EXPECT_EQ(saved_count, 4);
+}
+
 TEST_F(DiskFaultTest, AnUnreadableDefaultMethodIsReportedOnceAndNotUsed) {
     QDir(folder()).mkpath(QStringLiteral("data"));
     ASSERT_TRUE(QDir(dataFolder()).mkdir(files::default_method_file));

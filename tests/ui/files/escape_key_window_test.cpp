@@ -127,6 +127,33 @@ TEST_F(EscapeKey, ReturnInTheTitleEditorSavesAsOkDoes) {
     EXPECT_EQ(bytesOf("Tamrel_mt.ldr"), file);
 }
 
+// "Save as ..", a new name, Return: the editor closes with the save and the caret leaves it, as after
+// OK. A second Return, typed where the focus then is, asks nothing and saves nothing again.
+TEST_F(EscapeKey, ReturnAfterASaveAsksNothingAgain) {
+    startShown();
+    for (const bool by_ok : {false, true}) {
+        SCOPED_TRACE(by_ok ? "saved by OK" : "saved by Return");
+        const QString title = by_ok ? QStringLiteral("Assay B") : QStringLiteral("Assay A");
+        click(f().psavebtn);
+        ASSERT_TRUE(f().etitle->hasFocus());
+        QTest::keyClicks(f().etitle, title);
+        if (by_ok)
+            click(f().pok);
+        else
+            QTest::keyClick(f().etitle, Qt::Key_Return);
+        ASSERT_FALSE(f().ptitle->isVisible());
+        EXPECT_FALSE(f().etitle->hasFocus()) << "the caret left the closed editor";
+        const int saved = engine::saved_count;
+        const QByteArray file = bytesOf("Tamrel_mt.ldr");
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window.get(), Qt::Key_Return);
+        EXPECT_FALSE(f().psave->isVisible()) << "no overwrite question";
+        EXPECT_EQ(engine::saved_count, saved);
+        EXPECT_EQ(bytesOf("Tamrel_mt.ldr"), file);
+        EXPECT_EQ(engine::saved_solutions[engine::saved_field_title][1], title.toStdString());
+    }
+}
+
 // Esc with no "Save as .." open changes nothing: a typed field keeps its text and the page its figures.
 TEST_F(EscapeKey, EscElsewhereChangesNothing) {
     startShown();

@@ -434,8 +434,55 @@ TEST_F(FilePlacesTest, AListWithASecondNameIsReplacedByANewFileAtASave) {
     EXPECT_EQ(status_of(second).st_nlink, 1u);
 }
 
+// A laboratory's data folder shared with the sticky bit (mode 3777, group lab): a member may write there,
+// but may replace only her own files. Her save over a list another user owns (group lab, which she may
+// write) is refused, and the message names the sticky bit and the list's owner, not a folder she may
+// not write in. The list keeps its translations, and no temporary file stays.
+TEST_F(FilePlacesTest, ASaveOverAnotherUsersListInAStickyFolderNamesTheStickyBit) {
+    const gid_t lab = labGroup();
+    if (::geteuid() != 0 || lab == 0)
+        GTEST_SKIP() << "only root can be a member of the laboratory besides the list's owner";
+    writeDataFile(files::saved_solutions_file, savedFile(2));
+    const QByteArray data = QFile::encodeName(dataFolder());
+    const QByteArray list = data + "/Tamrel_mt.ldr";
+    ASSERT_EQ(::chown(list.constData(), 0, lab), 0);
+    ASSERT_EQ(::chmod(list.constData(), 0664), 0);
+    ASSERT_EQ(::chown(data.constData(), 0, lab), 0);
+    ASSERT_EQ(::chmod(data.constData(), 03777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+    // A member of the laboratory's group who is not the list's owner.
+    struct member {
+        explicit member(gid_t group) : switched(::setegid(group) == 0 && ::seteuid(65534) == 0) {}
+        bool switched;
+        ~member() {
+            EXPECT_EQ(::seteuid(0), 0);
+            EXPECT_EQ(::setegid(0), 0);
+        }
+    };
+    {
+        const member ana(lab);
+        ASSERT_TRUE(ana.switched);
+        start();
+        ASSERT_TRUE(messages.empty()) << messages.front().toStdString();
+        ASSERT_EQ(saved_count, 2);
+        saveAs(QStringLiteral("new"));
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string said = messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(
+        QStringLiteral("the file belongs to the user \"root\", and the data folder \"%1\" has its sticky "
+                       "bit set, which lets only a file's owner (or the folder's) replace it")
+            .arg(dataFolder())))
+        << said;
+    EXPECT_FALSE(messages[0].contains("not allowed to write")) << said;
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), savedFile(2));
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file";
+}
+
 // The untouched copy of a damaged list is readable by no more users than the list: it has the list's
 // permissions and group, or, where this user may not give it the group, no permissions for a group.
+// A list removed (by another window, say) between its reading and its copy leaves no permissions to
+// take: the copy is then this user's alone.
 TEST_F(FilePlacesTest, TheCopyOfADamagedListIsNoWiderOpenThanTheList) {
     const UsualMask mask;
     const gid_t lab = labGroup();
@@ -447,12 +494,15 @@ TEST_F(FilePlacesTest, TheCopyOfADamagedListIsNoWiderOpenThanTheList) {
         bool ordinary_user; // the list copied by a user who is no member of the laboratory's group
         mode_t copy_mode;
         gid_t copy_group;
+        bool vanishes = false; // the list is removed just before the copy looks at it
     } const rows[] = {
         {"a private list", 0600, false, false, 0600, own},
         {"a list read by all", 0644, false, false, 0644, own},
         {"a list of the laboratory's group", 0640, true, false, 0640, lab},
         {"a list the group writes", 0660, true, false, 0660, lab},
         {"a list of a group the user is no member of", 0664, true, true, 0604, 65534},
+        {"a list read by all, removed as it is copied", 0644, false, false, 0600, own, true},
+        {"a list of the laboratory's group, removed as it is copied", 0660, true, false, 0600, own, true},
     };
     const QByteArray damaged = "x\r\n" + savedFile(2).mid(3);
     for (const row& r : rows) {
@@ -473,7 +523,15 @@ TEST_F(FilePlacesTest, TheCopyOfADamagedListIsNoWiderOpenThanTheList) {
         if (!r.ordinary_user)
             user.back();
         messages.clear();
+        files::disk_calls calls = files::system_disk_calls();
+        if (r.vanishes)
+            calls.stat = [](const char* path, struct stat* st) {
+                ::unlink(path);
+                return ::stat(path, st);
+            };
+        files::set_disk_calls(calls);
         start();
+        files::set_disk_calls(files::system_disk_calls());
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."))
             << messages[0].toStdString();

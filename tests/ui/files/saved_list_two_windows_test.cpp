@@ -255,6 +255,32 @@ TEST_F(TwoWindowsTest, ASaveOrDeleteKeepsWhatTheOtherWindowChangedAndSaysWhatHap
          nullptr,
          "\"t2\" has been changed in another window since this list was shown, so nothing has been saved "
          "over it; the list now shows it as it is."},
+        // Windows saving one new title at the same moment: the first adds it, and a later one finds
+        // it on the list under the lock and asks, as the title editor asks, whether to overwrite it.
+        {"a new save of A1 after the other window saved A1, and Yes to the overwrite",
+         listOf({"A1", "t1", "t2", "t3"}),
+         [this] {
+             saveAs(QStringLiteral("A1"));
+             ASSERT_TRUE(f().psave->visible()) << "the overwrite question";
+             EXPECT_EQ(f().llib1->caption(), "A1") << "the page shows the other window's A1";
+             window->Panel273Click(f().Panel273);
+         },
+         {"A1", "t1", "t2", "t3"},
+         "A1",
+         "A translation titled \"A1\" has been saved in another window since this list was shown; the list "
+         "now shows it."},
+        {"a new save of A1 after the other window saved A1, and No to the overwrite",
+         listOf({"A1", "t1", "t2", "t3"}),
+         [this] {
+             saveAs(QStringLiteral("A1"));
+             ASSERT_TRUE(f().psave->visible()) << "the overwrite question";
+             window->Panel277Click(f().Panel277);
+             EXPECT_EQ(f().ltitle->caption(), "Untitled") << "the title names what is on the screen";
+         },
+         {"A1", "t1", "t2", "t3"},
+         nullptr,
+         "A translation titled \"A1\" has been saved in another window since this list was shown; the list "
+         "now shows it."},
         {"deleting row 3 (t3) after the other window saved A1",
          listOf({"A1", "t1", "t2", "t3"}),
          [this] { deleteRow(3); },

@@ -1,0 +1,32 @@
+// Why a file of the data folder could not be read or written, and how large it is, in words for the
+// user: the system's error codes made into sentences ("the disk is full", "this user is not allowed to
+// read it"), sizes in bytes or MB.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace files {
+
+// A text in straight double quotes: "Tamrel_mt.ldr".
+QString quoted(const QString& text);
+
+// The system's own words for an error nothing below foresees.
+QString system_words(int error);
+
+// Why a file could not be read, in words for the user.
+QString read_reason(int error);
+
+// Why a file of `folder` could not be written, in words for the user; `name` is the file's name in
+// the data folder.
+QString write_reason(int error, const QString& name, const QByteArray& folder);
+
+// A file size for the user: bytes, or MB (of 1 048 576 bytes) with one decimal.
+QString size_words(qint64 bytes);
+
+// A size past a limit: "70.2 MB, more than the 64.0 MB that are read". Just past the limit both sizes
+// round to the same MB: then they are said in bytes.
+QString over_limit_words(qint64 bytes, qint64 max_bytes);
+
+} // namespace files
