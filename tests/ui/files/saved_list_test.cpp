@@ -795,8 +795,8 @@ TEST_F(FilesTest, AFileThatCannotBeWrittenChangesNothingAndSaysSo) {
 }
 
 // One title in UTF-8 and one written on a Windows desktop (Windows-1252) in the same list: each shows
-// its own characters, and a save of another entry writes both back with the same characters (as
-// UTF-8), captions included.
+// its own characters, and a save of another entry writes both back as the bytes they were read from,
+// captions included.
 TEST_F(FilesTest, TitlesOfTwoEncodingsInOneListKeepTheirCharacters) {
     const QByteArray utf8_entry =
         "M\xc3\xa9thode UTF8 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\r\n\r\nall compounds\r\n"
@@ -805,9 +805,6 @@ TEST_F(FilesTest, TitlesOfTwoEncodingsInOneListKeepTheirCharacters) {
     const QByteArray ansi_entry = "\xc9t\xe9\r\n\r\nall compounds\r\n1/2/26\r\n"
                                   "Original       250mm x 4.6mm, 5.0\xb5m\r\n"
                                   "Translation  150mm x 3.0mm, 3.5\xb5m\r\n\r\n<input>\r\n";
-    const QByteArray ansi_as_utf8 = "\xc3\x89t\xc3\xa9\r\n\r\nall compounds\r\n1/2/26\r\n"
-                                    "Original       250mm x 4.6mm, 5.0\xc2\xb5m\r\n"
-                                    "Translation  150mm x 3.0mm, 3.5\xc2\xb5m\r\n\r\n<input>\r\n";
     writeDataFile(files::saved_solutions_file, "2\r\n" + utf8_entry + ansi_entry);
     startInDataFolder();
     ASSERT_EQ(saved_count, 2);
@@ -820,7 +817,7 @@ TEST_F(FilesTest, TitlesOfTwoEncodingsInOneListKeepTheirCharacters) {
     saveAs(QStringLiteral("new"));
     const QByteArray after = bytesOf(files::saved_solutions_file);
     EXPECT_TRUE(after.startsWith("3\r\nnew\r\n"));
-    EXPECT_TRUE(after.endsWith(utf8_entry + ansi_as_utf8)) << after.toStdString();
+    EXPECT_TRUE(after.endsWith(utf8_entry + ansi_entry)) << after.toStdString();
     start();
     EXPECT_EQ(f().llib2->caption(),
               QString::fromUtf8("M\xc3\xa9thode UTF8 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"));
