@@ -8,6 +8,8 @@
 #include "files/saved_solutions.h"
 #include "state/engine_blocks.h"
 
+#include <QFileInfo>
+
 #include <string>
 #include <vector>
 
@@ -286,4 +288,47 @@ TEST_F(FilesTest, TheEntriesKeptFromADamagedListKeepTheirBytes) {
     window->pdelete2Click(f().pdelete2);
     window->pdeleteyesClick(f().pdeleteyes);
     EXPECT_EQ(bytesOf(files::saved_solutions_file), "1\r\n" + stray_entry);
+}
+
+// An overwrite writes the entry anew, as a save writes a new one (UTF-8, CR LF after every line), also
+// where its characters come out as those it was read as: the user saved it.
+TEST_F(FilesTest, AnOverwrittenEntryIsWrittenAnewEvenWithTheSameCharacters) {
+    startInDataFolder();
+    saveAs(QStringLiteral("Same"));
+    const QByteArray saved = bytesOf(files::saved_solutions_file);
+    ASSERT_TRUE(saved.startsWith("1\r\nSame\r\n"));
+    QByteArray with_lf = saved;
+    with_lf.replace("\r\n", "\n");
+    startOnList(with_lf);
+    saveAs(QStringLiteral("Same"));
+    ASSERT_TRUE(f().psave->visible());
+    window->Panel273Click(f().Panel273);
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), saved);
+}
+
+// A list written in Windows-1252 a save away from the largest list read: the save of a new entry that
+// fits is taken, for the entries it does not touch keep their one byte a micro sign (in UTF-8 each
+// would take two, a million more bytes, and the list could no longer be read).
+TEST_F(FilesTest, AWindows1252ListNearTheLargestListReadTakesASaveThatFits) {
+    constexpr qint64 limit = 67108864;
+    const auto listSize = [] { return QFileInfo(QString::fromLatin1(files::saved_solutions_file)).size(); };
+    startOnList(savedFile(1));
+    const qint64 small = listSize();
+    saveAs(QStringLiteral("B1"));
+    const qint64 added = listSize() - small;
+    ASSERT_GT(added, 200);
+
+    QByteArray entry = "S\xE4ule 100 \xC5\xA0"
+                       "C18\r\n\r\nall compounds\r\n1/2/26\r\nOriginal\r\nTranslation\r\n\r\n<input>";
+    entry += QByteArray(1000000, '\xB5');
+    const QByteArray head = "1\r\n";
+    entry += QByteArray(limit - added - head.size() - entry.size() - 2, 'x') + "\r\n";
+    startOnList(head + entry);
+    ASSERT_EQ(saved_count, 1);
+    saveAs(QStringLiteral("B1"));
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    EXPECT_EQ(saved_count, 2);
+    EXPECT_EQ(listSize(), limit);
+    EXPECT_TRUE(bytesOf(files::saved_solutions_file).endsWith(entry));
 }
