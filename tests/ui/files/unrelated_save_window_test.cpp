@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace engine;
 
 namespace {
@@ -331,4 +333,39 @@ TEST_F(FilesTest, AWindows1252ListNearTheLargestListReadTakesASaveThatFits) {
     EXPECT_EQ(saved_count, 2);
     EXPECT_EQ(listSize(), limit);
     EXPECT_TRUE(bytesOf(files::saved_solutions_file).endsWith(entry));
+}
+
+// The list kept on a share, reached through a link, with permissions of its own: a save and a delete go
+// through the link, the link stays, the list keeps its permissions, and every entry not changed keeps
+// its bytes.
+TEST_F(FilesTest, AListReachedThroughALinkKeepsItsEntriesBytesAndPermissions) {
+    const QString share = folder() + "/share";
+    QDir(folder()).mkpath(QStringLiteral("share"));
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    const QString shared_list = share + "/lab.ldr";
+    QFile list(shared_list);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("2\r\n" + cp1252_entry + quoted_entry);
+    list.close();
+    ASSERT_TRUE(list.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_EQ(::symlink("../share/lab.ldr", QFile::encodeName(folder() + "/data/Tamrel_mt.ldr").constData()),
+              0);
+    startInDataFolder();
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    ASSERT_EQ(saved_count, 2);
+
+    saveAs(QStringLiteral("Another"));
+    window->pdelete3Click(f().pdelete3);
+    window->pdeleteyesClick(f().pdeleteyes);
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    EXPECT_TRUE(QFileInfo(files::saved_solutions_file).isSymLink());
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QByteArray after = list.readAll();
+    EXPECT_TRUE(after.startsWith("2\r\nAnother\r\n"));
+    EXPECT_TRUE(after.endsWith("\r\n" + cp1252_entry));
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(shared_list).permissions() & mode,
+              QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
 }
