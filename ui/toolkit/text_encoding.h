@@ -59,9 +59,9 @@ QByteArrayView textBody(QByteArrayView bytes);
 // With `max_lines`, no more than that many lines are made; all the bytes still count to the rest.
 // With `starts`, where each line begins among the bytes (after a UTF-8 byte order mark), and last where
 // the line after the last one made would begin (where the text ends, before the NUL bytes at the end,
-// when every line is made): line i with its line end are the bytes from
-// starts[i] to starts[i + 1]. Only text read byte by byte has them: `starts` is left empty for UTF-16
-// behind its byte order mark and for wide text.
+// when every line is made): line i with its line end are the bytes from starts[i] to starts[i + 1].
+// Only text read byte by byte has them: `starts` is left empty for UTF-16 behind its byte order mark
+// and for wide text.
 struct TextLines {
     std::vector<std::string> lines;
     // Not None: the bytes are no text (see WideText); `lines` then holds their characters all the same,
