@@ -3,7 +3,8 @@
 // of the field it fills, nor a compound value outside the range a saved translation reads back; a
 // saved-translations file is read only when its lines are exactly the entries it announces; a
 // saved-translations or default-method file that is read, written and read again gives back the same
-// translations; the glossary always gives a page. Shared by the fuzz targets and by the tests that
+// translations, each written back as the bytes it was read from, in any order and with any of them
+// left out; the glossary always gives a page. Shared by the fuzz targets and by the tests that
 // replay their corpora. The engine must be started.
 #pragma once
 
@@ -208,9 +209,27 @@ inline std::string check_saved_files(const QByteArray& bytes) {
                 return "a translation is listed with a NUL byte";
     if (listed.problem.isEmpty() && !(first.problem.isEmpty() && same_entries(first.entries, listed.entries)))
         return "a list read cleanly is not the list its lines make";
-    const files::saved_text listed_again = files::read_saved_text(files::saved_list_bytes(listed.entries));
+    const QByteArray listed_bytes = files::saved_list_bytes(listed.entries);
+    const files::saved_text listed_again = files::read_saved_text(listed_bytes);
     if (!listed_again.problem.isEmpty() || !same_entries(listed.entries, listed_again.entries))
         return "the translations listed do not read back as a clean list";
+    // Each translation is written back as the bytes it was read from (its last line, which may have
+    // had no line end, and line ends of CR alone before an empty line may end in CR LF now).
+    for (const files::saved_entry& e : listed.entries) {
+        QByteArray as_read = e.read_from.view().toByteArray();
+        while (as_read.endsWith('\r'))
+            as_read.chop(1);
+        if (!listed_bytes.contains(as_read))
+            return "a translation not changed is not written back as the bytes it was read from";
+    }
+    // A change keeps any of them in any order (every other one, last first): they read back as kept.
+    std::vector<files::saved_entry> some;
+    for (std::size_t k = listed.entries.size(); k-- > 0;)
+        if (k % 2 == 0)
+            some.push_back(listed.entries[k]);
+    const files::saved_text some_again = files::read_saved_text(files::saved_list_bytes(some));
+    if (!some_again.problem.isEmpty() || !same_entries(some, some_again.entries))
+        return "the translations a change keeps do not read back as kept";
     if (lines.size() >= 9) {
         const auto written = files::default_method_lines(lines[4], lines[5], lines[8]);
         const auto again = files::lines_of_text(files::bytes_of_lines(written));

@@ -54,7 +54,8 @@ QByteArray list_of(int n, const std::string& method) {
                                                 "Original       150mm x 4.6mm, 5.0\xC2\xB5m",
                                                 "Translation  100mm x 3.0mm, 2.7\xC2\xB5m",
                                                 "",
-                                                method};
+                                                method,
+                                                {}};
     return files::saved_list_bytes(entries);
 }
 

@@ -44,9 +44,10 @@ inline constexpr qint64 largest_library = 16 * 1024 * 1024;
 inline constexpr qint64 library_head_size = 64 * 1024;
 
 // A library file as text: its lines, or why it is not read. The bytes become lines as every data
-// file's do (toolkit::readTextLines): CR LF, LF and CR alone end a line, each line is UTF-8 where it
-// is well-formed and Windows-1252 elsewhere, NUL bytes at the end are passed over. Text in UTF-16
-// without a byte order mark or in UTF-32 is not read: its reason says so.
+// file's do (toolkit::readTextLines): CR LF, LF and CR alone end a line, a line of valid UTF-8 is
+// read as UTF-8 and any other as Windows-1252 (unless it is UTF-8 with stray bytes), NUL bytes at the
+// end are passed over. Text in UTF-16 without a byte order mark or in UTF-32 is not read: its reason
+// says so.
 struct library_text {
     read_result state = read_result::absent;
     std::vector<std::string> lines;

@@ -44,8 +44,9 @@ data_bytes load_data_bytes(const QString& name, qint64 max_bytes);
 data_bytes load_data_bytes(const QByteArray& path, qint64 max_bytes);
 
 // The lines of a file's bytes, counted from 0, as every data file is read (toolkit::readTextLines): a
-// UTF-8 byte order mark dropped, CR LF, LF and CR alone ending a line, each line UTF-8 where its bytes
-// are well-formed UTF-8 and Windows-1252 in every other byte, UTF-16 behind its byte order mark.
+// UTF-8 byte order mark dropped, CR LF, LF and CR alone ending a line, a line of valid UTF-8 read as
+// UTF-8 and any other as Windows-1252 (unless it is UTF-8 with stray bytes), UTF-16 behind its byte
+// order mark.
 std::vector<std::string> lines_of_text(const QByteArray& bytes);
 
 // A line as it is written: valid UTF-8 (ill-formed bytes become U+FFFD), line breaks as blanks.

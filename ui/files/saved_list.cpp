@@ -490,6 +490,7 @@ void TForm1::save_all() {
                 current = 1;
             }
             files::saved_entry& e = entries[static_cast<std::size_t>(current - 1)];
+            e.read_from = {}; // the entry saved is written anew, in UTF-8
             e.date = files::utf8(QLocale::system().toString(today, QLocale::ShortFormat));
             e.title = files::utf8(f.ltitle->caption());
             scan_text_copy = method_text;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -243,6 +244,64 @@ saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::
     return out;
 }
 
+// Where the entries of a damaged list that read cleanly begin: every eight lines in a row that hold a
+// title, the two column captions in their places and a method text, and no NUL byte; at most 1000.
+std::vector<std::size_t> recovered_lines(const std::vector<std::string>& lines) {
+    std::vector<std::size_t> out;
+    std::size_t p = 0;
+    while (p + 8 <= lines.size() && static_cast<int>(out.size()) < max_saved_solutions) {
+        const bool clean =
+            !trimmed_line(lines[p]).empty() && starts_with(lines[p + 4], "Original") &&
+            starts_with(lines[p + 5], "Translation") && !trimmed_line(lines[p + 7]).empty() &&
+            std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(p),
+                         lines.begin() + static_cast<std::ptrdiff_t>(p + 8), toolkit::holdsNul);
+        if (!clean) {
+            ++p;
+            continue;
+        }
+        out.push_back(p);
+        p += 8;
+    }
+    return out;
+}
+
+// Whether the entry's fields are the eight lines its bytes read as, by the rule they were read with in
+// its file: then the bytes are the entry, as another program wrote them.
+bool reads_as_its_bytes(const saved_entry& e) {
+    if (e.read_from.empty())
+        return false;
+    const QByteArrayView kept = e.read_from.view();
+    const std::vector<std::string> lines =
+        toolkit::linesOfBytes(std::string_view(kept.data(), static_cast<std::size_t>(kept.size())));
+    if (lines.size() != 8)
+        return false;
+    for (int j = 0; j < 8; ++j)
+        if (lines[static_cast<std::size_t>(j)] != field_of(e, j))
+            return false;
+    return true;
+}
+
+// Whether the bytes begin with an LF, after CRs in a row or none: written after a line that ends in a
+// CR alone, they would join that CR into one line end with them, and a line would be lost.
+bool begins_with_line_feed(QByteArrayView bytes) {
+    qsizetype i = 0;
+    while (i < bytes.size() && bytes[i] == '\r')
+        ++i;
+    return i < bytes.size() && bytes[i] == '\n';
+}
+
+// The lines at the end of `bytes` that end in a CR alone (an entry read from a file of CR line ends)
+// end in CR LF instead, so that an empty line after them stays a line of its own. Each of those CRs
+// ends a line of its own: none is followed by an LF.
+void end_lines_apart(QByteArray& bytes) {
+    qsizetype crs = 0;
+    while (crs < bytes.size() && bytes[bytes.size() - 1 - crs] == '\r')
+        ++crs;
+    bytes.chop(crs);
+    for (qsizetype k = 0; k < crs; ++k)
+        bytes.append("\r\n");
+}
+
 } // namespace
 
 std::vector<saved_entry> saved_entries() {
@@ -278,16 +337,40 @@ void set_saved_entries(const std::vector<saved_entry>& entries) {
 }
 
 QByteArray saved_list_bytes(const std::vector<saved_entry>& entries) {
+    // Which entries go back as the bytes they were read from: those whose fields are still what these
+    // bytes read as, line by line by the rule they were read with.
+    std::vector<char> as_read(entries.size(), 0);
     qsizetype size = 16;
-    for (const saved_entry& e : entries)
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const saved_entry& e = entries[k];
+        if (reads_as_its_bytes(e)) {
+            as_read[k] = 1;
+            size += e.read_from.end - e.read_from.begin + 2;
+            continue;
+        }
         for (int j = 0; j < 8; ++j)
             size += static_cast<qsizetype>(field_of(e, j).size()) + 2;
+    }
     QByteArray bytes;
     bytes.reserve(size);
     append_line(bytes, std::to_string(entries.size()));
-    for (const saved_entry& e : entries)
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const saved_entry& e = entries[k];
+        if (as_read[k] != 0) {
+            const QByteArrayView kept = e.read_from.view();
+            if (begins_with_line_feed(kept))
+                end_lines_apart(bytes);
+            bytes.append(kept);
+            // The last line of a file may end without a line end; another line may follow it now.
+            if (const char last = kept.back(); last != '\n' && last != '\r')
+                bytes.append("\r\n");
+            continue;
+        }
+        if (e.title.empty()) // its first line is written as CR LF alone
+            end_lines_apart(bytes);
         for (int j = 0; j < 8; ++j)
             append_line(bytes, field_of(e, j));
+    }
     return bytes;
 }
 
@@ -297,28 +380,25 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
 
 std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& lines) {
     std::vector<saved_entry> out;
-    std::size_t p = 0;
-    while (p + 8 <= lines.size() && static_cast<int>(out.size()) < max_saved_solutions) {
-        const bool clean =
-            !trimmed_line(lines[p]).empty() && starts_with(lines[p + 4], "Original") &&
-            starts_with(lines[p + 5], "Translation") && !trimmed_line(lines[p + 7]).empty() &&
-            std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(p),
-                         lines.begin() + static_cast<std::ptrdiff_t>(p + 8), toolkit::holdsNul);
-        if (!clean) {
-            ++p;
-            continue;
-        }
+    for (const std::size_t p : recovered_lines(lines)) {
         saved_entry& e = out.emplace_back();
         for (int j = 0; j < 8; ++j)
             *field_of(e, j) = lines[p + static_cast<std::size_t>(j)];
-        p += 8;
     }
     return out;
 }
 
 saved_text read_saved_text(const QByteArray& bytes) {
     saved_text out;
-    toolkit::TextLines text = toolkit::readTextLines(bytes);
+    std::vector<std::size_t> starts;
+    toolkit::TextLines text = toolkit::readTextLines(bytes, std::numeric_limits<std::size_t>::max(), &starts);
+    // The bytes of the eight lines from line `first` on, when the lines were read byte by byte.
+    const auto bytes_from = [&bytes, &starts](std::size_t first) {
+        if (first + 8 >= starts.size())
+            return entry_bytes{};
+        return entry_bytes{bytes, static_cast<qsizetype>(starts[first]),
+                           static_cast<qsizetype>(starts[first + 8])};
+    };
     if (text.wide != toolkit::WideText::None) {
         out.problem =
             QStringLiteral("it is not text: %1").arg(toolkit::wideTextReason(text.wide, text.wide_mark));
@@ -337,6 +417,8 @@ saved_text read_saved_text(const QByteArray& bytes) {
             nul_lines.push_back(static_cast<int>(i) + 1);
     saved_parse parsed = parse_lines(text.lines, &text.lines);
     if (parsed.problem.isEmpty()) {
+        for (std::size_t k = 0; k < parsed.entries.size(); ++k)
+            parsed.entries[k].read_from = bytes_from(1 + 8 * k);
         // A NUL byte costs the entry it lies in; the count line holds none that counts.
         if (!nul_lines.empty())
             std::erase_if(parsed.entries, [](const saved_entry& e) {
@@ -348,7 +430,12 @@ saved_text read_saved_text(const QByteArray& bytes) {
         out.entries = std::move(parsed.entries);
     } else {
         problems << parsed.problem;
-        out.entries = recover_saved_entries(text.lines);
+        for (const std::size_t p : recovered_lines(text.lines)) {
+            saved_entry& e = out.entries.emplace_back();
+            for (int j = 0; j < 8; ++j)
+                *field_of(e, j) = std::move(text.lines[p + static_cast<std::size_t>(j)]);
+            e.read_from = bytes_from(p);
+        }
     }
     if (!nul_lines.empty())
         problems << lines_holding_nul(nul_lines) + QStringLiteral(", which no text holds");

@@ -5,6 +5,8 @@
 
 #include "files/data_files.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -12,6 +14,18 @@
 #include <vector>
 
 namespace files {
+
+// The bytes a saved translation was read from: its eight lines with their line ends, a part of the
+// file's bytes, which it shares and does not copy. Empty for a translation the window made, and for
+// one read from UTF-16.
+struct entry_bytes {
+    QByteArray file;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+
+    QByteArrayView view() const { return QByteArrayView(file).sliced(begin, end - begin); }
+    bool empty() const { return end <= begin; }
+};
 
 // One saved translation, its fields in file order.
 struct saved_entry {
@@ -23,8 +37,16 @@ struct saved_entry {
     std::string caption_2; // column of the translation
     std::string caption_3; // reserved, saved empty
     std::string text;      // tagged method text, one line
+    // Where it was read from, so that a save of another entry writes it back byte for byte. A save or
+    // overwrite of this entry clears it; fields that no longer read from these bytes are written anew.
+    entry_bytes read_from;
 
-    bool operator==(const saved_entry&) const = default;
+    // Two entries are the same translation when their fields are: wherever they were read from.
+    bool operator==(const saved_entry& o) const {
+        return title == o.title && note == o.note && library == o.library && date == o.date &&
+               caption_1 == o.caption_1 && caption_2 == o.caption_2 && caption_3 == o.caption_3 &&
+               text == o.text;
+    }
 };
 
 // Entries 1..saved_count of the store, in list order, and the store filled from such a list, each
@@ -41,9 +63,12 @@ struct shown_entry {
 };
 void set_saved_entries(const std::vector<saved_entry>& entries);
 
-// The file's bytes: the count, then eight lines per entry, each written as bytes_of_lines writes a
-// line, without holding them as lines. Line breaks inside a field become blanks, so that no field can
-// shift the entries after it; every other character is kept (see file_line).
+// The file's bytes: the count, then eight lines per entry, without holding them as lines. An entry
+// whose fields are still those its bytes read as (read_from) is written as those bytes, its lines and
+// their line ends as they were, whatever program wrote them and in which code page; a last line that
+// had no line end gets CR LF. Every other entry is written as bytes_of_lines writes a line: UTF-8,
+// CR LF, line breaks inside a field as blanks, so that no field can shift the entries after it; every
+// other character is kept (see file_line).
 QByteArray saved_list_bytes(const std::vector<saved_entry>& entries);
 
 // The entries of a file's lines, or why the lines are no saved-translations file (a count that is no
@@ -61,7 +86,8 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines);
 // over, so that one line too many or too few costs no more than the entry it lies in.
 std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& lines);
 
-// A saved-translations file's bytes read as text (toolkit::readTextLines): its entries, and what is
+// A saved-translations file's bytes read as text (toolkit::readTextLines): its entries, each with the
+// bytes it was read from (read_from; none for UTF-16 behind its byte order mark), and what is
 // wrong with it, empty for a whole and clean list. Bytes of UTF-16 without a byte order mark or of
 // UTF-32 are no text and give no entry. Otherwise a NUL byte costs only the entry it lies in, NUL bytes
 // at the end of the file are passed over, and a list whose count and lines disagree gives the entries

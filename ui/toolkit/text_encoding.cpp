@@ -143,16 +143,50 @@ void appendUtf8(std::string& out, char16_t u) {
     }
 }
 
-// One line of a file in bytes that is no valid UTF-8 as a whole: each well-formed UTF-8 sequence is
-// its character, and each byte of no such sequence is its Windows-1252 character. A line written in
-// Windows-1252 alone reads as that code page; a UTF-8 line that another editor gave a stray byte (a
-// no-break space after "5.0 µm") keeps its UTF-8 characters.
+// Each byte of a line as its Windows-1252 character.
+std::string lineOfWindows1252(std::string_view line) {
+    std::string out;
+    out.reserve(line.size() * 2);
+    for (const char c : line)
+        appendUtf8(out, fromWindows1252(static_cast<unsigned char>(c)).unicode());
+    return out;
+}
+
+// Whether a well-formed multi-byte UTF-8 sequence of a line that is no valid UTF-8 as a whole is taken
+// as its character: only a character that a UTF-8 caption, library title or method line with a stray
+// byte plausibly holds, and that a line written in Windows-1252 forms hardly ever. They are
+//   - the two-byte characters U+00A0..U+00FF ("µ", "°", "²", "±", "×", "é", "Å"): lead byte 0xC2
+//     before 0xA0..0xBF, or 0xC3; in Windows-1252 "Â" before one of its signs of 0xA0..0xBF (a
+//     no-break space to "¿") or "Ã" before one of 0x80..0xBF;
+//   - "μ" (U+03BC), the micro of the column captions this program writes: "Î¼" in Windows-1252;
+//   - the three-byte characters of lead byte 0xE2 (U+2000..U+2FFF: dashes, quotation marks, "…", "‰",
+//     "€", "™", arrows, "≤"): in Windows-1252 "â" before two signs of 0x80..0xBF ("â€“").
+// An accented capital or "ß" of a Windows-1252 line before a no-break space, a quotation mark or a dash
+// forms a character outside them ("Å" and a no-break space U+0160, "É”" U+0254, "ß" and a no-break
+// space U+07E0, "Ä–" U+0116), and so does a C1 control character ("Â€" U+0080).
+bool strayByteCharacter(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    const auto next = static_cast<unsigned char>(sequence[1]);
+    if (sequence.size() == 3)
+        return lead == 0xE2;
+    return sequence.size() == 2 &&
+           ((lead == 0xC2 && next >= 0xA0) || lead == 0xC3 || (lead == 0xCE && next == 0xBC));
+}
+
+// One line of a file in bytes that is no valid UTF-8 as a whole. When each of its well-formed
+// multi-byte UTF-8 sequences is a character of a UTF-8 line with stray bytes (strayByteCharacter),
+// those are their characters and every other byte is its Windows-1252 character: a UTF-8 caption that
+// another editor gave a stray byte (a no-break space after "5.0 µm") keeps its characters. Otherwise
+// the line was written in Windows-1252, and each of its bytes is its character of that code page.
 std::string lineOfMixedBytes(std::string_view line) {
     std::string out;
     out.reserve(line.size() * 2);
     for (std::size_t i = 0, bad = 0; i < line.size();) {
-        if (const std::size_t n = sequence_length(line, i, bad); n > 0) {
-            out.append(line.substr(i, n));
+        if (const std::size_t n = sequence_length(line, i, bad); n > 1) {
+            const std::string_view sequence = line.substr(i, n);
+            if (!strayByteCharacter(sequence))
+                return lineOfWindows1252(line);
+            out.append(sequence);
             i += n;
         } else {
             appendUtf8(out, fromWindows1252(static_cast<unsigned char>(line[i])).unicode());
@@ -313,8 +347,10 @@ QByteArrayView textBody(QByteArrayView bytes) {
     return bytes.sliced(shape.begin, shape.end - shape.begin);
 }
 
-TextLines readTextLines(const QByteArray& bytes, std::size_t max_lines) {
+TextLines readTextLines(const QByteArray& bytes, std::size_t max_lines, std::vector<std::size_t>* starts) {
     TextLines out;
+    if (starts != nullptr)
+        starts->clear();
     const byte_shape shape = shapeOf(bytes);
     out.wide = shape.kind.wide;
     out.wide_mark = shape.kind.mark;
@@ -343,15 +379,35 @@ TextLines readTextLines(const QByteArray& bytes, std::size_t max_lines) {
         return out;
     }
     out.nul_padding = bytes.size() - shape.end;
-    const char* text = bytes.constData() + shape.begin;
-    const auto size = static_cast<std::size_t>(shape.end - shape.begin);
-    for (std::size_t start = 0; start < size && out.lines.size() < max_lines;) {
+    const auto begin = static_cast<std::size_t>(shape.begin);
+    out.lines =
+        linesOfBytes(std::string_view(bytes.constData() + begin, static_cast<std::size_t>(shape.end) - begin),
+                     max_lines, starts);
+    if (starts != nullptr)
+        for (std::size_t& start : *starts)
+            start += begin;
+    return out;
+}
+
+std::vector<std::string> linesOfBytes(std::string_view bytes, std::size_t max_lines,
+                                      std::vector<std::size_t>* starts) {
+    std::vector<std::string> lines;
+    if (starts != nullptr)
+        starts->clear();
+    const char* text = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t start = 0;
+    for (; start < size && lines.size() < max_lines;) {
+        if (starts != nullptr)
+            starts->push_back(start);
         const line_scan line = scan_line(text, start, size);
         const std::string_view chars(text + start, line.end - start);
-        out.lines.push_back(line.utf8 ? std::string(chars) : lineOfMixedBytes(chars));
+        lines.push_back(line.utf8 ? std::string(chars) : lineOfMixedBytes(chars));
         start = after_line_end(text, line.end, size);
     }
-    return out;
+    if (starts != nullptr)
+        starts->push_back(start);
+    return lines;
 }
 
 QString wideTextName(WideText wide, bool mark) {

@@ -1,10 +1,13 @@
 // How the bytes of a data file (saved methods, compound libraries, phase list, glossary) become lines
 // of characters, in one place for every file: a UTF-8 byte order mark is dropped and a UTF-16 one
-// selects UTF-16; CR LF, LF and CR alone end a line alike; each line is read as UTF-8 where its bytes
-// are well-formed UTF-8, and each byte that belongs to no UTF-8 character as Windows-1252, the code
-// page of libraries written on a Windows desktop: a line wholly in that code page reads as it, and a
-// UTF-8 line with one stray byte keeps its characters. Bytes that have the shape of UTF-16 without a
-// byte order mark, or of UTF-32, are no text for the program.
+// selects UTF-16; CR LF, LF and CR alone end a line alike; a line whose bytes are valid UTF-8 is read
+// as UTF-8. A line that is not is read as Windows-1252, the code page of libraries and lists written on
+// a Windows desktop, unless every multi-byte UTF-8 character in it is one that a UTF-8 line with a
+// stray byte plausibly holds and Windows-1252 text hardly ever forms (U+00A0..U+00FF such as "µ", "°"
+// or "é", the "μ" of the column captions, and the dashes, quotation marks and signs of U+2000..U+2FFF):
+// then those are their characters and each other byte its Windows-1252 character, so that a UTF-8 line
+// with one stray byte (a no-break space after "5.0 µm") keeps its characters. Bytes that have the shape
+// of UTF-16 without a byte order mark, or of UTF-32, are no text for the program.
 #pragma once
 
 #include <QByteArray>
@@ -54,6 +57,11 @@ QByteArrayView textBody(QByteArrayView bytes);
 // file whose CR LF line ends were converted once more). A NUL byte stays in the line it lies in;
 // NUL bytes at the very end of the file (as a crash can leave behind) are passed over and counted.
 // With `max_lines`, no more than that many lines are made; all the bytes still count to the rest.
+// With `starts`, where each line begins among the bytes (after a UTF-8 byte order mark), and last where
+// the line after the last one made would begin (where the text ends, before the NUL bytes at the end,
+// when every line is made): line i with its line end are the bytes from starts[i] to starts[i + 1].
+// Only text read byte by byte has them: `starts` is left empty for UTF-16 behind its byte order mark
+// and for wide text.
 struct TextLines {
     std::vector<std::string> lines;
     // Not None: the bytes are no text (see WideText); `lines` then holds their characters all the same,
@@ -64,7 +72,16 @@ struct TextLines {
     bool holds_nul = false;    // a NUL byte lies in one of the lines
 };
 TextLines readTextLines(const QByteArray& bytes,
-                        std::size_t max_lines = std::numeric_limits<std::size_t>::max());
+                        std::size_t max_lines = std::numeric_limits<std::size_t>::max(),
+                        std::vector<std::size_t>* starts = nullptr);
+
+// The lines of bytes read one by one as readTextLines reads those of a file without a byte order
+// mark, but with no mark looked for and no NUL byte passed over: the lines of a part of a file that
+// begins where a line begins, read as they were read in the file. `starts` as readTextLines gives
+// them, counted from the first byte.
+std::vector<std::string> linesOfBytes(std::string_view bytes,
+                                      std::size_t max_lines = std::numeric_limits<std::size_t>::max(),
+                                      std::vector<std::size_t>* starts = nullptr);
 
 // "UTF-16 without a byte order mark", "UTF-32 with a byte order mark", ...
 QString wideTextName(WideText wide, bool mark);

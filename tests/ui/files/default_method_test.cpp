@@ -1,6 +1,7 @@
 // The default method file "default mt.ldr": saving the current method after the question, restoring
 // it, and files that are too small, too short or cannot be written.
 #include "files_fixture.h"
+#include "library_text.h"
 
 #include "files/saved_solutions.h"
 #include "lc/column_captions.h"
@@ -187,4 +188,37 @@ TEST_F(FilesTest, TheDefaultMethodButtonsLightUnderThePointer) {
         r.button->onMouseLeave();
         EXPECT_EQ(r.button->color(), 14590993);
     }
+}
+
+// A default method whose line another program wrote in Windows-1252, its compounds named
+// "BENZOESÄ–URE" (an "Ä" before an en dash) and "caféine": the start opens it with those names, and
+// saved again as the defaults it writes them as they were, in UTF-8.
+TEST_F(FilesTest, ADefaultMethodWrittenInWindows1252KeepsItsCompoundNames) {
+    const char* const benzoic = "BENZOES\xC3\x84\xE2\x80\x93URE";
+    writeDataFile("a neutrals.mlc",
+                  library_text::replaced(library_text::replaced(library_text::neutrals, "uracil", benzoic),
+                                         "caffeine", "caf\xC3\xA9ine")
+                      .c_str());
+    writeDataFile(files::phase_list_file, "Vantor C18\n");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+    window->SpeedButton4Click(f().pfcorg);
+    window->psavedefaultClick(f().psavedefault);
+    QByteArray bytes = bytesOf(files::default_method_file);
+    const QByteArray benzoic_id = QByteArray("<pk id=\"") + benzoic + "\">";
+    ASSERT_TRUE(bytes.contains(benzoic_id)) << bytes.toStdString();
+    ASSERT_TRUE(bytes.contains("<pk id=\"caf\xC3\xA9ine\">")) << bytes.toStdString();
+    bytes.replace(benzoic, "BENZOES\xC4\x96URE").replace("caf\xC3\xA9ine", "caf\xE9ine");
+    writeDataFile(files::default_method_file, bytes);
+    // Only the default method names the compounds now.
+    ASSERT_TRUE(QFile::remove(QStringLiteral("a neutrals.mlc")));
+
+    messages.clear();
+    start();
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    window->SpeedButton4Click(f().pfcorg);
+    window->psavedefaultClick(f().psavedefault);
+    const QByteArray again = bytesOf(files::default_method_file);
+    EXPECT_TRUE(again.contains(benzoic_id)) << again.toStdString();
+    EXPECT_TRUE(again.contains("<pk id=\"caf\xC3\xA9ine\">")) << again.toStdString();
 }

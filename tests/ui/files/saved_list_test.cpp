@@ -11,6 +11,10 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+
 using namespace engine;
 
 TEST(SavedSolutionsFile, CountLineAndLengthDecideWhetherTheFileIsRead) {
@@ -102,6 +106,89 @@ TEST(SavedSolutionsFile, AListThatDoesNotHoldItsCountSaysSoInWords) {
         const files::saved_parse parsed = files::parse_saved_solutions(r.lines);
         EXPECT_EQ(parsed.problem.toStdString(), r.problem);
         EXPECT_TRUE(parsed.entries.empty());
+    }
+}
+
+// Over lists of every code page and line end: whatever entries a change keeps, in whatever order, and
+// whatever entries it adds or changes, the list written reads back as those entries, and each entry
+// kept as read is written as the bytes it was read from (a last line without a line end gains CR LF;
+// lines ending in CR alone right before an entry whose first line is empty end in CR LF, so that the
+// two line ends stay two). An entry changed without forgetting its bytes is written as it is now.
+TEST(SavedSolutionsFile, EntriesKeptAsReadAreWrittenAsTheirBytesOverASeededWalk) {
+    const std::vector<QByteArray> pieces = {"abc",      " ",        "5",        "\xB5",     "\xC5\xA0",
+                                            "\xE9",     "\xC2\xB5", "\xCE\xBC", "\x96",     "\xE2\x80\x93",
+                                            "\xDF\xA0", "\x93",     "Original", "\xC3\xA9", "<input>"};
+    const std::vector<QByteArray> ends = {"\r\n", "\n", "\r", "\r\r\n"};
+    const std::vector<std::string> utf8_fields = {"", "new", "Caf\xC3\xA9 5 \xC2\xB5m", "1.7\xCE\xBCm",
+                                                  "\xE2\x80\x93"};
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        std::mt19937 rng(seed);
+        for (int n = 0; n < 150; ++n) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", list " + std::to_string(n));
+            const int count = 1 + static_cast<int>(rng() % 6);
+            QByteArray bytes = rng() % 4 == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            QByteArray end = ends[rng() % ends.size()];
+            bytes += QByteArray::number(count) + end;
+            std::vector<QByteArray> entry_bytes;
+            for (int k = 0; k < count; ++k) {
+                QByteArray e;
+                for (int j = 0; j < 8; ++j) {
+                    QByteArray line;
+                    if (rng() % 4 != 0)
+                        for (int p = 1 + static_cast<int>(rng() % 6); p > 0; --p)
+                            line += pieces[rng() % pieces.size()];
+                    const bool last = k + 1 == count && j == 7;
+                    // After a CR alone, an empty line must not end in an LF: the reader would join the two
+                    // line ends, and the file would not be the list it is meant to be.
+                    if (line.isEmpty() && end == "\r")
+                        end = "\r";
+                    else
+                        end = ends[rng() % ends.size()];
+                    if (last && !line.isEmpty() && rng() % 3 == 0)
+                        end.clear(); // the last line of the file without a line end
+                    e += line + end;
+                }
+                entry_bytes.push_back(e);
+                bytes += e;
+            }
+            const files::saved_text read = files::read_saved_text(bytes);
+            ASSERT_EQ(read.problem, "") << bytes.toHex().toStdString();
+            ASSERT_EQ(read.entries.size(), static_cast<std::size_t>(count));
+            for (int k = 0; k < count; ++k)
+                ASSERT_EQ(read.entries[static_cast<std::size_t>(k)].read_from.view(),
+                          entry_bytes[static_cast<std::size_t>(k)]);
+
+            // Some entries deleted, the rest in any order, new ones among them, and one changed.
+            std::vector<files::saved_entry> list;
+            for (const files::saved_entry& e : read.entries)
+                if (rng() % 4 != 0)
+                    list.push_back(e);
+            std::shuffle(list.begin(), list.end(), rng);
+            for (int added = static_cast<int>(rng() % 3); added > 0; --added) {
+                files::saved_entry e;
+                for (std::string* field : {&e.title, &e.note, &e.library, &e.date, &e.caption_1, &e.caption_2,
+                                           &e.caption_3, &e.text})
+                    *field = utf8_fields[rng() % utf8_fields.size()];
+                list.insert(list.begin() + static_cast<std::ptrdiff_t>(rng() % (list.size() + 1)), e);
+            }
+            const std::size_t changed = rng() % 3 == 0 ? rng() % (list.size() + 1) : list.size();
+            std::vector<QByteArray> untouched;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (i == changed)
+                    list[i].caption_2 += "\xC3\x84"; // its bytes not forgotten: they no longer read as it
+                else if (!list[i].read_from.empty())
+                    untouched.push_back(list[i].read_from.view().toByteArray());
+
+            const QByteArray written = files::saved_list_bytes(list);
+            const files::saved_text again = files::read_saved_text(written);
+            ASSERT_EQ(again.problem, "") << written.toHex().toStdString();
+            ASSERT_TRUE(again.entries == list) << written.toHex().toStdString();
+            for (QByteArray e : untouched) {
+                while (e.endsWith('\r')) // may end in CR LF now
+                    e.chop(1);
+                EXPECT_TRUE(written.contains(e)) << e.toHex().toStdString();
+            }
+        }
     }
 }
 
@@ -795,8 +882,8 @@ TEST_F(FilesTest, AFileThatCannotBeWrittenChangesNothingAndSaysSo) {
 }
 
 // One title in UTF-8 and one written on a Windows desktop (Windows-1252) in the same list: each shows
-// its own characters, and a save of another entry writes both back with the same characters (as
-// UTF-8), captions included.
+// its own characters, and a save of another entry writes both back as the bytes they were read from,
+// captions included.
 TEST_F(FilesTest, TitlesOfTwoEncodingsInOneListKeepTheirCharacters) {
     const QByteArray utf8_entry =
         "M\xc3\xa9thode UTF8 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\r\n\r\nall compounds\r\n"
@@ -805,9 +892,6 @@ TEST_F(FilesTest, TitlesOfTwoEncodingsInOneListKeepTheirCharacters) {
     const QByteArray ansi_entry = "\xc9t\xe9\r\n\r\nall compounds\r\n1/2/26\r\n"
                                   "Original       250mm x 4.6mm, 5.0\xb5m\r\n"
                                   "Translation  150mm x 3.0mm, 3.5\xb5m\r\n\r\n<input>\r\n";
-    const QByteArray ansi_as_utf8 = "\xc3\x89t\xc3\xa9\r\n\r\nall compounds\r\n1/2/26\r\n"
-                                    "Original       250mm x 4.6mm, 5.0\xc2\xb5m\r\n"
-                                    "Translation  150mm x 3.0mm, 3.5\xc2\xb5m\r\n\r\n<input>\r\n";
     writeDataFile(files::saved_solutions_file, "2\r\n" + utf8_entry + ansi_entry);
     startInDataFolder();
     ASSERT_EQ(saved_count, 2);
@@ -820,7 +904,7 @@ TEST_F(FilesTest, TitlesOfTwoEncodingsInOneListKeepTheirCharacters) {
     saveAs(QStringLiteral("new"));
     const QByteArray after = bytesOf(files::saved_solutions_file);
     EXPECT_TRUE(after.startsWith("3\r\nnew\r\n"));
-    EXPECT_TRUE(after.endsWith(utf8_entry + ansi_as_utf8)) << after.toStdString();
+    EXPECT_TRUE(after.endsWith(utf8_entry + ansi_entry)) << after.toStdString();
     start();
     EXPECT_EQ(f().llib2->caption(),
               QString::fromUtf8("M\xc3\xa9thode UTF8 \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"));

@@ -34,7 +34,8 @@ QByteArray encoded(const QByteArray& latin1, QStringConverter::Encoding e, bool 
 } // namespace
 
 // A list written on a Windows desktop and given a UTF-8 byte order mark by an editor: its
-// Windows-1252 title shows its own characters, and a save writes them as UTF-8, not as U+FFFD.
+// Windows-1252 title shows its own characters, and a save of another entry writes it back as the
+// bytes it was read from (the new list has no mark).
 TEST_F(FilesTest, AListWithAByteOrderMarkKeepsItsWindows1252Titles) {
     const QByteArray ansi_entry = "M\xE9thode \xE9t\xE9\r\n\r\nall compounds\r\n1/2/26\r\nOriginal       "
                                   "250mm x 4.6mm, 5.0\xB5m\r\nTranslation\r\n\r\n<input>\r\n";
@@ -47,10 +48,9 @@ TEST_F(FilesTest, AListWithAByteOrderMarkKeepsItsWindows1252Titles) {
     EXPECT_EQ(f().llib1->caption(), QStringLiteral("M\u00e9thode \u00e9t\u00e9"));
     EXPECT_EQ(f().llib1a->caption(), QStringLiteral("Original       250mm x 4.6mm, 5.0\u00b5m"));
     saveAs(QStringLiteral("new"));
-    EXPECT_TRUE(
-        bytesOf(files::saved_solutions_file)
-            .endsWith("M\xC3\xA9thode \xC3\xA9t\xC3\xA9\r\n\r\nall compounds\r\n1/2/26\r\nOriginal       "
-                      "250mm x 4.6mm, 5.0\xC2\xB5m\r\nTranslation\r\n\r\n<input>\r\n"));
+    const QByteArray after = bytesOf(files::saved_solutions_file);
+    EXPECT_TRUE(after.startsWith("2\r\nnew\r\n"));
+    EXPECT_TRUE(after.endsWith("\r\n" + ansi_entry));
 }
 
 // Line ends of other desktops: CR alone, and CR CR LF, read as CR LF does; nothing is damaged and

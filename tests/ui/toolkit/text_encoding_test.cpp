@@ -258,21 +258,41 @@ TEST(TextEncoding, AFaultIsFoundAtEveryPlaceOfALongLine) {
     EXPECT_FALSE(toolkit::isTextLine(wide.substr(0, wide.size() - 1))) << "cut in a character";
 }
 
-// A line another editor left mixed: UTF-8 with a stray Windows-1252 byte keeps its UTF-8 characters,
-// and the stray byte is its Windows-1252 character. A line wholly in Windows-1252 reads as that code
-// page, as before.
-TEST(TextEncoding, AMixedLineKeepsItsUtf8CharactersAndReadsItsStrayBytesAsWindows1252) {
+// How a line that is no valid UTF-8 as a whole reads. A line written in Windows-1252 reads as that code
+// page, also where an accented capital or "ß" stands before a no-break space, a quotation mark or a
+// dash (their bytes form a UTF-8 character no stray-byte line holds); a UTF-8 line that another editor
+// gave a stray Windows-1252 byte keeps its UTF-8 characters. The characters expected are written out by
+// hand.
+TEST(TextEncoding, ALineThatIsNoUtf8ReadsAsWindows1252UnlessItIsUtf8WithStrayBytes) {
     struct row {
         const char* name;
         std::string bytes;
         std::string line; // UTF-8
     } rows[] = {
-        {"UTF-8 caption with a stray no-break space", "Original 150mm x 4.6mm, 5.0\xC2\xB5m\xA0",
-         "Original 150mm x 4.6mm, 5.0\xC2\xB5m\xC2\xA0"},
-        {"UTF-8 compound name and a stray en dash in a method line",
-         "<pk id=\"caf\xC3\xA9ine \x96 N\xE2\x80\x99\">",
-         "<pk id=\"caf\xC3\xA9ine \xE2\x80\x93 N\xE2\x80\x99\">"},
-        {"a stray byte first and last", "\xB5\xC3\x85\xB0", "\xC2\xB5\xC3\x85\xC2\xB0"},
+        // Windows-1252 lists of another program.
+        {"\"Säule 100 Å C18, 5µm\", a no-break space after Å",
+         "S\xE4ule 100 \xC5\xA0"
+         "C18, 5\xB5m",
+         "S\xC3\xA4ule 100 \xC3\x85\xC2\xA0"
+         "C18, 5\xC2\xB5m"},
+        {"\"Acide benzoïque “CAFÉ” 5µm\"",
+         "Acide benzo\xEFque \x93"
+         "CAF\xC9\x94 5\xB5m",
+         "Acide benzo\xC3\xAFque \xE2\x80\x9C"
+         "CAF\xC3\x89\xE2\x80\x9D 5\xC2\xB5m"},
+        {"\"Fluss ß 1 mL/min, 30°C\", a no-break space after ß",
+         "Fluss \xDF\xA0 1 mL/min, 30\xB0"
+         "C",
+         "Fluss \xC3\x9F\xC2\xA0 1 mL/min, 30\xC2\xB0"
+         "C"},
+        {"\"BENZOESÄ–URE\" beside a micro sign", "BENZOES\xC4\x96URE, 5\xB5m",
+         "BENZOES\xC3\x84\xE2\x80\x93URE, 5\xC2\xB5m"},
+        {"\"CAFÉ’s\" beside an é", "CAF\xC9\x92s caf\xE9", "CAF\xC3\x89\xE2\x80\x99s caf\xC3\xA9"},
+        {"\"Å²\" beside a micro sign", "100 \xC5\xB2, 5 \xB5m", "100 \xC3\x85\xC2\xB2, 5 \xC2\xB5m"},
+        {"\"Â€\", a C1 control in UTF-8", "\xC2\x80 5 \xB5m", "\xC3\x82\xE2\x82\xAC 5 \xC2\xB5m"},
+        {"\"Î\" and a no-break space", "\xCE\xA0 \xB5", "\xC3\x8E\xC2\xA0 \xC2\xB5"},
+        {"\"voilà «\" with no-break spaces", "voil\xE0\xA0\xBB caf\xE9",
+         "voil\xC3\xA0\xC2\xA0\xC2\xBB caf\xC3\xA9"},
         {"Windows-1252 alone",
          "Neutrals 5 \xB5m \x96 25 \xB0"
          "C, 100 \xC5, caf\xE9ine",
@@ -284,9 +304,28 @@ TEST(TextEncoding, AMixedLineKeepsItsUtf8CharactersAndReadsItsStrayBytesAsWindow
         {"a sequence cut by an ASCII byte", "\xE2\x82x \xB5", "\xC3\xA2\xE2\x80\x9Ax \xC2\xB5"},
         {"a lead byte at the end", "\xC3\xA9t\xC3\xA9\xC3", "\xC3\xA9t\xC3\xA9\xC3\x83"},
         {"an overlong form", "\xC0\xAF\xB5", "\xC3\x80\xC2\xAF\xC2\xB5"},
-        // The one reading a Windows-1252 line can lose: a capital with an accent right before a sign
-        // of 0x80..0xBF is also a UTF-8 character ("Å²" is U+0172), and is read as that.
-        {"Windows-1252 pair that is UTF-8", "100 \xC5\xB2, 5 \xB5m", "100 \xC5\xB2, 5 \xC2\xB5m"},
+        // UTF-8 that another editor gave a stray byte.
+        {"UTF-8 caption with a stray no-break space", "Original 150mm x 4.6mm, 5.0\xC2\xB5m\xA0",
+         "Original 150mm x 4.6mm, 5.0\xC2\xB5m\xC2\xA0"},
+        {"this program's caption (Greek mu) with a stray no-break space",
+         "Translation  100mm x 2.1mm, 1.7\xCE\xBCm\xA0", "Translation  100mm x 2.1mm, 1.7\xCE\xBCm\xC2\xA0"},
+        {"UTF-8 compound name and a stray en dash in a method line",
+         "<pk id=\"caf\xC3\xA9ine \x96 N\xE2\x80\x99\">",
+         "<pk id=\"caf\xC3\xA9ine \xE2\x80\x93 N\xE2\x80\x99\">"},
+        {"a UTF-8 library title with a stray micro sign",
+         "Neutrals 5 \xB5m \xE2\x80\x93 25 \xC2\xB0"
+         "C",
+         "Neutrals 5 \xC2\xB5m \xE2\x80\x93 25 \xC2\xB0"
+         "C"},
+        {"a stray byte first and last", "\xB5\xC3\x85\xB0", "\xC2\xB5\xC3\x85\xC2\xB0"},
+        {"a UTF-8 letter of no stray-byte line: read as Windows-1252", "\xCE\xB1-Pinen \xB5",
+         "\xC3\x8E\xC2\xB1-Pinen \xC2\xB5"},
+        {"a UTF-8 character of four bytes: read as Windows-1252", "\xF0\x9F\xA7\xAA \xB5",
+         "\xC3\xB0\xC5\xB8\xC2\xA7\xC2\xAA \xC2\xB5"},
+        // What stays ambiguous: "Ã" before a sign of 0x80..0xBF (and "Â" before one of 0xA0..0xBF) is
+        // also a UTF-8 letter, and is read as that.
+        {"Windows-1252 \"Ã\" before a no-break space", "MA\xC7\xC3\xA0 5\xB5m",
+         "MA\xC3\x87\xC3\xA0 5\xC2\xB5m"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -295,70 +334,82 @@ TEST(TextEncoding, AMixedLineKeepsItsUtf8CharactersAndReadsItsStrayBytesAsWindow
         EXPECT_EQ(text.lines[0], r.line);
         EXPECT_TRUE(toolkit::isTextLine(text.lines[0]));
     }
+    // A line whose bytes are valid UTF-8 as a whole is UTF-8, whatever program wrote it: "BENZOESÄ–URE"
+    // alone in its line is the UTF-8 "BENZOESĖURE".
+    EXPECT_EQ(toolkit::readTextLines("BENZOES\xC4\x96URE\r\n").lines,
+              std::vector<std::string>{"BENZOES\xC4\x96URE"});
 }
 
-// Over many lines: a Windows-1252 line whose bytes form no UTF-8 character reads as the code page,
-// byte by byte; a UTF-8 line with stray Windows-1252 bytes (bytes of 0x80..0xBF, which begin no UTF-8
-// character) keeps every UTF-8 character and reads each stray byte as its Windows-1252 character.
+// Over many lines: a Windows-1252 line that holds neither "Â", "Ã", "Î" nor "â" reads as the code page
+// byte by byte, wherever its accented letters and signs stand; a UTF-8 line with stray Windows-1252
+// bytes (bytes of 0x80..0xBF, which begin no UTF-8 character) keeps every UTF-8 character when each is
+// one of a stray-byte line (µ, Å, é, ×, μ, –, ’, ≤) and otherwise reads byte by byte as Windows-1252.
 TEST(TextEncoding, MixedLinesReadByTheirCharactersOverASeededWalk) {
     struct letter {
-        std::string cp1252; // the byte in Windows-1252
-        std::string utf8;   // its character in UTF-8
+        std::string cp1252; // the bytes
+        std::string utf8;   // what they are in Windows-1252, in UTF-8
     };
     const std::vector<letter> plain = {{"a", "a"}, {"Z", "Z"}, {"5", "5"}, {" ", " "}, {",", ","},
                                        {".", "."}, {"-", "-"}, {"(", "("}, {"%", "%"}, {"/", "/"}};
     // Signs of a chromatographer's Windows-1252 file that never begin a UTF-8 character.
-    const std::vector<letter> signs = {{"\xB5", "\xC2\xB5"},     {"\xB0", "\xC2\xB0"},
-                                       {"\xB1", "\xC2\xB1"},     {"\xB2", "\xC2\xB2"},
-                                       {"\xA0", "\xC2\xA0"},     {"\x96", "\xE2\x80\x93"},
-                                       {"\x92", "\xE2\x80\x99"}, {"\x80", "\xE2\x82\xAC"},
-                                       {"\x99", "\xE2\x84\xA2"}, {"\x9A", "\xC5\xA1"}};
-    // Letters that begin a UTF-8 character; in the walk they are followed by no sign.
-    const std::vector<letter> accented = {{"\xC5", "\xC3\x85"}, {"\xE9", "\xC3\xA9"}, {"\xFC", "\xC3\xBC"},
-                                          {"\xDF", "\xC3\x9F"}, {"\xD7", "\xC3\x97"}, {"\xC4", "\xC3\x84"},
-                                          {"\xF6", "\xC3\xB6"}, {"\xE0", "\xC3\xA0"}};
-    const std::vector<std::string> utf8_characters = {"a",
-                                                      "7",
-                                                      " ",
-                                                      "\xC2\xB5",
-                                                      "\xC3\x85",
-                                                      "\xC3\xA9",
-                                                      "\xE2\x80\x93",
-                                                      "\xCE\xB1",
-                                                      "\xE6\x97\xA5",
-                                                      "\xF0\x9F\xA7\xAA"};
+    const std::vector<letter> signs = {
+        {"\xB5", "\xC2\xB5"},     {"\xB0", "\xC2\xB0"},     {"\xB1", "\xC2\xB1"},
+        {"\xB2", "\xC2\xB2"},     {"\xA0", "\xC2\xA0"},     {"\x96", "\xE2\x80\x93"},
+        {"\x92", "\xE2\x80\x99"}, {"\x80", "\xE2\x82\xAC"}, {"\x93", "\xE2\x80\x9C"},
+        {"\x94", "\xE2\x80\x9D"}, {"\x99", "\xE2\x84\xA2"}, {"\x9A", "\xC5\xA1"}};
+    // Accented letters, most of which begin a UTF-8 character; in the walk signs may follow them.
+    const std::vector<letter> accented = {
+        {"\xC5", "\xC3\x85"}, {"\xC9", "\xC3\x89"}, {"\xC4", "\xC3\x84"}, {"\xDF", "\xC3\x9F"},
+        {"\xD7", "\xC3\x97"}, {"\xC7", "\xC3\x87"}, {"\xDC", "\xC3\x9C"}, {"\xCF", "\xC3\x8F"},
+        {"\xE9", "\xC3\xA9"}, {"\xE0", "\xC3\xA0"}, {"\xEF", "\xC3\xAF"}, {"\xE8", "\xC3\xA8"},
+        {"\xF4", "\xC3\xB4"}, {"\xF0", "\xC3\xB0"}, {"\xFC", "\xC3\xBC"}, {"\xF6", "\xC3\xB6"}};
+    // UTF-8 characters: those a stray-byte line keeps, and others; each with its bytes read as
+    // Windows-1252.
+    const std::vector<letter> kept = {{"a", "a"},
+                                      {"7", "7"},
+                                      {" ", " "},
+                                      {"\xC2\xB5", "\xC3\x82\xC2\xB5"},
+                                      {"\xC3\x85", "\xC3\x83\xE2\x80\xA6"},
+                                      {"\xC3\xA9", "\xC3\x83\xC2\xA9"},
+                                      {"\xC3\x97", "\xC3\x83\xE2\x80\x94"},
+                                      {"\xCE\xBC", "\xC3\x8E\xC2\xBC"},
+                                      {"\xE2\x80\x93", "\xC3\xA2\xE2\x82\xAC\xE2\x80\x9C"},
+                                      {"\xE2\x80\x99", "\xC3\xA2\xE2\x82\xAC\xE2\x84\xA2"},
+                                      {"\xE2\x89\xA4", "\xC3\xA2\xE2\x80\xB0\xC2\xA4"}};
+    const std::vector<letter> others = {{"\xCE\xB1", "\xC3\x8E\xC2\xB1"},
+                                        {"\xC4\x96", "\xC3\x84\xE2\x80\x93"},
+                                        {"\xC5\xA0", "\xC3\x85\xC2\xA0"},
+                                        {"\xE6\x97\xA5", "\xC3\xA6\xE2\x80\x94\xC2\xA5"},
+                                        {"\xF0\x9F\xA7\xAA", "\xC3\xB0\xC5\xB8\xC2\xA7\xC2\xAA"}};
     for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         std::mt19937 rng(seed);
         const auto pick = [&rng](const auto& from) -> const auto& {
             return from[rng() % from.size()];
         };
         for (int n = 0; n < 400; ++n) {
-            std::string windows, windows_read, mixed, mixed_read;
-            bool after_accented = false;
+            // A sign first: no line of the walk is valid UTF-8 as a whole.
+            const letter& first = pick(signs);
+            std::string windows = first.cp1252, windows_read = first.utf8;
+            std::string mixed = first.cp1252, mixed_read = first.utf8, mixed_as_1252 = first.utf8;
+            bool other = false;
             const int length = 1 + static_cast<int>(rng() % 40);
             for (int k = 0; k < length; ++k) {
                 const unsigned kind = rng() % 3;
-                const letter& l = kind == 0 || (kind == 1 && after_accented) ? pick(plain)
-                                  : kind == 1                                ? pick(signs)
-                                                                             : pick(accented);
-                after_accented = kind == 2;
+                const letter& l = kind == 0 ? pick(plain) : kind == 1 ? pick(signs) : pick(accented);
                 windows += l.cp1252;
                 windows_read += l.utf8;
-                if (rng() % 4 == 0) {
-                    const letter& stray = pick(signs);
-                    mixed += stray.cp1252;
-                    mixed_read += stray.utf8;
-                } else {
-                    const std::string& c = pick(utf8_characters);
-                    mixed += c;
-                    mixed_read += c;
-                }
+                const unsigned m = rng() % 8;
+                const letter& c = m == 0 ? pick(signs) : m == 1 ? pick(others) : pick(kept);
+                other = other || m == 1;
+                mixed += c.cp1252;
+                mixed_read += m == 0 ? c.utf8 : c.cp1252;
+                mixed_as_1252 += c.utf8;
             }
             const toolkit::TextLines text =
                 toolkit::readTextLines(QByteArray::fromStdString(windows + "\r\n" + mixed + "\n"));
             ASSERT_EQ(text.lines.size(), 2u) << "seed " << seed << ", line " << n;
             ASSERT_EQ(text.lines[0], windows_read) << "seed " << seed << ", line " << n;
-            ASSERT_EQ(text.lines[1], mixed_read) << "seed " << seed << ", line " << n;
+            ASSERT_EQ(text.lines[1], other ? mixed_as_1252 : mixed_read) << "seed " << seed << ", line " << n;
         }
     }
 }
