@@ -60,7 +60,8 @@ void build_chrom_trace(chrom_trace_set& set, const trace_view& view, per_compoun
     // 1. In the translator layout with an elution %B view the peaks stand at their elution %B: the
     // retention times become %B x 60 (seconds of a %B axis) and every width 3.
     const bool by_elution_b = translator_view && elution_b_view;
-    // A peak held at the elution mark has not eluted: it is neither drawn nor labelled.
+    // A peak held at the elution mark has not eluted: it has no height, so it is neither drawn nor
+    // labelled.
     per_compound0<bool> held{};
     for (int c = 1; c <= n; ++c)
         held[c] = held_at_mark(s, c);
@@ -167,8 +168,8 @@ void build_chrom_trace(chrom_trace_set& set, const trace_view& view, per_compoun
         if (E > 0)
             for (int j = 0; j <= n; ++j) {
                 const int c = compound_at(s, j);
-                if (c >= 1 && (cs.bk[s][c] <= -100 || held[c]))
-                    continue; // no model data for the compound, or no peak
+                if (c >= 1 && cs.bk[s][c] <= -100)
+                    continue; // no model data for the compound
                 const double w = cs.width_comp[s][c];
                 const double t = cs.ret_comp[s][c];
                 const double hw = round_half_even(1.4 * w / 2 / E);
