@@ -7,7 +7,9 @@
 #include "page_figures.h"
 #include "screen_scan.h"
 
+#include "lc/compound_loop.h"
 #include "lc/translation_indicators.h"
+#include "results/result_statics.h"
 #include "toolkit/combobox.h"
 
 #include <QClipboard>
@@ -203,6 +205,14 @@ TEST_F(TranslatorFigures, NoFigureIsTakenFromAPeakHeldAtTheElutionMark) {
         EXPECT_EQ(row[2], "not eluted") << row[1].toStdString();
     EXPECT_EQ(nonNumbers(), "");
     EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+
+    // The isocratic drawing stretches the original's trace by the ratio of the two methods' last early
+    // peaks: a translation that holds that peak has no such ratio, and the original is unstretched.
+    click(f().risocratic);
+    ASSERT_TRUE(held_at_mark(54, 1));
+    EXPECT_EQ(results::iso_time_ratio, 1.0);
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+    click(f().rgradient);
 
     typeAndTab(f().einitialflow2, "0.02");
     ASSERT_EQ(f().einitialflow2->text().trimmed(), "0.02");
