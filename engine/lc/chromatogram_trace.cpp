@@ -5,6 +5,7 @@
 
 #include "base/number_format.h"
 #include "base/numeric.h"
+#include "lc/compound_loop.h"
 #include "state/common_stuff.h"
 #include "state/engine_blocks.h"
 #include "state/slot_roles.h"
@@ -59,6 +60,11 @@ void build_chrom_trace(chrom_trace_set& set, const trace_view& view, per_compoun
     // 1. In the translator layout with an elution %B view the peaks stand at their elution %B: the
     // retention times become %B x 60 (seconds of a %B axis) and every width 3.
     const bool by_elution_b = translator_view && elution_b_view;
+    // A peak held at the elution mark has not eluted: it has no height, so it is neither drawn nor
+    // labelled.
+    per_compound0<bool> held{};
+    for (int c = 1; c <= n; ++c)
+        held[c] = held_at_mark(s, c);
     per_compound0<double> saved_ret{};
     per_compound0<double> saved_width{};
     if (by_elution_b)
@@ -128,7 +134,7 @@ void build_chrom_trace(chrom_trace_set& set, const trace_view& view, per_compoun
             const double e1 = cs.elution_b[original_slot][c];
             const bool crowded =
                 (L + 2 * (C - 1) * W / 100 >= e1 - 4 * W / 100) || (high <= e1 + 4 * W / 100);
-            if (crowded && cs.gradient[original_slot]) {
+            if (held[c] || (crowded && cs.gradient[original_slot])) {
                 peak_heights[c] = 0;
             } else if (c >= 1 && (c < view.first_peak || c > view.last_early_peak) &&
                        cs.isocratic[original_slot]) {

@@ -41,6 +41,22 @@ bool counts(int slot, int compound) {
 
 } // namespace
 
+bool held_at_mark(int slot, int c) {
+    const common_stuff& cs = *engine_state;
+    return cs.lib_active && cs.ret_comp[slot][c] >= 60 * elution_mark_min;
+}
+
+bool pair_held_at_mark(int slot, int c) {
+    const common_stuff& cs = *engine_state;
+    if (held_at_mark(slot, c))
+        return true;
+    const int m = compound_count(slot);
+    for (int p = 1; p < m; ++p)
+        if (cs.porder[slot][p] == c)
+            return held_at_mark(slot, cs.porder[slot][p + 1]);
+    return false;
+}
+
 void simulate_compounds() {
     common_stuff& cs = *engine_state;
     const int s = column_slot;
@@ -136,6 +152,9 @@ void calc_resolutions() {
     for (int p = 1; p <= m - 1; ++p) {
         const int a = cs.porder[s][p];
         const int b = cs.porder[s][p + 1];
+        // A peak held at the mark has not eluted: nothing is resolved from it.
+        if (held_at_mark(s, a) || held_at_mark(s, b))
+            continue;
         // The later peak's width only.
         if (cs.width_comp[s][b] > 0)
             cs.resolution[s][a] = (cs.ret_comp[s][b] - cs.ret_comp[s][a]) / cs.width_comp[s][b];
@@ -182,7 +201,8 @@ void pick_critical_pairs() {
         double best = 10000000;
         for (int p = 1; p <= m - 1; ++p) {
             const int a = cs.porder[s][p];
-            if (counts(s, a) && !taken[a] && cs.resolution[s][a] <= best) {
+            if (counts(s, a) && !taken[a] && cs.resolution[s][a] <= best && !held_at_mark(s, a) &&
+                !held_at_mark(s, cs.porder[s][p + 1])) {
                 best = cs.resolution[s][a];
                 pos = p;
             }

@@ -21,16 +21,24 @@ critical_pair critical_pair_at(int slot, int k);
 // Retention, widths, elution order, resolutions and column pressure of every compound of column_slot.
 void simulate_compounds();
 
+// Compound c of a slot is held at the elution mark of a library simulation (elution_mark_min): it has
+// not eluted, and no figure (resolution, width, time) is taken from its peak.
+bool held_at_mark(int slot, int c);
+// The pair of compound c and the peak after it in the slot's elution order has a peak held at the mark.
+bool pair_held_at_mark(int slot, int c);
+
 // porder[slot]: the compounds in order of rising retention time, equal times in index order.
 // Compounds whose retention time is not a number or 1e10 s or more come last, in index order.
 void sort_elution_order(int slot);
 
-// Resolution of every adjacent pair of column_slot, min_res1, seperations and final_time.
+// Resolution of every adjacent pair of column_slot, min_res1, seperations and final_time. A pair with
+// a peak held at the mark has no resolution (0, as the last peak) and does not count.
 void calc_resolutions();
 // The same for mass-selective detectors, which leave every pair unrated.
 void calc_group_resolutions();
 void build_compound_groups();
-// Up to ten least-resolved counting pairs of column_slot, least resolved first.
+// Up to ten least-resolved counting pairs of column_slot, least resolved first; a pair with a peak held
+// at the mark is none of them.
 void pick_critical_pairs();
 void min_group_resolution();
 

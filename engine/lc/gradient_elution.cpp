@@ -272,9 +272,9 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
         t += st.length + t0 * (f_pos - f_start);
     }
     cs.plate_comp[s][i] = plates;
-    if (cs.lib_active && ret > 1000) {
-        ret = 1000;
-        final_k = 10;
+    if (cs.lib_active && ret > elution_mark_min) {
+        ret = elution_mark_min;
+        final_k = held_retention_factor;
     }
 }
 

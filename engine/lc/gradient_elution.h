@@ -20,6 +20,11 @@ void integrate_gradient_elution(double& ret, double& final_k, double& elution_pc
                                 const per_level<double>& phi, const per_level<double>& durations, int i,
                                 int n_cond, const model_line& lcw_i, const model_line& lcs_i);
 
+// The latest elution a library simulation gives a compound, min: one that would leave the column later
+// is held there with k = 10 and has not eluted (lc/compound_loop.h: held_at_mark).
+inline constexpr double elution_mark_min = 1000;
+inline constexpr double held_retention_factor = 10;
+
 // Porosity of a packed LC column: the share of its volume that the eluent fills.
 inline constexpr double packed_bed_porosity = 0.6;
 

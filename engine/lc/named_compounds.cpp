@@ -10,6 +10,7 @@
 
 #include "lc/compound_loop.h"
 #include "lc/dead_times.h"
+#include "lc/gradient_elution.h"
 #include "lc/lc_simulation.h"
 #include "lc/library_models.h"
 #include "lc/retention_model.h"
@@ -24,8 +25,6 @@
 
 namespace engine {
 namespace {
-
-constexpr double never_elutes_min = 1000; // the simulation stops a compound there
 
 struct line {
     double ln_k0 = 0;
@@ -160,7 +159,7 @@ void exchange_named_results() {
 }
 
 bool elutes(double ret_s) {
-    return ret_s / 60 < never_elutes_min;
+    return ret_s / 60 < elution_mark_min;
 }
 
 void take_slot_compounds(int s) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "lc/compound_loop.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -74,6 +75,17 @@ int widen_order_ok_peak(int w, int e) {
     return w;
 }
 
+// The method's own scale: the dead time changes by t0_54 / t0_1 and the retention factor by the ratio
+// of the columns' p values.
+double own_scale() {
+    const common_stuff& cs = *engine_state;
+    double p_ratio = cs.p_value[translated_slot] / cs.p_value[original_slot];
+    if (!(p_ratio > 0 && std::isfinite(p_ratio)))
+        p_ratio = 1; // columns without a p value: the dead times alone
+    return method_table->level_dead_time[translated_slot][1] /
+           method_table->level_dead_time[original_slot][1] * p_ratio;
+}
+
 // A translated isocratic run time to 0.1 min; a run shorter than a minute keeps two significant
 // digits, so that a short, narrow column never shows a run of no length.
 double rounded_run_time(double t_min) {
@@ -82,6 +94,17 @@ double rounded_run_time(double t_min) {
         return tenths;
     const double scale = std::pow(10.0, 1 - std::floor(std::log10(t_min)));
     return round_half_even(t_min * scale) / scale;
+}
+
+// How much longer the original's last early peak is retained than the translation's, r1 / r54: the
+// isocratic run scales by it. A peak held at the mark in either method has no such ratio: the method's
+// own scale stands for it, the hold-up times' ratio and that of the columns' p values.
+double early_peak_ratio() {
+    const common_stuff& cs = *engine_state;
+    const int L = std::clamp(last_early_peak, 0, max_compounds);
+    if (!held_at_mark(original_slot, L) && !held_at_mark(translated_slot, L))
+        return cs.ret_comp[original_slot][L] / cs.ret_comp[translated_slot][L];
+    return 1 / own_scale();
 }
 
 } // namespace
@@ -204,17 +227,22 @@ void calc_translation_indicators() {
             no_injections * flow[translated_slot][1] * time_at(translated_slot, m54 - 1);
         solvent_usage_original = no_injections * flow[original_slot][1] * time_at(original_slot, m - 1);
     } else {
-        const int L = last_early_peak;
         solvent_usage_translated =
-            rounded_run_time(isocratic_time / (r1[L] / r54[L])) * flow[translated_slot][1] * no_injections;
+            rounded_run_time(isocratic_time / early_peak_ratio()) * flow[translated_slot][1] * no_injections;
         solvent_usage_original = no_injections * flow[original_slot][1] * isocratic_time;
     }
 
-    // The peak of interest between the two compounds that bracket it.
+    // The peak of interest between the two compounds that bracket it. A compound held at the mark in
+    // either method brackets nothing: the peak then moves with the method's own scale, as one that no
+    // compound follows, and the retention times stay as simulated.
     int i = 1;
     while (i <= n && r1[i] / 60 <= org_ret_time)
         ++i;
-    if (!cs.isocratic[original_slot] && i > 15) {
+    const auto held = [](int c) {
+        return c >= 1 && (held_at_mark(original_slot, c) || held_at_mark(translated_slot, c));
+    };
+    const bool bracket_held = i <= n && (held(i) || held(i - 1));
+    if (!cs.isocratic[original_slot] && i > 15 && !bracket_held) {
         const double p = round_half_even(display_end_time / 10);
         if (!((p + 3) * (r1[i - 1] - r1[i - 2]) + r1[i - 1] <= 60 * display_end_time)) {
             // Late compounds beyond the top of the gradient are replaced by a straight continuation
@@ -231,11 +259,8 @@ void calc_translation_indicators() {
     // ratio of the columns' p values. An isocratic peak moves exactly so, and so does a peak that no
     // compound follows: extrapolating from the last two compounds would hang the peak on their small
     // (or no) difference in retention.
-    double p_ratio = cs.p_value[translated_slot] / cs.p_value[original_slot];
-    if (!(p_ratio > 0 && std::isfinite(p_ratio)))
-        p_ratio = 1; // columns without a p value: the dead times alone
-    const double retention_scale = t0_54 / t0_1 * p_ratio;
-    if (n == 0 || cs.isocratic[original_slot] || i > n) {
+    const double retention_scale = own_scale();
+    if (n == 0 || cs.isocratic[original_slot] || i > n || bracket_held) {
         translated_ret_time = t0_54 + beyond_t0 / 60 * retention_scale;
     } else if (i == 1 || n == 1) {
         translated_ret_time = t0_54 + beyond_t0 / (r1[1] - 60 * t0_1) * (r54[1] - 60 * t0_54) / 60;
@@ -253,8 +278,7 @@ void calc_translation_indicators() {
         org_ret_time = 1000;
         display_end_time = 1000;
     }
-    const int L = last_early_peak;
-    translated_isocratic_time = rounded_run_time(isocratic_time / (r1[L] / r54[L]));
+    translated_isocratic_time = rounded_run_time(isocratic_time / early_peak_ratio());
 }
 
 } // namespace engine

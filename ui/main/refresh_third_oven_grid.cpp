@@ -1,6 +1,7 @@
 // Refresh of the third oven grid (slot 3: °C, holds in min, °C/min), the speed gain and translation
 // figures of the method translator (resolution and sensitivity in %, injection volumes in µL, back
 // pressure ratio, solvent usage in mL), the flow-calculator figures (slot 5) and the second column's looks.
+#include "lc/compound_loop.h"
 #include "lc/translation_indicators.h"
 #include "state/common_stuff.h"
 #include "state/display_statics.h"
@@ -110,14 +111,22 @@ void showTranslationFigures(Ui::TForm1& f, const std::string& speed) {
     // A figure that cannot be computed keeps the text the window shows from the last one that could:
     // the resolution figure in its field, the sensitivity figure in the caption.
     std::string resolution_figure = textOf(f.reschange);
+    std::string sensitivity_figure = shownSensitivity(f);
+    // A peak held at the elution mark in either method has not eluted: no resolution is taken from a
+    // reference pair with such a peak, nor a width from such a reference peak; the mark shows.
+    const bool pair_held = engine::pair_held_at_mark(s, p) || engine::pair_held_at_mark(translated_slot, p);
+    const bool peak_held = engine::held_at_mark(s, p) || engine::held_at_mark(translated_slot, p);
     // An original pair without resolution (peaks still on the column) has no ratio: the mark shows.
-    if (!(cs.resolution[s][p] < 0)) {
+    if (pair_held) {
+        resolution_figure = figureText(f.reschange, std::nan(""), fixedForm(6, 2));
+    } else if (!(cs.resolution[s][p] < 0)) {
         const double rs = std::fabs(engine::critical_pair_rs_shown * cs.resolution[translated_slot][p] /
                                     cs.resolution[s][p]);
         resolution_figure = figureText(f.reschange, rs, fixedForm(6, 2));
     }
-    std::string sensitivity_figure = shownSensitivity(f);
-    if (cs.width_comp[translated_slot][p] > 0) {
+    if (peak_held) {
+        sensitivity_figure = figure(std::nan(""), 6, 0);
+    } else if (cs.width_comp[translated_slot][p] > 0) {
         // A narrower translated peak is a higher one: a gain in sensitivity.
         const double ratio = cs.width_comp[s][p] / cs.width_comp[translated_slot][p];
         sensitivity_figure = (ratio > 1 ? "+ " : "") + fixed(100 * ratio - 100, 3, 0);

@@ -4,6 +4,7 @@
 #include "results/peak_table.h"
 
 #include "base/number_format.h"
+#include "lc/compound_loop.h"
 #include "lc/named_compounds.h"
 #include "state/common_stuff.h"
 #include "state/display_statics.h"
@@ -128,6 +129,13 @@ void ResetGrid(TForm1& form) {
         for (int i = 1; i <= n; ++i) {
             rows.setCell(0, i, text_of(peak_number_cell(i)));
             rows.setCell(1, i, text_of(cs.comp_name[original_slot][i].str()));
+            if (held_at_mark(s, i)) {
+                // Held at the elution mark: no time, resolution or width of a peak.
+                rows.setCell(2, i, QStringLiteral(" not eluted"));
+                for (int col : {3, 4})
+                    rows.setCell(col, i, QString());
+                continue;
+            }
             rows.setCell(2, i, text_of(retention_time_cell(cs.ret_comp[s][i] / F)));
             rows.setCell(3, i, text_of(resolution_cell(cs.resolution[s][i])));
             rows.setCell(4, i, text_of(peak_width_cell(cs.width_comp[s][i] / F)));

@@ -292,7 +292,10 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
             y += 0.55 * chart_max_value; // clear of the trace below
         const double x = to_x(translated_trace.label_x[i]);
         const std::string& text = translated_label_texts[i];
-        if (order_risk_peak != 0 && ok_b > cs.elution_b[translated_slot][i]) {
+        if (i >= 1 && held_at_mark(translated_slot, i)) {
+            // Held at the elution mark: no peak, and no time of one.
+            out.translated_labels.push_back({x, -2050, no_label});
+        } else if (order_risk_peak != 0 && ok_b > cs.elution_b[translated_slot][i]) {
             // Eluting before the peak from which the order is reliable: a red label.
             out.translated_labels.push_back({x, y - 50, " "});
             out.order_labels.push_back({x, y + 15, text});
@@ -426,7 +429,8 @@ void chromatogram(TForm1& form) {
         // A translation that has no retention time for the peak keeps the traces unstretched.
         const int last = std::clamp(last_early_peak, 0, max_compounds);
         const double ratio = cs.ret_comp[original_slot][last] / cs.ret_comp[translated_slot][last];
-        if (cs.ret_comp[translated_slot][last] != 0 && std::isfinite(ratio))
+        const bool held = held_at_mark(original_slot, last) || held_at_mark(translated_slot, last);
+        if (cs.ret_comp[translated_slot][last] != 0 && std::isfinite(ratio) && !held)
             iso_time_ratio = ratio;
     }
     chart1_top = 352;

@@ -207,5 +207,28 @@ TEST_F(chromatogram_trace_test, PeaksWithoutHeightGoUnlabelledInBothTraces) {
     EXPECT_EQ(source[2], "1") << "the source texts stay";
 }
 
+// A library simulation holds a compound that would elute after 1000 min at 60000 s: it has not eluted,
+// and the trace neither draws nor labels it. An isocratic view of 70000 s at 35 s a point, a peak at
+// 1000 s and one held at 60000 s (its apex would stand at point Round(60000 / 35 + 0.5) = 1715): the
+// hold-up peak and the first take the heights 200 and 600 of the cycle, the held one none, where
+// outside library mode (no compound held) it takes the next, 300.
+TEST_F(chromatogram_trace_test, APeakHeldAtTheElutionMarkIsNeitherDrawnNorLabelled) {
+    common_stuff& cs = *engine_state;
+    for (const bool library : {true, false}) {
+        SCOPED_TRACE(library);
+        cs.lib_active = library;
+        cs.isocratic[1] = true;
+        peaks({{1000, 68 / 0.7, 40}, {60000, 68 / 0.7, 40}});
+        trace_view view;
+        view.time_unit_factor = 1;
+        view.end = 70000;
+        view.last_early_peak = 2;
+        build(view);
+        EXPECT_EQ(heights[1], 600);
+        EXPECT_EQ(heights[2], library ? 0 : 300);
+        EXPECT_EQ(set->trace_y[1715], library ? 0 : 300);
+    }
+}
+
 } // namespace
 } // namespace lc_test

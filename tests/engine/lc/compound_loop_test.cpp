@@ -152,4 +152,42 @@ TEST_F(CompoundLoop, CriticalPairsLeastResolvedFirst) {
     }
 }
 
+// A library simulation holds a compound that would elute after 1000 min at 60000 s: it has not
+// eluted. Peaks at 100 and 130 s (width 10 s) and two held at 60000 s (width 20 s): the one pair of
+// eluted peaks has Rs (130 − 100) / 10 = 3; no resolution is taken from a held peak, so the critical
+// resolution is 3 (not the 0 of the two held peaks) and one pair is resolved (not the 2993.5 of
+// (60000 − 130) / 20 as a second); the least-resolved pair is the eluted one. Outside library mode
+// the simulation holds nothing, and a peak at 60000 s is resolved as any other.
+TEST_F(CompoundLoop, APeakHeldAtTheElutionMarkIsResolvedFromNothing) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        bool library;
+        double rs2, min_res;
+        int separations;
+    };
+    const row rows[] = {{true, 0, 3, 1}, {false, (60000 - 130) / 20.0, 0, 2}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.library);
+        cs.lib_active = r.library;
+        set_peaks({{100, 10}, {130, 10}, {60000, 20}, {60000, 20}});
+        sort_elution_order(1);
+        calc_resolutions();
+        EXPECT_EQ(held_at_mark(1, 3), r.library);
+        EXPECT_EQ(pair_held_at_mark(1, 2), r.library);
+        EXPECT_FALSE(pair_held_at_mark(1, 1));
+        EXPECT_DOUBLE_EQ(cs.resolution[1][1], 3);
+        EXPECT_DOUBLE_EQ(cs.resolution[1][2], r.rs2);
+        EXPECT_DOUBLE_EQ(cs.resolution[1][3], 0);
+        EXPECT_DOUBLE_EQ(cs.min_res1, r.min_res);
+        EXPECT_EQ(cs.seperations[1], r.separations);
+        if (r.library) {
+            pick_critical_pairs();
+            const critical_pair least = critical_pair_at(1, 1);
+            EXPECT_EQ(least.first, 1);
+            EXPECT_EQ(least.second, 2);
+            EXPECT_DOUBLE_EQ(group_min_resolution[1][1], 3);
+        }
+    }
+}
+
 } // namespace

@@ -422,3 +422,84 @@ TEST_F(TranslationIndicators, LateCompoundContinuationStartsPastFifteenCompounds
         EXPECT_NEAR(cs.ret_comp[1][first_after], first_after == 15 ? 780 : 60 * (1 + 0.035 * 16), 1e-9);
     }
 }
+
+namespace {
+
+// A compound the library simulation holds at 1000 min (60000 s) has not eluted and brackets no peak of
+// interest: the peak then moves with the method's own scale, the dead time 1 → 0.5 min at equal p
+// values. Compounds 1 to 5 at 2 … 6 min, the translation at half those times.
+// - compounds 4 and 5 held in the translation, the pick at 4.5 min between compounds 3 and 4:
+//   0.5 + 3.5 × 0.5 = 2.25 min (interpolated to the held time it read 2 + 0.5 × 998 = 501 min);
+// - compound 5 held in the original, the pick at 5.5 min: 0.5 + 4.5 × 0.5 = 2.75 min.
+TEST_F(TranslationIndicators, ACompoundHeldAtTheElutionMarkBracketsNoPeakOfInterest) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        const char* what;
+        int held_slot, first_held;
+        double pick, expect;
+    };
+    const row rows[] = {{"held in the translation", 54, 4, 4.5, 2.25},
+                        {"held in the original", 1, 5, 5.5, 2.75}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        cs.lib_active = true;
+        set_compounds(5, 1);
+        method_table->level_dead_time[54][1] = 0.5;
+        cs.p_value[1] = cs.p_value[54] = 0.63;
+        for (int i = 1; i <= 5; ++i)
+            cs.ret_comp[54][i] = cs.ret_comp[1][i] / 2;
+        for (int i = r.first_held; i <= 5; ++i)
+            cs.ret_comp[r.held_slot][i] = 60000;
+        org_ret_time = r.pick;
+        calc_translation_indicators();
+        EXPECT_NEAR(translated_ret_time, r.expect, 1e-12);
+    }
+}
+
+// Twenty compounds, the 17th and 18th late (12.83 and 13 min) around the peak of interest at 12.9 min,
+// every one held at the mark in the translation. The late compounds were continued in place: the
+// first pass read 1000 min from the held times, the next one, finding the continued times, 6.45 min,
+// so the page and the reopened save disagreed. Each pass now reads the method's own scale,
+// 0.5 + (12.9 − 1) × 0.5 = 6.45 min, and the times stay as simulated.
+TEST_F(TranslationIndicators, EveryPassReadsTheSameTimeWhenTheTranslationHoldsEveryCompound) {
+    common_stuff& cs = *engine_state;
+    cs.lib_active = true;
+    set_compounds(20, 0.035);
+    cs.ret_comp[1][17] = 770;
+    cs.ret_comp[1][18] = 780;
+    for (int i = 1; i <= 20; ++i)
+        cs.ret_comp[54][i] = 60000;
+    method_table->level_dead_time[54][1] = 0.5;
+    cs.p_value[1] = cs.p_value[54] = 0.63;
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        org_ret_time = 12.9;
+        calc_translation_indicators();
+        EXPECT_NEAR(translated_ret_time, 6.45, 1e-12);
+        EXPECT_EQ(cs.ret_comp[1][17], 770);
+        EXPECT_EQ(cs.ret_comp[54][17], 60000);
+    }
+}
+
+// An isocratic translation whose last early peak (compound 4, 9 min) is held at the mark: the run
+// scales by the method's own scale, 10 min × 0.5 = 5 min, not by 9 min over the 1000 min held
+// (10 × 1000 / 9 = 1111.1 min).
+TEST_F(TranslationIndicators, AnIsocraticRunDoesNotScaleByAHeldPeak) {
+    common_stuff& cs = *engine_state;
+    cs.lib_active = true;
+    for (int s : {1, 54})
+        lc_test::set_isocratic(s, 40);
+    set_compounds(6, 2); // 3, 5, 7, 9, 11, 13 min; ten dead times are 10 min
+    method_table->level_dead_time[54][1] = 0.5;
+    cs.p_value[1] = cs.p_value[54] = 0.63;
+    for (int i = 4; i <= 6; ++i)
+        cs.ret_comp[54][i] = 60000;
+    no_injections = 100;
+    isocratic_time = 10;
+    calc_translation_indicators();
+    EXPECT_EQ(last_early_peak, 4);
+    EXPECT_DOUBLE_EQ(translated_isocratic_time, 5);
+    EXPECT_DOUBLE_EQ(solvent_usage_translated, 5 * 1.0 * 100);
+}
+
+} // namespace

@@ -284,6 +284,80 @@ protected:
     }
 };
 
+// Two texts of a figure that differ by no more than the last digit the first shows: "2.07" and "2.08",
+// "1466.66" and "1466.67".
+bool withinLastDigit(const std::string& shown, const std::string& reopened) {
+    const std::string a = engine::trimmed(shown), b = engine::trimmed(reopened);
+    const auto x = engine::parse_number(a);
+    const auto y = engine::parse_number(b);
+    if (!x || !y)
+        return a == b;
+    const auto point = a.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(a.size() - point - 1);
+    return std::fabs(*x - *y) <= std::pow(10.0, -decimals) * (1 + 1e-9);
+}
+
+// Long programs, whose late peaks a library simulation holds at 1000 min, where they have not eluted:
+// the first flow of either method at its bounds or between, then the first gradient time of the
+// original typed ever longer up to the 4000 min the field takes. The translated Critical Pair
+// Resolution comes from one early reference pair that elutes in both methods: it never jumps as the
+// time grows (a quarter either way at most) and shows the mark where it cannot be computed. The
+// translation saved and loaded after a new start shows every figure of the page to its last digit.
+class LongProgramWalk : public SaveRoundTripWalk {
+protected:
+    void walkLong(std::uint32_t seed) {
+        rng.seed(seed);
+        steps.clear();
+        startShown();
+        steps.push_back("start with the default method");
+        static const char* const flows[] = {"0.01", "0.05", "1", "10", "10000"};
+        for (toolkit::Edit* field : {f().einitialflow, f().einitialflow2}) {
+            if (below(2) == 0)
+                continue;
+            const QString flow = below(2) == 0 ? QString::fromLatin1(flows[below(std::size(flows))])
+                                               : QString::number((1 + below(2000)) / 100.0, 'f', 2);
+            typeAndTab(field, flow);
+            steps.push_back("type \"" + flow.toStdString() + "\" into " + field->objectName().toStdString());
+        }
+        std::vector<std::string> found;
+        std::string last_rs;
+        double time = 1 + below(600);
+        for (bool end = false; !end;) {
+            end = time >= 4000;
+            const QString typed = QString::number(std::min(time, 4000.0), 'f', 0);
+            typeAndTab(f().pramp11, typed);
+            steps.push_back("type \"" + typed.toStdString() + "\" into pramp11");
+            const std::string rs = f().reschange->text().trimmed().toStdString();
+            const auto now = engine::parse_number(rs);
+            const auto before = engine::parse_number(last_rs);
+            if (!now && rs != "out of range")
+                found.push_back("Critical Pair Resolution reads \"" + rs + "\"");
+            if (now && before && !(*now <= 1.25 * *before && *before <= 1.25 * *now))
+                found.push_back("Critical Pair Resolution jumps from " + last_rs + " to " + rs + " at " +
+                                typed.toStdString() + " min");
+            last_rs = rs;
+            time *= 1.1 + below(40) / 100.0;
+        }
+        messages.clear();
+        const PageFigures saved = figuresInView();
+        saveAs(QStringLiteral("Long"));
+        for (const QString& m : messages)
+            found.push_back("message on saving: " + m.toStdString());
+        restartShown();
+        click(f().llib1);
+        for (const QString& m : messages)
+            found.push_back("message on loading: " + m.toStdString());
+        const PageFigures loaded = figuresInView();
+        for (const std::string& d : saved.differences(loaded)) {
+            const std::string name = d.substr(0, d.find(':'));
+            if (!withinLastDigit(saved[name.c_str()], loaded[name.c_str()]))
+                found.push_back("reads back otherwise: " + d.substr(0, 300));
+        }
+        if (!found.empty())
+            ADD_FAILURE() << "seed " << seed << ":\n" << walkReport(found, steps);
+    }
+};
+
 // The seeds walked: a fixed set, or SAVE_WALK_SEEDS="first count" to walk others.
 std::vector<std::uint32_t> walkSeeds(std::uint32_t first, std::uint32_t count) {
     if (const char* asked = std::getenv("SAVE_WALK_SEEDS")) {
@@ -306,6 +380,11 @@ TEST_F(SaveRoundTripWalk, EveryDefaultMethodStartsAsItWasSaved) {
     for (const std::uint32_t seed : walkSeeds(101, 6))
         walk(
             seed, 40, [this] { saveDefaults(); }, [] {});
+}
+
+TEST_F(LongProgramWalk, LongProgramsLoadAsSavedAndHoldTheirCriticalPairResolution) {
+    for (const std::uint32_t seed : walkSeeds(201, 6))
+        walkLong(seed);
 }
 
 } // namespace

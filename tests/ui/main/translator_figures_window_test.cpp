@@ -7,6 +7,9 @@
 #include "page_figures.h"
 #include "screen_scan.h"
 
+#include "lc/compound_loop.h"
+#include "lc/translation_indicators.h"
+#include "results/result_statics.h"
 #include "toolkit/combobox.h"
 
 #include <QClipboard>
@@ -147,6 +150,79 @@ TEST_F(TranslatorFigures, ARedrawChangesNoTextAfterTheseSequences) {
     click(f().rgradient);
     EXPECT_EQ(f().pres21->text().toDouble(), method_table->level_setpoint[54][1]);
     EXPECT_EQ(nonNumbers(), "");
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+}
+
+} // namespace
+
+namespace {
+
+// What the result chart labels: every label text of its series.
+std::vector<std::string> chartLabels(Ui::TForm1& f) {
+    std::vector<std::string> labels;
+    for (int k = 0; k < f.Chart1->seriesCount(); ++k) {
+        const toolkit::ChartSeries* series = f.Chart1->series(k);
+        for (int i = 0; i < series->count(); ++i)
+            labels.push_back(series->label(i).trimmed().toStdString());
+    }
+    return labels;
+}
+
+// A library simulation holds a compound that would elute after 1000 min at 1000 min: it has not
+// eluted, and no figure is taken from it.
+// - The default method's first gradient time typed to 990, 2000, 3000 and 4000 min: the translated
+//   Critical Pair Resolution, the entered 2.00 times the ratio of the resolutions of an early reference
+//   pair (translation over original), read 2.07, 0.38, 0.25 and 4.37 once the late probe peaks of the
+//   original were held at the mark; the early pair that the translation resolves 3.5 % better is there
+//   at every one of these times, and the figure stays 2.07.
+// - A translation onto 2000 × 3 mm at 0.01 mL/min has a hold-up volume of 0.6 × π × 1.5² × 2000 mm³ =
+//   8.48 mL, a hold-up time of 848 min: every peak would elute after 1000 min. Nothing is resolved in
+//   it: the Critical Pair Resolution and the sensitivity show the mark of a figure that cannot be
+//   computed, and the peak table lists every compound as not eluted.
+// - At 0.02 mL/min (424 min of hold-up time) the early peaks elute and the later ones are held: the
+//   chart labels no peak with the 1000 min of the mark.
+TEST_F(TranslatorFigures, NoFigureIsTakenFromAPeakHeldAtTheElutionMark) {
+    startShown();
+    for (const char* time : {"990", "2000", "3000", "4000"}) {
+        SCOPED_TRACE(time);
+        typeAndTab(f().pramp11, time);
+        ASSERT_EQ(f().pramp11->text().trimmed(), time);
+        EXPECT_EQ(f().ecriticalpairrs->text().trimmed(), "2.00");
+        EXPECT_EQ(f().reschange->text().trimmed(), "2.07");
+    }
+
+    startShown();
+    typeAndTab(f().Length2, "2000");
+    typeAndTab(f().einitialflow2, "0.01");
+    ASSERT_EQ(f().einitialflow2->text().trimmed(), "0.01");
+    EXPECT_EQ(f().reschange->text().trimmed(), "out of range");
+    const std::string caption = f().c2trans->text().toStdString();
+    EXPECT_NE(caption.find("Rs  out of range%"), std::string::npos) << caption;
+    EXPECT_NE(caption.find("Sensitivity  out of range%"), std::string::npos) << caption;
+    const auto rows = peakTableRows(*window);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows)
+        EXPECT_EQ(row[2], "not eluted") << row[1].toStdString();
+    EXPECT_EQ(nonNumbers(), "");
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+
+    // The isocratic drawing stretches the original's trace by the ratio of the two methods' last early
+    // peaks: a translation that holds that peak has no such ratio, and the original is unstretched.
+    click(f().risocratic);
+    ASSERT_TRUE(held_at_mark(54, 1));
+    EXPECT_EQ(results::iso_time_ratio, 1.0);
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+    click(f().rgradient);
+
+    typeAndTab(f().einitialflow2, "0.02");
+    ASSERT_EQ(f().einitialflow2->text().trimmed(), "0.02");
+    int eluted = 0, held = 0;
+    for (const auto& row : peakTableRows(*window))
+        ++(row[2] == "not eluted" ? held : eluted);
+    EXPECT_GT(eluted, 0);
+    EXPECT_GT(held, 0);
+    for (const std::string& label : chartLabels(f()))
+        EXPECT_EQ(label.find("1000"), std::string::npos) << label;
     EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
 }
 

@@ -145,6 +145,38 @@ TEST_F(ResultTest, ModellerTableListsTheCompoundsOfTheSlotShown) {
     EXPECT_EQ(f.lpeaktable->caption(), "Peaks of the Translation");
 }
 
+// In the modeller's table a compound that a library simulation holds at 1000 min (60000 s) has not
+// eluted: it shows no time, resolution or width; outside library mode nothing is held and the row
+// reads 1000 min.
+TEST_F(ResultTest, ModellerTableListsACompoundHeldAtTheElutionMarkAsNotEluted) {
+    Ui::TForm1& f = make_window();
+    common_stuff& cs = *engine_state;
+    cs.method_translate = false;
+    cs.exp_active = false;
+    optimizer_mode = true;
+    cs.comp_no[1] = 2;
+    cs.comp_name[1][1] = "uracil";
+    cs.comp_name[1][2] = "squalane";
+    column_slot = 3;
+    cs.ret_comp[3][1] = 90;
+    cs.ret_comp[3][2] = 60000;
+    cs.resolution[3][1] = 0;
+    cs.resolution[3][2] = 0;
+    cs.width_comp[3][1] = 6;
+    cs.width_comp[3][2] = 120;
+    for (const bool library : {true, false}) {
+        SCOPED_TRACE(library);
+        cs.lib_active = library;
+        results::ResetGrid(*window);
+        ASSERT_EQ(f.StringGrid1->rowCount(), 3);
+        const std::vector<QString> held = {"    2", "squalane", " not eluted", "", ""};
+        const std::vector<QString> eluted = {"    2", "squalane", "1000.000", "  0.00", "  2.0000"};
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(f.StringGrid1->cell(c, 2), (library ? held : eluted)[c]) << "column " << c;
+        EXPECT_EQ(f.StringGrid1->cell(2, 1), "      1.500");
+    }
+}
+
 TEST_F(ResultTest, MeasuredRunsLayoutShowsTheColumnsItsInputHas) {
     Ui::TForm1& f = make_window();
     engine_state->method_translate = false;
