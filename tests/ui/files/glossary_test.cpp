@@ -192,6 +192,87 @@ TEST_F(FilesTest, AGlossaryThatCannotBeShownOpensEmptyAndSaysWhy) {
     }
 }
 
+namespace {
+
+QByteArray repeated(int n, const QByteArray& piece) {
+    QByteArray out;
+    out.reserve(piece.size() * n);
+    for (int k = 0; k < n; ++k)
+        out += piece;
+    return out;
+}
+
+} // namespace
+
+// HTML glossaries that nest deeper than the window lays out at once, all below 256 KB: tables nested 20
+// deep (the window froze for 78 s), 3,000 deep and 4,000 unclosed rows of cells (the program died),
+// 40,000 <b><i> (42 s) and 20,000 <ul><li> (24 s). The Glossary button opens the window, empty, and
+// one message says why; the window and the program live on, and a glossary put right opens at the next
+// press. A rich-text glossary whose groups nest 100,000 deep shows its text.
+TEST_F(FilesTest, AGlossaryThatNestsTooDeepIsRefusedAndTheWindowLivesOn) {
+    const QByteArray page = "<html><body>";
+    struct row {
+        const char* name;
+        QByteArray bytes;
+        const char* words;
+    } rows[] = {
+        {"tables 20 deep", page + repeated(20, "<table><tr><td>") + "x" + repeated(20, "</td></tr></table>"),
+         "its tables nest more than 4 deep"},
+        {"tables 3000 deep",
+         page + repeated(3000, "<table><tr><td>") + "x" + repeated(3000, "</td></tr></table>"),
+         "its tables nest more than 4 deep"},
+        {"4000 unclosed rows of cells", page + repeated(4000, "<table><tr><td>") + "x",
+         "its tables nest more than 4 deep"},
+        {"40000 <b><i>", page + repeated(40000, "<b><i>") + "x", "its HTML elements nest more than 128 deep"},
+        {"20000 <ul><li>", page + repeated(20000, "<ul><li>") + "x",
+         "its HTML elements nest more than 128 deep"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_LE(r.bytes.size(), 256 * 1024);
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::glossary_file, r.bytes);
+        startInDataFolder();
+        messages.clear();
+        window->helpbtnClick(f().helpbtn);
+        TForm4* shown = application_forms().last<TForm4>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->form()->RichEdit1->toPlainText().trimmed().isEmpty());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains("Surm_MT_glossary.rtf")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(r.words))) << messages[0].toStdString();
+        EXPECT_FALSE(shown->grab().isNull()) << "drawn as the desktop draws it";
+
+        // Put right while the program runs: closed and opened again, the window shows it.
+        shown->close();
+        writeDataFile(
+            files::glossary_file,
+            page + "<table><tr><td><b>Dwell volume</b></td><td>mixer to column inlet</td></tr></table>");
+        messages.clear();
+        window->helpbtnClick(f().helpbtn);
+        TForm4* again = application_forms().last<TForm4>();
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(again->form()->RichEdit1->toPlainText().contains("Dwell volume"));
+        again->close();
+    }
+
+    QDir::setCurrent(folder());
+    QDir(folder() + "/data").removeRecursively();
+    writeDataFile(files::glossary_file, "{\\rtf1 " + QByteArray(100000, '{') + "\\b Dwell volume" +
+                                            QByteArray(100000, '}') + "\\par}");
+    startInDataFolder();
+    messages.clear();
+    window->helpbtnClick(f().helpbtn);
+    TForm4* rich = application_forms().last<TForm4>();
+    ASSERT_NE(rich, nullptr);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(rich->form()->RichEdit1->toPlainText().trimmed(), "Dwell volume");
+    rich->close();
+}
+
 // A glossary of one long line, plain or rich text, is laid out in paragraphs short enough to lay out
 // at once (a line of a million characters held the window for a minute and a half), with every
 // character kept; short paragraphs stay whole.
