@@ -123,22 +123,51 @@ QPoint glossary_place(const toolkit::Taskbar& bar) {
 
 namespace {
 
+// The folder the read-me lies in, as the start-up found it; empty before a start.
+QByteArray& readme_folder() {
+    static QByteArray folder;
+    return folder;
+}
+
 // The read-me beside the data folder, as the bytes of its path: the folder the data folder lies in
 // may be named in bytes that are no UTF-8 (on an old share), which no text would name again.
 QByteArray product_page_file() {
-    QByteArray folder = files::current_folder_path();
+    if (!readme_folder().isEmpty())
+        return readme_path(readme_folder());
+    const QByteArray folder = files::current_folder_path();
     if (folder.isEmpty())
         return "../README.md"; // the folder is gone, and with it the way to the page
-    const qsizetype slash = folder.lastIndexOf('/');
-    folder.truncate(std::max<qsizetype>(slash, 0));
-    return folder + "/README.md";
+    return readme_path(folder_above(folder));
 }
 
 } // namespace
 
-QString product_page_address() {
+QByteArray folder_above(const QByteArray& folder) {
+    QByteArray above = folder;
+    while (above.size() > 1 && above.endsWith('/'))
+        above.chop(1);
+    const qsizetype slash = above.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    above.truncate(std::max<qsizetype>(slash, 1)); // the root keeps its one slash
+    return above;
+}
+
+QByteArray readme_path(const QByteArray& folder) {
+    return folder.endsWith('/') ? folder + "README.md" : folder + "/README.md";
+}
+
+QString file_address(const QByteArray& path) {
     // Percent-encoded byte for byte, so that the desktop's program opens this very file.
-    return QString::fromLatin1(QByteArray("file://") + product_page_file().toPercentEncoding("/"));
+    return QString::fromLatin1(QByteArray("file://") + path.toPercentEncoding("/"));
+}
+
+void remember_readme_folder(const QByteArray& folder) {
+    readme_folder() = folder;
+}
+
+QString product_page_address() {
+    return file_address(product_page_file());
 }
 
 void openProductPage(QWidget* parent) {

@@ -6,6 +6,7 @@
 #include "toolkit/desktop.h"
 #include "toolkit/form.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 
@@ -52,8 +53,17 @@ inline constexpr qint64 largest_glossary = 256 * 1024;
 QPoint glossary_place(const toolkit::Taskbar& bar);
 
 // The product web page. The program ships no address of its own: it opens the project's own read-me
-// beside the data folder as a neutral page.
+// beside the data folder as a neutral page: in the folder the program was started from when it entered
+// the data folder there (where `run.sh` starts it), also when "data" is a link to a folder elsewhere;
+// in the folder above the start folder when that serves as the data folder.
 QString product_page_address();
+// The start-up names the folder the read-me lies in, as the bytes of its path.
+void remember_readme_folder(const QByteArray& folder);
+// The folder that holds a folder ("/" for "/data", "." for a name without a slash), the read-me in a
+// folder, and the file address of a path, all as the bytes of the path.
+QByteArray folder_above(const QByteArray& folder);
+QByteArray readme_path(const QByteArray& folder);
+QString file_address(const QByteArray& path);
 
 // Opens the product web page; when it cannot be opened (the page is not there, or the desktop has no
 // program that opens it) a message says why.

@@ -412,6 +412,71 @@ TEST_F(FilesTest, BothLinkButtonsOpenTheProductPage) {
     glossary->close();
 }
 
+// The read-me the product-page buttons open lies in the folder the data folder was entered from: at the
+// root for a data folder "/data", with one slash between "file://" and the path ("file:////README.md"
+// would name no file); above the start folder where that serves as the data folder. Bytes that are no
+// UTF-8 and blanks are percent-encoded byte for byte.
+TEST(ProductPage, TheReadMeBesideTheDataFolderAndItsAddress) {
+    struct row {
+        const char* name;
+        QByteArray start; // the folder the program was started from
+        bool entered;     // its "data" was entered; else the start folder is the data folder
+        const char* address;
+    } rows[] = {
+        {"data folder /data", "/", true, "file:///README.md"},
+        {"started in /data", "/data", false, "file:///README.md"},
+        {"started in /", "/", false, "file:///README.md"},
+        {"a folder of the home", "/home/lab", true, "file:///home/lab/README.md"},
+        {"its data folder serves", "/home/lab/data", false, "file:///home/lab/README.md"},
+        {"a slash at the end", "/home/lab/", true, "file:///home/lab/README.md"},
+        {"Latin-1 and a blank",
+         "/srv/donn\xe9"
+         "es HPLC",
+         true, "file:///srv/donn%E9es%20HPLC/README.md"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QByteArray folder = r.entered ? r.start : files::folder_above(r.start);
+        EXPECT_EQ(files::file_address(files::readme_path(folder)).toStdString(), r.address);
+    }
+}
+
+// Started as run.sh starts it, in a folder whose "data" is a link to a folder on another disk: both
+// product-page buttons open the read-me of the start folder, not one beside the link's target, and
+// nothing says it is not there.
+TEST_F(FilesTest, TheProductPageIsTheReadMeOfTheStartFolderWhenDataIsALink) {
+    const QString project = folder() + "/project";
+    const QString elsewhere = folder() + "/shared/lab/data";
+    ASSERT_TRUE(QDir().mkpath(project));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, project + "/data"));
+    QFile readme(project + "/README.md");
+    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+    readme.close();
+    QDir::setCurrent(project);
+    start();
+    ASSERT_EQ(QDir::currentPath(), elsewhere) << "the data folder is the link's target";
+    messages.clear();
+    std::vector<QString> opened;
+    const auto previous = toolkit::setOpenUrlHook([&](const QString& address) {
+        opened.push_back(address);
+        return true;
+    });
+    window->Panel131Click(f().Panel131);
+    window->helpbtnClick(f().helpbtn);
+    TForm4* glossary = application_forms().last<TForm4>();
+    ASSERT_NE(glossary, nullptr);
+    messages.clear(); // the glossary's own (there is none in the data folder)
+    glossary->Panel117Click(glossary->form()->Panel117);
+    toolkit::setOpenUrlHook(previous);
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    const QString address = QUrl::fromLocalFile(project + "/README.md").toString(QUrl::FullyEncoded);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].toStdString(), address.toStdString());
+    EXPECT_EQ(opened[1].toStdString(), address.toStdString());
+    glossary->close();
+}
+
 TEST_F(FilesTest, TheShippedPhaseListAndDemonstrationLibraryLoad) {
     QDir(folder()).mkpath(QStringLiteral("data"));
     shipData(folder(), files::phase_list_file);
