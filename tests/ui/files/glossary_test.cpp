@@ -7,8 +7,11 @@
 #include "ui_glossary.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
@@ -92,6 +95,77 @@ TEST(GlossaryPlace, TopZeroLeft300OrBelowATopTaskBar) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(files::glossary_place(toolkit::taskbarOf(screen, r.available)), r.place);
     }
+}
+
+// The glossary window's frame on a screen, its frame 4 pixels wider and higher than its client area:
+// 944 x 684 where the free area has room for it, 300 pixels right of the screen's left edge and below a
+// top task bar; cut to a smaller free area and moved in until it ends inside it. At 150 % a 1366 x 768
+// screen leaves 911 x 512 pixels (1366 / 1.5 = 910.7).
+TEST(GlossaryPlace, TheFrameOpensWithinTheScreensFreeArea) {
+    const QSize frame(4, 4);
+    struct row {
+        const char* name;
+        QRect screen, free_area, expected;
+    } rows[] = {
+        {"1920 x 1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {300, 0, 944, 684}},
+        {"below a 40-pixel top bar", {0, 0, 1920, 1080}, {0, 40, 1920, 1040}, {300, 40, 944, 684}},
+        {"1366 x 768 less a 40-pixel bottom bar", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {300, 0, 944, 684}},
+        // 300 + 944 = 1244 columns: 220 too many on 1024, 684 rows fit 728.
+        {"1024 x 768 less a bottom bar", {0, 0, 1024, 768}, {0, 0, 1024, 728}, {80, 0, 944, 684}},
+        {"1366 x 768 at 150 %", {0, 0, 911, 512}, {0, 0, 911, 512}, {0, 0, 911, 512}},
+        {"at 150 % below a 27-pixel top bar", {0, 0, 911, 512}, {0, 27, 911, 485}, {0, 27, 911, 485}},
+        {"at 150 % right of another screen", {3286, 0, 911, 512}, {3286, 0, 911, 512}, {3286, 0, 911, 512}},
+        {"another screen of 1920 x 1080",
+         {1920, 0, 1920, 1080},
+         {1920, 30, 1920, 1050},
+         {2220, 30, 944, 684}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(files::glossary_frame(r.screen, r.free_area, frame), r.expected);
+    }
+}
+
+// At 150 % on a 1366 x 768 laptop (911 x 512 pixels to the windows), the Glossary button of the main
+// window on that screen opens the glossary within the screen, where it opened at 940 x 680 partly off
+// it: the text, the notice and the product-page button all inside the window, the text taking the
+// room there is and scrolling.
+TEST_F(GlossaryTest, AtOneAndAHalfTimesOnALaptopTheGlossaryOpensWithinTheScreen) {
+    QScreen* laptop = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry() == QRect(3286, 0, 911, 512))
+            laptop = s;
+    if (!laptop)
+        GTEST_SKIP() << "no laptop screen at 150 % on this platform";
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    shipData(folder(), files::glossary_file);
+    startInDataFolder();
+    window->move(3286 + 20, 10);
+    ASSERT_EQ(window->screen(), laptop);
+    window->helpbtnClick(f().helpbtn);
+    TForm4* glossary = application_forms().last<TForm4>();
+    ASSERT_NE(glossary, nullptr);
+    QCoreApplication::processEvents();
+    const QRect frame = glossary->frameGeometry();
+    EXPECT_TRUE(laptop->availableGeometry().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << " x " << frame.height();
+    EXPECT_EQ(glossary->screen(), laptop);
+    const QRect client = glossary->rect();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             glossary->form()->TabControl1, glossary->form()->lnotice, glossary->form()->Panel117}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(client.contains(w->geometry()))
+            << w->x() << "," << w->y() << " " << w->width() << " x " << w->height();
+    }
+    toolkit::RichEdit* text = glossary->form()->RichEdit1;
+    const QRect text_area(text->mapTo(glossary, QPoint(0, 0)), text->size());
+    EXPECT_TRUE(client.contains(text_area));
+    EXPECT_GT(text->width(), 570) << "wide enough for its lines";
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "the terms scroll";
+    // 8 pixels from the right edge and 12 from the foot, as at 940 x 680 (772 + 160, 640 + 28).
+    EXPECT_EQ(glossary->form()->Panel117->geometry().bottomRight() + QPoint(8, 12), client.bottomRight())
+        << "the button keeps its corner";
+    glossary->close();
 }
 
 TEST_F(GlossaryTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterClosing) {
