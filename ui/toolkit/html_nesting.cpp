@@ -107,9 +107,20 @@ public:
     explicit Nesting(QStringView html) : s_(html), len_(html.size()) { stack_.push_back({}); }
 
     QString problem() {
-        while (pos_ < len_ && problem_.isEmpty())
-            if (s_[pos_++] == u'<') // text and its entities open nothing
+        while (pos_ < len_ && problem_.isEmpty()) {
+            const QChar c = s_[pos_++];
+            if (c == u'<')
                 tag();
+            else if (c == u'{' && styles_ > 0) // a rule of a style sheet (text opens nothing)
+                ++rules_;
+        }
+        if (rules_ * elements_ > most_style_matches)
+            fail(QStringLiteral(
+                     "its style sheets hold %1 rules, each matched against its %2 elements (more than "
+                     "%3 matches)")
+                     .arg(rules_)
+                     .arg(elements_)
+                     .arg(most_style_matches));
         return problem_;
     }
 
@@ -276,6 +287,8 @@ private:
         while (stack_.size() > top + 1) {
             if (stack_.back().kind.tag == Tag::table)
                 --tables_;
+            if (stack_.back().name == QLatin1String("style"))
+                --styles_;
             stack_.pop_back();
         }
     }
@@ -287,6 +300,8 @@ private:
 
     void push(const QString& name, Kind kind) {
         stack_.push_back({name, kind});
+        if (name == QLatin1String("style"))
+            ++styles_;
         if (kind.tag == Tag::table && ++tables_ > deepest_table_nesting)
             fail(QStringLiteral("its tables nest more than %1 deep (a table in a cell of a table, and so on)")
                      .arg(deepest_table_nesting));
@@ -313,6 +328,7 @@ private:
             ++pos_;
         }
         ++pos_;
+        ++elements_; // each is matched against the style sheets' rules
         if (name.isEmpty())
             return; // no element: what follows stays where it was
         const Kind kind = kindOf(name);
@@ -362,6 +378,9 @@ private:
     int tables_ = 0;
     int cells_ = 0;
     int items_ = 0;
+    int styles_ = 0;      // style elements open
+    qint64 rules_ = 0;    // rules of their style sheets
+    qint64 elements_ = 0; // elements opened
     QString problem_;
 };
 

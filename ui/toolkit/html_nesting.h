@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 
 namespace toolkit {
 
@@ -19,6 +20,10 @@ inline constexpr int deepest_html_nesting = 128; // elements inside one another
 inline constexpr int deepest_table_nesting = 4;  // tables inside a cell of another table
 inline constexpr int most_table_cells = 4096;    // in all tables together, a cell counted by its columns
 inline constexpr int most_list_items = 4096;     // in all lists together
+// The rules of the style sheets written into the glossary, times its elements: the reader matches
+// every rule against every element (8,000 rules for 2,000 elements took 1.7 s, and 2,000 rules that
+// each applied to 2,000 elements 1.3 s).
+inline constexpr qint64 most_style_matches = 1024 * 1024;
 
 // Why the HTML text cannot be laid out at once, in words for the user ("its tables nest more than 4
 // deep"); empty when it can. Reads the text once, in time proportional to its length.

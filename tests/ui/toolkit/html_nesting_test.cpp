@@ -39,6 +39,7 @@ const char* const depth = "its HTML elements nest more than 128 deep";
 const char* const tables = "its tables nest more than 4 deep";
 const char* const cells = "its tables hold more than 4096 cells";
 const char* const items = "its lists hold more than 4096 items";
+const char* const styles = "its style sheets hold 512 rules";
 
 struct row {
     const char* name;
@@ -80,6 +81,12 @@ TEST(HtmlNesting, TheBoundsAndTheGlossariesThatHeldTheWindow) {
         {"a cell spanning 4097 columns", "<table><tr><td colspan=\"4097\">x</td></tr></table>", cells},
         {"4096 list items", "<ul>" + times(4096, "<li>retention factor") + "</ul>", ""},
         {"4097 list items", "<ul>" + times(4097, "<li>retention factor") + "</ul>", items},
+        // The style element and the emphases: 512 rules times 2,048 elements is 1,048,576 matches.
+        {"512 rules for 2048 elements",
+         "<style>" + times(512, "b{color:red}") + "</style>" + times(2047, "<b>x</b>"), ""},
+        {"512 rules for 2049 elements",
+         "<style>" + times(512, "b{color:red}") + "</style>" + times(2048, "<b>x</b>"), styles},
+        {"braces outside a style sheet", "<p>" + times(100000, "{") + times(4096, "<b>x</b>"), ""},
         {"4097 list items in two lists", "<ol>" + times(2048, "<li>k") + "</ol><ul>" + times(2049, "<li>k"),
          items},
     });
