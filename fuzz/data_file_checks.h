@@ -15,6 +15,7 @@
 #include "files/compound_library.h"
 #include "files/data_files.h"
 #include "files/saved_solutions.h"
+#include "toolkit/html_nesting.h"
 #include "toolkit/rtf.h"
 #include "toolkit/text_encoding.h"
 
@@ -241,9 +242,14 @@ inline std::string check_saved_files(const QByteArray& bytes) {
 }
 
 // The glossary page: always a whole page, whatever the rich text holds, and one that names no picture,
-// style sheet or link for the window to fetch (text that looks like a tag is shown as text).
+// style sheet or link for the window to fetch (text that looks like a tag is shown as text), nor nests
+// deeper than the window lays out at once, however deep its groups. The same bytes read as an HTML
+// glossary are shown or refused with a reason.
 inline std::string check_rtf(const QByteArray& bytes) {
+    (void)toolkit::htmlNestingProblem(toolkit::decodeTextFile(bytes));
     const QString html = toolkit::rtfToHtml(bytes);
+    if (!toolkit::htmlNestingProblem(html).isEmpty())
+        return "the page nests deeper than the window lays out";
     if (!html.startsWith(QStringLiteral("<html><body><p>")) ||
         !html.endsWith(QStringLiteral("</body></html>")))
         return "the page is not whole";

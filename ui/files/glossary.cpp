@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QScreen>
 
 #include <sys/stat.h>
 
@@ -78,7 +79,12 @@ void TForm4::FormCreate(QObject*) {
                                 .arg(where, toolkit::wideTextReason(kind.wide, kind.mark));
             return;
         }
-    f.RichEdit1->loadBytes(file.bytes);
+    if (const QString why = f.RichEdit1->loadBytes(file.bytes); !why.isEmpty()) {
+        load_problem_ = QStringLiteral("%1 is not shown: %2, more than the glossary window lays out at once. "
+                                       "There are no terms to show.")
+                            .arg(where, why);
+        return;
+    }
     f.RichEdit1->setWrapWidth(wrap_width);
     if (f.RichEdit1->toPlainText().trimmed().isEmpty())
         load_problem_ = QStringLiteral("%1 holds no text: there are no terms to show.").arg(where);
@@ -88,7 +94,26 @@ void TForm4::FormClose(QObject*) {
     window_state::glossary_open = false;
 }
 
-void TForm4::FormResize(QObject*) {}
+void TForm4::FormResize(QObject*) {
+    // The design's margins at 940 x 680: the tab 8 pixels in, the notice 36 and the button 40 above
+    // the foot, the button 168 pixels from the right edge.
+    Ui::TForm4& f = *ui_;
+    const int w = width();
+    const int h = height();
+    f.TabControl1->setGeometry(8, 8, w - 16, h - 58);
+    f.Panel1->setBounds(0, 0, w - 22, h - 88);
+    f.RichEdit1->setBounds(4, 4, w - 30, h - 96);
+    f.lnotice->move(12, h - 36);
+    f.Panel117->move(w - 168, h - 40);
+}
+
+void TForm4::placeOnScreen(const QScreen* screen, QSize frame_extra) {
+    if (!screen)
+        return;
+    const QRect frame = files::glossary_frame(screen->geometry(), screen->availableGeometry(), frame_extra);
+    resize(frame.size() - frame_extra);
+    move(frame.topLeft());
+}
 
 void TForm4::Panel117Click(QObject*) {
     files::openProductPage(this);
@@ -116,24 +141,63 @@ QPoint glossary_place(const toolkit::Taskbar& bar) {
     return {300, 0};
 }
 
+QRect glossary_frame(const QRect& screen, const QRect& free_area, QSize frame_extra) {
+    const QPoint corner = screen.topLeft();
+    const QPoint place = corner + glossary_place(toolkit::taskbarOf(screen.translated(-corner),
+                                                                    free_area.translated(-corner)));
+    const QSize size = (QSize(940, 680) + frame_extra).boundedTo(free_area.size());
+    const int x = std::max(free_area.left(), std::min(place.x(), free_area.right() + 1 - size.width()));
+    const int y = std::max(free_area.top(), std::min(place.y(), free_area.bottom() + 1 - size.height()));
+    return {QPoint(x, y), size};
+}
+
 namespace {
+
+// The folder the read-me lies in, as the start-up found it; empty before a start.
+QByteArray& readme_folder() {
+    static QByteArray folder;
+    return folder;
+}
 
 // The read-me beside the data folder, as the bytes of its path: the folder the data folder lies in
 // may be named in bytes that are no UTF-8 (on an old share), which no text would name again.
 QByteArray product_page_file() {
-    QByteArray folder = files::current_folder_path();
+    if (!readme_folder().isEmpty())
+        return readme_path(readme_folder());
+    const QByteArray folder = files::current_folder_path();
     if (folder.isEmpty())
         return "../README.md"; // the folder is gone, and with it the way to the page
-    const qsizetype slash = folder.lastIndexOf('/');
-    folder.truncate(std::max<qsizetype>(slash, 0));
-    return folder + "/README.md";
+    return readme_path(folder_above(folder));
 }
 
 } // namespace
 
-QString product_page_address() {
+QByteArray folder_above(const QByteArray& folder) {
+    QByteArray above = folder;
+    while (above.size() > 1 && above.endsWith('/'))
+        above.chop(1);
+    const qsizetype slash = above.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    above.truncate(std::max<qsizetype>(slash, 1)); // the root keeps its one slash
+    return above;
+}
+
+QByteArray readme_path(const QByteArray& folder) {
+    return folder.endsWith('/') ? folder + "README.md" : folder + "/README.md";
+}
+
+QString file_address(const QByteArray& path) {
     // Percent-encoded byte for byte, so that the desktop's program opens this very file.
-    return QString::fromLatin1(QByteArray("file://") + product_page_file().toPercentEncoding("/"));
+    return QString::fromLatin1(QByteArray("file://") + path.toPercentEncoding("/"));
+}
+
+void remember_readme_folder(const QByteArray& folder) {
+    readme_folder() = folder;
+}
+
+QString product_page_address() {
+    return file_address(product_page_file());
 }
 
 void openProductPage(QWidget* parent) {
@@ -152,13 +216,19 @@ void openProductPage(QWidget* parent) {
             parent);
 }
 
-TForm4* openGlossary(TForm1&) {
+TForm4* openGlossary(TForm1& window) {
     toolkit::FormFactory& forms = application_forms();
     // A glossary closed earlier is hidden, not freed: it goes now.
     while (TForm4* closed = forms.last<TForm4>())
         forms.destroy(closed);
     TForm4* glossary = forms.create<TForm4>();
+    // On the main window's screen, within its free area: placed with the main window's frame before it
+    // shows, and again with its own once the desktop has put one round it.
+    const QSize main_frame = window.frameGeometry().size() - window.geometry().size();
+    glossary->placeOnScreen(window.screen(), main_frame);
     glossary->show();
+    if (const QSize own = glossary->frameGeometry().size() - glossary->geometry().size(); own != main_frame)
+        glossary->placeOnScreen(window.screen(), own);
     if (!glossary->loadProblem().isEmpty())
         toolkit::showMessage(glossary->loadProblem(), glossary);
     return glossary;

@@ -6,7 +6,10 @@
 #include "toolkit/desktop.h"
 #include "toolkit/form.h"
 
+#include <QByteArray>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -15,6 +18,7 @@ namespace Ui {
 class TForm4;
 }
 
+class QScreen;
 class TForm1;
 
 class TForm4 : public toolkit::Form {
@@ -28,12 +32,17 @@ public:
     // Clears the text, writes the notice, places the window and loads the glossary; runs at creation.
     void FormCreate(QObject* sender);
     void FormClose(QObject* sender);
+    // The text takes the room the window has; the notice and the product-page button keep to its foot.
     void FormResize(QObject* sender);
     void Panel117Click(QObject* sender);
 
     // Why the glossary shows no terms (no file, a file that cannot be read or is too large, no text);
     // empty when it shows them.
     const QString& loadProblem() const { return load_problem_; }
+
+    // Places the window on a screen, within its free area (glossary_frame), given the size of the frame
+    // the desktop puts round a window.
+    void placeOnScreen(const QScreen* screen, QSize frame_extra);
 
 private:
     std::unique_ptr<Ui::TForm4> ui_;
@@ -51,9 +60,25 @@ inline constexpr qint64 largest_glossary = 256 * 1024;
 // screen (less than 100 pixels high).
 QPoint glossary_place(const toolkit::Taskbar& bar);
 
+// The glossary window's frame on a screen (`screen` its whole area, `free_area` what the task bars
+// leave, `frame_extra` the frame round the client area): at its place beside a task bar along the top,
+// counted from the screen's own corner; a client area of 940 x 680 where the free area has room for it
+// and its frame, else as large as the free area lets it; moved left and up as far as it must to end
+// inside the free area. At 150 % on a 1366 x 768 screen the free area is 911 x 512 pixels.
+QRect glossary_frame(const QRect& screen, const QRect& free_area, QSize frame_extra);
+
 // The product web page. The program ships no address of its own: it opens the project's own read-me
-// beside the data folder as a neutral page.
+// beside the data folder as a neutral page: in the folder the program was started from when it entered
+// the data folder there (where `run.sh` starts it), also when "data" is a link to a folder elsewhere;
+// in the folder above the start folder when that serves as the data folder.
 QString product_page_address();
+// The start-up names the folder the read-me lies in, as the bytes of its path.
+void remember_readme_folder(const QByteArray& folder);
+// The folder that holds a folder ("/" for "/data", "." for a name without a slash), the read-me in a
+// folder, and the file address of a path, all as the bytes of the path.
+QByteArray folder_above(const QByteArray& folder);
+QByteArray readme_path(const QByteArray& folder);
+QString file_address(const QByteArray& path);
 
 // Opens the product web page; when it cannot be opened (the page is not there, or the desktop has no
 // program that opens it) a message says why.

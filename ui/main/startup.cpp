@@ -20,6 +20,7 @@
 
 #include "files/data_files.h"
 #include "files/file_handlers.h"
+#include "files/glossary.h"
 #include "files/saved_solutions.h"
 #include "main/phase.h"
 #include "main/refresh_state.h"
@@ -103,9 +104,16 @@ void TForm1::CreateForm(QObject* sender) {
     // path of that folder may hold bytes that are no text (a folder named on an old share), and spelt
     // out as text it would name no folder. Its path is spelt out only in the message.
     const QString start_folder = files::data_folder();
+    // The read-me lies beside the data folder as the user reaches it, in the start folder, also where
+    // "data" links to a folder elsewhere; where the start folder serves as the data folder, above it.
+    const QByteArray start_path = files::current_folder_path();
+    files::remember_readme_folder(start_path.isEmpty() ? QByteArray() : files::folder_above(start_path));
     if (QDir(QStringLiteral("data")).exists()) {
         const QString data = start_folder + QStringLiteral("/data");
-        if (const QString why = files::enter_folder(QStringLiteral("data")); !why.isEmpty())
+        const QString why = files::enter_folder(QStringLiteral("data"));
+        if (why.isEmpty())
+            files::remember_readme_folder(start_path);
+        else
             toolkit::showMessage(
                 QStringLiteral("The data folder \"%1\" cannot be opened: %2. Its files are not read; saved "
                                "translations and the default method are kept in \"%3\", the folder the "

@@ -2,6 +2,7 @@
 // width; it shows what the text itself holds and reads no other file.
 #include "toolkit/richedit.h"
 
+#include "toolkit/html_nesting.h"
 #include "toolkit/rtf.h"
 #include "toolkit/text_encoding.h"
 
@@ -15,6 +16,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 namespace toolkit {
@@ -90,24 +92,30 @@ RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
     });
 }
 
-void RichEdit::loadBytes(const QByteArray& file) {
+QString RichEdit::loadBytes(const QByteArray& file) {
     // Filled and broken apart before the edit shows it, so that only short paragraphs are laid out.
-    auto* doc = new OwnTextDocument(this);
+    auto doc = std::make_unique<OwnTextDocument>(this);
     doc->setDefaultFont(font());
     // Rich text behind a UTF-8 byte order mark, or followed by the NUL bytes a crash can leave, is
-    // rich text all the same.
+    // rich text all the same. Its page nests nothing: paragraphs of spans, whatever its groups.
     const QByteArray bytes = textBody(file).toByteArray();
     if (looksLikeRtf(bytes)) {
         doc->setHtml(rtfToHtml(bytes));
     } else {
         const QString text = decodeTextFile(file);
-        if (Qt::mightBeRichText(text))
+        if (Qt::mightBeRichText(text)) {
+            // Looked at before it is read: reading and laying out a deep document is what holds the
+            // window (or overruns the stack).
+            if (QString why = htmlNestingProblem(text); !why.isEmpty())
+                return why;
             doc->setHtml(text);
-        else
+        } else {
             doc->setPlainText(text);
+        }
     }
     breakLongParagraphs(*doc, longest_paragraph);
-    setDocument(doc); // the document shown before goes with it
+    setDocument(doc.release()); // the document shown before goes with it
+    return {};
 }
 
 void RichEdit::setWrapWidth(int pixels) {

@@ -22,8 +22,10 @@ public:
     // there is one in its last quarter: laying out a paragraph costs more than in proportion to its
     // length, and one line of a million characters would hold the window for minutes. Pictures and
     // style sheets show only where the document holds them itself (a data: address in HTML); one named
-    // by a file name or another address is never opened.
-    void loadBytes(const QByteArray& bytes);
+    // by a file name or another address is never opened. An HTML document that nests deeper or holds
+    // larger tables or lists than the edit lays out at once (htmlNestingProblem) is not shown: the
+    // edit is left as it was, and the answer says why; empty when the document is shown.
+    QString loadBytes(const QByteArray& bytes);
     static constexpr int longest_paragraph = 2000;
     // Lines wrap at this many pixels from the left edge (0: at the control's width).
     void setWrapWidth(int pixels);

@@ -7,8 +7,11 @@
 #include "ui_glossary.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
@@ -92,6 +95,77 @@ TEST(GlossaryPlace, TopZeroLeft300OrBelowATopTaskBar) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(files::glossary_place(toolkit::taskbarOf(screen, r.available)), r.place);
     }
+}
+
+// The glossary window's frame on a screen, its frame 4 pixels wider and higher than its client area:
+// 944 x 684 where the free area has room for it, 300 pixels right of the screen's left edge and below a
+// top task bar; cut to a smaller free area and moved in until it ends inside it. At 150 % a 1366 x 768
+// screen leaves 911 x 512 pixels (1366 / 1.5 = 910.7).
+TEST(GlossaryPlace, TheFrameOpensWithinTheScreensFreeArea) {
+    const QSize frame(4, 4);
+    struct row {
+        const char* name;
+        QRect screen, free_area, expected;
+    } rows[] = {
+        {"1920 x 1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {300, 0, 944, 684}},
+        {"below a 40-pixel top bar", {0, 0, 1920, 1080}, {0, 40, 1920, 1040}, {300, 40, 944, 684}},
+        {"1366 x 768 less a 40-pixel bottom bar", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {300, 0, 944, 684}},
+        // 300 + 944 = 1244 columns: 220 too many on 1024, 684 rows fit 728.
+        {"1024 x 768 less a bottom bar", {0, 0, 1024, 768}, {0, 0, 1024, 728}, {80, 0, 944, 684}},
+        {"1366 x 768 at 150 %", {0, 0, 911, 512}, {0, 0, 911, 512}, {0, 0, 911, 512}},
+        {"at 150 % below a 27-pixel top bar", {0, 0, 911, 512}, {0, 27, 911, 485}, {0, 27, 911, 485}},
+        {"at 150 % right of another screen", {3286, 0, 911, 512}, {3286, 0, 911, 512}, {3286, 0, 911, 512}},
+        {"another screen of 1920 x 1080",
+         {1920, 0, 1920, 1080},
+         {1920, 30, 1920, 1050},
+         {2220, 30, 944, 684}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(files::glossary_frame(r.screen, r.free_area, frame), r.expected);
+    }
+}
+
+// At 150 % on a 1366 x 768 laptop (911 x 512 pixels to the windows), the Glossary button of the main
+// window on that screen opens the glossary within the screen, where it opened at 940 x 680 partly off
+// it: the text, the notice and the product-page button all inside the window, the text taking the
+// room there is and scrolling.
+TEST_F(GlossaryTest, AtOneAndAHalfTimesOnALaptopTheGlossaryOpensWithinTheScreen) {
+    QScreen* laptop = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry() == QRect(3286, 0, 911, 512))
+            laptop = s;
+    if (!laptop)
+        GTEST_SKIP() << "no laptop screen at 150 % on this platform";
+    QDir(folder()).mkpath(QStringLiteral("data"));
+    shipData(folder(), files::glossary_file);
+    startInDataFolder();
+    window->move(3286 + 20, 10);
+    ASSERT_EQ(window->screen(), laptop);
+    window->helpbtnClick(f().helpbtn);
+    TForm4* glossary = application_forms().last<TForm4>();
+    ASSERT_NE(glossary, nullptr);
+    QCoreApplication::processEvents();
+    const QRect frame = glossary->frameGeometry();
+    EXPECT_TRUE(laptop->availableGeometry().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << " x " << frame.height();
+    EXPECT_EQ(glossary->screen(), laptop);
+    const QRect client = glossary->rect();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             glossary->form()->TabControl1, glossary->form()->lnotice, glossary->form()->Panel117}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(client.contains(w->geometry()))
+            << w->x() << "," << w->y() << " " << w->width() << " x " << w->height();
+    }
+    toolkit::RichEdit* text = glossary->form()->RichEdit1;
+    const QRect text_area(text->mapTo(glossary, QPoint(0, 0)), text->size());
+    EXPECT_TRUE(client.contains(text_area));
+    EXPECT_GT(text->width(), 570) << "wide enough for its lines";
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "the terms scroll";
+    // 8 pixels from the right edge and 12 from the foot, as at 940 x 680 (772 + 160, 640 + 28).
+    EXPECT_EQ(glossary->form()->Panel117->geometry().bottomRight() + QPoint(8, 12), client.bottomRight())
+        << "the button keeps its corner";
+    glossary->close();
 }
 
 TEST_F(GlossaryTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterClosing) {
@@ -202,6 +276,87 @@ TEST_F(FilesTest, AGlossaryThatCannotBeShownOpensEmptyAndSaysWhy) {
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(r.words))) << messages[0].toStdString();
         shown->close();
     }
+}
+
+namespace {
+
+QByteArray repeated(int n, const QByteArray& piece) {
+    QByteArray out;
+    out.reserve(piece.size() * n);
+    for (int k = 0; k < n; ++k)
+        out += piece;
+    return out;
+}
+
+} // namespace
+
+// HTML glossaries that nest deeper than the window lays out at once, all below 256 KB: tables nested 20
+// deep (the window froze for 78 s), 3,000 deep and 4,000 unclosed rows of cells (the program died),
+// 40,000 <b><i> (42 s) and 20,000 <ul><li> (24 s). The Glossary button opens the window, empty, and
+// one message says why; the window and the program live on, and a glossary put right opens at the next
+// press. A rich-text glossary whose groups nest 100,000 deep shows its text.
+TEST_F(FilesTest, AGlossaryThatNestsTooDeepIsRefusedAndTheWindowLivesOn) {
+    const QByteArray page = "<html><body>";
+    struct row {
+        const char* name;
+        QByteArray bytes;
+        const char* words;
+    } rows[] = {
+        {"tables 20 deep", page + repeated(20, "<table><tr><td>") + "x" + repeated(20, "</td></tr></table>"),
+         "its tables nest more than 4 deep"},
+        {"tables 3000 deep",
+         page + repeated(3000, "<table><tr><td>") + "x" + repeated(3000, "</td></tr></table>"),
+         "its tables nest more than 4 deep"},
+        {"4000 unclosed rows of cells", page + repeated(4000, "<table><tr><td>") + "x",
+         "its tables nest more than 4 deep"},
+        {"40000 <b><i>", page + repeated(40000, "<b><i>") + "x", "its HTML elements nest more than 128 deep"},
+        {"20000 <ul><li>", page + repeated(20000, "<ul><li>") + "x",
+         "its HTML elements nest more than 128 deep"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_LE(r.bytes.size(), 256 * 1024);
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::glossary_file, r.bytes);
+        startInDataFolder();
+        messages.clear();
+        window->helpbtnClick(f().helpbtn);
+        TForm4* shown = application_forms().last<TForm4>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->form()->RichEdit1->toPlainText().trimmed().isEmpty());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains("Surm_MT_glossary.rtf")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(r.words))) << messages[0].toStdString();
+        EXPECT_FALSE(shown->grab().isNull()) << "drawn as the desktop draws it";
+
+        // Put right while the program runs: closed and opened again, the window shows it.
+        shown->close();
+        writeDataFile(
+            files::glossary_file,
+            page + "<table><tr><td><b>Dwell volume</b></td><td>mixer to column inlet</td></tr></table>");
+        messages.clear();
+        window->helpbtnClick(f().helpbtn);
+        TForm4* again = application_forms().last<TForm4>();
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(again->form()->RichEdit1->toPlainText().contains("Dwell volume"));
+        again->close();
+    }
+
+    QDir::setCurrent(folder());
+    QDir(folder() + "/data").removeRecursively();
+    writeDataFile(files::glossary_file, "{\\rtf1 " + QByteArray(100000, '{') + "\\b Dwell volume" +
+                                            QByteArray(100000, '}') + "\\par}");
+    startInDataFolder();
+    messages.clear();
+    window->helpbtnClick(f().helpbtn);
+    TForm4* rich = application_forms().last<TForm4>();
+    ASSERT_NE(rich, nullptr);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(rich->form()->RichEdit1->toPlainText().trimmed(), "Dwell volume");
+    rich->close();
 }
 
 // A glossary of one long line, plain or rich text, is laid out in paragraphs short enough to lay out
@@ -340,6 +495,71 @@ TEST_F(FilesTest, BothLinkButtonsOpenTheProductPage) {
         link->onMouseLeave();
         EXPECT_EQ(link->color(), 14590993);
     }
+    glossary->close();
+}
+
+// The read-me the product-page buttons open lies in the folder the data folder was entered from: at the
+// root for a data folder "/data", with one slash between "file://" and the path ("file:////README.md"
+// would name no file); above the start folder where that serves as the data folder. Bytes that are no
+// UTF-8 and blanks are percent-encoded byte for byte.
+TEST(ProductPage, TheReadMeBesideTheDataFolderAndItsAddress) {
+    struct row {
+        const char* name;
+        QByteArray start; // the folder the program was started from
+        bool entered;     // its "data" was entered; else the start folder is the data folder
+        const char* address;
+    } rows[] = {
+        {"data folder /data", "/", true, "file:///README.md"},
+        {"started in /data", "/data", false, "file:///README.md"},
+        {"started in /", "/", false, "file:///README.md"},
+        {"a folder of the home", "/home/lab", true, "file:///home/lab/README.md"},
+        {"its data folder serves", "/home/lab/data", false, "file:///home/lab/README.md"},
+        {"a slash at the end", "/home/lab/", true, "file:///home/lab/README.md"},
+        {"Latin-1 and a blank",
+         "/srv/donn\xe9"
+         "es HPLC",
+         true, "file:///srv/donn%E9es%20HPLC/README.md"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QByteArray folder = r.entered ? r.start : files::folder_above(r.start);
+        EXPECT_EQ(files::file_address(files::readme_path(folder)).toStdString(), r.address);
+    }
+}
+
+// Started as run.sh starts it, in a folder whose "data" is a link to a folder on another disk: both
+// product-page buttons open the read-me of the start folder, not one beside the link's target, and
+// nothing says it is not there.
+TEST_F(FilesTest, TheProductPageIsTheReadMeOfTheStartFolderWhenDataIsALink) {
+    const QString project = folder() + "/project";
+    const QString elsewhere = folder() + "/shared/lab/data";
+    ASSERT_TRUE(QDir().mkpath(project));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, project + "/data"));
+    QFile readme(project + "/README.md");
+    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+    readme.close();
+    QDir::setCurrent(project);
+    start();
+    ASSERT_EQ(QDir::currentPath(), elsewhere) << "the data folder is the link's target";
+    messages.clear();
+    std::vector<QString> opened;
+    const auto previous = toolkit::setOpenUrlHook([&](const QString& address) {
+        opened.push_back(address);
+        return true;
+    });
+    window->Panel131Click(f().Panel131);
+    window->helpbtnClick(f().helpbtn);
+    TForm4* glossary = application_forms().last<TForm4>();
+    ASSERT_NE(glossary, nullptr);
+    messages.clear(); // the glossary's own (there is none in the data folder)
+    glossary->Panel117Click(glossary->form()->Panel117);
+    toolkit::setOpenUrlHook(previous);
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    const QString address = QUrl::fromLocalFile(project + "/README.md").toString(QUrl::FullyEncoded);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].toStdString(), address.toStdString());
+    EXPECT_EQ(opened[1].toStdString(), address.toStdString());
     glossary->close();
 }
 
