@@ -417,6 +417,7 @@ TEST_F(TranslatorNotation, AReadBackPutsTheMethodBack) {
     ASSERT_TRUE(parse_status->text_valid);
     scan_text = "shown";
     column_slot = 3;
+    active_slot = 3; // the reader makes the method to be translated the active slot
     const read_back_result fine =
         read_back_method_text(replaced(translator_example, "<le>150</le>", "<le>250</le>"));
     EXPECT_TRUE(fine.reads);
@@ -430,14 +431,30 @@ TEST_F(TranslatorNotation, AReadBackPutsTheMethodBack) {
     EXPECT_TRUE(parse_status->text_valid);
     EXPECT_EQ(scan_text, "shown");
     EXPECT_EQ(column_slot, 3);
+    EXPECT_EQ(active_slot, 3);
 }
 
+// Positions counted by hand in <col id="1"><le>150</le><ti></ti>: the tag <col id="1"> holds 1 to 12,
+// <le> 13 to 16 (its '>' at 16, where the reader stands before the value), 150 17 to 19, </le> 20 to
+// 24, <ti> 25 to 28 and </ti> 29 to 33.
 TEST(ElementAt, IsTheElementWhoseContentHoldsThePosition) {
     const std::string text = "<col id=\"1\"><le>150</le><ti></ti>";
     const struct {
         int position;
         const char* element;
-    } rows[] = {{17, "le"}, {20, "le"}, {23, ""}, {29, "ti"}, {0, ""}, {200, ""}};
+    } rows[] = {{17, "le"},
+                {20, "le"},
+                {16, "le"},
+                {23, ""},
+                {29, "ti"},
+                {0, ""},
+                {200, ""},
+                // The first character, and a tag's own characters (its name, its attribute): no content.
+                {1, ""},
+                {2, ""},
+                {14, ""},
+                {6, ""},
+                {10, ""}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.position);
         EXPECT_EQ(element_at(text, r.position), r.element);

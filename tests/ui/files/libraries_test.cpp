@@ -1078,6 +1078,33 @@ TEST_F(FilesTest, RefreshLibrariesKeepsTheChoiceWhileItIsThereAndOtherwiseTakesT
     EXPECT_TRUE(messages.empty());
 }
 
+// "Refresh Libraries" after the phase list was edited down to one other phase: the phase box shows
+// that phase and the method takes it; a method whose phase is empty takes the first phase of the list.
+TEST_F(FilesTest, RefreshLibrariesTakesTheOnePhaseLeftOrTheFirstForAMethodWithoutAPhase) {
+    writeDataFile(files::phase_list_file, "Lumar C8\nVantor C18\n");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+    ASSERT_EQ(f().cphase3->currentText(), "Vantor C18");
+
+    writeDataFile(files::phase_list_file, "Fennic Phenyl\n");
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_EQ(f().cphase3->count(), 1);
+    EXPECT_EQ(f().cphase3->itemIndex(), 0);
+    EXPECT_EQ(f().cphase3->currentText(), "Fennic Phenyl");
+    EXPECT_EQ(engine_state->phase[1], "Fennic Phenyl");
+
+    // A method that names no phase (a translation saved with phase=""), no phase chosen in the box.
+    writeDataFile(files::phase_list_file, "Lumar C8\nVantor C18\n");
+    window->prefreshlibClick(f().prefreshlib);
+    f().cphase3->setItemIndex(-1);
+    engine_state->phase[1] = "";
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_EQ(f().cphase3->itemIndex(), 0);
+    EXPECT_EQ(f().cphase3->currentText(), "Lumar C8");
+    EXPECT_EQ(engine_state->phase[1], "Lumar C8");
+    EXPECT_TRUE(messages.empty());
+}
+
 // A phase name longer than the 55 characters a method keeps: "Refresh Libraries" keeps the phase
 // chosen in the list by its full name, also when the edited list puts another phase before it.
 TEST_F(FilesTest, RefreshLibrariesKeepsAChosenPhaseWithALongName) {
