@@ -213,6 +213,8 @@ TEST_F(TranslatorNotation, FlowChangeOfNothingIsStoredButRefused) {
 // direct translation scales 0.01 to 10000 mL/min by (100 / 0.1)^2 x sqrt(49000 / 0.01) = 2.2136e9 either
 // way, with a tenth of room: 4.07e-12 to 2.435e13 mL/min. The column temperature reaches 30 below a
 // library measured at -30 °C and 40 above one at 200 °C, whichever library is loaded at the reading.
+// The column factor of either column reads from 0.01 to 10, as it always has: wider than its fields
+// (0.01 to 0.999 and 0.1 to 3).
 TEST_F(TranslatorNotation, ValuesThePageAndTheTranslationReachAreRead) {
     const struct {
         const char* from;
@@ -238,6 +240,12 @@ TEST_F(TranslatorNotation, ValuesThePageAndTheTranslationReachAreRead) {
         {"</flow_change>", "</flow_change><temp>241</temp>", false},
         {"<p_value>0.63<", "<p_value>10<", true},
         {"<p_value>0.63<", "<p_value>10.5<", false},
+        {"<p_value>0.63<", "<p_value>0.01<", true},
+        {"<p_value>0.63<", "<p_value>0.009<", false},
+        {"<p_value>0.63</pvalue><flow_change>", "<p_value>0.01</pvalue><flow_change>", true},
+        {"<p_value>0.63</pvalue><flow_change>", "<p_value>10</pvalue><flow_change>", true},
+        {"<p_value>0.63</pvalue><flow_change>", "<p_value>0.009</pvalue><flow_change>", false},
+        {"<p_value>0.63</pvalue><flow_change>", "<p_value>10.5</pvalue><flow_change>", false},
         {"<no_injections>1<", "<no_injections>100000<", true},
         {"<no_injections>1<", "<no_injections>100001<", false},
     };
