@@ -1179,6 +1179,11 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
         const QStringList before = page();
         const double rs = engine_state->ret_comp[54][1];
         ASSERT_GT(rs, 0);
+        // Three methods in the undo history, the second one shown after an undo.
+        for (int k = 1; k <= 3; ++k)
+            undo_history[1][k] = "method " + std::to_string(k);
+        undo_count[1] = 3;
+        undo_position[1] = 2;
 
         window->prefreshlibClick(f().prefreshlib);
         ASSERT_EQ(messages.size(), 1u);
@@ -1189,6 +1194,10 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
         EXPECT_EQ(page(), before);
         EXPECT_DOUBLE_EQ(engine_state->ret_comp[54][1], rs);
         EXPECT_FALSE(files::library_refresh_active);
+        EXPECT_EQ(undo_count[1], 3) << "the undo history stays";
+        EXPECT_EQ(undo_position[1], 2);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(undo_history[1][k], "method " + std::to_string(k));
     }
 }
 
@@ -1224,6 +1233,9 @@ TEST_F(FilesTest, APhaseListThatGivesNoPhasesIsReportedOnRefresh) {
                                                               17));
          },
          "line 2 holds characters that are not text"},
+        {"UTF-16 without a byte order mark",
+         [this] { writeDataFile(files::phase_list_file, QByteArray("L\0u\0m\0a\0r\0 \0C\0\x38\0\n\0", 18)); },
+         "is not text"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
