@@ -25,7 +25,8 @@ engine::common_stuff& cs() {
 template <int Low, int High> Range fixed(int) {
     return {Low, High};
 }
-// A field whose value a saved translation keeps: its range is the one the method text is read with.
+// A field whose value a saved translation or a library keeps: its range lives beside the ones the
+// readers use (kept_value_ranges.h).
 template <engine::value_range (*Kept)()> Range kept(int) {
     const engine::value_range r = Kept();
     return {r.low, r.high};

@@ -92,6 +92,7 @@ Range percent(int) {
 Range remainderOfB(int) {
     return {0, 100 - cs().slv_b_per};
 }
+// A range that lives beside the ones a library is read with (kept_value_ranges.h).
 template <engine::value_range (*Kept)()> Range kept(int) {
     const engine::value_range r = Kept();
     return {r.low, r.high};
