@@ -121,8 +121,18 @@ value_range injection_count_range() {
     return {1, 100000};
 }
 
+value_range original_column_factor_range() {
+    return {0.01, 0.999};
+}
+
+value_range translated_column_factor_range() {
+    return {0.1, 3};
+}
+
 value_range column_factor_range() {
-    return {0.01, 10};
+    const value_range original = original_column_factor_range();
+    const value_range translated = translated_column_factor_range();
+    return {std::min(original.low, translated.low), std::max(original.high, translated.high)};
 }
 
 // 0 mM: an eluent without the additive; 500 mM the most the additive fields take.
@@ -132,6 +142,26 @@ value_range additive_concentration_range() {
 
 value_range ph_range() {
     return {0, 14};
+}
+
+value_range additive_second_field_range() {
+    return {0.1, additive_concentration_range().high};
+}
+
+value_range additive_b_field_range() {
+    return {0.5, additive_concentration_range().high};
+}
+
+value_range conditions_dwell_volume_range() {
+    return {0, 35};
+}
+
+value_range conditions_translated_dwell_volume_range() {
+    return {0, 5};
+}
+
+value_range conditions_extra_column_volume_range() {
+    return {0, 100};
 }
 
 value_range column_rinses_range() {

@@ -69,13 +69,32 @@ value_range retention_time_range();
 // Number of injections of the method to be translated.
 value_range injection_count_range();
 
-// The column factor of either column as a saved translation keeps it (the fields of the two columns
-// take 0.01 to 0.999 and 0.1 to 3).
+// The column factor of the method to be translated and of the translation, as their fields take it;
+// the translation starts as a copy of its original, so the translated column may hold the original's
+// range too. A saved translation's column factors are read from 0.01 to 10 in either column, as they
+// always have been (method_reader.cpp).
+value_range original_column_factor_range();
+value_range translated_column_factor_range();
+
+// The column factor either column can hold: both fields' ranges together.
 value_range column_factor_range();
 
-// Additive concentrations and their second values, mM, and the pH of an eluent.
+// Additive concentrations and their second values, mM, and the pH of an eluent, as a library holds
+// them.
 value_range additive_concentration_range();
 value_range ph_range();
+
+// The additive fields of the conditions panel, mM: the second concentration of eluent A and of
+// eluent B, and the first of eluent B, up to the most a library holds; they start above the 0 mM of
+// an eluent without the additive, which a library may hold.
+value_range additive_second_field_range();
+value_range additive_b_field_range();
+
+// The conditions panel's own fields of the dwell volume (mL) and the extra-column volume (µL) of the
+// modeller: narrower than the volume fields of the translator and the readers above.
+value_range conditions_dwell_volume_range();
+value_range conditions_translated_dwell_volume_range(); // the translation's second dwell field
+value_range conditions_extra_column_volume_range();
 
 // Number of column rinses.
 value_range column_rinses_range();

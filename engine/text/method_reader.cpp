@@ -312,7 +312,8 @@ void read_translator_notation(reader_cursor& cursor) {
         to_next_value(cursor);
         read_within(cursor, cs.df[s], ',', particle_size_range(cs.u[s]), {0.001, 100000});
         to_next_value(cursor);
-        read_within(cursor, cs.p_value[s], ',', column_factor_range(), column_factor_range());
+        // Up to 10 in either column, as the column factor was always read.
+        read_within(cursor, cs.p_value[s], ',', column_factor_range(), {0.01, 10});
 
         cursor.skip_to('>');
         std::string name = cursor.name_to('>');

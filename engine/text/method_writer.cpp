@@ -37,6 +37,46 @@ std::string method_text_number(double x) {
 
 namespace {
 
+// The element of each value, as it is opened and closed.
+struct value_element {
+    method_value value;
+    std::string_view open;
+    std::string_view close;
+};
+
+constexpr value_element value_elements[] = {
+    {method_value::injection_volume, "injvol", "injvol"},
+    {method_value::dwell_volume, "dv", "dv"},
+    {method_value::extra_column_volume, "ex", "ex"},
+    {method_value::column_length, "le", "le"},
+    {method_value::column_diameter, "di", "di"},
+    {method_value::particle_size, "ps", "ps"},
+    {method_value::column_factor, "p_value", "pvalue"}, // closed without the underscore: not compared
+    {method_value::injection_count, "no_injections", "no_injections"},
+    {method_value::retention_time, "org_ret_time", "org_ret_time"},
+    {method_value::gradient_b, "percent_b", "percent_b"},
+    {method_value::gradient_flow, "flow", "flow"},
+    {method_value::gradient_time, "time", "time"},
+    {method_value::translated_flow, "flow_change", "flow_change"},
+    {method_value::detector_volume, "detector", "detector"},
+    {method_value::translated_detector_volume, "detector_translated", "detector_translated"},
+    {method_value::column_temperature, "temp", "temp"},
+    {method_value::dwell_nudge_b, "dwell_nudge_b", "dwell_nudge_b"},
+    {method_value::dwell_nudge_time, "dwell_nudge_time", "dwell_nudge_time"},
+    {method_value::compound_slope, "ls", "ls"},
+    {method_value::compound_ln_k0, "lw", "lw"},
+    {method_value::column_rinses, "column_rinses", "column_rinses"},
+    {method_value::critical_pair_rs, "critical_pair_rs", "critical_pair_rs"},
+};
+
+const value_element& element_entry(method_value value) {
+    for (const value_element& e : value_elements)
+        if (e.value == value)
+            return e;
+    static constexpr value_element nothing{method_value::none, "", ""};
+    return nothing;
+}
+
 // A phase name as an attribute value: a double quote would end the attribute early, so none is written.
 std::string attribute_text(std::string_view text) {
     std::string out(text);
@@ -44,10 +84,15 @@ std::string attribute_text(std::string_view text) {
     return out;
 }
 
-void append_element(std::string& text, const char* open, double value, const char* close) {
-    text += open;
+void append_element(std::string& text, method_value what, double value) {
+    const value_element& e = element_entry(what);
+    text += '<';
+    text += e.open;
+    text += '>';
     text += method_text_number(value);
-    text += close;
+    text += "</";
+    text += e.close;
+    text += '>';
 }
 
 // After the translated flow, where a reader of the earlier notation stops: the detector volumes of both
@@ -57,23 +102,22 @@ void append_element(std::string& text, const char* open, double value, const cha
 // reproduce the page after a reload.
 void append_kept_values() {
     const common_stuff& cs = *engine_state;
-    append_element(scan_text, "<detector>", cs.detector_volume[original_slot], "</detector>");
-    append_element(scan_text, "<detector_translated>", cs.detector_volume[translated_slot],
-                   "</detector_translated>");
-    append_element(scan_text, "<temp>", method_table->level_temp[original_slot][1], "</temp>");
-    append_element(scan_text, "<dwell_nudge_b>", dwell_shift_1, "</dwell_nudge_b>");
-    append_element(scan_text, "<dwell_nudge_time>", dwell_shift_2, "</dwell_nudge_time>");
+    append_element(scan_text, method_value::detector_volume, cs.detector_volume[original_slot]);
+    append_element(scan_text, method_value::translated_detector_volume, cs.detector_volume[translated_slot]);
+    append_element(scan_text, method_value::column_temperature, method_table->level_temp[original_slot][1]);
+    append_element(scan_text, method_value::dwell_nudge_b, dwell_shift_1);
+    append_element(scan_text, method_value::dwell_nudge_time, dwell_shift_2);
     scan_text += "<ti>";
     const named_compound_list& named = named_compounds;
     for (int i = 1; i <= std::clamp(named.count, 0, max_compounds); ++i) {
         scan_text += "<pk id=\"" + attribute_text(named.name[i].view()) + "\">";
-        append_element(scan_text, "<ls>", named.slope[i], "</ls>");
-        append_element(scan_text, "<lw>", named.ln_k0[i], "</lw>");
+        append_element(scan_text, method_value::compound_slope, named.slope[i]);
+        append_element(scan_text, method_value::compound_ln_k0, named.ln_k0[i]);
         scan_text += "</pk>";
     }
     scan_text += "</ti>";
-    append_element(scan_text, "<column_rinses>", cs.column_rinses[original_slot], "</column_rinses>");
-    append_element(scan_text, "<critical_pair_rs>", critical_pair_rs_shown, "</critical_pair_rs>");
+    append_element(scan_text, method_value::column_rinses, cs.column_rinses[original_slot]);
+    append_element(scan_text, method_value::critical_pair_rs, critical_pair_rs_shown);
 }
 
 } // namespace
@@ -85,11 +129,10 @@ void append_gradient() {
     scan_text += "<gradient>";
     for (int l = 1; l <= levels; ++l) {
         scan_text += "<level>";
-        append_element(scan_text, "<percent_b>", method_table->level_setpoint[s][l], "</percent_b>");
-        append_element(scan_text, "<flow>", method_table->level_flow[s][l], "</flow>");
-        append_element(scan_text, "<time>",
-                       cs.isocratic[original_slot] ? isocratic_time : method_table->level_time[s][l],
-                       "</time>");
+        append_element(scan_text, method_value::gradient_b, method_table->level_setpoint[s][l]);
+        append_element(scan_text, method_value::gradient_flow, method_table->level_flow[s][l]);
+        append_element(scan_text, method_value::gradient_time,
+                       cs.isocratic[original_slot] ? isocratic_time : method_table->level_time[s][l]);
         scan_text += "</level>";
     }
     scan_text += "</gradient>";
@@ -105,27 +148,38 @@ void build_input_string() {
         scan_text +=
             "<col id=\"" + method_text_number(id) + "\" phase=\"" + attribute_text(cs.phase[s]) + "\">";
         if (s != translated_slot)
-            append_element(scan_text, "<injvol>", cs.lc_inj_vol[s], "</injvol>");
+            append_element(scan_text, method_value::injection_volume, cs.lc_inj_vol[s]);
         if (startup_complete && s != translated_slot)
             scan_text += adv ? "<adv>\"on\"</adv>" : "<adv>\"off\"</adv>";
-        append_element(scan_text, "<dv>", cs.dwell_volume[s], "</dv>");
-        append_element(scan_text, "<ex>", extra_column_volume[s], "</ex>");
-        append_element(scan_text, "<le>", cs.lengths[s], "</le>");
-        append_element(scan_text, "<di>", cs.u[s], "</di>");
-        append_element(scan_text, "<ps>", cs.df[s], "</ps>");
-        append_element(scan_text, "<p_value>", cs.p_value[s], "</pvalue>");
+        append_element(scan_text, method_value::dwell_volume, cs.dwell_volume[s]);
+        append_element(scan_text, method_value::extra_column_volume, extra_column_volume[s]);
+        append_element(scan_text, method_value::column_length, cs.lengths[s]);
+        append_element(scan_text, method_value::column_diameter, cs.u[s]);
+        append_element(scan_text, method_value::particle_size, cs.df[s]);
+        append_element(scan_text, method_value::column_factor, cs.p_value[s]);
         if (s == translated_slot) {
-            append_element(scan_text, "<flow_change>", method_table->level_flow[translated_slot][1],
-                           "</flow_change>");
+            append_element(scan_text, method_value::translated_flow,
+                           method_table->level_flow[translated_slot][1]);
             append_kept_values();
         } else {
-            append_element(scan_text, "<no_injections>", no_injections, "</no_injections>");
-            append_element(scan_text, "<org_ret_time>", org_ret_time, "</org_ret_time>");
+            append_element(scan_text, method_value::injection_count, no_injections);
+            append_element(scan_text, method_value::retention_time, org_ret_time);
             append_gradient();
         }
         scan_text += "</col>";
     }
     scan_text += "</input>";
+}
+
+std::string_view element_of(method_value value) {
+    return element_entry(value).open;
+}
+
+method_value value_in_element(std::string_view element) {
+    for (const value_element& e : value_elements)
+        if (e.open == element)
+            return e.value;
+    return method_value::none;
 }
 
 } // namespace engine

@@ -3,8 +3,42 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+// The values the translator notation holds, each in an element of its own.
+enum class method_value {
+    none, // no value of the method: a name the text holds no value in
+    injection_volume,
+    dwell_volume,
+    extra_column_volume,
+    column_length,
+    column_diameter,
+    particle_size,
+    column_factor,
+    injection_count,
+    retention_time,
+    gradient_b,
+    gradient_flow,
+    gradient_time,
+    translated_flow,
+    detector_volume,
+    translated_detector_volume,
+    column_temperature,
+    dwell_nudge_b,
+    dwell_nudge_time,
+    compound_slope,
+    compound_ln_k0,
+    column_rinses,
+    critical_pair_rs,
+};
+
+// The name of the element the writer writes `value` in ("dv" for the dwell volume); empty for none.
+std::string_view element_of(method_value value);
+
+// The value the writer writes in the element named `element`; none for any other name.
+method_value value_in_element(std::string_view element);
 
 // Replaces scan_text with the text of slots 1 and 54; leaves column_slot at 54 and optimizer_mode
 // set. The adv element is written only once the start-up is complete. After the translated flow,

@@ -18,8 +18,6 @@ read_back_result read_back_method_text(const std::string& text) {
     const parse_status_record status = *parse_status;
     const std::string shown_text = scan_text;
     const bool translate = cs.method_translate;
-    const int slot = column_slot;
-    const int active = active_slot;
 
     scan_text = text;
     cs.method_translate = true;
@@ -31,12 +29,12 @@ read_back_result read_back_method_text(const std::string& text) {
         out.element = element_at(text, parse_status->error_pos);
     }
 
+    // The copy puts back the method with the current slots (column_slot and active_slot, which the
+    // reader sets to the method to be translated); the reader's record and the text are not in it.
     before.restore();
     *parse_status = status;
     scan_text = shown_text;
     cs.method_translate = translate;
-    column_slot = slot;
-    active_slot = active;
     return out;
 }
 
@@ -44,14 +42,16 @@ std::string element_at(const std::string& text, int position) {
     if (position < 1)
         return {};
     // The last tag that begins before the position: its content holds the position when it opens.
+    // A position on the tag's own characters (its name, its attributes) lies in no content; its '>'
+    // does, as the reader stands there before the value.
     const std::size_t at = std::min(static_cast<std::size_t>(position - 1), text.size());
     const std::size_t open = at == 0 ? std::string::npos : text.rfind('<', at - 1);
     if (open == std::string::npos || open + 1 >= text.size() || text[open + 1] == '/')
         return {};
-    const std::size_t end = text.find_first_of(" >", open + 1);
-    if (end == std::string::npos || end > at)
+    const std::size_t close = text.find('>', open + 1);
+    if (close == std::string::npos || close > at)
         return {};
-    return text.substr(open + 1, end - open - 1);
+    return text.substr(open + 1, text.find_first_of(" >", open + 1) - open - 1);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "files/file_handlers.h"
 
 #include "text/method_reader.h"
+#include "text/method_writer.h"
 #include "text/parse_status.h"
 #include "text/read_back.h"
 #include "text/scan_text.h"
@@ -43,36 +44,57 @@ QString method_text_refusal(const QString& origin) {
 
 namespace {
 
-// The quantity an element of the method text holds, in words.
-QString quantity_of(const std::string& element) {
-    static const struct {
-        const char* element;
-        const char* words;
-    } names[] = {{"injvol", "the injection volume"},
-                 {"dv", "a dwell volume"},
-                 {"ex", "an extra-column volume"},
-                 {"le", "a column length"},
-                 {"di", "a column diameter"},
-                 {"ps", "a particle size"},
-                 {"p_value", "a column factor"},
-                 {"no_injections", "the number of injections"},
-                 {"org_ret_time", "the retention time of the peak of interest"},
-                 {"percent_b", "a %B of the gradient"},
-                 {"flow", "a flow of the gradient"},
-                 {"time", "a time of the gradient"},
-                 {"flow_change", "the translated flow"},
-                 {"detector", "the detector volume"},
-                 {"detector_translated", "the translated detector volume"},
-                 {"temp", "the column temperature"},
-                 {"dwell_nudge_b", "the %B nudge of the dwell compensation"},
-                 {"dwell_nudge_time", "the time nudge of the dwell compensation"},
-                 {"ls", "the ln k slope of a named compound"},
-                 {"lw", "the ln k at 0 %B of a named compound"},
-                 {"column_rinses", "the number of column rinses"},
-                 {"critical_pair_rs", "the resolution wanted for the critical pair"}};
-    for (const auto& n : names)
-        if (element == n.element)
-            return QString::fromLatin1(n.words);
+// The quantity a value of the method text is, in words; the writer names its element.
+QString quantity_of(engine::method_value value) {
+    using engine::method_value;
+    switch (value) {
+    case method_value::injection_volume:
+        return QStringLiteral("the injection volume");
+    case method_value::dwell_volume:
+        return QStringLiteral("a dwell volume");
+    case method_value::extra_column_volume:
+        return QStringLiteral("an extra-column volume");
+    case method_value::column_length:
+        return QStringLiteral("a column length");
+    case method_value::column_diameter:
+        return QStringLiteral("a column diameter");
+    case method_value::particle_size:
+        return QStringLiteral("a particle size");
+    case method_value::column_factor:
+        return QStringLiteral("a column factor");
+    case method_value::injection_count:
+        return QStringLiteral("the number of injections");
+    case method_value::retention_time:
+        return QStringLiteral("the retention time of the peak of interest");
+    case method_value::gradient_b:
+        return QStringLiteral("a %B of the gradient");
+    case method_value::gradient_flow:
+        return QStringLiteral("a flow of the gradient");
+    case method_value::gradient_time:
+        return QStringLiteral("a time of the gradient");
+    case method_value::translated_flow:
+        return QStringLiteral("the translated flow");
+    case method_value::detector_volume:
+        return QStringLiteral("the detector volume");
+    case method_value::translated_detector_volume:
+        return QStringLiteral("the translated detector volume");
+    case method_value::column_temperature:
+        return QStringLiteral("the column temperature");
+    case method_value::dwell_nudge_b:
+        return QStringLiteral("the %B nudge of the dwell compensation");
+    case method_value::dwell_nudge_time:
+        return QStringLiteral("the time nudge of the dwell compensation");
+    case method_value::compound_slope:
+        return QStringLiteral("the ln k slope of a named compound");
+    case method_value::compound_ln_k0:
+        return QStringLiteral("the ln k at 0 %B of a named compound");
+    case method_value::column_rinses:
+        return QStringLiteral("the number of column rinses");
+    case method_value::critical_pair_rs:
+        return QStringLiteral("the resolution wanted for the critical pair");
+    case method_value::none:
+        break;
+    }
     return QStringLiteral("a value of the method");
 }
 
@@ -87,7 +109,7 @@ QString unsaved_method_reason(const QString& what, const std::string& text) {
         token = token.left(37) + QStringLiteral("...");
     return QStringLiteral("%1 has not been saved: %2, \"%3\", lies outside the range a saved method is "
                           "read with, so it could not be opened again. Nothing has been written.")
-        .arg(what, quantity_of(back.element), token);
+        .arg(what, quantity_of(engine::value_in_element(back.element)), token);
 }
 
 void wireFileHandlers(TForm1& window) {

@@ -25,7 +25,8 @@ engine::common_stuff& cs() {
 template <int Low, int High> Range fixed(int) {
     return {Low, High};
 }
-// A field whose value a saved translation keeps: its range is the one the method text is read with.
+// A field whose value a saved translation or a library keeps: its range lives beside the ones the
+// readers use (kept_value_ranges.h).
 template <engine::value_range (*Kept)()> Range kept(int) {
     const engine::value_range r = Kept();
     return {r.low, r.high};
@@ -124,7 +125,7 @@ const FieldRow eisotemp1{"eisotemp1",
                          R::Translation};
 const FieldRow edwellvolumea{"edwellvolumea",
                              cur,
-                             fixed<0, 35>,
+                             kept<engine::conditions_dwell_volume_range>,
                              change,
                              [](int s, double v) {
                                  clearOptimiserResults(slotOf(s));
@@ -135,7 +136,7 @@ const FieldRow edwellvolumea{"edwellvolumea",
 // rounded up to whole µL (5 mL gives 3, 3 mL gives 2).
 const FieldRow edwellvolumemax{"edwellvolumemax",
                                engine::translated_slot,
-                               fixed<0, 35>,
+                               kept<engine::conditions_dwell_volume_range>,
                                change,
                                [](int s, double v) {
                                    cs().dwell_volume[s] = v;
@@ -144,13 +145,13 @@ const FieldRow edwellvolumemax{"edwellvolumemax",
                                R::Translation};
 const FieldRow edwellvolume2{"edwellvolume2",
                              engine::translated_slot,
-                             fixed<0, 5>,
+                             kept<engine::conditions_translated_dwell_volume_range>,
                              every,
                              [](int s, double v) { cs().dwell_volume[s] = v; },
                              R::Translation};
 const FieldRow eextracolumnvolumea{"eextracolumnvolumea",
                                    cur,
-                                   fixed<0, 100>,
+                                   kept<engine::conditions_extra_column_volume_range>,
                                    every,
                                    [](int s, double v) { engine::extra_column_volume[slotOf(s)] = v; },
                                    R::Translation,
@@ -158,7 +159,7 @@ const FieldRow eextracolumnvolumea{"eextracolumnvolumea",
                                    [](int s) { clearOptimiserResults(slotOf(s)); }};
 const FieldRow eextravolume2{"eextravolume2",
                              engine::translated_slot,
-                             fixed<0, 100>,
+                             kept<engine::conditions_extra_column_volume_range>,
                              every,
                              [](int s, double v) { engine::extra_column_volume[s] = v; },
                              R::Translation};
@@ -181,17 +182,13 @@ const FieldRow elc_dead_time{
 // translation: from 0.01, as a method text may carry it.
 const FieldRow esolid_dia1{"esolid_dia1",
                            engine::original_slot,
-                           [](int) {
-                               return Range{0.01, 0.999};
-                           },
+                           kept<engine::original_column_factor_range>,
                            change,
                            [](int s, double v) { cs().p_value[s] = v; },
                            R::Translation};
 const FieldRow esolid_dia2{"esolid_dia2",
                            engine::translated_slot,
-                           [](int) {
-                               return Range{0.1, 3};
-                           },
+                           kept<engine::translated_column_factor_range>,
                            change,
                            [](int s, double v) { cs().p_value[s] = v; },
                            R::KeepTranslation};

@@ -92,8 +92,10 @@ Range percent(int) {
 Range remainderOfB(int) {
     return {0, 100 - cs().slv_b_per};
 }
-template <int LowTenths, int High> Range fixedTenths(int) {
-    return {LowTenths / 10.0, High};
+// A range that lives beside the ones a library is read with (kept_value_ranges.h).
+template <engine::value_range (*Kept)()> Range kept(int) {
+    const engine::value_range r = Kept();
+    return {r.low, r.high};
 }
 Range additiveA(int) {
     return {engine::library_buffer_low, engine::library_buffer_high + 50};
@@ -131,19 +133,19 @@ const FieldRow eadda1{
     R::Translation};
 const FieldRow eadda12{"eadda12",
                        cur,
-                       fixedTenths<1, 500>,
+                       kept<engine::additive_second_field_range>,
                        change,
                        [](int s, double x) { cs().paa_level[slotOf(s)][2] = x; },
                        R::Translation};
 const FieldRow eaddb1{"eaddb1",
                       cur,
-                      fixedTenths<5, 500>,
+                      kept<engine::additive_b_field_range>,
                       change,
                       [](int s, double x) { cs().pba_level[slotOf(s)][1] = x; },
                       R::Translation};
 const FieldRow eaddb12{"eaddb12",
                        cur,
-                       fixedTenths<1, 500>,
+                       kept<engine::additive_second_field_range>,
                        change,
                        [](int s, double x) { cs().pba_level[slotOf(s)][2] = x; },
                        R::Translation};

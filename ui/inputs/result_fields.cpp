@@ -70,7 +70,8 @@ const FieldRow ecriticalpairrs{"ecriticalpairrs",
 const FieldRow eno_injections{
     "eno_injections", current_slot,
     [](int) {
-        return Range{1, 100000};
+        const engine::value_range r = engine::injection_count_range();
+        return Range{r.low, r.high};
     },
     Store::EveryExit, [](int, double x) { engine::no_injections = engine::round_int(x); }, Recompute::Screen,
     // Injections are counted: a fraction is no number of injections.

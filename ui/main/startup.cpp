@@ -293,7 +293,6 @@ void TForm1::CreateForm(QObject* sender) {
             lib.lib_lcs[r][c] = measured_runs->measured_lcs[r][c];
         }
 
-    cs.pb_Level[column_slot][2] = 100 - cs.pb_Level[column_slot][1];
     cs.custom[column_slot] = true;
     traced_peak_count = 0;
     cs.phase[original_slot] = "Vantor C18";
@@ -301,6 +300,7 @@ void TForm1::CreateForm(QObject* sender) {
     resetgrid2(sender);
     cs.custom[column_slot] = true;
     f.Custom->setChecked(true);
+    // The second part of eluent B is what the first leaves of 100 %.
     cs.pb_Level[column_slot][2] = 100 - cs.pb_Level[column_slot][1];
     traced_peak_count = 0;
     saved_list_top = 1;

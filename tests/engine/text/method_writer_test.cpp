@@ -9,6 +9,8 @@
 #include "text/method_reader.h"
 #include "text/method_writer.h"
 
+#include <set>
+
 namespace engine {
 namespace {
 
@@ -71,6 +73,33 @@ TEST_F(MethodWriter, WritesTheExampleMethodExactly) {
                                   "<critical_pair_rs>2</critical_pair_rs>"));
     EXPECT_EQ(column_slot, 54);
     EXPECT_TRUE(optimizer_mode);
+}
+
+// Every element of the written text that holds a number names the value it holds (a refused one is
+// named so in a save's message), and every value has its element in the text; the elements that
+// frame the values name none.
+TEST_F(MethodWriter, EveryElementOfAValueNamesItsValue) {
+    set_example_method();
+    build_input_string();
+    const std::string text = scan_text;
+    const std::set<std::string> framing = {"input", "col", "adv", "gradient", "level", "ti", "pk"};
+    std::set<method_value> named;
+    for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        if (text[at + 1] == '/')
+            continue;
+        const std::string name = text.substr(at + 1, text.find_first_of(" >", at) - at - 1);
+        SCOPED_TRACE(name);
+        const method_value value = value_in_element(name);
+        EXPECT_EQ(value == method_value::none, framing.count(name) == 1);
+        if (value != method_value::none) {
+            EXPECT_EQ(element_of(value), name);
+            named.insert(value);
+        }
+    }
+    EXPECT_EQ(named.size(), 22u) << "injection volume to critical-pair resolution";
+    EXPECT_EQ(element_of(method_value::column_factor), "p_value");
+    EXPECT_EQ(value_in_element("pvalue"), method_value::none) << "the closing name is no element of a value";
+    EXPECT_EQ(element_of(method_value::none), "");
 }
 
 // Without named compounds the compound list is written empty, whatever the first entry still holds.
@@ -207,7 +236,9 @@ TEST_F(MethodWriter, RoundTripRestoresEveryWrittenField) {
 // column temperature 30
 // below the library's lowest (not below 0 for a library above 0) to 40 above its highest (not above
 // 100 for a library below 100; −30 to 40 with no library), 0 to 25 rinses, a critical-pair
-// resolution of 0.1 to 100, the dwell nudges 0 to 100 %B and 0 to 201 tenths of a minute.
+// resolution of 0.1 to 100, the dwell nudges 0 to 100 %B and 0 to 201 tenths of a minute, the column
+// factor 0.01 to 0.999 of the method to be translated and 0.01 (its original's, which the translation
+// starts from) to 3 of the translation, 1 to 100000 injections.
 TEST_F(MethodWriter, EveryKeptValueTheFieldsAcceptIsReadBack) {
     const struct {
         const char* what;
@@ -254,6 +285,12 @@ TEST_F(MethodWriter, EveryKeptValueTheFieldsAcceptIsReadBack) {
          [] { return static_cast<double>(dwell_shift_1); }},
         {"dwell nudge of the times", 0, 0, 0, 201, [](double v) { dwell_shift_2 = static_cast<int>(v); },
          [] { return static_cast<double>(dwell_shift_2); }},
+        {"column factor", 0, 0, 0.01, 0.999, [](double v) { engine_state->p_value[1] = v; },
+         [] { return engine_state->p_value[1]; }},
+        {"translated column factor", 0, 0, 0.01, 3, [](double v) { engine_state->p_value[54] = v; },
+         [] { return engine_state->p_value[54]; }},
+        {"injections", 0, 0, 1, 100000, [](double v) { no_injections = static_cast<int>(v); },
+         [] { return static_cast<double>(no_injections); }},
     };
     for (const auto& r : rows)
         for (const double value : {r.low, r.high}) {

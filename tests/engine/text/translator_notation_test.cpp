@@ -213,6 +213,8 @@ TEST_F(TranslatorNotation, FlowChangeOfNothingIsStoredButRefused) {
 // direct translation scales 0.01 to 10000 mL/min by (100 / 0.1)^2 x sqrt(49000 / 0.01) = 2.2136e9 either
 // way, with a tenth of room: 4.07e-12 to 2.435e13 mL/min. The column temperature reaches 30 below a
 // library measured at -30 °C and 40 above one at 200 °C, whichever library is loaded at the reading.
+// The column factor of either column reads from 0.01 to 10, as it always has: wider than its fields
+// (0.01 to 0.999 and 0.1 to 3).
 TEST_F(TranslatorNotation, ValuesThePageAndTheTranslationReachAreRead) {
     const struct {
         const char* from;
@@ -238,6 +240,12 @@ TEST_F(TranslatorNotation, ValuesThePageAndTheTranslationReachAreRead) {
         {"</flow_change>", "</flow_change><temp>241</temp>", false},
         {"<p_value>0.63<", "<p_value>10<", true},
         {"<p_value>0.63<", "<p_value>10.5<", false},
+        {"<p_value>0.63<", "<p_value>0.01<", true},
+        {"<p_value>0.63<", "<p_value>0.009<", false},
+        {"<p_value>0.63</pvalue><flow_change>", "<p_value>0.01</pvalue><flow_change>", true},
+        {"<p_value>0.63</pvalue><flow_change>", "<p_value>10</pvalue><flow_change>", true},
+        {"<p_value>0.63</pvalue><flow_change>", "<p_value>0.009</pvalue><flow_change>", false},
+        {"<p_value>0.63</pvalue><flow_change>", "<p_value>10.5</pvalue><flow_change>", false},
         {"<no_injections>1<", "<no_injections>100000<", true},
         {"<no_injections>1<", "<no_injections>100001<", false},
     };
@@ -417,6 +425,7 @@ TEST_F(TranslatorNotation, AReadBackPutsTheMethodBack) {
     ASSERT_TRUE(parse_status->text_valid);
     scan_text = "shown";
     column_slot = 3;
+    active_slot = 3; // the reader makes the method to be translated the active slot
     const read_back_result fine =
         read_back_method_text(replaced(translator_example, "<le>150</le>", "<le>250</le>"));
     EXPECT_TRUE(fine.reads);
@@ -430,14 +439,30 @@ TEST_F(TranslatorNotation, AReadBackPutsTheMethodBack) {
     EXPECT_TRUE(parse_status->text_valid);
     EXPECT_EQ(scan_text, "shown");
     EXPECT_EQ(column_slot, 3);
+    EXPECT_EQ(active_slot, 3);
 }
 
+// Positions counted by hand in <col id="1"><le>150</le><ti></ti>: the tag <col id="1"> holds 1 to 12,
+// <le> 13 to 16 (its '>' at 16, where the reader stands before the value), 150 17 to 19, </le> 20 to
+// 24, <ti> 25 to 28 and </ti> 29 to 33.
 TEST(ElementAt, IsTheElementWhoseContentHoldsThePosition) {
     const std::string text = "<col id=\"1\"><le>150</le><ti></ti>";
     const struct {
         int position;
         const char* element;
-    } rows[] = {{17, "le"}, {20, "le"}, {23, ""}, {29, "ti"}, {0, ""}, {200, ""}};
+    } rows[] = {{17, "le"},
+                {20, "le"},
+                {16, "le"},
+                {23, ""},
+                {29, "ti"},
+                {0, ""},
+                {200, ""},
+                // The first character, and a tag's own characters (its name, its attribute): no content.
+                {1, ""},
+                {2, ""},
+                {14, ""},
+                {6, ""},
+                {10, ""}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.position);
         EXPECT_EQ(element_at(text, r.position), r.element);

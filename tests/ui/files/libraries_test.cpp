@@ -1078,6 +1078,33 @@ TEST_F(FilesTest, RefreshLibrariesKeepsTheChoiceWhileItIsThereAndOtherwiseTakesT
     EXPECT_TRUE(messages.empty());
 }
 
+// "Refresh Libraries" after the phase list was edited down to one other phase: the phase box shows
+// that phase and the method takes it; a method whose phase is empty takes the first phase of the list.
+TEST_F(FilesTest, RefreshLibrariesTakesTheOnePhaseLeftOrTheFirstForAMethodWithoutAPhase) {
+    writeDataFile(files::phase_list_file, "Lumar C8\nVantor C18\n");
+    startInDataFolder();
+    window->prefreshlibClick(f().prefreshlib);
+    ASSERT_EQ(f().cphase3->currentText(), "Vantor C18");
+
+    writeDataFile(files::phase_list_file, "Fennic Phenyl\n");
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_EQ(f().cphase3->count(), 1);
+    EXPECT_EQ(f().cphase3->itemIndex(), 0);
+    EXPECT_EQ(f().cphase3->currentText(), "Fennic Phenyl");
+    EXPECT_EQ(engine_state->phase[1], "Fennic Phenyl");
+
+    // A method that names no phase (a translation saved with phase=""), no phase chosen in the box.
+    writeDataFile(files::phase_list_file, "Lumar C8\nVantor C18\n");
+    window->prefreshlibClick(f().prefreshlib);
+    f().cphase3->setItemIndex(-1);
+    engine_state->phase[1] = "";
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_EQ(f().cphase3->itemIndex(), 0);
+    EXPECT_EQ(f().cphase3->currentText(), "Lumar C8");
+    EXPECT_EQ(engine_state->phase[1], "Lumar C8");
+    EXPECT_TRUE(messages.empty());
+}
+
 // A phase name longer than the 55 characters a method keeps: "Refresh Libraries" keeps the phase
 // chosen in the list by its full name, also when the edited list puts another phase before it.
 TEST_F(FilesTest, RefreshLibrariesKeepsAChosenPhaseWithALongName) {
@@ -1152,6 +1179,11 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
         const QStringList before = page();
         const double rs = engine_state->ret_comp[54][1];
         ASSERT_GT(rs, 0);
+        // Three methods in the undo history, the second one shown after an undo.
+        for (int k = 1; k <= 3; ++k)
+            undo_history[1][k] = "method " + std::to_string(k);
+        undo_count[1] = 3;
+        undo_position[1] = 2;
 
         window->prefreshlibClick(f().prefreshlib);
         ASSERT_EQ(messages.size(), 1u);
@@ -1162,6 +1194,10 @@ TEST_F(FilesTest, ARefusedLibraryOnRefreshChangesNothingOnThePage) {
         EXPECT_EQ(page(), before);
         EXPECT_DOUBLE_EQ(engine_state->ret_comp[54][1], rs);
         EXPECT_FALSE(files::library_refresh_active);
+        EXPECT_EQ(undo_count[1], 3) << "the undo history stays";
+        EXPECT_EQ(undo_position[1], 2);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(undo_history[1][k], "method " + std::to_string(k));
     }
 }
 
@@ -1197,6 +1233,9 @@ TEST_F(FilesTest, APhaseListThatGivesNoPhasesIsReportedOnRefresh) {
                                                               17));
          },
          "line 2 holds characters that are not text"},
+        {"UTF-16 without a byte order mark",
+         [this] { writeDataFile(files::phase_list_file, QByteArray("L\0u\0m\0a\0r\0 \0C\0\x38\0\n\0", 18)); },
+         "is not text"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

@@ -266,10 +266,25 @@ TEST_F(MainWindowTest, StartUpLeavesTheSettingsTheCalculationsRead) {
 }
 
 // The start puts the second part of eluent B at what the first part leaves of 100 %: the default
-// method's eluent B is its first solvent alone, so the second eluent-B field shows 0.
+// method's eluent B is its first solvent alone, so the second eluent-B field shows 0. A first part
+// of 65 % (set, for the fixture, by the goal the start checks just before) leaves 35 % to the second.
 TEST_F(MainWindowTest, StartShowsTheSecondEluentBPartAsWhatTheFirstLeaves) {
     start();
     EXPECT_EQ(f().emeoh1->text(), QStringLiteral("100"));
     EXPECT_EQ(f().emeoh2->text(), QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(cs().pb_Level[1][2], 0);
+
+    window.reset();
+    engine::shutdown_engine();
+    fresh_process::reset_statics();
+    window = std::make_unique<TForm1>();
+    const toolkit::Handler custom = f().Custom->onClick;
+    f().Custom->onClick = [custom] {
+        custom();
+        if (!startup_complete)
+            cs().pb_Level[original_slot][1] = 65;
+    };
+    window->CreateForm(window.get());
+    EXPECT_DOUBLE_EQ(cs().pb_Level[1][2], 35);
+    EXPECT_EQ(f().emeoh2->text(), QStringLiteral("35"));
 }
