@@ -23,11 +23,13 @@ namespace toolkit {
 
 namespace {
 
-// A document that shows only what its own text holds. A picture or style sheet written into the text
-// as a data: address shows; one that the text names by a file name or any other address is left out
-// unread, as a link is: a glossary saved by another editor may name a pipe that nobody writes into
-// (the window would wait for good), a device that never ends (the program would run out of memory)
-// or a picture of hundreds of megabytes, and none of them is bounded by the glossary's own size.
+// A document that shows only what its own text holds. A picture written into the text as a data:
+// address shows; one that the text names by a file name or any other address is left out unread, as a
+// link is: a glossary saved by another editor may name a pipe that nobody writes into (the window
+// would wait for good), a device that never ends (the program would run out of memory) or a picture
+// of hundreds of megabytes, and none of them is bounded by the glossary's own size. A style sheet
+// counts only where the text's own <style> elements hold it, whose rules the nesting check weighs: one
+// behind an address, a data: address too, is left out, since its rules would go unweighed.
 class OwnTextDocument : public QTextDocument {
 public:
     using QTextDocument::QTextDocument;
@@ -35,6 +37,8 @@ public:
 protected:
     QVariant loadResource(int type, const QUrl& name) override {
         QVariant held;
+        if (type == QTextDocument::StyleSheetResource)
+            return held;
         if (name.scheme() == QLatin1String("data"))
             held = QTextDocument::loadResource(type, name); // decoded from the address, nothing opened
         if (type != QTextDocument::ImageResource)

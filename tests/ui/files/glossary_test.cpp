@@ -439,9 +439,16 @@ TEST_F(FilesTest, TheGlossaryOpensNoFileThatItsPicturesOrStyleSheetName) {
                                  QStringLiteral("small.png"),
                                  QUrl::fromLocalFile(folder() + "/data/small.png").toString(),
                                  QUrl::fromLocalFile(pipe).toString()};
-    QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>"
+    // A style sheet held in a data: address is left out as well: the nesting check does not count its
+    // rules, and 8,000 rules for 2,000 elements held the window for seconds.
+    QString rules;
+    for (int i = 0; i < 8000; ++i)
+        rules += QStringLiteral("p.c%1{color:red}").arg(i);
+    const QString held_sheet = QStringLiteral("data:text/css,") + rules;
+    QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
+                                  "<link rel=\"stylesheet\" type=\"text/css\" href=\"%2\"></head>"
                                   "<body background=\"/dev/zero\"><p><b>Dwell volume</b></p><p>")
-                       .arg(pipe);
+                       .arg(pipe, held_sheet);
     for (const QString& name : outside)
         html += QStringLiteral("<img src=\"%1\"> <a href=\"%1\">link</a> ").arg(name);
     html += QStringLiteral("<img src=\"%1\"></p></body></html>").arg(embedded);
@@ -462,6 +469,7 @@ TEST_F(FilesTest, TheGlossaryOpensNoFileThatItsPicturesOrStyleSheetName) {
         EXPECT_EQ(left_out.userType(), QMetaType::QPixmap);
         EXPECT_EQ(qvariant_cast<QPixmap>(left_out).size(), QSize(1, 1)) << "a blank point in its place";
     }
+    EXPECT_TRUE(doc.resource(QTextDocument::StyleSheetResource, QUrl(held_sheet)).isNull());
     const QPixmap picture =
         qvariant_cast<QPixmap>(doc.resource(QTextDocument::ImageResource, QUrl(embedded)));
     EXPECT_EQ(picture.size(), QSize(40, 30)) << "the picture the file holds shows";
