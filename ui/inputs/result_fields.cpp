@@ -58,31 +58,25 @@ int plotPosition(double x) {
     return engine::round_int(x + 0.1);
 }
 
-const FieldRow ecriticalpairrs{"ecriticalpairrs",
-                               current_slot,
+const FieldRow ecriticalpairrs{"ecriticalpairrs", current_slot,
                                [](int) {
                                    const engine::value_range r = engine::critical_pair_rs_range();
                                    return Range{r.low, r.high};
                                },
-                               Store::OnChange,
-                               [](int, double x) { engine::critical_pair_rs_shown = x; },
-                               Recompute::Screen};
-const FieldRow eno_injections{
-    "eno_injections", current_slot,
-    [](int) {
-        return Range{1, 100000};
-    },
-    Store::EveryExit, [](int, double x) { engine::no_injections = engine::round_int(x); }, Recompute::Screen,
-    // Injections are counted: a fraction is no number of injections.
-    [](int, double x) { return x != std::floor(x); }};
-const FieldRow ehplot{"ehplot",
-                      current_slot,
+                               [](int, double x) { engine::critical_pair_rs_shown = x; }, Recompute::Screen};
+const FieldRow eno_injections{"eno_injections", current_slot,
+                              [](int) {
+                                  return Range{1, 100000};
+                              },
+                              [](int, double x) { engine::no_injections = engine::round_int(x); },
+                              Recompute::Screen,
+                              // Injections are counted: a fraction is no number of injections.
+                              [](int, double x) { return x != std::floor(x); }};
+const FieldRow ehplot{"ehplot", current_slot,
                       [](int) {
                           return Range{1, static_cast<double>(cs().comp_no[engine::original_slot])};
                       },
-                      Store::OnChange,
-                      storePlotCompound,
-                      Recompute::None};
+                      storePlotCompound, Recompute::None};
 const FieldRow ejunction_pressure{"ejunction_pressure",
                                   2,
                                   [](int) {
@@ -91,20 +85,19 @@ const FieldRow ejunction_pressure{"ejunction_pressure",
                                                                 cs().po[engine::second_column_slot])),
                                                    f * 433001};
                                   },
-                                  Store::EveryExit,
                                   storeJunction,
                                   Recompute::Translation,
                                   nullptr,
                                   holdSecondInletPressure};
-const FieldRow ecycle_time{"ecycle_time",    current_slot,       [](int) {
-                               return Range{0.1, 100}; },
-                           Store::EveryExit, [](int, double) {}, Recompute::None};
-const FieldRow eextralevels{"eextralevels",
-                            current_slot,
+const FieldRow ecycle_time{"ecycle_time", current_slot,
+                           [](int) {
+                               return Range{0.1, 100};
+                           },
+                           [](int, double) {}, Recompute::None};
+const FieldRow eextralevels{"eextralevels", current_slot,
                             [](int) {
                                 return Range{1, 4};
                             },
-                            Store::EveryExit,
                             [](int, double x) { cs().max_extra_levels = engine::round_int(x); },
                             Recompute::Translation};
 

@@ -13,8 +13,10 @@
 #include "toolkit/combobox.h"
 #include "toolkit/radiobutton.h"
 
+#include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +43,18 @@ protected:
         }
         restartShown();
     }
+    // The program started as it is shipped: its data folder holds the phase list and the
+    // demonstration library.
+    void startShipped() {
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        for (const char* name : {"lcphases.txt", "Vantor C18 demonstration.mlc"}) {
+            QFile shipped(QStringLiteral(SOURCE_DIR "/data/") + QString::fromLatin1(name));
+            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+            writeDataFile(name, shipped.readAll());
+        }
+        restartShown();
+    }
     // The program started again on the data folder as it is, and shown.
     void restartShown() {
         window.reset();
@@ -60,6 +74,17 @@ protected:
     }
     void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+
+    // The peak table as the user reads it, a line a peak: number, name, tR, Rs, pw.
+    std::string peakTable() {
+        std::string out;
+        for (const std::vector<QString>& row : peakTableRows(*window)) {
+            for (const QString& cell : row)
+                out += cell.toStdString() + " | ";
+            out += "\n";
+        }
+        return out;
     }
 
     // "Save as Program Default Settings", Yes.
@@ -101,6 +126,41 @@ TEST_F(SaveRoundTrip, AFirstGradientTimeOf1051MinutesSavesAndLoads) {
     EXPECT_EQ(messagesText(), "");
     EXPECT_EQ(f().pramp11->text().trimmed(), "1051");
     EXPECT_EQ(f().epa->text().trimmed(), "1051.00");
+}
+
+// The user's sequence: 7.456 %B typed as the first level, Tab; 2 levels typed, Tab, and the caret is
+// back in the first %B, which shows 7.46; the translation saved as "Shown" and loaded after a new
+// start, then saved as the program's default settings and the program started again. The page was
+// worked out for 7.456 %B; leaving the field unchanged for the title editor once wrote 7.46 into the
+// method, and the reopened method put two peaks 0.001 min earlier than the saved page (2.435 and
+// 4.357 min read 2.434 and 4.356).
+TEST_F(SaveRoundTrip, AFirstPercentBHeldToMoreFiguresThanShownSavesAsThePageShowsIt) {
+    startShipped();
+    typeAndTab(f().pres11, QStringLiteral("7.456"));
+    typeAndTab(f().elclevels, QStringLiteral("2"));
+    ASSERT_EQ(QApplication::focusWidget(), f().pres11) << "the caret comes back to the first %B";
+    ASSERT_EQ(f().pres11->text().trimmed(), "7.46");
+    const std::string peaks = peakTable();
+    ASSERT_NE(peaks, "");
+
+    saveAs(QStringLiteral("Shown"));
+    ASSERT_EQ(titles(), std::vector<std::string>{"Shown"});
+    EXPECT_EQ(messagesText(), "");
+    EXPECT_EQ(peakTable(), peaks) << "the save changed the page";
+
+    restartShown();
+    click(f().llib1);
+    EXPECT_EQ(messagesText(), "");
+    EXPECT_EQ(peakTable(), peaks);
+    EXPECT_EQ(f().pres11->text().trimmed(), "7.46");
+
+    click(f().pres11); // the caret in the first %B again, left for the default settings
+    saveDefaults();
+    EXPECT_EQ(messagesText(), "");
+    restartShown();
+    EXPECT_EQ(messagesText(), "");
+    EXPECT_EQ(peakTable(), peaks);
+    EXPECT_EQ(f().pres11->text().trimmed(), "7.46");
 }
 
 // A method whose text a load would refuse (here a named compound's ln k beyond the million a saved
@@ -236,6 +296,21 @@ protected:
         return "type \"" + value.toStdString() + "\" into " + field->objectName().toStdString();
     }
 
+    // The caret passed through fields without a key typed: a click into an open field, then Tab one to
+    // three times, each leaving a field as it was; the method and the page stay as they were.
+    std::string passThrough(std::mt19937& passes) {
+        const auto fields = openFields();
+        if (fields.empty())
+            return "no open field to pass through";
+        toolkit::Edit* field = fields[passes() % fields.size()];
+        const unsigned tabs = 1 + passes() % 3;
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        for (unsigned k = 0; k < tabs && QApplication::focusWidget(); ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return "click into " + field->objectName().toStdString() + " and press Tab " + std::to_string(tabs) +
+               " times, typing nothing";
+    }
+
     // The page as the user leaves it, a save by `save`, the program started again, the method loaded
     // by `load`: no message, and every figure as it was.
     void walk(std::uint32_t seed, int length, const std::function<void()>& save,
@@ -249,8 +324,13 @@ protected:
             messages.push_back(text);
             return toolkit::Choice::Yes;
         });
-        for (int i = 0; i < length; ++i)
+        // The passes draw on their own series, so that a seed types what it typed without them.
+        std::mt19937 passes(seed ^ 0x5bd1e995u);
+        for (int i = 0; i < length; ++i) {
             steps.push_back(step());
+            if (passes() % 3 == 0)
+                steps.push_back(passThrough(passes));
+        }
         messages.clear();
         const PageFigures before = figuresInView();
         save();
@@ -284,13 +364,22 @@ protected:
     }
 };
 
-// The seeds walked: a fixed set, or SAVE_WALK_SEEDS="first count" to walk others.
+// The seeds walked: a fixed set, or SAVE_WALK_SEEDS to walk others, as "first count" (the count seeds
+// from the first) or as a list "328,1012,1097".
 std::vector<std::uint32_t> walkSeeds(std::uint32_t first, std::uint32_t count) {
+    std::vector<std::uint32_t> seeds;
     if (const char* asked = std::getenv("SAVE_WALK_SEEDS")) {
-        std::istringstream in{std::string(asked)};
+        std::string text(asked);
+        if (text.find(',') != std::string::npos) {
+            std::replace(text.begin(), text.end(), ',', ' ');
+            std::istringstream in{text};
+            for (std::uint32_t seed = 0; in >> seed;)
+                seeds.push_back(seed);
+            return seeds;
+        }
+        std::istringstream in{text};
         in >> first >> count;
     }
-    std::vector<std::uint32_t> seeds;
     for (std::uint32_t k = 0; k < count; ++k)
         seeds.push_back(first + k);
     return seeds;
