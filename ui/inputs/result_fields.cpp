@@ -108,11 +108,20 @@ bool exitRetentionTime(toolkit::Edit& edit, const Check& check) {
     if (check(edit, low, high) != 0) {
         const std::optional<double> v = engine::parse_number(typed);
         const std::string& shown = engine::saved_edit_text;
-        edit.setText(QString::fromStdString(v ? engine::format_general(*v <= low ? low : high) : shown));
+        // A number the check refuses within the range (one a save cannot keep, 1E-300) is nearer
+        // one limit too.
+        const bool nearer_low = v && (*v <= low || *v - low < high - *v);
+        edit.setText(QString::fromStdString(v ? engine::format_general(nearer_low ? low : high) : shown));
     }
     const std::string text = edit.text().toStdString();
     const std::optional<double> value = engine::parse_number(text);
-    if (text == engine::saved_edit_text || !value)
+    // A text the check lets pass but that is no number (a lone point, "-.") is refused like any other
+    // bad entry: "ERR", and the kept text back.
+    if (!value) {
+        refuseField(edit, check);
+        return false;
+    }
+    if (text == engine::saved_edit_text)
         return false;
     engine::org_ret_time = *value;
     return true;

@@ -10,10 +10,13 @@
 #include "lc/named_compounds.h"
 #include "text/parse_status.h"
 
+#include "toolkit/busywait.h"
 #include "toolkit/combobox.h"
 #include "toolkit/radiobutton.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -363,6 +367,70 @@ protected:
             ADD_FAILURE() << "seed " << seed << ":\n" << walkReport(found, steps);
     }
 };
+
+// Texts pasted into every open number field of the page, one text a run: each is refused with "ERR"
+// and the field's text back, or taken, and then the saved translation, loaded after a new start,
+// shows the figure the field showed when it was saved. A volume of 4.9e-324 or 1E-300 mL was once
+// taken and shown, saved as 0 and read back as 0; a lone point or "-." stayed in the compound
+// retention time without a word.
+TEST_F(SaveRoundTripWalk, APastedValueIsRefusedOrSavedAsTheFieldShowsIt) {
+    for (const char* pasted : {"4.9e-324", "1E-300", ".", "-.", "+", "1e400", " ", "0.0000001", "-0", "1e-70",
+                               "3.14159265358979323"}) {
+        SCOPED_TRACE(std::string("pasted \"") + pasted + "\"");
+        startShown();
+        std::vector<std::string> names;
+        for (toolkit::Edit* field : openFields())
+            names.push_back(field->objectName().toStdString());
+        for (const char* named : {"epa", "edv1", "eecv1", "edetectorvolume"})
+            EXPECT_NE(std::find(names.begin(), names.end(), named), names.end())
+                << named << " is no open field";
+
+        std::vector<std::string> taken;
+        for (const std::string& name : names) {
+            auto* field = window->findChild<toolkit::Edit*>(QString::fromStdString(name));
+            if (!reachable(field))
+                continue;
+            const QString before = field->text();
+            QStringList flashed;
+            const toolkit::BusyWaitHook old =
+                toolkit::setBusyWaitHook([&](int) { flashed << field->shownText(); });
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Tab);
+            toolkit::setBusyWaitHook(old);
+            // Refused: "ERR", and the old text back. The compound retention time puts a time beyond
+            // its range on the nearer limit after the "ERR" and takes that.
+            if (flashed.join(' ') == "ERR" && field->text() == before)
+                continue;
+            EXPECT_TRUE(flashed.isEmpty() || name == "epa")
+                << name << " flashed " << flashed.join(' ').toStdString();
+            EXPECT_TRUE(engine::parse_number(field->text().toStdString()))
+                << name << " takes it and shows \"" << field->text().toStdString() << "\", no number";
+            taken.push_back(name);
+        }
+
+        std::map<std::string, std::string> saved;
+        for (const std::string& name : taken)
+            saved[name] =
+                window->findChild<toolkit::Edit*>(QString::fromStdString(name))->text().toStdString();
+        messages.clear();
+        saveAs(QStringLiteral("Pasted"));
+        EXPECT_EQ(messagesText(), "");
+        restartShown();
+        click(f().llib1);
+        EXPECT_EQ(messagesText(), "");
+        for (const auto& [name, shown] : saved) {
+            const std::string loaded =
+                window->findChild<toolkit::Edit*>(QString::fromStdString(name))->text().toStdString();
+            const auto x = engine::parse_number(shown);
+            const auto y = engine::parse_number(loaded);
+            EXPECT_TRUE(x && y && *x == *y)
+                << name << " showed \"" << shown << "\" when saved, \"" << loaded << "\" when loaded";
+        }
+    }
+}
 
 // The seeds walked: a fixed set, or SAVE_WALK_SEEDS to walk others, as "first count" (the count seeds
 // from the first) or as a list "328,1012,1097".
