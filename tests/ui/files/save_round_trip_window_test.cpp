@@ -335,6 +335,16 @@ protected:
             if (passes() % 3 == 0)
                 steps.push_back(passThrough(passes));
         }
+        // Before the save the caret passes once through every open field, typing nothing, as a user
+        // checks the page: a field whose method value has more figures than it shows is left as it
+        // was just before the save.
+        if (const auto fields = openFields(); !fields.empty()) {
+            QTest::mouseClick(fields.front(), Qt::LeftButton, {}, QPoint(4, fields.front()->height() / 2));
+            for (std::size_t k = 0; k < fields.size() && QApplication::focusWidget(); ++k)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            steps.push_back("click into " + fields.front()->objectName().toStdString() + " and press Tab " +
+                            std::to_string(fields.size()) + " times, typing nothing");
+        }
         messages.clear();
         const PageFigures before = figuresInView();
         save();
