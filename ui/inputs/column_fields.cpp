@@ -41,35 +41,31 @@ void storeParticle(int slot, double v) {
 }
 } // namespace
 
-const FieldRow Length1{"Length1",       engine::original_slot, lcLength,
-                       Store::OnChange, storeLength,           Recompute::Translation};
-const FieldRow Length2{"Length2",   engine::translated_slot, lcLength, Store::OnChange,
-                       storeLength, Recompute::Translation};
-const FieldRow Length5{
-    "length5",   engine::flow_calculator_slot, [](int) { return Range{0.01, 10000}; }, Store::EveryExit,
-    storeLength, Recompute::FlowCalculator};
-const FieldRow Diameter1{"Diameter1",     engine::original_slot, lcDiameter,
-                         Store::OnChange, storeDiameter,         Recompute::Translation};
-const FieldRow Diameter2{"Diameter2",      engine::translated_slot, lcDiameter,
-                         Store::EveryExit, storeDiameter,           Recompute::Translation};
-const FieldRow Diameter5{
-    "Diameter5",   engine::flow_calculator_slot, [](int) {
-                             return Range{0.001, 1000}; }, Store::EveryExit,
-    storeDiameter, Recompute::FlowCalculator};
-const FieldRow Film1{"Film1",         engine::original_slot, particleSize,
-                     Store::OnChange, storeParticle,         Recompute::Translation};
-const FieldRow Film2{"Film2",          engine::translated_slot, particleSize,
-                     Store::EveryExit, storeParticle,           Recompute::Translation};
-const FieldRow Film5{"Film5",       engine::flow_calculator_slot, filmThickness, Store::EveryExit,
-                     storeParticle, Recompute::FlowCalculator};
-const FieldRow PhaseRatio1{"PhaseRatio1",
-                           engine::original_slot,
+const FieldRow Length1{"Length1", engine::original_slot, lcLength, storeLength, Recompute::Translation};
+const FieldRow Length2{"Length2", engine::translated_slot, lcLength, storeLength, Recompute::Translation};
+const FieldRow Length5{"length5", engine::flow_calculator_slot,
+                       [](int) {
+                           return Range{0.01, 10000};
+                       },
+                       storeLength, Recompute::FlowCalculator};
+const FieldRow Diameter1{"Diameter1", engine::original_slot, lcDiameter, storeDiameter,
+                         Recompute::Translation};
+const FieldRow Diameter2{"Diameter2", engine::translated_slot, lcDiameter, storeDiameter,
+                         Recompute::Translation};
+const FieldRow Diameter5{"Diameter5", engine::flow_calculator_slot,
+                         [](int) {
+                             return Range{0.001, 1000};
+                         },
+                         storeDiameter, Recompute::FlowCalculator};
+const FieldRow Film1{"Film1", engine::original_slot, particleSize, storeParticle, Recompute::Translation};
+const FieldRow Film2{"Film2", engine::translated_slot, particleSize, storeParticle, Recompute::Translation};
+const FieldRow Film5{"Film5", engine::flow_calculator_slot, filmThickness, storeParticle,
+                     Recompute::FlowCalculator};
+const FieldRow PhaseRatio1{"PhaseRatio1", engine::original_slot,
                            [](int) {
                                return Range{100, 200000};
                            },
-                           Store::EveryExit,
-                           [](int slot, double v) { cs().lc_plates[slot][1] = v; },
-                           Recompute::Translation};
+                           [](int slot, double v) { cs().lc_plates[slot][1] = v; }, Recompute::Translation};
 
 void stepFlowCalculatorLength(double step_m) {
     double& length_m = cs().lengths[engine::flow_calculator_slot];

@@ -50,10 +50,10 @@ template <engine::per_slot<double>* Table> void store(int s, double x) {
     (*Table)[slotOf(s)] = x;
 }
 FieldRow designRange(const char* edit, Range (*range)(int), void (*write)(int, double), Recompute then) {
-    return {edit, current_slot, range, Store::EveryExit, write, then, nullptr, rangeChanged};
+    return {edit, current_slot, range, write, then, nullptr, rangeChanged};
 }
 FieldRow tolerance(const char* edit, Range (*range)(int), void (*write)(int, double)) {
-    return {edit, current_slot, range, Store::EveryExit, write, Recompute::Translation};
+    return {edit, current_slot, range, write, Recompute::Translation};
 }
 
 void storeRequiredResolution(int s, double x) {
@@ -85,17 +85,15 @@ const FieldRow ersseb = tolerance("ersseb", fixed<0, 20>, store<&engine::ruggedn
 const FieldRow erstg = tolerance("erstg", fixed<0, 30>, store<&engine::ruggedness_tg_tol>);
 const FieldRow ersflow = tolerance("ersflow", fixed<0, 20>, store<&engine::ruggedness_flow_tol>);
 
-const FieldRow erobusttargetrs{"erobusttargetrs",
-                               current_slot,
+const FieldRow erobusttargetrs{"erobusttargetrs", current_slot,
                                [](int) {
                                    return Range{0.001, 300};
                                },
-                               Store::OnChange,
-                               store<&engine::robust_target_resolution>,
-                               R::Translation};
-const FieldRow resgreaterthan{
-    "resgreaterthan",        current_slot,  [](int) {
-                                  return Range{0.001, 300}; }, Store::OnChange,
-    storeRequiredResolution, R::Translation};
+                               store<&engine::robust_target_resolution>, R::Translation};
+const FieldRow resgreaterthan{"resgreaterthan", current_slot,
+                              [](int) {
+                                  return Range{0.001, 300};
+                              },
+                              storeRequiredResolution, R::Translation};
 
 } // namespace inputs::criteria

@@ -23,7 +23,7 @@ void refuseField(toolkit::Edit& edit, const Check& check) {
     edit.setText(QString::fromStdString(engine::saved_edit_text));
 }
 
-Outcome exitField(toolkit::Edit& edit, const Check& check, Range range, Store when,
+Outcome exitField(toolkit::Edit& edit, const Check& check, Range range,
                   const std::function<void(double)>& store, const std::function<bool(double)>& refuses) {
     if (check(edit, range.low, range.high) != 0) {
         edit.setText(QString::fromStdString(engine::saved_edit_text));
@@ -36,7 +36,7 @@ Outcome exitField(toolkit::Edit& edit, const Check& check, Range range, Store wh
         return Outcome::Refused;
     }
     const bool changed = text != engine::saved_edit_text;
-    if (changed || when == Store::EveryExit)
+    if (changed)
         store(*value);
     return changed ? Outcome::Changed : Outcome::Unchanged;
 }
@@ -76,7 +76,7 @@ void focusField(QWidget& field) {
 
 bool exitRow(const FieldRow& row, toolkit::Edit& edit, const Check& check, Outcome* outcome) {
     const Outcome result = exitField(
-        edit, check, row.range(row.index), row.when, [&row](double v) { row.store(row.index, v); },
+        edit, check, row.range(row.index), [&row](double v) { row.store(row.index, v); },
         row.refuses ? std::function<bool(double)>([&row](double v) { return row.refuses(row.index, v); })
                     : nullptr);
     if (outcome)

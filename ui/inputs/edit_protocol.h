@@ -1,7 +1,9 @@
 // How every numeric field of the main window takes a value (a column length in mm, a flow in mL/min,
 // a gradient time in min...): Enter keeps the text shown, Exit checks the new text against the
-// field's range, puts the kept text back when it is refused, otherwise stores the value and tells
-// the caller whether the text changed, so that the method is recomputed only then.
+// field's range, puts the kept text back when it is refused, otherwise stores the value when the
+// text changed and tells the caller so, so that the method is recomputed only then. A text left as
+// it was stores nothing: the method keeps the value it holds, to all its figures, where the field
+// shows it rounded (a %B of 7.456 shown as 7.46), and the page, the method and a save agree.
 #pragma once
 
 #include "text/kept_value_ranges.h"
@@ -25,14 +27,9 @@ using Check = std::function<int(toolkit::Edit& edit, double low, double high)>;
 // takes the engine's rule for its bounds as it is.
 using Range = engine::value_range;
 
-// When a valid exit stores its value: on every valid exit (the usual field) or only when the text
-// differs from the one kept on Enter.
-enum class Store { EveryExit, OnChange };
-
 enum class Outcome {
     Refused,   // the kept text is back in the field; nothing was stored
-    Unchanged, // valid and equal to the kept text: passed through; stored again only for
-               // Store::EveryExit, never recalculated
+    Unchanged, // valid and equal to the kept text: passed through; nothing stored or recalculated
     Changed,   // valid and different: stored; the caller recomputes
 };
 
@@ -40,11 +37,11 @@ enum class Outcome {
 void enterField(const toolkit::Edit& edit);
 
 // Exit: checks the field's text against `range`; refused, the text kept on Enter goes back. Else
-// the text is read as a number and only then stored through `store` (on every exit or only on a
-// change), so that a text the check lets pass but that is no number (a lone sign or point) is
-// refused like any other bad entry and leaves the state untouched.
+// the text is read as a number and, when it differs from the text kept on Enter, only then stored
+// through `store`, so that a text the check lets pass but that is no number (a lone sign or point)
+// is refused like any other bad entry and leaves the state untouched.
 // `refuses`, when given, may still refuse an in-range value by a rule of the field, with "ERR".
-Outcome exitField(toolkit::Edit& edit, const Check& check, Range range, Store when,
+Outcome exitField(toolkit::Edit& edit, const Check& check, Range range,
                   const std::function<void(double)>& store,
                   const std::function<bool(double)>& refuses = nullptr);
 

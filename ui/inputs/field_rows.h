@@ -1,5 +1,5 @@
 // One row per numeric field of the main window: the edit it checks, its accepted range (read from
-// the state when the field is left), when it stores, what it writes and what it recomputes.
+// the state when the field is left), what it writes and what it recomputes.
 #pragma once
 
 #include "inputs/edit_protocol.h"
@@ -29,8 +29,7 @@ struct FieldRow {
     const char* edit;                       // the named edit, whatever control raised the event
     int index;                              // the slot, program level or grid row of the field
     Range (*range)(int index);              // bounds at the moment of the exit
-    Store when;                             // store on every valid exit or only on a change
-    void (*store)(int index, double value); // writes the value into the state
+    void (*store)(int index, double value); // writes the value of a changed text into the state
     Recompute recompute;                    // runs when the text changed
     // A rule beyond the range that refuses an in-range value, with "ERR" (three equal %B levels).
     bool (*refuses)(int index, double value) = nullptr;

@@ -59,7 +59,6 @@ void storeGaugeInlet(int slot, double v) {
 }
 
 using R = Recompute;
-constexpr Store every = Store::EveryExit;
 
 } // namespace
 
@@ -67,61 +66,51 @@ int pressureUnitOf(int slot) {
     return slot == engine::flow_calculator_slot ? cs().pres_select_fc : cs().pres_select_mt;
 }
 
-const FieldRow Dead1{"Dead1", engine::original_slot, quantityRange,
-                     every,   storeHoldUpInTimeUnit, R::Translation,
+const FieldRow Dead1{"Dead1", engine::original_slot, quantityRange, storeHoldUpInTimeUnit, R::Translation,
                      nullptr, select<hold_up_time>};
-const FieldRow Dead2{"Dead2", engine::second_column_slot, quantityRange,
-                     every,   storeHoldUpInTimeUnit,      R::Translation,
-                     nullptr, select<hold_up_time>};
-const FieldRow dead3{"dead3", engine::third_column_slot, quantityRange, every, storeHoldUp, R::Translation,
-                     nullptr, select<hold_up_time>};
-const FieldRow Dead5{
-    "Dead5", engine::flow_calculator_slot, quantityRange, every, storeHoldUp, R::FlowCalculator,
+const FieldRow Dead2{
+    "Dead2", engine::second_column_slot, quantityRange, storeHoldUpInTimeUnit, R::Translation,
     nullptr, select<hold_up_time>};
+const FieldRow dead3{"dead3", engine::third_column_slot, quantityRange, storeHoldUp, R::Translation,
+                     nullptr, select<hold_up_time>};
+const FieldRow Dead5{"Dead5", engine::flow_calculator_slot, quantityRange, storeHoldUp, R::FlowCalculator,
+                     nullptr, select<hold_up_time>};
 
 // Column 1's flow and velocity fields mark the quantity for the solve without changing what the
 // calculation holds.
-const FieldRow Flow1{"Flow1",       engine::original_slot,
-                     quantityRange, every,
-                     storeFlow,     R::Translation,
-                     nullptr,       [](int) {
-        engine::controlled_quantity[engine::original_slot] = flow; }};
+const FieldRow Flow1{
+    "Flow1", engine::original_slot, quantityRange, storeFlow, R::Translation, nullptr, [](int) {
+        engine::controlled_quantity[engine::original_slot] = flow;
+    }};
 const FieldRow FLow2{
-    "FLow2",     engine::second_column_slot, quantityRange, every, storeFlow, R::Translation, nullptr,
-    select<flow>};
+    "FLow2", engine::second_column_slot, quantityRange, storeFlow, R::Translation, nullptr, select<flow>};
 const FieldRow flow3{
-    "flow3",     engine::third_column_slot, quantityRange, every, storeFlow, R::Translation, nullptr,
-    select<flow>};
+    "flow3", engine::third_column_slot, quantityRange, storeFlow, R::Translation, nullptr, select<flow>};
 const FieldRow Flow5{
-    "Flow5",     engine::flow_calculator_slot, quantityRange, every, storeFlow, R::FlowCalculator, nullptr,
+    "Flow5",     engine::flow_calculator_slot, quantityRange, storeFlow, R::FlowCalculator, nullptr,
     select<flow>};
 
-const FieldRow Linear1{"Linear1",
-                       engine::original_slot,
+const FieldRow Linear1{"Linear1", engine::original_slot,
                        [](int) {
                            return Range{0.1, 10000};
                        },
-                       every,
                        [](int slot, double v) {
                            storeVelocity(slot, v);
                            engine::controlled_quantity[engine::original_slot] = linear_velocity;
                        },
                        R::Translation};
-const FieldRow Linear2{
-    "Linear2", engine::second_column_slot, quantityRange, every, storeVelocity, R::Translation,
-    nullptr,   select<linear_velocity>};
-const FieldRow linear3{
-    "linear3", engine::third_column_slot, quantityRange, every, storeVelocity, R::Translation,
-    nullptr,   select<linear_velocity>};
+const FieldRow Linear2{"Linear2", engine::second_column_slot, quantityRange, storeVelocity, R::Translation,
+                       nullptr,   select<linear_velocity>};
+const FieldRow linear3{"linear3", engine::third_column_slot, quantityRange, storeVelocity, R::Translation,
+                       nullptr,   select<linear_velocity>};
 const FieldRow Linear5{
-    "Linear5", engine::flow_calculator_slot, quantityRange, every, storeVelocity, R::FlowCalculator,
+    "Linear5", engine::flow_calculator_slot, quantityRange, storeVelocity, R::FlowCalculator,
     nullptr,   select<linear_velocity>};
 
 // Two columns in series (outside GCxGC) take the pair's inlet pressure from column 2's field.
 const FieldRow Inlet2{"Inlet2",
                       engine::second_column_slot,
                       inletRange<1>,
-                      every,
                       [](int slot, double v) {
                           if (cs().coupled && !cs().gcxgc)
                               cs().coupled_pi = engine::pressure_from_display(v, pressureUnitOf(slot));
@@ -134,7 +123,6 @@ const FieldRow Inlet2{"Inlet2",
 const FieldRow inlet3{"inlet3",
                       engine::third_column_slot,
                       inletRange<1>,
-                      every,
                       [](int slot, double v) {
                           storeGaugeInlet(slot, v);
                           cs().VACGCIP[slot] = cs().gauge_pi[slot] + cs().atm_pres[slot];
@@ -143,55 +131,28 @@ const FieldRow inlet3{"inlet3",
                       nullptr,
                       select<inlet_pressure>};
 const FieldRow Inlet5{
-    "Inlet5", engine::flow_calculator_slot, inletRange<10>, every, storeGaugeInlet, R::FlowCalculator,
+    "Inlet5", engine::flow_calculator_slot, inletRange<10>, storeGaugeInlet, R::FlowCalculator,
     nullptr,  select<inlet_pressure>};
 
-const FieldRow tempset5{"tempset5",
-                        engine::flow_calculator_slot,
-                        fixed<-250, 1000>,
-                        every,
-                        [](int slot, double v) { cs().temp_set[slot] = v; },
-                        R::FlowCalculator};
-const FieldRow injectortemp{"injectortemp",
-                            engine::flow_calculator_slot,
-                            fixed<-200, 1000>,
-                            every,
-                            [](int slot, double v) { cs().injector_temp[slot] = v; },
-                            R::FlowCalculator};
-const FieldRow linervolume{"linervolume",
-                           engine::flow_calculator_slot,
+const FieldRow tempset5{"tempset5", engine::flow_calculator_slot, fixed<-250, 1000>,
+                        [](int slot, double v) { cs().temp_set[slot] = v; }, R::FlowCalculator};
+const FieldRow injectortemp{"injectortemp", engine::flow_calculator_slot, fixed<-200, 1000>,
+                            [](int slot, double v) { cs().injector_temp[slot] = v; }, R::FlowCalculator};
+const FieldRow linervolume{"linervolume", engine::flow_calculator_slot,
                            [](int) {
                                return Range{0.001, 1000};
                            },
-                           every,
-                           [](int slot, double v) { cs().injector_volume[slot] = v; },
-                           R::FlowCalculator};
+                           [](int slot, double v) { cs().injector_volume[slot] = v; }, R::FlowCalculator};
 // The restrictor of the vacuum-outlet set-up: diameter typed in µm and stored in mm, length typed
 // in mm and stored in m.
-const FieldRow vacgclinerdia1{"vacgclinerdia1",
-                              engine::original_slot,
-                              fixed<0, 10000>,
-                              every,
-                              [](int slot, double v) { cs().vacgcdia[slot] = v / 1000; },
-                              R::Translation};
-const FieldRow vacgclinerdia2{"vacgclinerdia2",
-                              engine::second_column_slot,
-                              fixed<0, 10000>,
-                              every,
-                              [](int slot, double v) { cs().vacgcdia[slot] = v / 1000; },
-                              R::Translation};
-const FieldRow vacgclinerlen1{"vacgclinerlen1",
-                              engine::original_slot,
-                              fixed<0, 1000>,
-                              every,
-                              [](int slot, double v) { cs().vacgclen[slot] = v / 1000; },
-                              R::Translation};
-const FieldRow vacgclinerlen2{"vacgclinerlen2",
-                              engine::second_column_slot,
-                              fixed<0, 1000>,
-                              every,
-                              [](int slot, double v) { cs().vacgclen[slot] = v / 1000; },
-                              R::Translation};
+const FieldRow vacgclinerdia1{"vacgclinerdia1", engine::original_slot, fixed<0, 10000>,
+                              [](int slot, double v) { cs().vacgcdia[slot] = v / 1000; }, R::Translation};
+const FieldRow vacgclinerdia2{"vacgclinerdia2", engine::second_column_slot, fixed<0, 10000>,
+                              [](int slot, double v) { cs().vacgcdia[slot] = v / 1000; }, R::Translation};
+const FieldRow vacgclinerlen1{"vacgclinerlen1", engine::original_slot, fixed<0, 1000>,
+                              [](int slot, double v) { cs().vacgclen[slot] = v / 1000; }, R::Translation};
+const FieldRow vacgclinerlen2{"vacgclinerlen2", engine::second_column_slot, fixed<0, 1000>,
+                              [](int slot, double v) { cs().vacgclen[slot] = v / 1000; }, R::Translation};
 
 std::string storedFlowText(int slot) {
     return engine::format_fixed(cs().flow_initial[slot], 6, 2);
@@ -211,6 +172,9 @@ bool exitOutlet(toolkit::Edit& edit, const Check& check, int slot) {
         refuseField(edit, check);
         return false;
     }
+    // A text left as it was stores nothing: the outlet keeps the pressure it holds.
+    if (edit.text().toStdString() == engine::saved_edit_text)
+        return false;
     // Both sides in the display form: a typed value that shows as the atmospheric pressure is it.
     const std::string shown = engine::format_fixed(*typed, 6, 2);
     if (shown == engine::format_fixed(engine::pressure_to_display(cs().atm_pres[slot], unit), 6, 2))

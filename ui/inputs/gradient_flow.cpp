@@ -21,34 +21,30 @@ Range leftFlowRange(int) {
 }
 
 using R = Recompute;
-constexpr Store every = Store::EveryExit;
 
 } // namespace
 
-const FieldRow einitialflow{
-    "einitialflow", 1, [](int) { return engine::first_flow_range(); }, Store::OnChange, storeFirstFlow,
-    R::Translation};
+const FieldRow einitialflow{"einitialflow", 1, [](int) { return engine::first_flow_range(); }, storeFirstFlow,
+                            R::Translation};
 const std::array<FieldRow, 6> left_flows{{
-    {"ehold11", 1, leftFlowRange, Store::OnChange, storeFirstFlow, R::Translation},
-    {"ehold12", 2, leftFlowRange, every, engine::store_program_flow, R::Translation},
-    {"ehold13", 3, leftFlowRange, every, engine::store_program_flow, R::Translation},
-    {"ehold14", 4, leftFlowRange, every, engine::store_program_flow, R::Translation},
-    {"ehold15", 5, leftFlowRange, every, engine::store_program_flow, R::Translation},
-    {"ehold16", 6, leftFlowRange, every, engine::store_program_flow, R::Translation},
+    {"ehold11", 1, leftFlowRange, storeFirstFlow, R::Translation},
+    {"ehold12", 2, leftFlowRange, engine::store_program_flow, R::Translation},
+    {"ehold13", 3, leftFlowRange, engine::store_program_flow, R::Translation},
+    {"ehold14", 4, leftFlowRange, engine::store_program_flow, R::Translation},
+    {"ehold15", 5, leftFlowRange, engine::store_program_flow, R::Translation},
+    {"ehold16", 6, leftFlowRange, engine::store_program_flow, R::Translation},
 }};
 
 // Only a changed translated flow is the chromatographer's own: the flow passed through stays the
 // translation's, and the goal stays.
-constexpr Store change = Store::OnChange;
-const FieldRow einitialflow2{"einitialflow2", 1,          engine::continued_flow_range, change,
-                             storeRightFlow,  R::KeepFlow};
+const FieldRow einitialflow2{"einitialflow2", 1, engine::continued_flow_range, storeRightFlow, R::KeepFlow};
 const std::array<FieldRow, 6> right_flows{{
-    {"ehold21", 1, engine::continued_flow_range, change, storeRightFlow, R::KeepFlow},
-    {"ehold22", 2, engine::continued_flow_range, change, storeRightFlow, R::Translation},
-    {"ehold23", 3, engine::continued_flow_range, change, storeRightFlow, R::Translation},
-    {"ehold24", 4, engine::continued_flow_range, change, storeRightFlow, R::Translation},
-    {"ehold25", 5, engine::continued_flow_range, every, storeRightFlow, R::None},
-    {"ehold26", 6, engine::continued_flow_range, every, storeRightFlow, R::None},
+    {"ehold21", 1, engine::continued_flow_range, storeRightFlow, R::KeepFlow},
+    {"ehold22", 2, engine::continued_flow_range, storeRightFlow, R::Translation},
+    {"ehold23", 3, engine::continued_flow_range, storeRightFlow, R::Translation},
+    {"ehold24", 4, engine::continued_flow_range, storeRightFlow, R::Translation},
+    {"ehold25", 5, engine::continued_flow_range, storeRightFlow, R::None},
+    {"ehold26", 6, engine::continued_flow_range, storeRightFlow, R::None},
 }};
 
 LevelCountChange setLevelCount(double steps) {

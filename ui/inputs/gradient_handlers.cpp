@@ -367,7 +367,7 @@ void TForm1::elclevelsEnter(QObject*) {
 void TForm1::elclevelsExit(QObject* sender) {
     Ui::TForm1& f = *ui_;
     double steps = 0;
-    if (inputs::exitField(*f.elclevels, inputs::windowCheck(*this), {2, 8}, inputs::Store::EveryExit,
+    if (inputs::exitField(*f.elclevels, inputs::windowCheck(*this), {2, 8},
                           [&steps](double v) { steps = v; }) == inputs::Outcome::Refused)
         return;
     if (engine::trimmed(f.elclevels->text().toStdString()) != engine::trimmed(engine::saved_edit_text)) {

@@ -50,8 +50,6 @@ void storeColumnTemperature(int s, double v) {
 }
 
 using R = Recompute;
-constexpr Store every = Store::EveryExit;
-constexpr Store change = Store::OnChange;
 constexpr int cur = current_slot;
 
 } // namespace
@@ -61,72 +59,32 @@ Range columnTemperatureRange() {
     return {r.low, r.high};
 }
 
-const FieldRow einjvol1{"einjvol1",
-                        cur,
-                        kept<engine::injection_volume_range>,
-                        every,
-                        [](int s, double v) { cs().lc_inj_vol[slotOf(s)] = v; },
-                        R::InjectionKeepFlow};
-const FieldRow edv1{"edv1",
-                    engine::original_slot,
-                    kept<engine::dwell_volume_range>,
-                    change,
-                    [](int s, double v) { cs().dwell_volume[s] = v; },
-                    R::KeepFlow};
-const FieldRow edv2{"edv2",
-                    engine::translated_slot,
-                    kept<engine::dwell_volume_range>,
-                    every,
-                    [](int s, double v) { cs().dwell_volume[s] = v; },
-                    R::KeepFlow};
-const FieldRow eecv1{"eecv1",
-                     cur,
-                     kept<engine::extra_column_volume_range>,
-                     every,
-                     [](int s, double v) { engine::extra_column_volume[slotOf(s)] = v; },
-                     R::KeepFlow};
-const FieldRow eecv2{"eecv2",
-                     engine::translated_slot,
-                     kept<engine::extra_column_volume_range>,
-                     every,
-                     [](int s, double v) { engine::extra_column_volume[s] = v; },
-                     R::KeepFlow};
-const FieldRow edetectorvolume{"edetectorvolume",
-                               cur,
-                               kept<engine::detector_volume_range>,
-                               every,
-                               [](int s, double v) { cs().detector_volume[slotOf(s)] = v; },
-                               R::Translation};
-const FieldRow edetectorvolume2{"edetectorvolume2",
-                                engine::translated_slot,
+const FieldRow einjvol1{"einjvol1", cur, kept<engine::injection_volume_range>,
+                        [](int s, double v) { cs().lc_inj_vol[slotOf(s)] = v; }, R::InjectionKeepFlow};
+const FieldRow edv1{"edv1", engine::original_slot, kept<engine::dwell_volume_range>,
+                    [](int s, double v) { cs().dwell_volume[s] = v; }, R::KeepFlow};
+const FieldRow edv2{"edv2", engine::translated_slot, kept<engine::dwell_volume_range>,
+                    [](int s, double v) { cs().dwell_volume[s] = v; }, R::KeepFlow};
+const FieldRow eecv1{"eecv1", cur, kept<engine::extra_column_volume_range>,
+                     [](int s, double v) { engine::extra_column_volume[slotOf(s)] = v; }, R::KeepFlow};
+const FieldRow eecv2{"eecv2", engine::translated_slot, kept<engine::extra_column_volume_range>,
+                     [](int s, double v) { engine::extra_column_volume[s] = v; }, R::KeepFlow};
+const FieldRow edetectorvolume{"edetectorvolume", cur, kept<engine::detector_volume_range>,
+                               [](int s, double v) { cs().detector_volume[slotOf(s)] = v; }, R::Translation};
+const FieldRow edetectorvolume2{"edetectorvolume2", engine::translated_slot,
                                 kept<engine::detector_volume_range>,
-                                every,
-                                [](int s, double v) { cs().detector_volume[s] = v; },
-                                R::Translation};
-const FieldRow ecolumnrinses{"ecolumnrinses",
-                             cur,
-                             kept<engine::column_rinses_range>,
-                             every,
+                                [](int s, double v) { cs().detector_volume[s] = v; }, R::Translation};
+const FieldRow ecolumnrinses{"ecolumnrinses", cur, kept<engine::column_rinses_range>,
                              [](int s, double v) { cs().column_rinses[slotOf(s)] = engine::round_int(v); },
                              R::Translation};
 // The pressure limit is typed in the translator's pressure unit and kept in the engine's.
 const FieldRow emaxpres{
-    "emaxpres",
-    1,
-    fixed<30, 100000>,
-    every,
+    "emaxpres", 1, fixed<30, 100000>,
     [](int, double v) { engine::lc_max_pressure = engine::pressure_from_display(v, cs().pres_select_mt); },
     R::Screen};
-const FieldRow eisotemp1{"eisotemp1",
-                         cur,
-                         [](int) { return columnTemperatureRange(); },
-                         change,
-                         [](int s, double v) { storeColumnTemperature(slotOf(s), v); },
-                         R::Translation};
-const FieldRow edwellvolumea{"edwellvolumea",
-                             cur,
-                             kept<engine::conditions_dwell_volume_range>,
-                             change,
+const FieldRow eisotemp1{"eisotemp1", cur, [](int) { return columnTemperatureRange(); },
+                         [](int s, double v) { storeColumnTemperature(slotOf(s), v); }, R::Translation};
+const FieldRow edwellvolumea{"edwellvolumea", cur, kept<engine::conditions_dwell_volume_range>,
                              [](int s, double v) {
                                  clearOptimiserResults(slotOf(s));
                                  cs().dwell_volume[slotOf(s)] = v;
@@ -134,71 +92,44 @@ const FieldRow edwellvolumea{"edwellvolumea",
                              R::Translation};
 // The translated dwell volume also sets the translated extra-column volume: half the volume
 // rounded up to whole µL (5 mL gives 3, 3 mL gives 2).
-const FieldRow edwellvolumemax{"edwellvolumemax",
-                               engine::translated_slot,
+const FieldRow edwellvolumemax{"edwellvolumemax", engine::translated_slot,
                                kept<engine::conditions_dwell_volume_range>,
-                               change,
                                [](int s, double v) {
                                    cs().dwell_volume[s] = v;
                                    engine::extra_column_volume[s] = engine::round_int(v + 0.5) / 2;
                                },
                                R::Translation};
-const FieldRow edwellvolume2{"edwellvolume2",
-                             engine::translated_slot,
+const FieldRow edwellvolume2{"edwellvolume2", engine::translated_slot,
                              kept<engine::conditions_translated_dwell_volume_range>,
-                             every,
-                             [](int s, double v) { cs().dwell_volume[s] = v; },
-                             R::Translation};
+                             [](int s, double v) { cs().dwell_volume[s] = v; }, R::Translation};
 const FieldRow eextracolumnvolumea{"eextracolumnvolumea",
                                    cur,
                                    kept<engine::conditions_extra_column_volume_range>,
-                                   every,
                                    [](int s, double v) { engine::extra_column_volume[slotOf(s)] = v; },
                                    R::Translation,
                                    nullptr,
                                    [](int s) { clearOptimiserResults(slotOf(s)); }};
-const FieldRow eextravolume2{"eextravolume2",
-                             engine::translated_slot,
+const FieldRow eextravolume2{"eextravolume2", engine::translated_slot,
                              kept<engine::conditions_extra_column_volume_range>,
-                             every,
-                             [](int s, double v) { engine::extra_column_volume[s] = v; },
-                             R::Translation};
-const FieldRow ecolumnefficiency{"ecolumnefficiency",
-                                 cur,
-                                 fixed<5, 200>,
-                                 every,
+                             [](int s, double v) { engine::extra_column_volume[s] = v; }, R::Translation};
+const FieldRow ecolumnefficiency{"ecolumnefficiency", cur, fixed<5, 200>,
                                  [](int s, double v) { engine::column_efficiency[slotOf(s)] = v; },
                                  R::Translation};
-const FieldRow elcplate1{"elcplate1",
-                         engine::original_slot,
-                         fixed<10, 1000000>,
-                         every,
-                         [](int s, double v) { cs().lc_plates[s][1] = v; },
-                         R::Translation};
-const FieldRow elc_dead_time{
-    "elc_dead_time", 1, fixed<0, 10>, every, [](int, double v) { engine::method_table->lc_dead_time = v; },
-    R::Translation};
+const FieldRow elcplate1{"elcplate1", engine::original_slot, fixed<10, 1000000>,
+                         [](int s, double v) { cs().lc_plates[s][1] = v; }, R::Translation};
+const FieldRow elc_dead_time{"elc_dead_time", 1, fixed<0, 10>,
+                             [](int, double v) { engine::method_table->lc_dead_time = v; }, R::Translation};
 // The column factor of the method to be translated divides the gradient-time factor of the
 // translation: from 0.01, as a method text may carry it.
-const FieldRow esolid_dia1{"esolid_dia1",
-                           engine::original_slot,
-                           kept<engine::original_column_factor_range>,
-                           change,
-                           [](int s, double v) { cs().p_value[s] = v; },
-                           R::Translation};
-const FieldRow esolid_dia2{"esolid_dia2",
-                           engine::translated_slot,
+const FieldRow esolid_dia1{"esolid_dia1", engine::original_slot, kept<engine::original_column_factor_range>,
+                           [](int s, double v) { cs().p_value[s] = v; }, R::Translation};
+const FieldRow esolid_dia2{"esolid_dia2", engine::translated_slot,
                            kept<engine::translated_column_factor_range>,
-                           change,
-                           [](int s, double v) { cs().p_value[s] = v; },
-                           R::KeepTranslation};
-const FieldRow emaxflow{"emaxflow",
-                        engine::original_slot,
+                           [](int s, double v) { cs().p_value[s] = v; }, R::KeepTranslation};
+const FieldRow emaxflow{"emaxflow", engine::original_slot,
                         [](int) {
                             return Range{0.1, 100};
                         },
-                        every,
-                        [](int s, double v) { cs().max_lc_flow[s] = v; },
-                        R::None};
+                        [](int s, double v) { cs().max_lc_flow[s] = v; }, R::None};
 
 } // namespace inputs::instrument

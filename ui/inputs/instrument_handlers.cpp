@@ -53,10 +53,13 @@ void TForm1::eecv1Exit(QObject* sender) {
 void TForm1::eecv2Enter(QObject*) {
     enterField(*ui_->eecv2);
 }
-// Left for the Isocratic button, the translated extra-column volume stores nothing. The caret goes
-// where the user sends it: the next field for Tab, the field clicked.
+// Left for the Isocratic button, the translated extra-column volume stores nothing and shows again
+// the volume the method holds, so that the field never shows a volume the method does not use. The
+// caret goes where the user sends it: the next field for Tab, the field clicked.
 void TForm1::eecv2Exit(QObject* sender) {
-    if (!inputs::isocratic_hover)
+    if (inputs::isocratic_hover)
+        ui_->eecv2->setText(QString::fromStdString(engine::saved_edit_text));
+    else
         exitAndRecompute(*this, *ui_->eecv2, instrument::eecv2, sender);
 }
 void TForm1::edetectorvolumeEnter(QObject*) {

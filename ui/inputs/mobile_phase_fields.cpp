@@ -115,44 +115,29 @@ Range solventCount(int) {
 }
 
 using R = Recompute;
-constexpr Store change = Store::OnChange;
 constexpr int cur = current_slot;
 
 } // namespace
 
-const FieldRow ewater1{"ewater1",     cur, percent, change, [](int s, double x) { storeWater(slotOf(s), x); },
+const FieldRow ewater1{"ewater1", cur, percent, [](int s, double x) { storeWater(slotOf(s), x); },
                        R::Translation};
-const FieldRow emeoh1{"emeoh1",      cur, percent, change, [](int s, double x) { storeB1(slotOf(s), x); },
+const FieldRow emeoh1{"emeoh1", cur, percent, [](int s, double x) { storeB1(slotOf(s), x); }, R::Translation};
+const FieldRow emeoh2{"emeoh2", cur, remainderOfB, [](int s, double x) { storeB2(slotOf(s), x); },
                       R::Translation};
-const FieldRow emeoh2{
-    "emeoh2", cur, remainderOfB, change, [](int s, double x) { storeB2(slotOf(s), x); }, R::Translation};
-const FieldRow emeoh3{
-    "emeoh3", cur, remainderOfB, change, [](int s, double x) { storeB3(slotOf(s), x); }, R::Translation};
-const FieldRow eadda1{
-    "eadda1",      cur, additiveA, change, [](int s, double x) { cs().paa_level[slotOf(s)][1] = x; },
-    R::Translation};
-const FieldRow eadda12{"eadda12",
-                       cur,
-                       kept<engine::additive_second_field_range>,
-                       change,
-                       [](int s, double x) { cs().paa_level[slotOf(s)][2] = x; },
-                       R::Translation};
-const FieldRow eaddb1{"eaddb1",
-                      cur,
-                      kept<engine::additive_b_field_range>,
-                      change,
-                      [](int s, double x) { cs().pba_level[slotOf(s)][1] = x; },
+const FieldRow emeoh3{"emeoh3", cur, remainderOfB, [](int s, double x) { storeB3(slotOf(s), x); },
                       R::Translation};
-const FieldRow eaddb12{"eaddb12",
-                       cur,
-                       kept<engine::additive_second_field_range>,
-                       change,
-                       [](int s, double x) { cs().pba_level[slotOf(s)][2] = x; },
-                       R::Translation};
-const FieldRow epha{"epha",        cur, phA, change, [](int s, double x) { cs().ph_level[slotOf(s)][1] = x; },
+const FieldRow eadda1{"eadda1", cur, additiveA, [](int s, double x) { cs().paa_level[slotOf(s)][1] = x; },
+                      R::Translation};
+const FieldRow eadda12{"eadda12", cur, kept<engine::additive_second_field_range>,
+                       [](int s, double x) { cs().paa_level[slotOf(s)][2] = x; }, R::Translation};
+const FieldRow eaddb1{"eaddb1", cur, kept<engine::additive_b_field_range>,
+                      [](int s, double x) { cs().pba_level[slotOf(s)][1] = x; }, R::Translation};
+const FieldRow eaddb12{"eaddb12", cur, kept<engine::additive_second_field_range>,
+                       [](int s, double x) { cs().pba_level[slotOf(s)][2] = x; }, R::Translation};
+const FieldRow epha{"epha", cur, phA, [](int s, double x) { cs().ph_level[slotOf(s)][1] = x; },
                     R::Translation};
-const FieldRow ephb{"ephb",        cur, phB, change, [](int s, double x) { cs().ph_level[slotOf(s)][1] = x; },
+const FieldRow ephb{"ephb", cur, phB, [](int s, double x) { cs().ph_level[slotOf(s)][1] = x; },
                     R::Translation};
-const FieldRow eslvabno{"eslvabno", cur, solventCount, change, storeSolventCount, R::Screen};
+const FieldRow eslvabno{"eslvabno", cur, solventCount, storeSolventCount, R::Screen};
 
 } // namespace inputs::mobile_phase

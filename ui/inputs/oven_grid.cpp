@@ -112,75 +112,73 @@ void storeProgram1Ramp(int index, double v) {
 }
 
 using R = Recompute;
-constexpr Store every = Store::EveryExit;
-constexpr Store change = Store::OnChange;
 
-OvenField field(const char* edit, int index, Range (*range)(int), Store when, void (*store)(int, double),
-                bool trims, Recompute recompute = R::Translation) {
-    return {FieldRow{edit, index, range, when, store, recompute}, trims};
+OvenField field(const char* edit, int index, Range (*range)(int), void (*store)(int, double), bool trims,
+                Recompute recompute = R::Translation) {
+    return {FieldRow{edit, index, range, store, recompute}, trims};
 }
 
 } // namespace
 
 const std::array<OvenField, 18> holds{{
-    field("hold11", at(1, 1), holdRange, every, storeHoldFloorCopy, true),
-    field("hold12", at(1, 2), holdRange, change, storeHold, true),
-    field("hold13", at(1, 3), holdRange, change, storeHold, true),
-    field("hold14", at(1, 4), holdRange, change, storeHoldCopy, true),
-    field("hold15", at(1, 5), holdRange, change, storeHoldCopy, true),
-    field("hold16", at(1, 6), holdRange, change, storeHoldCopy, true),
-    field("hold21", at(2, 1), holdRange, every, storeHoldFloor, true),
-    field("hold22", at(2, 2), holdRange, every, storeHold, true),
-    field("hold23", at(2, 3), holdRange, every, storeHold, true),
-    field("hold24", at(2, 4), holdRange, every, storeHold, true),
-    field("hold25", at(2, 5), holdRange, every, storeHold, true),
-    field("hold26", at(2, 6), holdRange, every, storeHold, true),
-    field("hold31", at(3, 1), holdRange, every, storeHoldFloor, true),
-    field("hold32", at(3, 2), holdRange, every, storeHoldFloor, true),
-    field("hold33", at(3, 3), holdRange, every, storeHoldFloor, true),
-    field("hold34", at(3, 4), holdRange, every, storeHold, true),
-    field("hold35", at(3, 5), holdRange, every, storeHold, true),
-    field("hold36", at(3, 6), holdRange, every, storeHold, true),
+    field("hold11", at(1, 1), holdRange, storeHoldFloorCopy, true),
+    field("hold12", at(1, 2), holdRange, storeHold, true),
+    field("hold13", at(1, 3), holdRange, storeHold, true),
+    field("hold14", at(1, 4), holdRange, storeHoldCopy, true),
+    field("hold15", at(1, 5), holdRange, storeHoldCopy, true),
+    field("hold16", at(1, 6), holdRange, storeHoldCopy, true),
+    field("hold21", at(2, 1), holdRange, storeHoldFloor, true),
+    field("hold22", at(2, 2), holdRange, storeHold, true),
+    field("hold23", at(2, 3), holdRange, storeHold, true),
+    field("hold24", at(2, 4), holdRange, storeHold, true),
+    field("hold25", at(2, 5), holdRange, storeHold, true),
+    field("hold26", at(2, 6), holdRange, storeHold, true),
+    field("hold31", at(3, 1), holdRange, storeHoldFloor, true),
+    field("hold32", at(3, 2), holdRange, storeHoldFloor, true),
+    field("hold33", at(3, 3), holdRange, storeHoldFloor, true),
+    field("hold34", at(3, 4), holdRange, storeHold, true),
+    field("hold35", at(3, 5), holdRange, storeHold, true),
+    field("hold36", at(3, 6), holdRange, storeHold, true),
 }};
 
 const std::array<OvenField, 18> temperatures{{
-    field("temp11", at(1, 1), anyTemperature, every, storeProgram1Temperature, false),
-    field("temp12", at(1, 2), warmerThanBefore, change, storeProgram1Temperature, false),
-    field("temp13", at(1, 3), warmerThanBefore, change, storeProgram1Temperature, false),
-    field("temp14", at(1, 4), warmerThanBefore, change, storeProgram1Temperature, false),
-    field("temp15", at(1, 5), warmerThanBefore, change, storeProgram1Temperature, false),
-    field("temp16", at(1, 6), warmerThanBefore, change, storeProgram1Temperature, false),
-    field("temp21", at(2, 1), anyTemperature, every, storeTemperature, true),
-    field("temp22", at(2, 2), anyTemperature, every, storeTemperature, true),
-    field("temp23", at(2, 3), anyTemperature, every, storeTemperature, true),
-    field("temp24", at(2, 4), anyTemperature, every, storeTemperature, true),
-    field("temp25", at(2, 5), anyTemperature, every, storeTemperature, true),
-    field("temp26", at(2, 6), warmerThanBefore, change, storeTemperature, false),
-    field("Temp31", at(3, 1), anyTemperature, every, storeTemperature, true),
-    field("temp32", at(3, 2), anyTemperature, every, storeTemperature, true),
-    field("temp33", at(3, 3), anyTemperature, every, storeTemperature, true),
-    field("temp34", at(3, 4), anyTemperature, every, storeTemperature, true),
-    field("temp35", at(3, 5), anyTemperature, every, storeTemperature, true),
-    field("temp36", at(3, 6), anyTemperature, every, storeTemperature, true),
+    field("temp11", at(1, 1), anyTemperature, storeProgram1Temperature, false),
+    field("temp12", at(1, 2), warmerThanBefore, storeProgram1Temperature, false),
+    field("temp13", at(1, 3), warmerThanBefore, storeProgram1Temperature, false),
+    field("temp14", at(1, 4), warmerThanBefore, storeProgram1Temperature, false),
+    field("temp15", at(1, 5), warmerThanBefore, storeProgram1Temperature, false),
+    field("temp16", at(1, 6), warmerThanBefore, storeProgram1Temperature, false),
+    field("temp21", at(2, 1), anyTemperature, storeTemperature, true),
+    field("temp22", at(2, 2), anyTemperature, storeTemperature, true),
+    field("temp23", at(2, 3), anyTemperature, storeTemperature, true),
+    field("temp24", at(2, 4), anyTemperature, storeTemperature, true),
+    field("temp25", at(2, 5), anyTemperature, storeTemperature, true),
+    field("temp26", at(2, 6), warmerThanBefore, storeTemperature, false),
+    field("Temp31", at(3, 1), anyTemperature, storeTemperature, true),
+    field("temp32", at(3, 2), anyTemperature, storeTemperature, true),
+    field("temp33", at(3, 3), anyTemperature, storeTemperature, true),
+    field("temp34", at(3, 4), anyTemperature, storeTemperature, true),
+    field("temp35", at(3, 5), anyTemperature, storeTemperature, true),
+    field("temp36", at(3, 6), anyTemperature, storeTemperature, true),
 }};
 
 // The ramp that leaves program 2's first level is stored for the next calculation only.
 const std::array<OvenField, 15> ramps{{
-    field("ramp11", at(1, 1), rampRange, change, storeProgram1Ramp, false),
-    field("ramp12", at(1, 2), rampRange, change, storeProgram1Ramp, false),
-    field("ramp13", at(1, 3), rampRange, change, storeProgram1Ramp, false),
-    field("ramp14", at(1, 4), rampRange, change, storeProgram1Ramp, false),
-    field("ramp15", at(1, 5), rampRange, change, storeProgram1Ramp, false),
-    field("ramp21", at(2, 1), rampRange, change, storeRamp, true, R::None),
-    field("ramp22", at(2, 2), rampRange, change, storeRamp, true),
-    field("ramp23", at(2, 3), rampRange, change, storeRamp, true),
-    field("ramp24", at(2, 4), rampRange, change, storeRamp, true),
-    field("ramp25", at(2, 5), rampRange, change, storeRamp, true),
-    field("ramp31", at(3, 1), rampRange, change, storeRamp, true),
-    field("ramp32", at(3, 2), rampRange, change, storeRamp, true),
-    field("ramp33", at(3, 3), rampRange, change, storeRamp, true),
-    field("ramp34", at(3, 4), rampRange, change, storeRamp, true),
-    field("ramp35", at(3, 5), rampRange, change, storeRamp, true),
+    field("ramp11", at(1, 1), rampRange, storeProgram1Ramp, false),
+    field("ramp12", at(1, 2), rampRange, storeProgram1Ramp, false),
+    field("ramp13", at(1, 3), rampRange, storeProgram1Ramp, false),
+    field("ramp14", at(1, 4), rampRange, storeProgram1Ramp, false),
+    field("ramp15", at(1, 5), rampRange, storeProgram1Ramp, false),
+    field("ramp21", at(2, 1), rampRange, storeRamp, true, R::None),
+    field("ramp22", at(2, 2), rampRange, storeRamp, true),
+    field("ramp23", at(2, 3), rampRange, storeRamp, true),
+    field("ramp24", at(2, 4), rampRange, storeRamp, true),
+    field("ramp25", at(2, 5), rampRange, storeRamp, true),
+    field("ramp31", at(3, 1), rampRange, storeRamp, true),
+    field("ramp32", at(3, 2), rampRange, storeRamp, true),
+    field("ramp33", at(3, 3), rampRange, storeRamp, true),
+    field("ramp34", at(3, 4), rampRange, storeRamp, true),
+    field("ramp35", at(3, 5), rampRange, storeRamp, true),
 }};
 
 bool exitOvenField(const OvenField& field, toolkit::Edit& edit, const Check& check) {

@@ -89,8 +89,8 @@ void TForm1::MaxLevel1Enter(QObject*) {
 }
 // The number of ramps of all three programs; the rows that become new are emptied.
 void TForm1::MaxLevel1Exit(QObject* sender) {
-    const auto outcome = inputs::exitField(
-        *ui_->MaxLevel1, inputs::windowCheck(*this), {1, 5}, inputs::Store::EveryExit, [this](double ramps) {
+    const auto outcome =
+        inputs::exitField(*ui_->MaxLevel1, inputs::windowCheck(*this), {1, 5}, [this](double ramps) {
             inputs::oven::setRampCount(ramps, [this](const std::string& name) {
                 if (auto* field = findChild<toolkit::Edit*>(QString::fromStdString(name)))
                     field->setText(QString());

@@ -58,32 +58,26 @@ int plotPosition(double x) {
     return engine::round_int(x + 0.1);
 }
 
-const FieldRow ecriticalpairrs{"ecriticalpairrs",
-                               current_slot,
+const FieldRow ecriticalpairrs{"ecriticalpairrs", current_slot,
                                [](int) {
                                    const engine::value_range r = engine::critical_pair_rs_range();
                                    return Range{r.low, r.high};
                                },
-                               Store::OnChange,
-                               [](int, double x) { engine::critical_pair_rs_shown = x; },
-                               Recompute::Screen};
-const FieldRow eno_injections{
-    "eno_injections", current_slot,
-    [](int) {
-        const engine::value_range r = engine::injection_count_range();
-        return Range{r.low, r.high};
-    },
-    Store::EveryExit, [](int, double x) { engine::no_injections = engine::round_int(x); }, Recompute::Screen,
-    // Injections are counted: a fraction is no number of injections.
-    [](int, double x) { return x != std::floor(x); }};
-const FieldRow ehplot{"ehplot",
-                      current_slot,
+                               [](int, double x) { engine::critical_pair_rs_shown = x; }, Recompute::Screen};
+const FieldRow eno_injections{"eno_injections", current_slot,
+                              [](int) {
+                                  const engine::value_range r = engine::injection_count_range();
+                                  return Range{r.low, r.high};
+                              },
+                              [](int, double x) { engine::no_injections = engine::round_int(x); },
+                              Recompute::Screen,
+                              // Injections are counted: a fraction is no number of injections.
+                              [](int, double x) { return x != std::floor(x); }};
+const FieldRow ehplot{"ehplot", current_slot,
                       [](int) {
                           return Range{1, static_cast<double>(cs().comp_no[engine::original_slot])};
                       },
-                      Store::OnChange,
-                      storePlotCompound,
-                      Recompute::None};
+                      storePlotCompound, Recompute::None};
 const FieldRow ejunction_pressure{"ejunction_pressure",
                                   2,
                                   [](int) {
@@ -92,20 +86,19 @@ const FieldRow ejunction_pressure{"ejunction_pressure",
                                                                 cs().po[engine::second_column_slot])),
                                                    f * 433001};
                                   },
-                                  Store::EveryExit,
                                   storeJunction,
                                   Recompute::Translation,
                                   nullptr,
                                   holdSecondInletPressure};
-const FieldRow ecycle_time{"ecycle_time",    current_slot,       [](int) {
-                               return Range{0.1, 100}; },
-                           Store::EveryExit, [](int, double) {}, Recompute::None};
-const FieldRow eextralevels{"eextralevels",
-                            current_slot,
+const FieldRow ecycle_time{"ecycle_time", current_slot,
+                           [](int) {
+                               return Range{0.1, 100};
+                           },
+                           [](int, double) {}, Recompute::None};
+const FieldRow eextralevels{"eextralevels", current_slot,
                             [](int) {
                                 return Range{1, 4};
                             },
-                            Store::EveryExit,
                             [](int, double x) { cs().max_extra_levels = engine::round_int(x); },
                             Recompute::Translation};
 
@@ -116,11 +109,20 @@ bool exitRetentionTime(toolkit::Edit& edit, const Check& check) {
     if (check(edit, low, high) != 0) {
         const std::optional<double> v = engine::parse_number(typed);
         const std::string& shown = engine::saved_edit_text;
-        edit.setText(QString::fromStdString(v ? engine::format_general(*v <= low ? low : high) : shown));
+        // A number the check refuses within the range (one a save cannot keep, 1E-300) is nearer
+        // one limit too.
+        const bool nearer_low = v && (*v <= low || *v - low < high - *v);
+        edit.setText(QString::fromStdString(v ? engine::format_general(nearer_low ? low : high) : shown));
     }
     const std::string text = edit.text().toStdString();
     const std::optional<double> value = engine::parse_number(text);
-    if (text == engine::saved_edit_text || !value)
+    // A text the check lets pass but that is no number (a lone point, "-.") is refused like any other
+    // bad entry: "ERR", and the kept text back.
+    if (!value) {
+        refuseField(edit, check);
+        return false;
+    }
+    if (text == engine::saved_edit_text)
         return false;
     engine::org_ret_time = *value;
     return true;

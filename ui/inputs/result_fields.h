@@ -27,8 +27,8 @@ int plotPosition(double x);
 
 // The retention time of a compound in the method to be translated: a time outside the hold-up time
 // to end-of-chromatogram range is replaced by the nearer limit and used; a text that is no number
-// gets the kept text back. True when the field's text then differs from the kept one (the time was
-// stored in org_ret_time).
+// (a lone point, "-.") is refused with "ERR" and gets the kept text back. True when the field's text then
+// differs from the kept one (the time was stored in org_ret_time).
 bool exitRetentionTime(toolkit::Edit& edit, const Check& check);
 
 // The stored extra levels, as the field shows them after a refused entry: four characters.

@@ -4,6 +4,7 @@
 #include "main/edit_check.h"
 
 #include "base/number_format.h"
+#include "text/method_writer.h"
 
 #include "main/phase.h"
 #include "toolkit/edit.h"
@@ -35,6 +36,18 @@ bool groups_thousands(std::string_view text, std::size_t comma) {
     while (comma + 1 + digits < text.size() && is_digit(text[comma + 1 + digits]))
         ++digits;
     return digits == 3;
+}
+
+// A saved method writes a number in plain decimals of at most 80 characters, to 15 significant
+// figures. A number other than 0 that it cannot write so (a magnitude below about 10^-64, such as
+// 4.9e-324 or 1E-300, which it would write as 0 or cut short) is no figure a method can keep: the
+// field refuses it rather than show a figure that the next save and load turn into another.
+bool kept_by_a_save(double x) {
+    if (x == 0)
+        return true;
+    const std::optional<double> saved = engine::parse_number(engine::method_text_number(x));
+    const std::optional<double> figures = engine::parse_number(engine::format_plain(x));
+    return saved && figures && *saved == *figures;
 }
 
 } // namespace
@@ -129,7 +142,8 @@ void TForm1::checkreal(toolkit::Edit& edbox, int& code, double low, double high)
     const std::optional<double> value = read_edit_number(text);
     // Both limits are inclusive and compared as the window writes them: a value typed exactly on a
     // limit computed in floating point (the level time before + 0.01 min) is taken.
-    if (value && engine::as_shown(low) <= *value && *value <= engine::as_shown(high)) {
+    if (value && kept_by_a_save(*value) && engine::as_shown(low) <= *value &&
+        *value <= engine::as_shown(high)) {
         code = 0;
         return;
     }

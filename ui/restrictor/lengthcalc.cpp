@@ -256,8 +256,7 @@ void Tlengthcalculator::exitEdit(toolkit::Edit& edit) {
             main_->checkreal(e, code, low, high);
             return code;
         };
-        const inputs::Outcome outcome =
-            inputs::exitField(edit, check, field.range(), inputs::Store::OnChange, field.store);
+        const inputs::Outcome outcome = inputs::exitField(edit, check, field.range(), field.store);
         if (outcome != inputs::Outcome::Changed)
             return;
         if (field.wanted != 0) {

@@ -10,15 +10,21 @@
 #include "lc/named_compounds.h"
 #include "text/parse_status.h"
 
+#include "toolkit/busywait.h"
 #include "toolkit/combobox.h"
 #include "toolkit/radiobutton.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -41,6 +47,18 @@ protected:
         }
         restartShown();
     }
+    // The program started as it is shipped: its data folder holds the phase list and the
+    // demonstration library.
+    void startShipped() {
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        for (const char* name : {"lcphases.txt", "Vantor C18 demonstration.mlc"}) {
+            QFile shipped(QStringLiteral(SOURCE_DIR "/data/") + QString::fromLatin1(name));
+            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+            writeDataFile(name, shipped.readAll());
+        }
+        restartShown();
+    }
     // The program started again on the data folder as it is, and shown.
     void restartShown() {
         window.reset();
@@ -60,6 +78,17 @@ protected:
     }
     void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+
+    // The peak table as the user reads it, a line a peak: number, name, tR, Rs, pw.
+    std::string peakTable() {
+        std::string out;
+        for (const std::vector<QString>& row : peakTableRows(*window)) {
+            for (const QString& cell : row)
+                out += cell.toStdString() + " | ";
+            out += "\n";
+        }
+        return out;
     }
 
     // "Save as Program Default Settings", Yes.
@@ -101,6 +130,41 @@ TEST_F(SaveRoundTrip, AFirstGradientTimeOf1051MinutesSavesAndLoads) {
     EXPECT_EQ(messagesText(), "");
     EXPECT_EQ(f().pramp11->text().trimmed(), "1051");
     EXPECT_EQ(f().epa->text().trimmed(), "1051.00");
+}
+
+// The user's sequence: 7.456 %B typed as the first level, Tab; 2 levels typed, Tab, and the caret is
+// back in the first %B, which shows 7.46; the translation saved as "Shown" and loaded after a new
+// start, then saved as the program's default settings and the program started again. The page was
+// worked out for 7.456 %B; leaving the field unchanged for the title editor once wrote 7.46 into the
+// method, and the reopened method put two peaks 0.001 min earlier than the saved page (2.435 and
+// 4.357 min read 2.434 and 4.356).
+TEST_F(SaveRoundTrip, AFirstPercentBHeldToMoreFiguresThanShownSavesAsThePageShowsIt) {
+    startShipped();
+    typeAndTab(f().pres11, QStringLiteral("7.456"));
+    typeAndTab(f().elclevels, QStringLiteral("2"));
+    ASSERT_EQ(QApplication::focusWidget(), f().pres11) << "the caret comes back to the first %B";
+    ASSERT_EQ(f().pres11->text().trimmed(), "7.46");
+    const std::string peaks = peakTable();
+    ASSERT_NE(peaks, "");
+
+    saveAs(QStringLiteral("Shown"));
+    ASSERT_EQ(titles(), std::vector<std::string>{"Shown"});
+    EXPECT_EQ(messagesText(), "");
+    EXPECT_EQ(peakTable(), peaks) << "the save changed the page";
+
+    restartShown();
+    click(f().llib1);
+    EXPECT_EQ(messagesText(), "");
+    EXPECT_EQ(peakTable(), peaks);
+    EXPECT_EQ(f().pres11->text().trimmed(), "7.46");
+
+    click(f().pres11); // the caret in the first %B again, left for the default settings
+    saveDefaults();
+    EXPECT_EQ(messagesText(), "");
+    restartShown();
+    EXPECT_EQ(messagesText(), "");
+    EXPECT_EQ(peakTable(), peaks);
+    EXPECT_EQ(f().pres11->text().trimmed(), "7.46");
 }
 
 // A method whose text a load would refuse (here a named compound's ln k beyond the million a saved
@@ -236,6 +300,21 @@ protected:
         return "type \"" + value.toStdString() + "\" into " + field->objectName().toStdString();
     }
 
+    // The caret passed through fields without a key typed: a click into an open field, then Tab one to
+    // three times, each leaving a field as it was; the method and the page stay as they were.
+    std::string passThrough(std::mt19937& passes) {
+        const auto fields = openFields();
+        if (fields.empty())
+            return "no open field to pass through";
+        toolkit::Edit* field = fields[passes() % fields.size()];
+        const unsigned tabs = 1 + passes() % 3;
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        for (unsigned k = 0; k < tabs && QApplication::focusWidget(); ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return "click into " + field->objectName().toStdString() + " and press Tab " + std::to_string(tabs) +
+               " times, typing nothing";
+    }
+
     // The page as the user leaves it, a save by `save`, the program started again, the method loaded
     // by `load`: no message, and every figure as it was.
     void walk(std::uint32_t seed, int length, const std::function<void()>& save,
@@ -249,8 +328,23 @@ protected:
             messages.push_back(text);
             return toolkit::Choice::Yes;
         });
-        for (int i = 0; i < length; ++i)
+        // The passes draw on their own series, so that a seed types what it typed without them.
+        std::mt19937 passes(seed ^ 0x5bd1e995u);
+        for (int i = 0; i < length; ++i) {
             steps.push_back(step());
+            if (passes() % 3 == 0)
+                steps.push_back(passThrough(passes));
+        }
+        // Before the save the caret passes once through every open field, typing nothing, as a user
+        // checks the page: a field whose method value has more figures than it shows is left as it
+        // was just before the save.
+        if (const auto fields = openFields(); !fields.empty()) {
+            QTest::mouseClick(fields.front(), Qt::LeftButton, {}, QPoint(4, fields.front()->height() / 2));
+            for (std::size_t k = 0; k < fields.size() && QApplication::focusWidget(); ++k)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            steps.push_back("click into " + fields.front()->objectName().toStdString() + " and press Tab " +
+                            std::to_string(fields.size()) + " times, typing nothing");
+        }
         messages.clear();
         const PageFigures before = figuresInView();
         save();
@@ -358,13 +452,86 @@ protected:
     }
 };
 
-// The seeds walked: a fixed set, or SAVE_WALK_SEEDS="first count" to walk others.
+// Texts pasted into every open number field of the page, one text a run: each is refused with "ERR"
+// and the field's text back, or taken, and then the saved translation, loaded after a new start,
+// shows the figure the field showed when it was saved. A volume of 4.9e-324 or 1E-300 mL was once
+// taken and shown, saved as 0 and read back as 0; a lone point or "-." stayed in the compound
+// retention time without a word.
+TEST_F(SaveRoundTripWalk, APastedValueIsRefusedOrSavedAsTheFieldShowsIt) {
+    for (const char* pasted : {"4.9e-324", "1E-300", ".", "-.", "+", "1e400", " ", "0.0000001", "-0", "1e-70",
+                               "3.14159265358979323"}) {
+        SCOPED_TRACE(std::string("pasted \"") + pasted + "\"");
+        startShown();
+        std::vector<std::string> names;
+        for (toolkit::Edit* field : openFields())
+            names.push_back(field->objectName().toStdString());
+        for (const char* named : {"epa", "edv1", "eecv1", "edetectorvolume"})
+            EXPECT_NE(std::find(names.begin(), names.end(), named), names.end())
+                << named << " is no open field";
+
+        std::vector<std::string> taken;
+        for (const std::string& name : names) {
+            auto* field = window->findChild<toolkit::Edit*>(QString::fromStdString(name));
+            if (!reachable(field))
+                continue;
+            const QString before = field->text();
+            QStringList flashed;
+            const toolkit::BusyWaitHook old =
+                toolkit::setBusyWaitHook([&](int) { flashed << field->shownText(); });
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Tab);
+            toolkit::setBusyWaitHook(old);
+            // Refused: "ERR", and the old text back. The compound retention time puts a time beyond
+            // its range on the nearer limit after the "ERR" and takes that.
+            if (flashed.join(' ') == "ERR" && field->text() == before)
+                continue;
+            EXPECT_TRUE(flashed.isEmpty() || name == "epa")
+                << name << " flashed " << flashed.join(' ').toStdString();
+            EXPECT_TRUE(engine::parse_number(field->text().toStdString()))
+                << name << " takes it and shows \"" << field->text().toStdString() << "\", no number";
+            taken.push_back(name);
+        }
+
+        std::map<std::string, std::string> saved;
+        for (const std::string& name : taken)
+            saved[name] =
+                window->findChild<toolkit::Edit*>(QString::fromStdString(name))->text().toStdString();
+        messages.clear();
+        saveAs(QStringLiteral("Pasted"));
+        EXPECT_EQ(messagesText(), "");
+        restartShown();
+        click(f().llib1);
+        EXPECT_EQ(messagesText(), "");
+        for (const auto& [name, shown] : saved) {
+            const std::string loaded =
+                window->findChild<toolkit::Edit*>(QString::fromStdString(name))->text().toStdString();
+            const auto x = engine::parse_number(shown);
+            const auto y = engine::parse_number(loaded);
+            EXPECT_TRUE(x && y && *x == *y)
+                << name << " showed \"" << shown << "\" when saved, \"" << loaded << "\" when loaded";
+        }
+    }
+}
+
+// The seeds walked: a fixed set, or SAVE_WALK_SEEDS to walk others, as "first count" (the count seeds
+// from the first) or as a list "328,1012,1097".
 std::vector<std::uint32_t> walkSeeds(std::uint32_t first, std::uint32_t count) {
+    std::vector<std::uint32_t> seeds;
     if (const char* asked = std::getenv("SAVE_WALK_SEEDS")) {
-        std::istringstream in{std::string(asked)};
+        std::string text(asked);
+        if (text.find(',') != std::string::npos) {
+            std::replace(text.begin(), text.end(), ',', ' ');
+            std::istringstream in{text};
+            for (std::uint32_t seed = 0; in >> seed;)
+                seeds.push_back(seed);
+            return seeds;
+        }
+        std::istringstream in{text};
         in >> first >> count;
     }
-    std::vector<std::uint32_t> seeds;
     for (std::uint32_t k = 0; k < count; ++k)
         seeds.push_back(first + k);
     return seeds;

@@ -33,8 +33,6 @@ protected:
 
 #define FIELD(edit) #edit, &TForm1::edit##Enter, &TForm1::edit##Exit, &Ui::TForm1::edit
 #define FIELD_OF(edit, handlers) #edit, &TForm1::handlers##Enter, &TForm1::handlers##Exit, &Ui::TForm1::edit
-constexpr Kept every = Kept::every_exit;
-constexpr Kept change = Kept::on_change;
 constexpr Road mt = Road::translation;
 constexpr Road fc = Road::flow_calculator;
 
@@ -44,19 +42,19 @@ constexpr Road fc = Road::flow_calculator;
 // clang-format off
 const FieldCase geometry[] = {
     {FIELD(Length1), {"1", 1}, {"2000", 2000}, "0.999", "2000.1", slot_of<&State::lengths, 1>,
-     change, mt},
+     mt},
     {FIELD(Length2), {"1", 1}, {"2000", 2000}, "0.999", "2000.1", slot_of<&State::lengths, 54>,
-     change, mt},
+     mt},
     {FIELD_OF(length5, Length5), {"0.01", 0.01}, {"10000", 1e4}, "0.009", "10000.1",
-     slot_of<&State::lengths, 5>, every, fc},
-    {FIELD(Diameter1), {"0.1", 0.1}, {"100", 100}, "0.09", "100.1", slot_of<&State::u, 1>, change, mt},
-    {FIELD(Diameter2), {"0.1", 0.1}, {"100", 100}, "0.09", "100.1", slot_of<&State::u, 54>, every, mt},
-    {FIELD(Diameter5), {"0.001", 0.001}, {"1000", 1e3}, "0.0009", "1000.1", slot_of<&State::u, 5>, every, fc},
-    {FIELD(Film1), {"0.01", 0.01}, {"2254", 2254}, "0.009", "2254.1", slot_of<&State::df, 1>, change, mt},
-    {FIELD(Film2), {"0.01", 0.01}, {"1029", 1029}, "0.009", "1029.1", slot_of<&State::df, 54>, every, mt},
-    {FIELD(Film5), {"0", 0}, {"122.5", 122.5}, "-0.01", "122.6", slot_of<&State::df, 5>, every, fc},
+     slot_of<&State::lengths, 5>, fc},
+    {FIELD(Diameter1), {"0.1", 0.1}, {"100", 100}, "0.09", "100.1", slot_of<&State::u, 1>, mt},
+    {FIELD(Diameter2), {"0.1", 0.1}, {"100", 100}, "0.09", "100.1", slot_of<&State::u, 54>, mt},
+    {FIELD(Diameter5), {"0.001", 0.001}, {"1000", 1e3}, "0.0009", "1000.1", slot_of<&State::u, 5>, fc},
+    {FIELD(Film1), {"0.01", 0.01}, {"2254", 2254}, "0.009", "2254.1", slot_of<&State::df, 1>, mt},
+    {FIELD(Film2), {"0.01", 0.01}, {"1029", 1029}, "0.009", "1029.1", slot_of<&State::df, 54>, mt},
+    {FIELD(Film5), {"0", 0}, {"122.5", 122.5}, "-0.01", "122.6", slot_of<&State::df, 5>, fc},
     {FIELD(PhaseRatio1), {"100", 100}, {"200000", 2e5}, "99.9", "200000.1", part_of<&State::lc_plates, 1, 1>,
-     every, mt},
+     mt},
 };
 // clang-format on
 
@@ -76,35 +74,34 @@ constexpr bool reshows = true;
 // clang-format off
 const FieldCase quantities[] = {
     {FIELD(Dead1), {"0.001", 0.001 / 60}, {"10000", 1e4 / 60}, "0.0009", "10000.1",
-     slot_of<&State::tdf_initial, 1>, every, mt, {1, 4}},
+     slot_of<&State::tdf_initial, 1>, mt, {1, 4}},
     {FIELD(Dead2), {"0.001", 0.001 / 60}, {"10000", 1e4 / 60}, "0.0009", "10000.1",
-     slot_of<&State::tdf_initial, 2>, every, mt, {2, 4}, guard},
+     slot_of<&State::tdf_initial, 2>, mt, {2, 4}, guard},
     {FIELD(dead3), {"0.001", 0.001}, {"10000", 1e4}, "0.0009", "10000.1", slot_of<&State::tdf_initial, 3>,
-     every, mt, {3, 4}},
+     mt, {3, 4}},
     {FIELD(Dead5), {"0.001", 0.001}, {"10000", 1e4}, "0.0009", "10000.1", slot_of<&State::tdf_initial, 5>,
-     every, fc, {5, 4}},
+     fc, {5, 4}},
     {FIELD(Flow1), {"0.001", 0.001}, {"10000", 1e4}, "0.0009", "10000.1", slot_of<&State::flow_initial, 1>,
-     every, mt, {1, 2, true}, !guard, reshows},
+     mt, {1, 2, true}, !guard, reshows},
     {FIELD(FLow2), {"0.001", 0.001}, {"10000", 1e4}, "0.0009", "10000.1", slot_of<&State::flow_initial, 2>,
-     every, mt, {2, 2}, guard},
+     mt, {2, 2}, guard},
     {FIELD(flow3), {"0.001", 0.001}, {"10000", 1e4}, "0.0009", "10000.1", slot_of<&State::flow_initial, 3>,
-     every, mt, {3, 2}, !guard, reshows},
+     mt, {3, 2}, !guard, reshows},
     {FIELD(Flow5), {"0.001", 0.001}, {"10000", 1e4}, "0.0009", "10000.1", slot_of<&State::flow_initial, 5>,
-     every, fc, {5, 2}},
+     fc, {5, 2}},
     {FIELD(Linear1), {"0.1", 0.1}, {"10000", 1e4}, "0.09", "10000.1", slot_of<&State::linear_initial, 1>,
-     every, mt, {1, 3, true}},
+     mt, {1, 3, true}},
     {FIELD(Linear2), {"0.001", 0.001}, {"10000", 1e4}, "0.0009", "10000.1",
-     slot_of<&State::linear_initial, 2>, every, mt, {2, 3}, guard},
+     slot_of<&State::linear_initial, 2>, mt, {2, 3}, guard},
     {FIELD(linear3), {"0.001", 0.001}, {"10000", 1e4}, "0.0009", "10000.1",
-     slot_of<&State::linear_initial, 3>, every, mt, {3, 3}},
+     slot_of<&State::linear_initial, 3>, mt, {3, 3}},
     {FIELD(Linear5), {"0.001", 0.001}, {"10000", 1e4}, "0.0009", "10000.1",
-     slot_of<&State::linear_initial, 5>, every, fc, {5, 3}},
+     slot_of<&State::linear_initial, 5>, fc, {5, 3}},
     {FIELD(Inlet2), {"0.01", 0.01}, {"433001", 433001}, "0.009", "433001.1", slot_of<&State::gauge_pi, 2>,
-     every, mt, {2, 1}, guard},
+     mt, {2, 1}, guard},
     {FIELD(inlet3), {"0.01", 0.01}, {"433001", 433001}, "0.009", "433001.1", slot_of<&State::gauge_pi, 3>,
-     every, mt, {3, 1}},
-    {FIELD(Inlet5), {"0.1", 0.1}, {"433001", 433001}, "0.09", "433001.1", slot_of<&State::gauge_pi, 5>, every,
-     fc, {5, 1}},
+     mt, {3, 1}},
+    {FIELD(Inlet5), {"0.1", 0.1}, {"433001", 433001}, "0.09", "433001.1", slot_of<&State::gauge_pi, 5>, fc, {5, 1}},
 };
 // clang-format on
 
@@ -118,14 +115,10 @@ TEST_F(ColumnFlowFieldTable, FlowModelQuantities) {
 // that already shows its value that way (right-aligned in six characters).
 // clang-format off
 const FieldCase outlets[] = {
-    {FIELD(Outlet1), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 1>, every,
-     mt},
-    {FIELD(Outlet2), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 2>, every,
-     mt},
-    {FIELD(outlet3), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 3>, every,
-     mt},
-    {FIELD(Outlet5), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 5>, every,
-     fc},
+    {FIELD(Outlet1), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 1>, mt},
+    {FIELD(Outlet2), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 2>, mt},
+    {FIELD(outlet3), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 3>, mt},
+    {FIELD(Outlet5), {"  0.00", 0}, {"333001.00", 333001}, "-0.1", "333001.1", slot_of<&State::po, 5>, fc},
 };
 // clang-format on
 
@@ -140,18 +133,15 @@ TEST_F(ColumnFlowFieldTable, OutletPressures) {
 // and kept in mm and m.
 // clang-format off
 const FieldCase flow_calculator_and_restrictor[] = {
-    {FIELD(tempset5), {"-250", -250}, {"1000", 1000}, "-250.1", "1000.1", slot_of<&State::temp_set, 5>, every,
-     fc, {}, !guard, reshows},
+    {FIELD(tempset5), {"-250", -250}, {"1000", 1000}, "-250.1", "1000.1", slot_of<&State::temp_set, 5>, fc, {}, !guard, reshows},
     {FIELD(injectortemp), {"-200", -200}, {"1000", 1000}, "-200.1", "1000.1",
-     slot_of<&State::injector_temp, 5>, every, fc},
+     slot_of<&State::injector_temp, 5>, fc},
     {FIELD(linervolume), {"0.001", 0.001}, {"1000", 1000}, "0.0009", "1000.1",
-     slot_of<&State::injector_volume, 5>, every, fc},
-    {FIELD(vacgclinerdia1), {"0", 0}, {"10000", 10}, "-0.1", "10000.1", slot_of<&State::vacgcdia, 1>, every,
-     mt},
-    {FIELD(vacgclinerdia2), {"0", 0}, {"10000", 10}, "-0.1", "10000.1", slot_of<&State::vacgcdia, 2>, every,
-     mt},
-    {FIELD(vacgclinerlen1), {"0", 0}, {"1000", 1}, "-0.1", "1000.1", slot_of<&State::vacgclen, 1>, every, mt},
-    {FIELD(vacgclinerlen2), {"0", 0}, {"1000", 1}, "-0.1", "1000.1", slot_of<&State::vacgclen, 2>, every, mt},
+     slot_of<&State::injector_volume, 5>, fc},
+    {FIELD(vacgclinerdia1), {"0", 0}, {"10000", 10}, "-0.1", "10000.1", slot_of<&State::vacgcdia, 1>, mt},
+    {FIELD(vacgclinerdia2), {"0", 0}, {"10000", 10}, "-0.1", "10000.1", slot_of<&State::vacgcdia, 2>, mt},
+    {FIELD(vacgclinerlen1), {"0", 0}, {"1000", 1}, "-0.1", "1000.1", slot_of<&State::vacgclen, 1>, mt},
+    {FIELD(vacgclinerlen2), {"0", 0}, {"1000", 1}, "-0.1", "1000.1", slot_of<&State::vacgclen, 2>, mt},
 };
 // clang-format on
 

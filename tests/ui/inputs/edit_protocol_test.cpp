@@ -13,23 +13,18 @@
 namespace {
 
 using inputs::Outcome;
-using inputs::Store;
 
-// A length field of the translated column, in both store forms.
-inputs::FieldRow lengthRow(Store when) {
-    return {"Length2",
-            54,
+// A length field of the translated column.
+inputs::FieldRow lengthRow() {
+    return {"Length2", 54,
             [](int) {
                 return inputs::Range{0.001, 100000};
             },
-            when,
-            [](int s, double v) { engine::engine_state->lengths[s] = v; },
-            inputs::Recompute::Translation};
+            [](int s, double v) { engine::engine_state->lengths[s] = v; }, inputs::Recompute::Translation};
 }
 
 struct ProtocolCase {
     const char* what;
-    Store when;
     const char* shown;
     const char* typed;
     Outcome outcome;
@@ -40,27 +35,22 @@ struct ProtocolCase {
 };
 
 const ProtocolCase protocol_cases[] = {
-    {"unchanged, usual field: stored again, no recompute", Store::EveryExit, "3", "3", Outcome::Unchanged,
-     false, 3, "3", false},
-    {"unchanged, store-on-change field: nothing at all", Store::OnChange, "3", "3", Outcome::Unchanged, false,
-     NAN, "3", false},
-    {"30 typed over 30.00 recomputes", Store::OnChange, "30.00", "30", Outcome::Changed, true, 30, "30",
-     false},
-    {"exponent", Store::OnChange, "3", "1e2", Outcome::Changed, true, 100, "1e2", false},
-    {"leading blanks", Store::OnChange, "3", "  7.5", Outcome::Changed, true, 7.5, "  7.5", false},
-    {"on the lower bound", Store::OnChange, "3", "0.001", Outcome::Changed, true, 0.001, "0.001", false},
-    {"on the upper bound", Store::OnChange, "3", "100000", Outcome::Changed, true, 100000, "100000", false},
-    {"below the lower bound", Store::EveryExit, "3", "0.0009", Outcome::Refused, false, NAN, "3", true},
-    {"above the upper bound", Store::EveryExit, "3", "100000.1", Outcome::Refused, false, NAN, "3", true},
+    {"unchanged: nothing stored, nothing recomputed", "3", "3", Outcome::Unchanged, false, NAN, "3", false},
+    {"30 typed over 30.00 recomputes", "30.00", "30", Outcome::Changed, true, 30, "30", false},
+    {"exponent", "3", "1e2", Outcome::Changed, true, 100, "1e2", false},
+    {"leading blanks", "3", "  7.5", Outcome::Changed, true, 7.5, "  7.5", false},
+    {"on the lower bound", "3", "0.001", Outcome::Changed, true, 0.001, "0.001", false},
+    {"on the upper bound", "3", "100000", Outcome::Changed, true, 100000, "100000", false},
+    {"below the lower bound", "3", "0.0009", Outcome::Refused, false, NAN, "3", true},
+    {"above the upper bound", "3", "100000.1", Outcome::Refused, false, NAN, "3", true},
     // a pasted text is read as the same keys typed: blanks around it dropped, a comma as the point
-    {"trailing blank", Store::EveryExit, "3", "5 ", Outcome::Changed, true, 5, "5", false},
-    {"decimal comma", Store::OnChange, "3", "2,5", Outcome::Changed, true, 2.5, "2.5", false},
-    {"a unit after the number", Store::EveryExit, "3", "5 mm", Outcome::Refused, false, NAN, "3", true},
-    {"second decimal point", Store::EveryExit, "3", "1.2.3", Outcome::Refused, false, NAN, "3", true},
-    {"sign alone", Store::EveryExit, "3", "+", Outcome::Refused, false, NAN, "3", true},
-    {"letters", Store::EveryExit, "3", "abc", Outcome::Refused, false, NAN, "3", true},
-    {"emptied field: refused without a word", Store::EveryExit, "3", "", Outcome::Refused, false, NAN, "3",
-     false},
+    {"trailing blank", "3", "5 ", Outcome::Changed, true, 5, "5", false},
+    {"decimal comma", "3", "2,5", Outcome::Changed, true, 2.5, "2.5", false},
+    {"a unit after the number", "3", "5 mm", Outcome::Refused, false, NAN, "3", true},
+    {"second decimal point", "3", "1.2.3", Outcome::Refused, false, NAN, "3", true},
+    {"sign alone", "3", "+", Outcome::Refused, false, NAN, "3", true},
+    {"letters", "3", "abc", Outcome::Refused, false, NAN, "3", true},
+    {"emptied field: refused without a word", "3", "", Outcome::Refused, false, NAN, "3", false},
 };
 
 class EditProtocol : public input_test::InputTest {};
@@ -71,7 +61,7 @@ TEST_F(EditProtocol, StoresAndRecomputesByTheRulesOfTheField) {
         cs().lengths[54] = -1;
         waits.clear();
         Outcome outcome{};
-        const bool recompute = typeInto(lengthRow(c.when), c.shown, c.typed, &outcome);
+        const bool recompute = typeInto(lengthRow(), c.shown, c.typed, &outcome);
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(recompute, c.recompute);
         if (std::isnan(c.stored))
@@ -93,22 +83,18 @@ TEST_F(EditProtocol, StoresAndRecomputesByTheRulesOfTheField) {
 // is refused with "ERR": the field gets its text back and no store runs at all.
 TEST_F(EditProtocol, ALonePointIsRefusedAndNothingIsHalfWritten) {
     int stores = 0;
-    const inputs::FieldRow volume{"edv2",
-                                  54,
+    const inputs::FieldRow volume{"edv2", 54,
                                   [](int) {
                                       return inputs::Range{0, 1000};
                                   },
-                                  Store::EveryExit,
-                                  [](int, double) {},
-                                  inputs::Recompute::KeepFlow};
+                                  [](int, double) {}, inputs::Recompute::KeepFlow};
     for (const char* typed : {".", "-.", "+."}) {
         SCOPED_TRACE(typed);
         waits.clear();
         field.setText("0.25");
         inputs::enterField(field);
         field.setText(typed);
-        const Outcome outcome =
-            inputs::exitField(field, check, volume.range(54), Store::EveryExit, [&](double) { ++stores; });
+        const Outcome outcome = inputs::exitField(field, check, volume.range(54), [&](double) { ++stores; });
         EXPECT_EQ(outcome, Outcome::Refused);
         EXPECT_EQ(field.text(), "0.25");
         EXPECT_EQ(waits.size(), 1u);

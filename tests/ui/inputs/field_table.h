@@ -1,6 +1,6 @@
 // The numeric fields of the main window as a chromatographer meets them, a table per family: the
-// accepted range in a prepared state, what a value typed on each end stores, whether an untouched
-// field stores again, and which calculation a changed entry runs. Each row is driven through the
+// accepted range in a prepared state, what a value typed on each end stores, that an untouched field
+// stores nothing, and which calculation a changed entry runs. Each row is driven through the
 // window's own Enter and Exit handlers on a window started as the program starts it.
 #pragma once
 
@@ -32,10 +32,6 @@ inline std::ostream& operator<<(std::ostream& out, Road road) {
     return out << names[static_cast<int>(road)];
 }
 
-// When a valid entry is stored: on every valid exit (the calculation only when the text changed),
-// only when the text changed, or on every valid exit together with its calculation.
-enum class Kept { every_exit, on_change, every_exit_recalculated };
-
 // A value of the engine state that a field writes.
 using Target = std::variant<double*, int*>;
 
@@ -65,11 +61,11 @@ struct FieldCase {
     const char* below; // refused with "ERR"
     const char* above;
     Target (*target)();
-    Kept kept;
     Road road;
     Holds holds = {};
     bool column2_guard = false; // on the vacuum-inlet page the calculation keeps column 2's set points
     bool reshows = false;       // a refused entry shows the stored value instead of the text kept on Enter
+    bool untouched_redraws = false; // an untouched field still redraws the screen (its road)
 };
 
 inline engine::common_stuff& state() {
@@ -173,8 +169,7 @@ protected:
             prepare();
             write(target, marker);
             waits.clear();
-            // A field that stores on every exit takes its value unchanged, without a calculation.
-            const Seen seen = type(c, c.kept == Kept::on_change ? "" : end.text, end.text);
+            const Seen seen = type(c, "", end.text);
             EXPECT_TRUE(waits.empty()) << end.text << " is refused";
             expectStored(seen.stored, end.stored, std::string("typed ") + end.text);
         }
@@ -195,13 +190,10 @@ protected:
 
         prepare();
         write(target, marker);
+        // An untouched field keeps the value the method holds, whatever its text shows.
         Seen seen = type(c, c.low.text, c.low.text);
-        if (c.kept == Kept::on_change)
-            EXPECT_EQ(seen.stored, marker) << "an untouched field stores";
-        else
-            expectStored(seen.stored, c.low.stored, "an untouched field stores nothing");
-        EXPECT_EQ(seen.road, c.kept == Kept::every_exit_recalculated ? c.road : Road::none)
-            << "an untouched field";
+        EXPECT_EQ(seen.stored, marker) << "an untouched field stores";
+        EXPECT_EQ(seen.road, c.untouched_redraws ? c.road : Road::none) << "an untouched field";
 
         prepare();
         if (c.holds.column != 0) {

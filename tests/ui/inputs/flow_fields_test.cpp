@@ -171,11 +171,12 @@ const QuantityCase quantity_cases[] = {
     {&flow::linear3, true, 3, 3, 3},
     {&flow::Inlet2, true, 2, 1, 1},
     {&flow::Inlet5, true, 5, 1, 1},
-    // Column 1's flow marks the quantity only on a change, its velocity on every valid exit; neither
-    // changes what the calculation holds.
+    // Column 1's flow and velocity mark the quantity only on a change; neither changes what the
+    // calculation holds.
     {&flow::Flow1, true, 1, 0, 2},
     {&flow::Flow1, false, 1, 0, 0},
-    {&flow::Linear1, false, 1, 0, 3},
+    {&flow::Linear1, true, 1, 0, 3},
+    {&flow::Linear1, false, 1, 0, 0},
     {&flow::tempset5, true, 5, 0, 0},
 };
 

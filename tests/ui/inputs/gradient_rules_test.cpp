@@ -75,11 +75,17 @@ TEST_F(GradientRules, ThreeEqualLevelsInARowAreRefused) {
     EXPECT_EQ(percentB(1, 4), 31);
 }
 
-TEST_F(GradientRules, TheIsocraticRunTimeIsStoredOnEveryExitAndRecomputedWhenChanged) {
+// The isocratic run time passed through keeps the time the method holds (8.0004 min shown as 8); a
+// changed one is the run time and the one level's time, and recomputes.
+TEST_F(GradientRules, TheIsocraticRunTimeIsStoredAndRecomputedWhenChanged) {
     program({40}, {});
+    engine::isocratic_time = levelTime(1, 1) = 8.0004;
     EXPECT_FALSE(typeInto(g::left_times[0], "8", "8")) << "passed through";
-    EXPECT_EQ(engine::isocratic_time, 8);
-    EXPECT_EQ(levelTime(1, 1), 8);
+    EXPECT_EQ(engine::isocratic_time, 8.0004);
+    EXPECT_EQ(levelTime(1, 1), 8.0004);
+    EXPECT_TRUE(typeInto(g::left_times[0], "8", "9"));
+    EXPECT_EQ(engine::isocratic_time, 9);
+    EXPECT_EQ(levelTime(1, 1), 9);
 }
 
 TEST_F(GradientRules, TheRightGridWritesSlot2WhileTheMethodIsTranslated) {

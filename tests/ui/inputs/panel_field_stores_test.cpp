@@ -150,22 +150,27 @@ TEST_F(PanelFieldStores, AnUnchangedMobilePhaseTextStoresNothing) {
     EXPECT_EQ(cs().ph_level[1][1], 7);
 }
 
-// Design ranges store on every valid exit; only a changed text marks the design points out of date.
+// A design range passed through keeps the end it holds (30.004 °C shown as 30) and leaves the design
+// points as they are; only a changed text stores and marks them out of date.
 TEST_F(PanelFieldStores, OnlyAChangedDesignRangeMarksTheDesignPointsOutOfDate) {
     library_temp_low = 20;
     design_temp_high[1] = 60;
+    design_temp_low[1] = 30.004;
     design_space_changed[1] = 0.01;
     EXPECT_FALSE(typeInto(c::elowtemp, "30", "30"));
-    EXPECT_EQ(design_temp_low[1], 30);
+    EXPECT_EQ(design_temp_low[1], 30.004);
     EXPECT_EQ(design_space_changed[1], 0.01);
     EXPECT_TRUE(typeInto(c::elowtemp, "30", "35"));
     EXPECT_EQ(design_temp_low[1], 35);
     EXPECT_EQ(design_space_changed[1], 1.0);
 }
 
-TEST_F(PanelFieldStores, TolerancesStoreOnEveryExitTargetsOnlyOnAChange) {
+TEST_F(PanelFieldStores, TolerancesAndTargetsStoreOnlyAChange) {
+    ruggedness_temp_tol[1] = 2.25;
     EXPECT_FALSE(typeInto(c::erstemp, "2", "2"));
-    EXPECT_EQ(ruggedness_temp_tol[1], 2);
+    EXPECT_EQ(ruggedness_temp_tol[1], 2.25);
+    EXPECT_TRUE(typeInto(c::erstemp, "2", "3"));
+    EXPECT_EQ(ruggedness_temp_tol[1], 3);
     robust_target_resolution[1] = 1.5;
     EXPECT_FALSE(typeInto(c::erobusttargetrs, "2", "2"));
     EXPECT_EQ(robust_target_resolution[1], 1.5);
@@ -207,11 +212,14 @@ TEST_F(PanelFieldStores, ThePlotFieldNamesTheNthCompoundToElute) {
 }
 
 TEST_F(PanelFieldStores, InjectionsAreAWholeNumber) {
+    no_injections = 100;
     EXPECT_FALSE(typeInto(r::eno_injections, "100", "100")) << "passed through: nothing recalculated";
     EXPECT_EQ(no_injections, 100);
+    EXPECT_TRUE(typeInto(r::eno_injections, "100", "3186.0"));
+    EXPECT_EQ(no_injections, 3186);
     EXPECT_EQ(typeIntoText(r::eno_injections, "2.5"), Outcome::Refused);
     EXPECT_EQ(waits.size(), 1u);
-    EXPECT_EQ(no_injections, 100);
+    EXPECT_EQ(no_injections, 3186);
 }
 
 } // namespace

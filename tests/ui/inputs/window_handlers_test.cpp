@@ -147,10 +147,12 @@ TEST_F(InputWindowTest, TheDwellVolumeRunsOnlyAfterItsOwnEnter) {
 TEST_F(InputWindowTest, LeftForTheIsocraticButtonTheExtraColumnVolumeStoresNothing) {
     startShown();
     const double volume = extra_column_volume[54];
+    const std::string kept = f().eecv2->text().toStdString();
     inputs::isocratic_hover = true;
     typeAndTab(f().eecv2, "20");
     inputs::isocratic_hover = false;
     EXPECT_EQ(extra_column_volume[54], volume);
+    EXPECT_EQ(f().eecv2->text().toStdString(), kept) << "the field shows the volume the method holds";
     EXPECT_EQ(focused(), f().edetectorvolume) << "Tab goes on to the next field, the detector volume";
 
     typeAndTab(f().eecv2, "20");

@@ -153,6 +153,31 @@ TEST_F(EditCheck, BoundsAreInclusiveAndAnAcceptedTextIsLeftAlone) {
     }
 }
 
+// A saved method writes a number in plain decimals of at most 80 characters: a number other than 0
+// that no such text holds to 15 significant figures is refused, within the range or not. 15 figures
+// at 10^-64 take "0." and 63 zeros before them, 80 characters; at 10^-65 one character more.
+TEST_F(EditCheck, ANumberASaveCannotKeepIsRefused) {
+    struct row {
+        const char* text;
+        int code;
+    } rows[] = {{"4.9e-324", 1},
+                {"1E-300", 1},
+                {"-1e-100", 1},
+                {"1.23456789012345e-65", 1},
+                {"1.23456789012345e-64", 0},
+                {"1e-70", 0}, // one figure: 72 characters
+                {"0.0000001", 0},
+                {"0", 0},
+                {"-0", 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        edit.setText(QString::fromLatin1(r.text));
+        int code = -1;
+        window.checkreal(edit, code, -5, 5);
+        EXPECT_EQ(code, r.code);
+    }
+}
+
 TEST_F(EditCheck, ARefusedTextShowsErrInRedForHalfASecond) {
     for (const char* text : {"abc", "1.5 mm", "   ", "0"}) {
         SCOPED_TRACE(text);
