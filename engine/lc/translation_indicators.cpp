@@ -242,12 +242,16 @@ void calc_translation_indicators() {
         return c >= 1 && (held_at_mark(original_slot, c) || held_at_mark(translated_slot, c));
     };
     const bool bracket_held = i <= n && (held(i) || held(i - 1));
+    auto c1 = r1;
+    auto c54 = r54;
     if (!cs.isocratic[original_slot] && i > 15 && !bracket_held) {
         const double p = round_half_even(display_end_time / 10);
         if (!((p + 3) * (r1[i - 1] - r1[i - 2]) + r1[i - 1] <= 60 * display_end_time)) {
             // Late compounds beyond the top of the gradient are replaced by a straight continuation
-            // of the earlier ones, in the copies, and only compounds of the slot.
-            for (auto* r : {&r1, &r54}) {
+            // of the earlier ones, in the copies only: the compounds keep their simulated times, so
+            // that the peak table shows them and a second pass over the same simulation (a refresh,
+            // a reopened save) finds the same peak of interest.
+            for (auto* r : {&c1, &c54}) {
                 auto& rr = *r;
                 for (int j = i - 1; j <= i + 1 && j <= n; ++j)
                     rr[j] = 2 * rr[j - 1] - rr[j - 2];
@@ -263,11 +267,11 @@ void calc_translation_indicators() {
     if (n == 0 || cs.isocratic[original_slot] || i > n || bracket_held) {
         translated_ret_time = t0_54 + beyond_t0 / 60 * retention_scale;
     } else if (i == 1 || n == 1) {
-        translated_ret_time = t0_54 + beyond_t0 / (r1[1] - 60 * t0_1) * (r54[1] - 60 * t0_54) / 60;
+        translated_ret_time = t0_54 + beyond_t0 / (c1[1] - 60 * t0_1) * (c54[1] - 60 * t0_54) / 60;
     } else {
         // Between the two compounds that bracket the peak.
-        translated_ret_time = r54[i - 1] / 60 + (60 * org_ret_time - r1[i - 1]) / (r1[i] - r1[i - 1]) *
-                                                    (r54[i] - r54[i - 1]) / 60;
+        translated_ret_time = c54[i - 1] / 60 + (60 * org_ret_time - c1[i - 1]) / (c1[i] - c1[i - 1]) *
+                                                    (c54[i] - c54[i - 1]) / 60;
     }
     // Bracketing compounds that left no time between them (both still on the column): the peak
     // moves with the method's own scale.

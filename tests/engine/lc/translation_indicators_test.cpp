@@ -353,12 +353,14 @@ TEST_F(TranslationIndicators, APeakNoCompoundFollowsMovesWithTheMethod) {
     }
 }
 
-// The straight continuation of late compounds rewrote three compounds from the first one after the
-// peak of interest, beyond the compound list when there was none; it now stops at the last compound.
-// Late compounds around the peak of interest: the one before it, itself and the one after it are
-// continued from the two regular compounds before them (0.035 min apart); a compound after those keeps
-// its time.
-TEST_F(TranslationIndicators, LateCompoundContinuationRewritesThreeCompounds) {
+// Late compounds around the peak of interest (12.9 min): the one before it, itself and the one after
+// it are continued from the two regular compounds before them (0.035 min apart), in both methods, so
+// that the peak keeps 12.9 min. Without the continuation the translation's late compound at 15 min
+// would carry it to 770/60 + 0.4 x 130/60 = 13.7 min. The continuation serves the peak of interest
+// only: every compound keeps its simulated time (the peak table shows those), and a second pass over
+// the same simulation, as a refresh or a reopened save makes, reads the same time. (The continued
+// times were once written over the compounds' own, and a later pass found another bracket.)
+TEST_F(TranslationIndicators, LateCompoundContinuationCarriesThePeakOfInterestAndKeepsEveryCompound) {
     common_stuff& cs = *engine_state;
     set_compounds(300, 0.035);
     for (int s : {1, 54}) {
@@ -366,26 +368,33 @@ TEST_F(TranslationIndicators, LateCompoundContinuationRewritesThreeCompounds) {
         cs.ret_comp[s][298] = 780; // 13 min, the first after it
         cs.ret_comp[s][300] = 900;
     }
+    cs.ret_comp[54][298] = 900; // the translation's first compound after it, 15 min
     org_ret_time = 12.9;
-    calc_translation_indicators();
-    for (int i : {297, 298, 299}) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(cs.ret_comp[1][i], 60 * (1 + 0.035 * i), 1e-9);
-        EXPECT_NEAR(cs.ret_comp[54][i], 60 * (1 + 0.035 * i), 1e-9);
+    for (int pass : {1, 2}) {
+        SCOPED_TRACE(pass);
+        calc_translation_indicators();
+        EXPECT_NEAR(translated_ret_time, 12.9, 1e-9);
+        EXPECT_EQ(cs.ret_comp[1][297], 770);
+        EXPECT_EQ(cs.ret_comp[1][298], 780);
+        EXPECT_NEAR(cs.ret_comp[1][299], 60 * (1 + 0.035 * 299), 1e-9);
+        EXPECT_EQ(cs.ret_comp[54][297], 770);
+        EXPECT_EQ(cs.ret_comp[54][298], 900);
+        EXPECT_EQ(cs.ret_comp[1][300], 900);
+        EXPECT_EQ(cs.ret_comp[54][300], 900);
     }
-    EXPECT_EQ(cs.ret_comp[1][300], 900);
-    EXPECT_EQ(cs.ret_comp[54][300], 900);
 }
 
+// A late straggler at 12.83 min after a list that ends at 11.5 min: the continuation stays inside the
+// compound list, and the peak of interest, which no compound follows, keeps 12.9 min at equal dead
+// times and p values; the straggler keeps its time.
 TEST_F(TranslationIndicators, LateCompoundContinuationStaysInsideTheCompoundList) {
     common_stuff& cs = *engine_state;
     set_compounds(300, 0.035);                        // up to 11.5 min
     cs.ret_comp[1][300] = cs.ret_comp[54][300] = 770; // a late straggler, 12.83 min
     org_ret_time = 12.9;
     calc_translation_indicators();
-    const double continued = 2 * cs.ret_comp[1][299] - cs.ret_comp[1][298];
-    EXPECT_DOUBLE_EQ(cs.ret_comp[1][300], continued);
-    EXPECT_DOUBLE_EQ(cs.ret_comp[54][300], continued);
+    EXPECT_EQ(cs.ret_comp[1][300], 770);
+    EXPECT_EQ(cs.ret_comp[54][300], 770);
     EXPECT_TRUE(std::isfinite(translated_ret_time));
     EXPECT_NEAR(translated_ret_time, 12.9, 1e-9);
 }
@@ -406,20 +415,23 @@ TEST_F(TranslationIndicators, ReferencePeakIsTheLastResolvedPeakOfTheFirstHalfOf
 }
 
 // Late compounds are continued only past fifteen compounds: when the first compound after the peak of
-// interest is the 15th it keeps its time; when it is the 16th it is continued from the two regular
-// compounds before the late one (0.035 min apart).
+// interest (12.9 min) is the 15th, the peak is placed between the late compounds as simulated, the
+// translation's at 12.83 and 15 min: 770/60 + (774 - 770)/(780 - 770) x (900 - 770)/60 = 13.7 min;
+// when it is the 16th, the late compounds are continued from the two regular ones before them in both
+// methods, and the peak keeps 12.9 min.
 TEST_F(TranslationIndicators, LateCompoundContinuationStartsPastFifteenCompounds) {
     common_stuff& cs = *engine_state;
     for (int first_after : {15, 16}) {
         SCOPED_TRACE(first_after);
         set_compounds(20, 0.035);
-        for (int s : {1, 54}) {
+        for (int s : {1, 54})
             cs.ret_comp[s][first_after - 1] = 770; // 12.83 min, before the peak of interest
-            cs.ret_comp[s][first_after] = 780;     // 13 min
-        }
+        cs.ret_comp[1][first_after] = 780;         // 13 min
+        cs.ret_comp[54][first_after] = 900;        // 15 min
         org_ret_time = 12.9;
         calc_translation_indicators();
-        EXPECT_NEAR(cs.ret_comp[1][first_after], first_after == 15 ? 780 : 60 * (1 + 0.035 * 16), 1e-9);
+        EXPECT_NEAR(translated_ret_time, first_after == 15 ? 13.7 : 12.9, 1e-9);
+        EXPECT_EQ(cs.ret_comp[54][first_after], 900);
     }
 }
 

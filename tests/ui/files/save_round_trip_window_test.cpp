@@ -516,9 +516,11 @@ TEST_F(SaveRoundTripWalk, APastedValueIsRefusedOrSavedAsTheFieldShowsIt) {
     }
 }
 
-// The seeds walked: a fixed set, or SAVE_WALK_SEEDS to walk others, as "first count" (the count seeds
-// from the first) or as a list "328,1012,1097".
-std::vector<std::uint32_t> walkSeeds(std::uint32_t first, std::uint32_t count) {
+// The seeds walked: a fixed set (count seeds from the first, and seeds that once found a fault), or
+// SAVE_WALK_SEEDS to walk others, as "first count" (the count seeds from the first) or as a list
+// "328,1012,1097".
+std::vector<std::uint32_t> walkSeeds(std::uint32_t first, std::uint32_t count,
+                                     std::initializer_list<std::uint32_t> found_once = {}) {
     std::vector<std::uint32_t> seeds;
     if (const char* asked = std::getenv("SAVE_WALK_SEEDS")) {
         std::string text(asked);
@@ -531,14 +533,17 @@ std::vector<std::uint32_t> walkSeeds(std::uint32_t first, std::uint32_t count) {
         }
         std::istringstream in{text};
         in >> first >> count;
-    }
+    } else
+        seeds.assign(found_once);
     for (std::uint32_t k = 0; k < count; ++k)
         seeds.push_back(first + k);
     return seeds;
 }
 
 TEST_F(SaveRoundTripWalk, EverySavedTranslationLoadsAsItWasSaved) {
-    for (const std::uint32_t seed : walkSeeds(1, 6))
+    // 20267: the translated Compound Retention Time read 31.33 min on the page and 31.31 min when the
+    // save was loaded, as the late compounds' continuation was written over their simulated times.
+    for (const std::uint32_t seed : walkSeeds(1, 6, {20267}))
         walk(
             seed, 40, [this] { saveAs(QStringLiteral("Walk")); }, [this] { click(f().llib1); });
 }
