@@ -11,7 +11,7 @@ extern double gradient_high_b;           // %B of top_level of slot 1
 extern double gradient_b_span;           // gradient_high_b − gradient_low_b
 extern int order_risk_peak;              // first early peak whose elution %B moves by 0.9 or more; 0: none
 extern int order_ok_peak;                // peak from which the elution order is expected to hold
-extern bool order_not_checked;           // the order check needs peaks held at the elution mark
+extern bool order_not_checked;           // the order check would need a peak held at the elution mark
 extern int last_early_peak;              // last peak before the top of the gradient (isocratic: 10 t0)
 extern int reference_peak;               // last well-resolved peak of the first half of the gradient
 extern double solvent_usage_original;    // mobile phase of all injections of slot 1's method, mL
