@@ -23,6 +23,7 @@ double gradient_high_b = 0.0;
 double gradient_b_span = 0.0;
 int order_risk_peak = 0;
 int order_ok_peak = 1;
+bool order_not_checked = false;
 int last_early_peak = 1;
 int reference_peak = 1;
 double solvent_usage_original = 0.0;
@@ -153,10 +154,18 @@ void calc_translation_indicators() {
         if (!std::isnan(scale) && (std::isnan(eb1[i]) || eb1[i] > scale))
             scale = eb1[i];
 
-    // Early peaks whose elution %B moves with the translation may change places.
+    // Early peaks whose elution %B moves with the translation may change places. A peak held at the
+    // mark in either method has not eluted there: it takes no part in the order check.
+    const auto held = [](int c) {
+        return c >= 1 && (held_at_mark(original_slot, c) || held_at_mark(translated_slot, c));
+    };
     order_risk_peak = 0;
     int w = 0;
+    int checked = 0;
     for (int i = 1; i <= std::min(std::max(k_last, 1), n); ++i) {
+        if (held(i))
+            continue;
+        ++checked;
         const double d = std::fabs(eb1[i] - eb54[i]);
         if (order_risk_peak == 0 && w == 0 && !(r1[i] / 60 >= display_end_time) &&
             !(eb1[i] <= 0.02 * scale + b1[1]) && !(d < 0.9))
@@ -180,10 +189,17 @@ void calc_translation_indicators() {
         w = n;
     order_ok_peak = w;
 
+    // The order cannot be checked in a gradient where no early peak elutes in both methods, nor where
+    // it may change up to a peak that is held at the mark: no eluted peak shows that the order holds,
+    // and it may change throughout the gradient.
+    order_not_checked = m > 1 && n > 0 && (checked == 0 || (order_risk_peak > 0 && held(order_ok_peak)));
+
     gradient_b_span = b1[top_level] - b1[1];
 
     translation_quality = 0;
-    if (order_risk_peak > 0) {
+    if (order_not_checked) {
+        translation_quality = 4;
+    } else if (order_risk_peak > 0) {
         const double x = eb1[std::max(order_ok_peak, 1)] - b1[1];
         if (!(x <= 0.5 * gradient_b_span))
             translation_quality = 4;
@@ -238,9 +254,6 @@ void calc_translation_indicators() {
     int i = 1;
     while (i <= n && r1[i] / 60 <= org_ret_time)
         ++i;
-    const auto held = [](int c) {
-        return c >= 1 && (held_at_mark(original_slot, c) || held_at_mark(translated_slot, c));
-    };
     const bool bracket_held = i <= n && (held(i) || held(i - 1));
     auto c1 = r1;
     auto c54 = r54;

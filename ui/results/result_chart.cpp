@@ -11,6 +11,7 @@
 #include "base/number_format.h"
 #include "base/numeric.h"
 #include "lc/compound_loop.h"
+#include "lc/gradient_elution.h"
 #include "lc/named_compounds.h"
 #include "lc/translation_indicators.h"
 #include "state/common_stuff.h"
@@ -206,6 +207,11 @@ void leave_room_for_labels(toolkit::Chart& chart) {
 } // namespace
 
 title_lines order_check_title() {
+    // No time or %B of a peak held at the elution mark: the order check that needs one is not made.
+    if (order_not_checked)
+        return {{"Peak order cannot be checked: peaks not eluted by " + format_general(elution_mark_min) +
+                 " min"},
+                palette::red};
     if (order_risk_peak == 0)
         return {{"An excellent translation gives peaks the same elution %B",
                  "as in the Original which maintains peak order and spacing.",

@@ -515,3 +515,68 @@ TEST_F(TranslationIndicators, AnIsocraticRunDoesNotScaleByAHeldPeak) {
 }
 
 } // namespace
+
+namespace {
+
+// The order check reads only peaks that eluted in both methods. Forty compounds at 1.25 … 11 min and
+// 8 … 86 %B; in the rows that move them, compounds 1 to 4 elute 1.5 %B later in the translation.
+// As in SeverityFromEarlyPeaksThatMoveInElutionB, the order then holds from peak 5 + 8 + 1 + 3 = 17,
+// at 40 %B, beyond a quarter of the 90 %B span: severity 3.
+// - compound 17 on held at the mark (60000 s) in the translation or in the original: no eluted peak
+//   shows that the order holds, it cannot be checked, severity 4 (before, 3 from the held peak's %B);
+// - held from compound 18 on: peak 17 eluted in both, severity 3 as before;
+// - the four moving compounds held in the translation: they take no part, the rest kept their %B,
+//   no risk and severity 0 (before, they were the risk: 1 and 3);
+// - every compound held in the translation, none moved: no peak eluted, the order cannot be checked,
+//   severity 4 (before, 0 from the held peaks' %B: an excellent translation).
+TEST_F(TranslationIndicators, APeakHeldAtTheElutionMarkTakesNoPartInTheOrderCheck) {
+    common_stuff& cs = *engine_state;
+    struct row {
+        const char* what;
+        bool moved;
+        int held_slot, first_held, last_held;
+        int risk, ok;
+        bool not_checked;
+        int severity;
+    };
+    const row rows[] = {
+        {"nothing held", true, 54, 41, 40, 1, 17, false, 3},
+        {"order-safe peak held in the translation", true, 54, 17, 40, 1, 17, true, 4},
+        {"order-safe peak held in the original", true, 1, 17, 40, 1, 17, true, 4},
+        {"held after the order-safe peak", true, 54, 18, 40, 1, 17, false, 3},
+        {"moving peaks held in the translation", true, 54, 1, 4, 0, 17, false, 0},
+        {"every peak held in the translation", false, 54, 1, 40, 0, 13, true, 4},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        cs.lib_active = true;
+        set_compounds(40, 0.25);
+        if (r.moved)
+            for (int i = 1; i <= 4; ++i)
+                cs.elution_b[54][i] += 1.5;
+        for (int i = r.first_held; i <= r.last_held; ++i)
+            cs.ret_comp[r.held_slot][i] = 60000;
+        calc_translation_indicators();
+        EXPECT_EQ(order_risk_peak, r.risk);
+        EXPECT_EQ(order_ok_peak, r.ok);
+        EXPECT_EQ(order_not_checked, r.not_checked);
+        EXPECT_EQ(translation_quality, r.severity);
+    }
+}
+
+// An isocratic method keeps its order whatever it holds: every compound held in the translation still
+// grades 0, and the check is not called impossible.
+TEST_F(TranslationIndicators, AnIsocraticMethodHoldingEveryPeakKeepsItsOrder) {
+    common_stuff& cs = *engine_state;
+    cs.lib_active = true;
+    for (int s : {1, 54})
+        lc_test::set_isocratic(s, 40);
+    set_compounds(6, 2);
+    for (int i = 1; i <= 6; ++i)
+        cs.ret_comp[54][i] = 60000;
+    calc_translation_indicators();
+    EXPECT_FALSE(order_not_checked);
+    EXPECT_EQ(translation_quality, 0);
+}
+
+} // namespace

@@ -227,3 +227,78 @@ TEST_F(TranslatorFigures, NoFigureIsTakenFromAPeakHeldAtTheElutionMark) {
 }
 
 } // namespace
+
+namespace {
+
+class OrderCheck : public InputWindowTest {
+protected:
+    void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+    // The result chart's title, line by line, without the empty lines.
+    std::string title() {
+        QStringList lines;
+        for (const QString& line : f().Chart1->title())
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        return lines.join(" | ").toStdString();
+    }
+    // The order-risk verdict: the panel's two lines, or its one line when it is hidden.
+    std::string verdict() {
+        const std::string first = f().lnegativestart->caption().toStdString();
+        return f().pwarning2->visible() ? first + " " + f().llcmtb->caption().toStdString() : first;
+    }
+};
+
+// The order check of the translator page reads only peaks that eluted within 1000 min in both
+// methods. From the default method:
+// - the translated dwell volume typed to 10 mL (edv2) widens the order-safe peak to a probe peak held
+//   at the mark: the title read "Peak order after 1000 min. (100%B) should be OK", a time and a %B
+//   of a peak that did not elute; the order cannot be checked, and may change throughout the gradient
+//   (the verdict the held peak's 100 %B gave stays);
+// - at 5 mL the order-safe peak elutes at 12.97 min, 74 %B, and the page shows what it showed;
+// - a translation onto 2000 × 3 mm at 0.01 mL/min (848 min of hold-up time) elutes no peak: the page
+//   read "Excellent translation", graded from the held peaks' %B; at 0.02 mL/min the early peaks
+//   elute (the first at 608 min) with the original's %B, and the translation is excellent again;
+// - isocratic, a translation keeps its order whatever it holds.
+TEST_F(OrderCheck, TakesNoFigureFromAPeakHeldAtTheElutionMark) {
+    const std::string unchecked = "Peak order cannot be checked: peaks not eluted by 1000 min";
+    startShown();
+    EXPECT_EQ(title(), "Translation Validation | Peak order after 1.85 min. (14%B) should be OK");
+    EXPECT_EQ(verdict(), "Peak order may change for early peaks");
+
+    typeAndTab(f().edv2, "5");
+    ASSERT_EQ(f().edv2->text().trimmed(), "5");
+    EXPECT_EQ(title(), "Translation Validation | Peak order after 12.97 min. (74%B) should be OK | 3 peaks "
+                       "come out at Starting %B ( 0 ).");
+    EXPECT_EQ(verdict(), "Peak order may change throughout gradient");
+
+    typeAndTab(f().edv2, "10");
+    ASSERT_EQ(f().edv2->text().trimmed(), "10");
+    EXPECT_EQ(title(), "Translation Validation | " + unchecked + " | 4 peaks come out at Starting %B ( 0 ).");
+    EXPECT_EQ(f().Chart1->titleFontColor(), 255); // red
+    EXPECT_EQ(verdict(), "Peak order may change throughout gradient");
+
+    startShown();
+    typeAndTab(f().Length2, "2000");
+    typeAndTab(f().einitialflow2, "0.01");
+    ASSERT_EQ(f().einitialflow2->text().trimmed(), "0.01");
+    EXPECT_EQ(title(), "Translation Validation | " + unchecked);
+    EXPECT_EQ(f().Chart1->titleFontColor(), 255); // red
+    EXPECT_EQ(verdict(), "Peak order may change throughout gradient");
+
+    click(f().risocratic);
+    EXPECT_EQ(title().find(unchecked), std::string::npos) << title();
+    EXPECT_EQ(verdict(), "Excellent translation");
+    click(f().rgradient);
+
+    typeAndTab(f().einitialflow2, "0.02");
+    ASSERT_EQ(f().einitialflow2->text().trimmed(), "0.02");
+    EXPECT_EQ(title(),
+              "Translation Validation | An excellent translation gives peaks the same elution %B | as "
+              "in the Original which maintains peak order and spacing. | Below are some selected "
+              "peaks with their retention time.");
+    EXPECT_EQ(verdict(), "Excellent translation");
+}
+
+} // namespace
