@@ -410,17 +410,7 @@ TEST_F(DiskFaultTest, TheDataFolderIsSyncedOnDescriptorZeroToo) {
         return ::fsync(fd);
     };
     files::set_disk_calls(calls);
-    // Standard input closed for the test and given back after it, however it ends.
-    struct no_input {
-        int kept = ::dup(0); // -1 when there is none already
-        no_input() { ::close(0); }
-        ~no_input() {
-            if (kept >= 0) {
-                ::dup2(kept, 0);
-                ::close(kept);
-            }
-        }
-    } closed;
+    const StandardInputClosed closed;
 
     window->SpeedButton4Click(f().pfcorg);
     window->psavedefaultClick(f().psavedefault);

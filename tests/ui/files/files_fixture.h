@@ -13,6 +13,23 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+// Standard input closed while it lives and given back after, however the test ends: with no standard
+// input (as in CI) the next descriptor the program opens, the data folder's lock or its sync, is 0.
+struct StandardInputClosed {
+    int kept = ::dup(0); // -1 when there is none already
+    StandardInputClosed() { ::close(0); }
+    ~StandardInputClosed() {
+        if (kept >= 0) {
+            ::dup2(kept, 0);
+            ::close(kept);
+        }
+    }
+    StandardInputClosed(const StandardInputClosed&) = delete;
+    StandardInputClosed& operator=(const StandardInputClosed&) = delete;
+};
+
 class FilesTest : public MainWindowTest {
 protected:
     // Starts the program with a data folder, which becomes the current folder.

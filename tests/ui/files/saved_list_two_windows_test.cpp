@@ -574,17 +574,7 @@ TEST_F(TwoWindowsTest, TheWaitForAHeldLockIsASecondByTheClock) {
 TEST_F(TwoWindowsTest, TheLockWorksAndIsLetGoOnDescriptorZero) {
     startThenOtherWindowWrites(listOf({"t1", "t2", "t3"}));
     const QString data = folder() + "/data";
-    // Standard input closed for the test and given back after it, however it ends.
-    struct no_input {
-        int kept = ::dup(0); // -1 when there is none already
-        no_input() { ::close(0); }
-        ~no_input() {
-            if (kept >= 0) {
-                ::dup2(kept, 0);
-                ::close(kept);
-            }
-        }
-    } closed;
+    const StandardInputClosed closed;
     struct stat folder_st {};
     ASSERT_EQ(::stat(QFile::encodeName(data).constData(), &folder_st), 0);
     {
