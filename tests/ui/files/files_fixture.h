@@ -5,6 +5,8 @@
 #include "../main/main_window_fixture.h"
 
 #include "files/data_files.h"
+#include "files/glossary.h"
+#include "main/application_forms.h"
 #include "state/display_statics.h"
 
 #include <QByteArray>
@@ -80,6 +82,18 @@ protected:
         for (int k = 1; k <= engine::saved_count; ++k)
             out.push_back(engine::saved_solutions[engine::saved_field_title][k]);
         return out;
+    }
+
+    // A new start whose data folder holds only a glossary of these bytes, then the glossary button
+    // pressed: the glossary window it opened (none: null), with what the window said in `messages`.
+    TForm4* openGlossaryOf(const QByteArray& bytes) {
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::glossary_file, bytes);
+        startInDataFolder();
+        messages.clear();
+        window->helpbtnClick(f().helpbtn);
+        return application_forms().last<TForm4>();
     }
 
     // A saved-translations file of n entries, entry k titled "t<k>".

@@ -316,13 +316,7 @@ TEST_F(FilesTest, AGlossaryThatNestsTooDeepIsRefusedAndTheWindowLivesOn) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         ASSERT_LE(r.bytes.size(), 256 * 1024);
-        QDir::setCurrent(folder());
-        QDir(folder() + "/data").removeRecursively();
-        writeDataFile(files::glossary_file, r.bytes);
-        startInDataFolder();
-        messages.clear();
-        window->helpbtnClick(f().helpbtn);
-        TForm4* shown = application_forms().last<TForm4>();
+        TForm4* shown = openGlossaryOf(r.bytes);
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(shown->isVisible());
         EXPECT_TRUE(shown->form()->RichEdit1->toPlainText().trimmed().isEmpty());

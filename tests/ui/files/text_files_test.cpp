@@ -311,13 +311,7 @@ TEST_F(FilesTest, TheGlossaryReadsBehindAMarkAndNamesWideText) {
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        QDir::setCurrent(folder());
-        QDir(folder() + "/data").removeRecursively();
-        writeDataFile(files::glossary_file, r.bytes);
-        startInDataFolder();
-        messages.clear();
-        window->helpbtnClick(f().helpbtn);
-        TForm4* shown = application_forms().last<TForm4>();
+        TForm4* shown = openGlossaryOf(r.bytes);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->form()->RichEdit1->toPlainText().trimmed(), r.shown);
         if (r.shown.isEmpty()) {
