@@ -100,9 +100,11 @@ void BM_GlossaryWindowAtTheLargestSize(benchmark::State& state) {
         auto window = std::make_unique<TForm4>();
         window->show();
         QCoreApplication::processEvents(); // drawn
-        state.PauseTiming();
-        if (!window->loadProblem().isEmpty())
+        if (!window->loadProblem().isEmpty()) {
             state.SkipWithError("the glossary was not read");
+            break;
+        }
+        state.PauseTiming();
         steps = 0;
         while (window->form()->RichEdit1->loading()) {
             QElapsedTimer step;

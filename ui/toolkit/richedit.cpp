@@ -131,9 +131,7 @@ void RichEdit::showNextStep() {
         pending_ = RichText();
         next_paragraph_ = 0;
     }
-    if (loading())
-        steps_.start();
-    else
+    if (!loading())
         steps_.stop();
 }
 

@@ -563,6 +563,39 @@ Caf\'e9 \{braces\}, pH 2\'963, \'80 and \'9f.\par
     EXPECT_EQ(colourOf(doc.find("Acetonitrile").charFormat()), "#0000ff");
 }
 
+// A paragraph that holds text keeps 12 pixels free above and below it; a blank one takes no room, so
+// that a blank line between two entries sets them no further apart, and a document that ends in a blank
+// paragraph ends in an empty line without that room. A line break is text.
+TEST(RichText, ABlankParagraphTakesNoRoom) {
+    const struct {
+        const char* rtf;
+        QStringList paragraphs; // "|" where the paragraph has no room around it
+    } rows[] = {
+        {R"(A\par\par B)", {"A", "B"}},
+        {R"(A\par\par\par B\par)", {"A", "B", "|"}},
+        {R"(\par\par A)", {"A"}},
+        {R"({\fonttbl{\f0 Arial;}}\par A)", {"A"}},
+        {R"(\par)", {"|"}},
+        {R"(A\line\par\line\par B)", {"A\u2028", "\u2028", "B"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.rtf);
+        toolkit::RichEdit edit;
+        edit.loadBytes(QByteArray("{\\rtf1 ") + r.rtf + "}");
+        QStringList paragraphs;
+        for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
+            const QTextBlockFormat look = b.blockFormat();
+            if (look.topMargin() == 12 && look.bottomMargin() == 12)
+                paragraphs << b.text();
+            else if (look.topMargin() == 0 && look.bottomMargin() == 0 && b.text().isEmpty())
+                paragraphs << "|";
+            else
+                paragraphs << "?" + b.text();
+        }
+        EXPECT_EQ(paragraphs, r.paragraphs);
+    }
+}
+
 // A file cut short keeps the text before the cut; a character escape cut after its first digit
 // reads nothing past the end and leaves that digit as text.
 TEST(RichText, DamagedRtfGivesWhatWasReadWithoutFailing) {
@@ -809,6 +842,15 @@ TEST(RichText, ALongDocumentShowsInStepsOfWholeParagraphs) {
         edit.showNextStep();
         EXPECT_EQ(edit.document()->blockCount(), r.paragraphs) << "nothing more to show";
     }
+
+    // Another document set in the edit ends the steps: nothing of the one loaded before goes into it.
+    toolkit::RichEdit edit;
+    edit.loadBytes(QByteArray(262144, 'x'));
+    ASSERT_TRUE(edit.loading());
+    edit.setDocument(new QTextDocument(&edit));
+    edit.showNextStep();
+    EXPECT_FALSE(edit.loading());
+    EXPECT_TRUE(edit.document()->isEmpty());
 }
 
 TEST(RichText, EditShowsRtfOrPlainTextAndWrapsAtAWidth) {
