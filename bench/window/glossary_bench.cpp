@@ -1,9 +1,9 @@
 // The glossary window opened on glossaries of every shape at the largest size it reads (256 KB): rich
 // text of the shipped glossary's kind, of one-character paragraphs, of bold spans, formatted word by
 // word, of line breaks and of groups nested 100,000 deep; plain text of one-character lines, of blank
-// lines, of one line of words, of one line without a blank and of one line of tabs. Goal: on one quiet
-// core the first screen shows, and every later step of the text leaves the window free again, within
-// 0.5 s each.
+// lines, of one line of words, of one line without a blank, of one line of tabs and of one letter
+// under 131,071 combining accents. Goal: on one quiet core the first screen shows, and every later
+// step of the text leaves the window free again, within 0.5 s each.
 #include "files/data_files.h"
 #include "files/glossary.h"
 #include "toolkit/richedit.h"
@@ -36,7 +36,7 @@ const char* const shape_names[] = {"rich, shipped kind",       "rich, 1-characte
                                    "rich, line breaks",        "rich, groups 100000 deep",
                                    "plain, 1-character lines", "plain, blank lines",
                                    "plain, one line of words", "plain, one line without a blank",
-                                   "plain, one line of tabs"};
+                                   "plain, one line of tabs",  "plain, a letter under 131,071 accents"};
 
 QByteArray glossaryOfShape(int shape) {
     const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
@@ -68,8 +68,10 @@ QByteArray glossaryOfShape(int shape) {
         return upToTheLargest("", "retention ", "");
     case 9:
         return upToTheLargest("", "x", "");
-    default:
+    case 10:
         return upToTheLargest("x", "\t", "");
+    default: // U+0301, each accent on the one before: one cluster of characters to shape
+        return upToTheLargest("a", "\xcc\x81", "");
     }
 }
 
@@ -129,6 +131,6 @@ void BM_GlossaryWindowAtTheLargestSize(benchmark::State& state) {
     state.counters["freed_ms"] = freed_ms;
     state.counters["grown_MB"] = grown_MB;
 }
-BENCHMARK(BM_GlossaryWindowAtTheLargestSize)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlossaryWindowAtTheLargestSize)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 } // namespace

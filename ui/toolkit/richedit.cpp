@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -94,7 +95,8 @@ RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
         if (onChange)
             onChange();
     });
-    // Each step when the window has taken the events that wait.
+    // A step when the window has taken the events that wait, and then the next one.
+    steps_.setSingleShot(true);
     steps_.setInterval(0);
     connect(&steps_, &QTimer::timeout, this, &RichEdit::showNextStep);
 }
@@ -103,10 +105,11 @@ void RichEdit::loadBytes(const QByteArray& file) {
     // Rich text behind a UTF-8 byte order mark, or followed by the NUL bytes a crash can leave, is
     // rich text all the same.
     const QByteArray bytes = textBody(file).toByteArray();
-    pending_ = breakLongParagraphs(
+    RichText page = breakLongParagraphs(
         looksLikeRtf(bytes) ? readRtf(bytes) : plainParagraphs(decodeTextFile(file)), longest_paragraph);
-    next_paragraph_ = 0;
-    holds_text_ = holdsCharacters(pending_);
+    holds_text_ = holdsCharacters(page);
+    pending_.assign(std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+    first_paragraph_ = true;
     // The first step is filled in before the edit shows it, so that the caret stays at the start.
     auto doc = std::make_unique<QTextDocument>(this);
     doc->setDefaultFont(font());
@@ -120,29 +123,26 @@ void RichEdit::loadBytes(const QByteArray& file) {
         delete before;
     if (loading())
         steps_.start();
-    else
-        steps_.stop();
 }
 
 void RichEdit::showNextStep() {
-    if (filling_ && filling_ == document()) {
+    if (filling_ && filling_ == document())
         fillStep(*filling_);
-    } else { // another document is shown now: the rest of this one is not
-        pending_ = RichText();
-        next_paragraph_ = 0;
-    }
-    if (!loading())
-        steps_.stop();
+    else // another document is shown now: the rest of this one is not
+        pending_.clear();
+    if (loading())
+        steps_.start();
 }
 
 void RichEdit::fillStep(QTextDocument& doc) {
     QTextCursor cursor(&doc);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
-    // Whole paragraphs: a paragraph given in parts would be laid out again at each part.
-    for (int left = step_size; left > 0 && loading(); ++next_paragraph_) {
-        const TextParagraph& paragraph = pending_[next_paragraph_];
-        if (next_paragraph_ == 0)
+    // Whole paragraphs: a paragraph given in parts would be laid out again at each part. Each goes
+    // once it is shown.
+    for (int left = step_size; left > 0 && loading(); pending_.pop_front()) {
+        const TextParagraph& paragraph = pending_.front();
+        if (std::exchange(first_paragraph_, false))
             cursor.setBlockFormat(paragraph.look);
         else
             cursor.insertBlock(paragraph.look, QTextCharFormat());
@@ -153,10 +153,6 @@ void RichEdit::fillStep(QTextDocument& doc) {
         }
     }
     cursor.endEditBlock();
-    if (!loading()) { // all shown: what was kept for the steps goes
-        pending_ = RichText();
-        next_paragraph_ = 0;
-    }
 }
 
 void RichEdit::setWrapWidth(int pixels) {

@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <cstddef>
+#include <deque>
 
 class QTextDocument;
 
@@ -40,7 +40,7 @@ public:
     static constexpr int run_weight = 32;
     static constexpr int paragraph_weight = 16;
     // Whether some of the document loaded last is still to show.
-    bool loading() const { return next_paragraph_ < pending_.size(); }
+    bool loading() const { return !pending_.empty(); }
     // Whether the document loaded last holds a character other than a blank or a line end.
     bool holdsText() const { return holds_text_; }
     // Lines wrap at this many pixels from the left edge (0: at the control's width).
@@ -54,9 +54,9 @@ public:
 private:
     void fillStep(QTextDocument& doc);
 
-    RichText pending_;                // the document loaded last
-    std::size_t next_paragraph_ = 0;  // of it, the first paragraph not shown whole
-    QPointer<QTextDocument> filling_; // the document the steps add to
+    std::deque<TextParagraph> pending_; // the paragraphs of the document loaded last still to show
+    bool first_paragraph_ = false;      // the next of them is the document's first
+    QPointer<QTextDocument> filling_;   // the document the steps add to
     bool holds_text_ = false;
     QTimer steps_;
 };

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -275,8 +276,7 @@ private:
         paragraph_.look.setTopMargin(12);
         paragraph_.look.setBottomMargin(12);
         paragraph_.look.setLayoutDirection(Qt::LeftToRight);
-        page_.push_back(std::move(paragraph_));
-        paragraph_ = TextParagraph{};
+        page_.push_back(std::exchange(paragraph_, TextParagraph{}));
     }
 
     void flush() {

@@ -650,6 +650,9 @@ TEST(RichText, TypographicWordsGiveTheirCharacters) {
          "\u00a9 \u00a9 \u00fc\u00fc 5 \u00b5m 40 \u00b0C"}, // either case
         {R"(a\'09b)", "a\tb"},
         {R"(pH\'4z 3)", "pH 3"}, // one digit no hexadecimal one: the escape gives nothing
+        // Line and paragraph ends written as characters break the line only; the text controls' frame
+        // marks (U+FDD0, U+FDD1) are no characters of the text.
+        {R"(a\'0ab\'0dc\u8233?d\u-560?e\u-559?f)", "a\u2028b\u2028c\u2028d\ufffde\ufffdf"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.rtf);
