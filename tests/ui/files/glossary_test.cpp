@@ -4,9 +4,11 @@
 
 #include "files/glossary.h"
 #include "main/application_forms.h"
+#include "toolkit/label.h"
 #include "ui_glossary.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -200,8 +202,11 @@ TEST_F(GlossaryTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterCl
 // widths 0.0766 and 0.0687 min: 2.366 / 0.0687 = 34.4, with the mean width 2.366 / 0.07265 = 32.6);
 // both Critical Pair Resolution figures and how the translated one follows from the entered one; goal
 // radios that change no figure; the gradient times scaled by the column volumes, the column factors
-// and the flows; a saved list in which a new save comes first and an overwrite keeps its place. No
-// entry speaks of what no control of the window reaches.
+// and the flows; a saved list in which a new save comes first and an overwrite keeps its place; a Copy
+// of the method panel alone (486 × 684 pixels, no peak table or chart); a Refresh Libraries that loads
+// the phase's last library with its reference conditions, not the one a loaded translation names;
+// arrows of the translated rows that act only on a delay beyond the method's hold; the totals counted
+// from the program's last row. No entry speaks of what no control of the window reaches.
 TEST_F(GlossaryTest, TheShippedGlossaryDefinesTheFiguresAsTheProgramComputesThem) {
     TForm4* glossary = openShippedGlossary();
     ASSERT_NE(glossary, nullptr);
@@ -230,11 +235,51 @@ TEST_F(GlossaryTest, TheShippedGlossaryDefinesTheFiguresAsTheProgramComputesThem
         {"Speed aims at a shorter run", false},
         {"method developer", false},
         {"No chromatogram over time is drawn", true},
+        {"a picture of the method-translator page", false},
+        {"Copy puts a picture of the method panel on the clipboard", true},
+        {"486 × 684 pixels", true},
+        {"not the method's title, the peak table, the chart or the saved translations", true},
+        {"keeps the chosen phase and library", false},
+        {"the first press after a start loads the phase's last library by file name", true},
+        {"That need not be the library a loaded translation was saved with", true},
+        {"and its reference conditions the method's own", true},
+        {"for a raised starting %B or shorter times", false},
+        {"by 0.05 min or more beyond any initial hold of the method", true},
+        {"Elsewhere these arrows do nothing", true},
+        {"Injections times the time of the program's last row", true},
+        {"Injections times the flow of the program's first row times the time of its last row", true},
+        {"the time of the last row of the method to be translated divided by that of the translation", true},
+        {"enters no figure of the page", true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.words);
         EXPECT_EQ(text.contains(QString::fromUtf8(r.words)), r.said);
     }
+    glossary->close();
+}
+
+// A newcomer looks up the figures, fields and banners of the page by their captions as the page shows
+// them, and the arrows beside the gradient rows: each has an entry of its own, headed by its caption.
+TEST_F(GlossaryTest, EachFigureFieldAndBannerOfThePageHasAnEntryUnderItsCaption) {
+    TForm4* glossary = openShippedGlossary();
+    ASSERT_NE(glossary, nullptr);
+    QStringList headings;
+    const QTextDocument& doc = *glossary->form()->RichEdit1->document();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.begin() != b.end() && b.begin().fragment().charFormat().fontWeight() >= QFont::Bold)
+            headings << b.text().simplified();
+    ASSERT_TRUE(headings.contains(QStringLiteral("Dwell volume"))) << headings.join('|').toStdString();
+    for (const toolkit::Label* caption :
+         {f().epaCaption, f().eno_injectionsCaption, f().lruntime, f().ecp2Caption, f().LLspeed,
+          f().edetectorvolumeCaption, f().ecolumnrinsesCaption, f().lmethodtimea, f().lnegativestart}) {
+        const QString shown = caption->caption().simplified();
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(headings.contains(shown)) << headings.join('|').toStdString();
+    }
+    EXPECT_EQ(f().lmethodtimea->caption(), "Isocratic hold is required");
+    EXPECT_EQ(f().lnegativestart->caption(), "Peak order may change");
+    EXPECT_TRUE(headings.contains(QStringLiteral("Arrows of the gradient rows")));
     glossary->close();
 }
 
