@@ -73,9 +73,9 @@ protected:
 // 0.05, to two significant digits where that is below 0.005.
 // - 150 × 2.1 mm, 3 µm at 0.2 onto 150 × 1.0 mm, 3 µm: 0.2 × (1/2.1)² = 0.04535: 0.05, 0.045, 0.0454
 //   (the page showed 0.05, 10 % above it);
-// - onto 100 × 2.1 mm, 1.8 µm the factor is (2.1/4.6)² × √(5/1.8) = 0.34735: at 0.1 mL/min 0.03, 0.035,
-//   0.0347 (shown 0.03); at 0.05 0.0174 (shown 0.02); at 0.01 0.0035 (shown 0.004 and 0 in the rows);
-//   at 1 mL/min 0.35, as shown before;
+// - onto 100 × 2.1 mm, 1.8 µm with a dwell volume of 0.2 mL (the start's 0.25) the factor is
+//   (2.1/4.6)² × √(5/1.8) = 0.34735: at 0.1 mL/min 0.03, 0.035, 0.0347 (shown 0.03); at 0.05 0.0174
+//   (shown 0.02); at 0.01 0.0035 (shown 0.004 and 0 in the rows); at 1 mL/min 0.35, as shown before;
 // - the start's factor is (3/4.6)² × √(5/2.7) = 0.57880: at 0.01 mL/min 0.0058 (shown 0.006 and 0.01);
 // - 4.2 mm onto 2.1 mm at 0.5 mL/min, both 5 µm: 0.12, below 0.2, so 0.125 (shown 0.12);
 // - at 0.01 onto a 0.1 mm bore: 0.01 × (0.1/4.6)² × √(5/2.7) = 6.43E-6, two digits 6.4E-6 (shown 0);
