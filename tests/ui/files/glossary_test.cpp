@@ -99,39 +99,62 @@ TEST(GlossaryPlace, TopZeroLeft300OrBelowATopTaskBar) {
     }
 }
 
-// The glossary window's frame on a screen, its frame 4 pixels wider and higher than its client area:
-// 944 x 684 where the free area has room for it, 300 pixels right of the screen's left edge and below a
-// top task bar; cut to a smaller free area and moved in until it ends inside it. At 150 % a 1366 x 768
-// screen leaves 911 x 512 pixels (1366 / 1.5 = 910.7).
+// The glossary window's frame on a screen, its frame 2 pixels round its client area: 944 x 684 where the
+// free area has room for it, 300 pixels right of the screen's left edge and below a top task bar; cut
+// to a smaller free area and moved in until it ends inside it. At 150 % a 1366 x 768 screen is given
+// as 911 x 512 pixels (1366 / 1.5 = 910.7, 768 / 1.5 = 512), of which a frame may take as many as 3
+// device pixels a side (3 / 1.5 = 2, 4 / 1.5 = 2.7 given as 3): the client takes at most 1366 - 6 =
+// 1360 device pixels, 906 window pixels (1359; 907 would take 1360.5, drawn 1361), and 768 - 6 = 762
+// rows, 508 (762); below a 27-pixel top bar the frame starts on device row 41 (27 x 1.5 = 40.5) and the
+// free area ends on row 767 at least (27 and 485 rows are at least 40 and 727 device rows, as 39 / 1.5 =
+// 26 and 726 / 1.5 = 484): 726 rows, 720 for the client, 480. At 175 % a 1920 x 1080 screen is given as 1097
+// x 617 (1097.1, 617.1), at least 1919 x 1079 device pixels; a frame side up to 4 (4.375 would be 2.5): the
+// client keeps its 940 columns but takes at most 1079 - 8 = 1071 rows, 612 (1071; 613 would be drawn 1073);
+// moved in from 300 to 153 = 1097 - 944 it would end at device column 268 + 4 + 1645 + 4 = 1921 (153 x 1.75 =
+// 267.75), at 152 at 266 + 1653 = 1919.
 TEST(GlossaryPlace, TheFrameOpensWithinTheScreensFreeArea) {
-    const QSize frame(4, 4);
+    const QMargins frame(2, 2, 2, 2);
     struct row {
         const char* name;
-        QRect screen, free_area, expected;
+        QRect screen, free_area;
+        qreal scale;
+        QRect expected;
     } rows[] = {
-        {"1920 x 1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {300, 0, 944, 684}},
-        {"below a 40-pixel top bar", {0, 0, 1920, 1080}, {0, 40, 1920, 1040}, {300, 40, 944, 684}},
-        {"1366 x 768 less a 40-pixel bottom bar", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {300, 0, 944, 684}},
+        {"1920 x 1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1, {300, 0, 944, 684}},
+        {"below a 40-pixel top bar", {0, 0, 1920, 1080}, {0, 40, 1920, 1040}, 1, {300, 40, 944, 684}},
+        {"1366 x 768 less a 40-pixel bottom bar",
+         {0, 0, 1366, 768},
+         {0, 0, 1366, 728},
+         1,
+         {300, 0, 944, 684}},
         // 300 + 944 = 1244 columns: 220 too many on 1024, 684 rows fit 728.
-        {"1024 x 768 less a bottom bar", {0, 0, 1024, 768}, {0, 0, 1024, 728}, {80, 0, 944, 684}},
-        {"1366 x 768 at 150 %", {0, 0, 911, 512}, {0, 0, 911, 512}, {0, 0, 911, 512}},
-        {"at 150 % below a 27-pixel top bar", {0, 0, 911, 512}, {0, 27, 911, 485}, {0, 27, 911, 485}},
-        {"at 150 % right of another screen", {3286, 0, 911, 512}, {3286, 0, 911, 512}, {3286, 0, 911, 512}},
+        {"1024 x 768 less a bottom bar", {0, 0, 1024, 768}, {0, 0, 1024, 728}, 1, {80, 0, 944, 684}},
+        {"1366 x 768 at 150 %", {0, 0, 911, 512}, {0, 0, 911, 512}, 1.5, {0, 0, 910, 512}},
+        {"at 150 % below a 27-pixel top bar", {0, 0, 911, 512}, {0, 27, 911, 485}, 1.5, {0, 27, 910, 484}},
+        {"at 150 % right of another screen",
+         {3286, 0, 911, 512},
+         {3286, 0, 911, 512},
+         1.5,
+         {3286, 0, 910, 512}},
+        {"1920 x 1080 at 175 %", {0, 0, 1097, 617}, {0, 0, 1097, 617}, 1.75, {152, 0, 944, 616}},
         {"another screen of 1920 x 1080",
          {1920, 0, 1920, 1080},
          {1920, 30, 1920, 1050},
+         1,
          {2220, 30, 944, 684}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(files::glossary_frame(r.screen, r.free_area, frame), r.expected);
+        EXPECT_EQ(files::glossary_frame(r.screen, r.free_area, frame, r.scale), r.expected);
     }
 }
 
 // At 150 % on a 1366 x 768 laptop (911 x 512 pixels to the windows), the Glossary button of the main
 // window on that screen opens the glossary within the screen, where it opened at 940 x 680 partly off
-// it: the text, the notice and the product-page button all inside the window, the text taking the
-// room there is and scrolling.
+// it, and then 911 pixels wide with its frame, 1367 device pixels: the text, the notice and the
+// product-page button all inside the window, the text taking the room there is and scrolling. In the
+// offscreen platform's frame of 2 device pixels a side (1 window pixel) the client has 1366 - 4 = 1362
+// device columns, 908 window pixels, and 768 - 4 = 764 rows, 509 (763.5, drawn 764).
 TEST_F(GlossaryTest, AtOneAndAHalfTimesOnALaptopTheGlossaryOpensWithinTheScreen) {
     QScreen* laptop = nullptr;
     for (QScreen* s : QGuiApplication::screens())
@@ -152,6 +175,8 @@ TEST_F(GlossaryTest, AtOneAndAHalfTimesOnALaptopTheGlossaryOpensWithinTheScreen)
     EXPECT_TRUE(laptop->availableGeometry().contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << " x " << frame.height();
     EXPECT_EQ(glossary->screen(), laptop);
+    EXPECT_EQ(frame.size() - glossary->size(), QSize(2, 2));
+    EXPECT_EQ(glossary->size(), QSize(908, 509));
     const QRect client = glossary->rect();
     for (QWidget* w : std::initializer_list<QWidget*>{
              glossary->form()->TabControl1, glossary->form()->lnotice, glossary->form()->Panel117}) {

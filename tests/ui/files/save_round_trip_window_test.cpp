@@ -167,6 +167,42 @@ TEST_F(SaveRoundTrip, AFirstPercentBHeldToMoreFiguresThanShownSavesAsThePageShow
     EXPECT_EQ(f().pres11->text().trimmed(), "7.46");
 }
 
+// The user's sequence: a number of injections typed with a sign, a trailing point or leading zeros, or
+// pasted in exponent form, then Tab; the translation saved as "Injections" and loaded after a new
+// start. The field kept the text as typed until the method was reopened; the method counts 5 and 100
+// injections, and the field shows them so as soon as it is left, and again after the load, as does
+// the flow-calculator page's count.
+TEST_F(SaveRoundTrip, TheInjectionCountShowsAsTheMethodCountsItOnceLeft) {
+    const struct {
+        const char* entered;
+        bool pasted; // no key types an "e"
+        const char* shown;
+    } rows[] = {{"+5", false, "5"}, {"5.", false, "5"}, {"00005", false, "5"}, {"1e+2", true, "100"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.entered);
+        startShown();
+        toolkit::Edit* field = f().eno_injections;
+        if (r.pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(r.entered));
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Tab);
+        } else {
+            typeAndTab(field, QString::fromLatin1(r.entered));
+        }
+        EXPECT_EQ(field->text().toStdString(), r.shown);
+        EXPECT_EQ(f().einjections2->text().toStdString(), r.shown);
+        saveAs(QStringLiteral("Injections"));
+        ASSERT_EQ(titles(), std::vector<std::string>{"Injections"});
+        restartShown();
+        click(f().llib1);
+        EXPECT_EQ(messagesText(), "");
+        EXPECT_EQ(f().eno_injections->text().toStdString(), r.shown);
+        EXPECT_EQ(f().einjections2->text().toStdString(), r.shown);
+    }
+}
+
 // A method whose text a load would refuse (here a named compound's ln k beyond the million a saved
 // translation keeps, as no field gives it) is saved neither as a translation nor as the default: each
 // save says which value and writes nothing, and the title names the method it named before.
