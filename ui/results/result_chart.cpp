@@ -217,6 +217,10 @@ title_lines order_check_title() {
                  "as in the Original which maintains peak order and spacing.",
                  "Below are some selected peaks with their retention time."},
                 palette::black};
+    // Peaks move, and the peak from which the order should hold is past every peak that elutes in both
+    // methods: no peak that elutes is safe, and no time of one is named.
+    if (order_past_eluted)
+        return {{"Peak order may change throughout gradient"}, palette::red};
     const common_stuff& cs = *engine_state;
     const int k = std::clamp(order_ok_peak, 0, max_compounds);
     const double T = round_half_even(100 * cs.ret_comp[translated_slot][k] / 60) / 100;
