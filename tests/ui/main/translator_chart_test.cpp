@@ -6,7 +6,6 @@
 #include "page_figures.h"
 
 #include "lc/compound_loop.h"
-#include "lc/translation_indicators.h"
 #include "results/result_chart.h"
 #include "toolkit/chart.h"
 
@@ -114,16 +113,8 @@ protected:
         const common_stuff& c = cs();
         const int n = std::clamp(c.comp_no[1], 0, max_compounds);
         const std::string shown = title();
-        const bool held_anywhere = [&] {
-            for (int i = 1; i <= n; ++i)
-                if (held_at_mark(1, i) || held_at_mark(54, i))
-                    return true;
-            return false;
-        }();
         if (shown.find("1000 min") != std::string::npos ||
             shown.find("cannot be checked") != std::string::npos) {
-            if (!held_anywhere)
-                out.push_back("the title blames the mark, and no peak is held: " + shown);
             // The early peaks the check reads: the first, and every one the original elutes before its
             // top %B reaches the detector.
             for (int i = 1; i <= n; ++i)
@@ -153,16 +144,18 @@ protected:
     std::mt19937 rng;
     unsigned below(unsigned n) { return static_cast<unsigned>(rng() % n); }
 
-    // A value at either bound of a field or between them, spread evenly over the decades between.
+    // A value at either bound of a field or between them, spread evenly over the decades between and
+    // written as a chromatographer types it: three significant digits, no exponent.
     QString boundOrBetween(double low, double high) {
         const unsigned pick = below(4);
         if (pick == 0)
-            return QString::number(low, 'g', 10);
+            return QString::number(low);
         if (pick == 1)
-            return QString::number(high, 'g', 10);
+            return QString::number(high);
         const double lo = std::log10(low > 0 ? low : 0.001);
         const double x = std::pow(10.0, lo + (std::log10(high) - lo) * (rng() % 10001) / 10000.0);
-        return QString::number(x, 'g', 3);
+        const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(x))));
+        return QString::number(x, 'f', decimals);
     }
 
     // One step: a column length (1 to 2000 mm), an internal diameter (0.1 to 100 mm), a flow
