@@ -24,6 +24,7 @@ double gradient_b_span = 0.0;
 int order_risk_peak = 0;
 int order_ok_peak = 1;
 bool order_not_checked = false;
+bool order_past_eluted = false;
 int last_early_peak = 1;
 int reference_peak = 1;
 double solvent_usage_original = 0.0;
@@ -187,17 +188,31 @@ void calc_translation_indicators() {
     w = widen_order_ok_peak(w, e);
     if (w > n)
         w = n;
+    // The order cannot be checked in a gradient where no early peak elutes in both methods: the check
+    // has no peak to read.
+    order_not_checked = m > 1 && n > 0 && checked == 0;
+    // A held order-safe peak has no time nor %B to show. The order holds from the next peak that elutes
+    // in both methods; where none follows, the order-safe peak lies past every peak that elutes, the
+    // order may change throughout the gradient, and the last peak eluted in both stands for it.
+    order_past_eluted = false;
+    if (!order_not_checked && held(w)) {
+        int next = w;
+        while (next <= n && held(next))
+            ++next;
+        if (next <= n) {
+            w = next;
+        } else {
+            order_past_eluted = true;
+            while (w > 1 && held(w))
+                --w;
+        }
+    }
     order_ok_peak = w;
-
-    // The order cannot be checked in a gradient where no early peak elutes in both methods, nor where
-    // it may change up to a peak that is held at the mark: no eluted peak shows that the order holds,
-    // and it may change throughout the gradient.
-    order_not_checked = m > 1 && n > 0 && (checked == 0 || (order_risk_peak > 0 && held(order_ok_peak)));
 
     gradient_b_span = b1[top_level] - b1[1];
 
     translation_quality = 0;
-    if (order_not_checked) {
+    if (order_not_checked || (order_risk_peak > 0 && order_past_eluted)) {
         translation_quality = 4;
     } else if (order_risk_peak > 0) {
         const double x = eb1[std::max(order_ok_peak, 1)] - b1[1];

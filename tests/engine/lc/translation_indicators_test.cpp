@@ -522,8 +522,14 @@ namespace {
 // 8 … 86 %B; in the rows that move them, compounds 1 to 4 elute 1.5 %B later in the translation.
 // As in SeverityFromEarlyPeaksThatMoveInElutionB, the order then holds from peak 5 + 8 + 1 + 3 = 17,
 // at 40 %B, beyond a quarter of the 90 %B span: severity 3.
-// - compound 17 on held at the mark (60000 s) in the translation or in the original: no eluted peak
-//   shows that the order holds, it cannot be checked, severity 4 (before, 3 from the held peak's %B);
+// - compound 17 on held at the mark (60000 s) in the translation or in the original: the order-safe
+//   peak lies past every peak that elutes in both, the last of them (16) stands for it, and the order
+//   may change throughout the gradient: severity 4, from no held peak's %B. The check read peaks that
+//   elute: it is made (it was called impossible);
+// - compound 17 alone held in the translation: the order holds from peak 18, at 42 %B, 37 %B above
+//   the start, beyond a quarter of the span: severity 3;
+// - compound 5 on held in the translation: the widened order-safe peak 1 + 8 + 1 + 3 = 13 is held, the
+//   last peak eluted in both is the moving peak 4: the order may change throughout, severity 4;
 // - held from compound 18 on: peak 17 eluted in both, severity 3 as before;
 // - the four moving compounds held in the translation: they take no part, the rest kept their %B,
 //   no risk and severity 0 (before, they were the risk: 1 and 3);
@@ -536,16 +542,18 @@ TEST_F(TranslationIndicators, APeakHeldAtTheElutionMarkTakesNoPartInTheOrderChec
         bool moved;
         int held_slot, first_held, last_held;
         int risk, ok;
-        bool not_checked;
+        bool not_checked, past_eluted;
         int severity;
     };
     const row rows[] = {
-        {"nothing held", true, 54, 41, 40, 1, 17, false, 3},
-        {"order-safe peak held in the translation", true, 54, 17, 40, 1, 17, true, 4},
-        {"order-safe peak held in the original", true, 1, 17, 40, 1, 17, true, 4},
-        {"held after the order-safe peak", true, 54, 18, 40, 1, 17, false, 3},
-        {"moving peaks held in the translation", true, 54, 1, 4, 0, 17, false, 0},
-        {"every peak held in the translation", false, 54, 1, 40, 0, 13, true, 4},
+        {"nothing held", true, 54, 41, 40, 1, 17, false, false, 3},
+        {"order-safe peak on held in the translation", true, 54, 17, 40, 1, 16, false, true, 4},
+        {"order-safe peak on held in the original", true, 1, 17, 40, 1, 16, false, true, 4},
+        {"order-safe peak alone held in the translation", true, 54, 17, 17, 1, 18, false, false, 3},
+        {"only the moving peaks elute in the translation", true, 54, 5, 40, 1, 4, false, true, 4},
+        {"held after the order-safe peak", true, 54, 18, 40, 1, 17, false, false, 3},
+        {"moving peaks held in the translation", true, 54, 1, 4, 0, 17, false, false, 0},
+        {"every peak held in the translation", false, 54, 1, 40, 0, 13, true, false, 4},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -560,6 +568,7 @@ TEST_F(TranslationIndicators, APeakHeldAtTheElutionMarkTakesNoPartInTheOrderChec
         EXPECT_EQ(order_risk_peak, r.risk);
         EXPECT_EQ(order_ok_peak, r.ok);
         EXPECT_EQ(order_not_checked, r.not_checked);
+        EXPECT_EQ(order_past_eluted, r.past_eluted);
         EXPECT_EQ(translation_quality, r.severity);
     }
 }
