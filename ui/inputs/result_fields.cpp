@@ -4,6 +4,7 @@
 
 #include "base/number_format.h"
 #include "base/numeric.h"
+#include "lc/peak_of_interest.h"
 #include "state/common_stuff.h"
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
@@ -124,7 +125,7 @@ bool exitRetentionTime(toolkit::Edit& edit, const Check& check) {
     }
     if (text == engine::saved_edit_text)
         return false;
-    engine::org_ret_time = *value;
+    engine::set_peak_of_interest(*value);
     return true;
 }
 
