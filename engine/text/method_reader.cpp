@@ -5,6 +5,7 @@
 
 #include "lc/method_translation.h"
 #include "lc/named_compounds.h"
+#include "lc/peak_of_interest.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -303,8 +304,15 @@ void read_translator_notation(reader_cursor& cursor) {
                                static_cast<int>(injections.high));
                 to_next_value(cursor);
                 // The retention time follows the run's end and the dead time, both of which may lie far
-                // past the 1050 min it was once read within: its field's range holds that one.
-                read_within(cursor, org_ret_time, ',', retention_time_range());
+                // past the 1050 min it was once read within. Its characters tell a time not set apart.
+                const int before_time = cursor.position; // on the '>' before the time
+                double time = org_ret_time;
+                read_within(cursor, time, ',', retention_time_range());
+                const std::string_view text = scan_text;
+                const int from = std::max(before_time, 0);          // 0-based, the time's first character
+                const int to = std::max(cursor.position - 1, from); // 0-based, its delimiter
+                read_peak_of_interest(time, text.substr(std::min(static_cast<std::size_t>(from), text.size()),
+                                                        static_cast<std::size_t>(to - from)));
                 cursor.skip_to('>');
                 name = cursor.name_to('>');
             }

@@ -1,9 +1,11 @@
 // Grading of a translation: accepted range of the peak of interest (min), order-risk peaks, severity,
 // reference peaks, solvent usage (mL) and the translated time of the peak of interest (min).
+#include "lc/peak_of_interest.h"
 #include "lc/translation_indicators.h"
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "lc_test_support.h"
 
@@ -271,6 +273,73 @@ TEST_F(TranslationIndicators, IsocraticMethod) {
     calc_translation_indicators();
     EXPECT_DOUBLE_EQ(translated_isocratic_time, 0.061);
     EXPECT_DOUBLE_EQ(solvent_usage_translated, 0.061 * 0.5 * 100);
+}
+
+// A compound retention time set to 999 or 1000 min is worked out as it is, as any other; only a time
+// never set, held as 1000 min, is worked out at 999 min and shows 1000 again. By hand: every compound
+// elutes by 6 min and the translation halves the hold-up time (1 → 0.5 min), so a peak that no
+// compound follows moves to 0.5 + (t − 1) × 0.5 = t / 2 min. The gradient's top %B reaches the
+// detector at 2000 + 1 = 2001 min; an isocratic run ends at the time picked.
+TEST_F(TranslationIndicators, ATimeOf999Or1000MinutesIsWorkedOutAsSet) {
+    struct row {
+        bool isocratic;
+        bool set;
+        double pick, expect_time, expect_translated, expect_end;
+    };
+    const row rows[] = {
+        {false, true, 998, 998, 499, 2001},      {false, true, 999, 999, 499.5, 2001},
+        {false, true, 1000, 1000, 500, 2001},    {false, true, 1001, 1001, 500.5, 2001},
+        {false, false, 1000, 1000, 499.5, 1000}, // never set: worked out at 999 min
+        {true, true, 999, 999, 499.5, 999},      {true, true, 1000, 1000, 500, 1000},
+        {true, false, 1000, 1000, 499.5, 1000},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << (r.isocratic ? "isocratic " : "gradient ")
+                                          << (r.set ? "set " : "not set ") << r.pick);
+        for (int s : {1, 54}) {
+            if (r.isocratic)
+                lc_test::set_isocratic(s, 40);
+            else
+                lc_test::set_gradient(s, {{5, 2000}, {95, 2010}});
+        }
+        method_table->level_dead_time[54][1] = 0.5;
+        set_compounds(5, 1); // 2 to 6 min
+        for (int i = 1; i <= 5; ++i)
+            engine_state->ret_comp[54][i] = engine_state->ret_comp[1][i] / 2;
+        if (r.set)
+            set_peak_of_interest(r.pick);
+        else
+            clear_peak_of_interest();
+        for (int pass = 1; pass <= 2; ++pass) { // a second grading of the same page changes nothing
+            calc_translation_indicators();
+            EXPECT_DOUBLE_EQ(org_ret_time, r.expect_time);
+            EXPECT_EQ(peak_of_interest_unset(), !r.set);
+            EXPECT_NEAR(translated_ret_time, r.expect_translated, 1e-9);
+            EXPECT_DOUBLE_EQ(display_end_time, r.expect_end);
+        }
+    }
+
+    // Any time set within the gradient stays as it was set and moves to half of it: a seeded walk.
+    const unsigned seed = 50;
+    std::mt19937 walk(seed);
+    std::uniform_real_distribution<double> minutes(1, 2001);
+    for (int step = 0; step < 500; ++step) {
+        const double t = step % 2 ? minutes(walk) : std::round(minutes(walk));
+        set_peak_of_interest(t);
+        calc_translation_indicators();
+        ASSERT_EQ(org_ret_time, t) << "seed " << seed << ", step " << step;
+        ASSERT_NEAR(translated_ret_time, t / 2, 1e-9) << "seed " << seed << ", step " << step << ": " << t;
+    }
+
+    // A time never set that the gradient's end clamps is set there: it stays when the gradient grows.
+    lc_test::set_gradient(1, {{5, 10}, {95, 12}});
+    clear_peak_of_interest();
+    calc_translation_indicators();
+    EXPECT_DOUBLE_EQ(org_ret_time, 10);
+    lc_test::set_gradient(1, {{5, 2000}, {95, 2010}});
+    calc_translation_indicators();
+    EXPECT_DOUBLE_EQ(org_ret_time, 10);
+    EXPECT_FALSE(peak_of_interest_unset());
 }
 
 // Solvent used by 100 injections of a gradient method, each run to the end of its last ramp: the
