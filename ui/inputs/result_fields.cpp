@@ -17,6 +17,7 @@
 #include "results/van_deemter_tables.h"
 #include "toolkit/edit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace inputs::results_panel {
@@ -116,8 +117,13 @@ bool exitRetentionTime(toolkit::Edit& edit, const Check& check) {
         field.setText(QString::fromStdString(engine::format_general(nearer_low ? low : high)));
         return check(field, low, high);
     };
-    return exitField(edit, or_nearer_limit,
-                     Range{engine::method_table->lc_dead_time, engine::display_end_time},
+    // The latest time accepted is the end of the ramp's top %B at the detector; an isocratic run, whose
+    // indicators take that end from the peak of interest itself, accepts any time up to its run time, so
+    // that a time lowered once can be raised again.
+    const double latest = cs().isocratic[engine::original_slot]
+                              ? std::max(engine::display_end_time, engine::isocratic_time)
+                              : engine::display_end_time;
+    return exitField(edit, or_nearer_limit, Range{engine::method_table->lc_dead_time, latest},
                      engine::set_peak_of_interest) == Outcome::Changed;
 }
 

@@ -168,6 +168,29 @@ std::vector<std::string> chartLabels(Ui::TForm1& f) {
     return labels;
 }
 
+// In an isocratic method the Compound Retention Time could only be lowered: its latest accepted time
+// was the time itself, so after 5 min a typed 8 went back on 5.00. Any time up to the run's end (the
+// default's 10 min) is taken; a later one goes on that end.
+TEST_F(TranslatorFigures, AnIsocraticCompoundRetentionTimeLoweredOnceCanBeRaisedAgain) {
+    startShown();
+    click(f().risocratic);
+    ASSERT_EQ(f().epa->text().trimmed(), "10.00");
+    const struct {
+        const char* typed;
+        const char* shown;
+        double held;
+    } steps[] = {{"5", "5.00", 5},    {"8", "8.00", 8}, {"2.5", "2.50", 2.5},
+                 {"10", "10.00", 10}, {"4", "4.00", 4}, {"20", "10.00", 10}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.typed);
+        typeAndTab(f().epa, s.typed);
+        EXPECT_EQ(f().epa->text().trimmed(), s.shown);
+        EXPECT_EQ(org_ret_time, s.held);
+    }
+    EXPECT_EQ(nonNumbers(), "");
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+}
+
 // A library simulation holds a compound that would elute after 1000 min at 1000 min: it has not
 // eluted, and no figure is taken from it.
 // - The default method's first gradient time typed to 990, 2000, 3000 and 4000 min: the translated
