@@ -813,8 +813,8 @@ TEST_F(FilesTest, AnEntryDeletedWhileTheOverwriteQuestionIsOpenMovesNoOverwrite)
 }
 
 // A list whose count line and entries disagree: the untouched original is kept as the damaged copy,
-// the entries that read cleanly are listed and saved again as the list, the user is told where the
-// original is, and saving goes on with them.
+// the entries that read cleanly (the first 1000 of them at most) are listed and saved again as the
+// list, the user is told where the original is, and saving goes on with them.
 TEST_F(FilesTest, ADamagedListIsSetAsideAndTheEntriesThatReadCleanlyStay) {
     const QByteArray good = savedFile(2);
     QByteArray stray = savedFile(3);
@@ -829,7 +829,9 @@ TEST_F(FilesTest, ADamagedListIsSetAsideAndTheEntriesThatReadCleanlyStay) {
                 {"count beyond the entries", "3\r\n" + good.mid(3), 2},
                 {"count 0 before three entries", "0\r\n" + savedFile(3).mid(3), 3},
                 {"lines after the entries", good + "t3\r\n\r\nall compounds\r\n", 2},
-                {"one line too many between entries 1 and 2", stray, 3}};
+                {"one line too many between entries 1 and 2", stray, 3},
+                // The list keeps 1000: the 1001st stays in the copy alone.
+                {"1001 clean entries", savedFile(1001), 1000}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         startOnList(r.bytes);
@@ -847,13 +849,15 @@ TEST_F(FilesTest, ADamagedListIsSetAsideAndTheEntriesThatReadCleanlyStay) {
         EXPECT_EQ(f().llib1->caption(), "t1");
         EXPECT_EQ(bytesOf(files::saved_solutions_file), savedFile(r.clean)) << "the list goes on with them";
 
+        // A full list takes no new translation.
+        const int saved = std::min(r.clean + 1, 1000);
         saveAs(QStringLiteral("after"));
-        EXPECT_EQ(saved_count, r.clean + 1);
+        EXPECT_EQ(saved_count, saved);
         EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), r.bytes);
         messages.clear();
         start();
         EXPECT_TRUE(messages.empty()) << "the list is whole again";
-        EXPECT_EQ(saved_count, r.clean + 1);
+        EXPECT_EQ(saved_count, saved);
         EXPECT_FALSE(QFile::exists("Tamrel_mt.ldr.damaged-2"));
     }
 }
