@@ -66,6 +66,17 @@ files::disk_calls failing(const std::string& call, int error, std::vector<long> 
     return calls;
 }
 
+// The disk calls of saves stopped as a killed one stops, before their rename: each leaves its
+// temporary file, whose name goes into `temporaries`.
+files::disk_calls stopped_before_rename(std::vector<QString>& temporaries) {
+    files::disk_calls calls = files::system_disk_calls();
+    calls.rename = [&temporaries](const char* from, const char*) {
+        temporaries.push_back(QFile::decodeName(from));
+        return 0;
+    };
+    return calls;
+}
+
 mode_t mode_of(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
@@ -262,12 +273,7 @@ TEST_F(DiskFaultTest, AListReachedThroughALinkIsWrittenWhereTheLinkPoints) {
     // A save stopped before its rename leaves its temporary file beside the list, not beside the link,
     // and the next save removes it there.
     std::vector<QString> temporaries;
-    files::disk_calls stopped = files::system_disk_calls();
-    stopped.rename = [&temporaries](const char* from, const char*) {
-        temporaries.push_back(QFile::decodeName(from));
-        return 0;
-    };
-    files::set_disk_calls(stopped);
+    files::set_disk_calls(stopped_before_rename(temporaries));
     saveAs(QStringLiteral("stopped"));
     files::set_disk_calls(files::system_disk_calls());
     ASSERT_EQ(temporaries.size(), 1u);
@@ -493,12 +499,7 @@ TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
     const QByteArray saved = bytesOf(files::saved_solutions_file);
     // A rename that never comes: the save stops as a killed one does.
     std::vector<QString> temporaries;
-    files::disk_calls stopped = files::system_disk_calls();
-    stopped.rename = [&temporaries](const char* from, const char*) {
-        temporaries.push_back(QFile::decodeName(from));
-        return 0;
-    };
-    files::set_disk_calls(stopped);
+    files::set_disk_calls(stopped_before_rename(temporaries));
     saveAs(QStringLiteral("killed"));
     window->SpeedButton4Click(f().pfcorg);
     window->psavedefaultClick(f().psavedefault);
