@@ -33,14 +33,6 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    // Clicks into the field, types over its text and leaves it with Tab.
-    void typeAndTab(toolkit::Edit* field, const QString& typed) {
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
-        QTest::keyClick(field, Qt::Key_Home);
-        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClicks(field, typed);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
     toolkit::Edit* field(const char* name) {
         auto* e = window->findChild<toolkit::Edit*>(QString::fromLatin1(name));
         EXPECT_NE(e, nullptr) << name;

@@ -97,14 +97,7 @@ protected:
         return out;
     }
 
-    // The chart's title, line by line, without the empty lines.
-    std::string title() {
-        QStringList lines;
-        for (const QString& line : f().Chart1->title())
-            if (!line.trimmed().isEmpty())
-                lines << line.trimmed();
-        return lines.join(" | ").toStdString();
-    }
+    std::string title() { return chartTitle(f()); }
 
     // What is wrong with the order check's title: it names the 1000-minute mark though an early peak
     // elutes in both methods (the check read it), or a time and %B no peak that elutes in both has.

@@ -258,14 +258,7 @@ protected:
     void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
     }
-    // The result chart's title, line by line, without the empty lines.
-    std::string title() {
-        QStringList lines;
-        for (const QString& line : f().Chart1->title())
-            if (!line.trimmed().isEmpty())
-                lines << line.trimmed();
-        return lines.join(" | ").toStdString();
-    }
+    std::string title() { return chartTitle(f()); }
     // The order-risk verdict: the panel's two lines, or its one line when it is hidden.
     std::string verdict() {
         const std::string first = f().lnegativestart->caption().toStdString();
