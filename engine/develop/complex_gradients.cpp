@@ -9,6 +9,7 @@
 #include "develop/design_factors.h"
 #include "develop/design_store.h"
 #include "develop/trial_simulation.h"
+#include "lc/compound_loop.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
@@ -135,7 +136,7 @@ void calc_complex_gradients() {
         store_level2_gradient(slot, p, 2);
         design_results[slot][2][p] = design_results[slot][1][p];
         run_trial();
-        const double score = cs.min_res1;
+        const double score = development_resolution(slot);
 
         load_design_point(p);
         const int bp = pick_gradient_breakpoint(p);

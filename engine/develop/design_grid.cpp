@@ -9,6 +9,7 @@
 #include "develop/design_factors.h"
 #include "develop/design_store.h"
 #include "develop/trial_simulation.h"
+#include "lc/compound_loop.h"
 #include "lc/retention_model.h"
 #include "lc/slot_inputs.h"
 #include "state/common_stuff.h"
@@ -230,7 +231,7 @@ double walk_grid_point(common_stuff& cs, const pass_setup& p, trial_values& best
                 ph = design_ph_low[ps];
             for (bool ph_done = false; !ph_done;) {
                 run_trial();
-                const double r = std::fabs(cs.min_res1);
+                const double r = std::fabs(development_resolution(t));
                 if (r > score) {
                     score = r;
                     best.ph = ph;
@@ -385,7 +386,7 @@ void run_pass(common_stuff& cs, int e, int band, int bands, int k) {
             do {
                 temp += 5;
                 run_trial();
-                const double r = std::fabs(cs.min_res1);
+                const double r = std::fabs(development_resolution(t));
                 if (r < best)
                     break;
                 best = r;

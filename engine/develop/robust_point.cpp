@@ -8,6 +8,7 @@
 
 #include "develop/design_factors.h"
 #include "develop/trial_simulation.h"
+#include "lc/compound_loop.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/engine_blocks.h"
@@ -37,7 +38,7 @@ void calc_robust_point() {
         run_trial();
         column_slot = c;
         ++trials;
-        return std::fabs(cs.min_res1);
+        return std::fabs(development_resolution(c));
     };
     double score = trial();
     double best_blend = blend, best_temp = temp, best_ph = ph;
@@ -138,7 +139,7 @@ void shift_design_point_levels() {
     double best = -1000;
     for (int shift = 1; shift <= 3; ++shift) {
         run_trial();
-        const double r = std::fabs(cs.min_res1);
+        const double r = std::fabs(development_resolution(c));
         if (r > best) {
             best = r;
             for (int l = 1; l < n; ++l)

@@ -96,7 +96,7 @@ void statics_to_process_start() {
                          solvent_usage_original, solvent_usage_translated, translated_ret_time,
                          translated_isocratic_time);
     top_level = order_ok_peak = last_early_peak = reference_peak = 1;
-    order_not_checked = false;
+    order_not_checked = order_past_eluted = false;
     developer_simulation = simulate_lc_chromatogram;
     developer_trial_count = 0;
     to_process_start_all(exp_table_small, exp_table_negative, exp_table_large, diffusion_temperature_table,

@@ -57,6 +57,14 @@ bool pair_held_at_mark(int slot, int c) {
     return false;
 }
 
+double development_resolution(int slot) {
+    const int m = compound_count(slot);
+    for (int c = 1; c <= m; ++c)
+        if (counts(slot, c) && held_at_mark(slot, c))
+            return 0;
+    return engine_state->min_res1;
+}
+
 void simulate_compounds() {
     common_stuff& cs = *engine_state;
     const int s = column_slot;
@@ -194,6 +202,17 @@ void pick_critical_pairs() {
     const common_stuff& cs = *engine_state;
     const int s = column_slot;
     const int m = compound_count(s);
+    const auto held = [&](int p) {
+        return held_at_mark(s, cs.porder[s][p]) || held_at_mark(s, cs.porder[s][p + 1]);
+    };
+    // A pair with a held peak is passed over while a counting pair elutes both its peaks. Where none
+    // does, the critical pairs are the counting pairs with a held peak: a peak that has not eluted is
+    // separated from nothing, so such a pair is unresolved (0), a figure of that pair and not whatever
+    // resolution the pair at the first position holds, counting or not.
+    bool eluted_pair = false;
+    for (int p = 1; p <= m - 1; ++p)
+        eluted_pair = eluted_pair || (counts(s, cs.porder[s][p]) && !held(p));
+    const auto rs = [&](int p) { return held(p) ? 0.0 : cs.resolution[s][cs.porder[s][p]]; };
     indexed_array<bool, 1, max_compounds> taken{};
     critical_pair_count = 0;
     int pos = 1;
@@ -201,9 +220,8 @@ void pick_critical_pairs() {
         double best = 10000000;
         for (int p = 1; p <= m - 1; ++p) {
             const int a = cs.porder[s][p];
-            if (counts(s, a) && !taken[a] && cs.resolution[s][a] <= best && !held_at_mark(s, a) &&
-                !held_at_mark(s, cs.porder[s][p + 1])) {
-                best = cs.resolution[s][a];
+            if (counts(s, a) && !taken[a] && (!eluted_pair || !held(p)) && rs(p) <= best) {
+                best = rs(p);
                 pos = p;
             }
         }
@@ -215,7 +233,7 @@ void pick_critical_pairs() {
             t[3 * k - 2] = pos;
             t[3 * k - 1] = cs.porder[s][pos];
             t[3 * k] = cs.porder[s][pos + 1];
-            group_min_resolution[s][k] = cs.resolution[s][cs.porder[s][pos]];
+            group_min_resolution[s][k] = rs(pos);
         }
     }
 }

@@ -37,8 +37,18 @@ void calc_resolutions();
 // The same for mass-selective detectors, which leave every pair unrated.
 void calc_group_resolutions();
 void build_compound_groups();
+// The critical resolution the method developer's searches maximise for the slot just simulated:
+// min_res1, except that it is 0 while a compound that counts (targeted, or selected while none is
+// targeted) is held at the mark. For method development a peak that does not elute is a failure: it is
+// separated from nothing, so its pairs are unresolved however well the peaks that elute are, and a
+// condition that pushes a pair past the mark never outscores one that separates it. A held compound
+// that does not count (one the user left out) changes nothing, as on the page. The mass-selective
+// detectors, which rate no pair, see no peak that has not eluted either.
+double development_resolution(int slot);
+
 // Up to ten least-resolved counting pairs of column_slot, least resolved first; a pair with a peak held
-// at the mark is none of them.
+// at the mark is none of them while a counting pair elutes both its peaks. Where none does, the counting
+// pairs with a held peak are the critical ones, unresolved (0).
 void pick_critical_pairs();
 void min_group_resolution();
 

@@ -8,6 +8,7 @@
 
 #include "base/numeric.h"
 #include "lc/compound_loop.h"
+#include "lc/peak_of_interest.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -24,6 +25,7 @@ double gradient_b_span = 0.0;
 int order_risk_peak = 0;
 int order_ok_peak = 1;
 bool order_not_checked = false;
+bool order_past_eluted = false;
 int last_early_peak = 1;
 int reference_peak = 1;
 double solvent_usage_original = 0.0;
@@ -123,8 +125,11 @@ void calc_translation_indicators() {
     const int m = std::clamp(cs.max_pres_level2[original_slot], 0, max_levels);
     const int n = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
 
-    if (org_ret_time == 1000)
-        org_ret_time = 999; // not set: 1000 is restored at the end
+    // A time not set is worked out at 999 min and shows 1000 again at the end, unless it is put on a
+    // limit; a set time, 999 or 1000 min as any other, is worked out as it is.
+    bool unset = peak_of_interest_unset();
+    if (unset)
+        org_ret_time = 999;
 
     top_level = 1;
     if (!cs.isocratic[original_slot])
@@ -141,10 +146,14 @@ void calc_translation_indicators() {
     for (int i = 1; i <= n; ++i)
         if (!(r1[i] / 60 > display_end_time))
             k_last = i;
-    if (display_end_time < org_ret_time)
-        org_ret_time = time_at(original_slot, top_level - 1);
-    if (!(org_ret_time >= t0_1))
-        org_ret_time = t0_1;
+    if (display_end_time < org_ret_time) {
+        set_peak_of_interest(time_at(original_slot, top_level - 1));
+        unset = false;
+    }
+    if (!(org_ret_time >= t0_1)) {
+        set_peak_of_interest(t0_1);
+        unset = false;
+    }
 
     gradient_low_b = b1[1];
     gradient_high_b = b1[top_level];
@@ -187,17 +196,31 @@ void calc_translation_indicators() {
     w = widen_order_ok_peak(w, e);
     if (w > n)
         w = n;
+    // The order cannot be checked in a gradient where no early peak elutes in both methods: the check
+    // has no peak to read.
+    order_not_checked = m > 1 && n > 0 && checked == 0;
+    // A held order-safe peak has no time nor %B to show. The order holds from the next peak that elutes
+    // in both methods; where none follows, the order-safe peak lies past every peak that elutes, the
+    // order may change throughout the gradient, and the last peak eluted in both stands for it.
+    order_past_eluted = false;
+    if (!order_not_checked && held(w)) {
+        int next = w;
+        while (next <= n && held(next))
+            ++next;
+        if (next <= n) {
+            w = next;
+        } else {
+            order_past_eluted = true;
+            while (w > 1 && held(w))
+                --w;
+        }
+    }
     order_ok_peak = w;
-
-    // The order cannot be checked in a gradient where no early peak elutes in both methods, nor where
-    // it may change up to a peak that is held at the mark: no eluted peak shows that the order holds,
-    // and it may change throughout the gradient.
-    order_not_checked = m > 1 && n > 0 && (checked == 0 || (order_risk_peak > 0 && held(order_ok_peak)));
 
     gradient_b_span = b1[top_level] - b1[1];
 
     translation_quality = 0;
-    if (order_not_checked) {
+    if (order_not_checked || (order_risk_peak > 0 && order_past_eluted)) {
         translation_quality = 4;
     } else if (order_risk_peak > 0) {
         const double x = eb1[std::max(order_ok_peak, 1)] - b1[1];
@@ -291,8 +314,8 @@ void calc_translation_indicators() {
     if (!std::isfinite(translated_ret_time))
         translated_ret_time = t0_54 + beyond_t0 / 60 * retention_scale;
 
-    if (org_ret_time == 999) {
-        org_ret_time = 1000;
+    if (unset) {
+        clear_peak_of_interest();
         display_end_time = 1000;
     }
     translated_isocratic_time = rounded_run_time(isocratic_time / early_peak_ratio());

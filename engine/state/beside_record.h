@@ -83,6 +83,7 @@ struct values_beside_record {
     bool adv;                             // the "adv" element ("on"/"off")
     int no_injections;                    // 1..100000
     double org_ret_time;                  // end time of the result chromatogram, min
+    bool org_ret_time_unset;              // org_ret_time holds the 1000 min of a time never set
     double isocratic_time;                // run time of an isocratic slot, min
     bool keep_translated_flow;            // translate_flow keeps the translated method's flow
     int dwell_shift_1;                    // gradient-time arrow steps of levels 5 and 6

@@ -15,6 +15,7 @@ inline constexpr auto& extra_column_volume = beside_record.extra_column_volume;
 inline constexpr auto& adv = beside_record.adv;
 inline constexpr auto& no_injections = beside_record.no_injections;
 inline constexpr auto& org_ret_time = beside_record.org_ret_time;
+inline constexpr auto& org_ret_time_unset = beside_record.org_ret_time_unset;
 inline constexpr auto& isocratic_time = beside_record.isocratic_time;
 inline double display_end_time;
 inline constexpr auto& keep_translated_flow = beside_record.keep_translated_flow;

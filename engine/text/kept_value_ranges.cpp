@@ -135,6 +135,45 @@ value_range column_factor_range() {
     return {std::min(original.low, translated.low), std::max(original.high, translated.high)};
 }
 
+// The ranges of a saved translation written before its fields took the ranges above.
+value_range saved_injection_volume_range() {
+    return {0.001, 1000};
+}
+
+value_range saved_column_length_range() {
+    return {0.001, 100000};
+}
+
+// The diameter field took up to 10 000 mm before.
+value_range saved_column_diameter_range() {
+    return {0.001, 10000};
+}
+
+value_range saved_particle_size_range(double diameter_mm) {
+    return {0.001, std::max(100000.0, particle_size_range(diameter_mm).high)};
+}
+
+value_range saved_column_factor_range() {
+    return {0.01, 10};
+}
+
+value_range saved_detector_volume_range() {
+    return {0, 1000};
+}
+
+value_range saved_level_percent_b_range() {
+    return {0, 1001};
+}
+
+// From a hair below 0, so that a level flow of 0 reads.
+value_range saved_level_flow_range() {
+    return {-0.0000001, 10000};
+}
+
+value_range saved_level_time_range() {
+    return {-35, 10000};
+}
+
 // 0 mM: an eluent without the additive; 500 mM the most the additive fields take.
 value_range additive_concentration_range() {
     return {0, 500};

@@ -71,8 +71,7 @@ value_range injection_count_range();
 
 // The column factor of the method to be translated and of the translation, as their fields take it;
 // the translation starts as a copy of its original, so the translated column may hold the original's
-// range too. A saved translation's column factors are read from 0.01 to 10 in either column, as they
-// always have been (method_reader.cpp).
+// range too. A saved translation's column factors are read within a wider range (below).
 value_range original_column_factor_range();
 value_range translated_column_factor_range();
 
@@ -101,6 +100,27 @@ value_range column_rinses_range();
 
 // Resolution wanted for the critical pair.
 value_range critical_pair_rs_range();
+
+// The ranges the method reader reads a saved translation within where they are wider than the field
+// that sets the value: the ranges the reader has always taken, so that a translation saved with an
+// earlier field still reads. Every other value is read within its field's range above (the column
+// temperature within kept_column_temperature_range). Injection volume (µL), column length and
+// internal diameter (mm), particle size (µm; up to 100000, or to 490 times the diameter read where
+// that is more), column factor of either column, detector volume of either method (mL).
+value_range saved_injection_volume_range();
+value_range saved_column_length_range();
+value_range saved_column_diameter_range();
+value_range saved_particle_size_range(double diameter_mm);
+value_range saved_column_factor_range();
+value_range saved_detector_volume_range();
+
+// The levels of a method text's gradient, in the saved translation and the built-in method alike: the
+// %B, the flow (mL/min; the hold of the built-in method's notation) and the time (min) of a level.
+// Wider than the program's fields, which take 0 to 100 %B, 0.01 to 10000 mL/min for the first flow and
+// 0.05 to 1000 for later ones, and 0.01 to 4000 min.
+value_range saved_level_percent_b_range();
+value_range saved_level_flow_range();
+value_range saved_level_time_range();
 
 // Arrow nudges of the translation's dwell compensation: the start %B raised by whole percent, and
 // the level times cut by tenths of a minute.

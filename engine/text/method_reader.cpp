@@ -5,6 +5,7 @@
 
 #include "lc/method_translation.h"
 #include "lc/named_compounds.h"
+#include "lc/peak_of_interest.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -26,12 +27,12 @@ namespace {
 
 // One value list of a gradient level (values separated by ','), staged into `values`[level].
 void read_value_list(reader_cursor& cursor, const std::string& name, int level, per_level<int>& counts,
-                     per_level<per_level<double>>& values, double low, double high) {
+                     per_level<per_level<double>>& values, value_range range) {
     for (;;) {
         if (counts[level] == max_list_values)
             cursor.error_and_stop(name);
         ++counts[level];
-        cursor.real(values[level][counts[level]], ',', '<', low, high);
+        cursor.real(values[level][counts[level]], ',', '<', range.low, range.high);
         cursor.stop_if_invalid();
         if (cursor.last == '<')
             return;
@@ -65,7 +66,7 @@ int read_gradient(reader_cursor& cursor, bool general_notation) {
             return level;
         if (element_name(name) != "percent_b")
             cursor.error_and_stop(name);
-        read_value_list(cursor, name, level, ps.grad_b_count, ps.grad_b, 0, 1001);
+        read_value_list(cursor, name, level, ps.grad_b_count, ps.grad_b, saved_level_percent_b_range());
 
         cursor.skip_to('>');
         name = cursor.name_to('>');
@@ -77,7 +78,7 @@ int read_gradient(reader_cursor& cursor, bool general_notation) {
         // At most 8 levels of a general-notation gradient carry a hold element.
         if (general_notation && !engine_state->method_translate && level >= 9)
             cursor.error_and_stop(name);
-        read_value_list(cursor, name, level, ps.grad_flow_count, ps.grad_flow, -0.0000001, 10000);
+        read_value_list(cursor, name, level, ps.grad_flow_count, ps.grad_flow, saved_level_flow_range());
 
         cursor.skip_to('>');
         name = cursor.name_to('>');
@@ -86,7 +87,7 @@ int read_gradient(reader_cursor& cursor, bool general_notation) {
             return level;
         if (element_name(name) != "time")
             cursor.error_and_stop(name);
-        read_value_list(cursor, name, level, ps.grad_time_count, ps.grad_time, -35, 10000);
+        read_value_list(cursor, name, level, ps.grad_time_count, ps.grad_time, saved_level_time_range());
 
         cursor.skip_to('>'); // closing tag of the time
         cursor.skip_to('>'); // closing tag of the level
@@ -163,23 +164,18 @@ void read_kept_values(reader_cursor& cursor) {
         at = static_cast<std::size_t>(cursor.position - 1);
     };
     // Each kept value in its element, where the text has it, read within the range of the field (or
-    // arrows) that set it. The detector volumes and the column temperature were read within ranges of
-    // their own before, which a library's values may need (a library sets both beyond their fields):
-    // those are still read.
+    // arrows) that set it, or the wider range it was read within before (the detector volumes).
     struct kept_element {
         std::string_view open, close;
         double* value;
         int* count; // a count kept as a whole number, where `value` is null
         value_range (*range)();
-        value_range earlier;
     };
     const auto read_element = [&](const kept_element& e) {
         if (!next_is(e.open))
             return;
         at += e.open.size();
-        value_range r = e.range();
-        r.low = std::min(r.low, e.earlier.low);
-        r.high = std::max(r.high, e.earlier.high);
+        const value_range r = e.range();
         if (e.value) {
             number(*e.value, r.low, r.high);
         } else {
@@ -195,28 +191,15 @@ void read_kept_values(reader_cursor& cursor) {
         return;
     at += std::string_view("</flow_change>").size();
     common_stuff& cs = *engine_state;
-    constexpr value_range none{1e300, -1e300};
     const kept_element before_compounds[] = {
-        {"<detector>",
-         "</detector>",
-         &cs.detector_volume[original_slot],
-         nullptr,
-         detector_volume_range,
-         {0, 1000}},
-        {"<detector_translated>",
-         "</detector_translated>",
-         &cs.detector_volume[translated_slot],
-         nullptr,
-         detector_volume_range,
-         {0, 1000}},
-        {"<temp>",
-         "</temp>",
-         &method_table->level_temp[original_slot][1],
-         nullptr,
-         kept_column_temperature_range,
-         {0, 200}},
-        {"<dwell_nudge_b>", "</dwell_nudge_b>", nullptr, &dwell_shift_1, dwell_nudge_b_range, none},
-        {"<dwell_nudge_time>", "</dwell_nudge_time>", nullptr, &dwell_shift_2, dwell_nudge_time_range, none}};
+        {"<detector>", "</detector>", &cs.detector_volume[original_slot], nullptr,
+         saved_detector_volume_range},
+        {"<detector_translated>", "</detector_translated>", &cs.detector_volume[translated_slot], nullptr,
+         saved_detector_volume_range},
+        {"<temp>", "</temp>", &method_table->level_temp[original_slot][1], nullptr,
+         kept_column_temperature_range},
+        {"<dwell_nudge_b>", "</dwell_nudge_b>", nullptr, &dwell_shift_1, dwell_nudge_b_range},
+        {"<dwell_nudge_time>", "</dwell_nudge_time>", nullptr, &dwell_shift_2, dwell_nudge_time_range}};
     for (const auto& e : before_compounds)
         read_element(e);
     if (!next_is("<ti>"))
@@ -251,9 +234,9 @@ void read_kept_values(reader_cursor& cursor) {
     // After the compounds, where a reader that knows no more stops: the column rinses and the
     // resolution wanted for the critical pair.
     const kept_element after_compounds[] = {{"<column_rinses>", "</column_rinses>", nullptr,
-                                             &cs.column_rinses[original_slot], column_rinses_range, none},
+                                             &cs.column_rinses[original_slot], column_rinses_range},
                                             {"<critical_pair_rs>", "</critical_pair_rs>",
-                                             &critical_pair_rs_shown, nullptr, critical_pair_rs_range, none}};
+                                             &critical_pair_rs_shown, nullptr, critical_pair_rs_range}};
     for (const auto& e : after_compounds)
         read_element(e);
     named_compounds = read;
@@ -261,11 +244,9 @@ void read_kept_values(reader_cursor& cursor) {
     named_peaks_translated.count = named_peaks_translated.eluted = 0;
 }
 
-// A number up to '<' (or `delimiter`) within the field's range widened to the range `earlier` it was
-// read with before, so that a text the program wrote then reads as it did.
-void read_within(reader_cursor& cursor, double& value, char delimiter, value_range field,
-                 value_range earlier) {
-    cursor.real(value, delimiter, '<', std::min(field.low, earlier.low), std::max(field.high, earlier.high));
+// A number up to '<' (or `delimiter`) within `range`.
+void read_within(reader_cursor& cursor, double& value, char delimiter, value_range range) {
+    cursor.real(value, delimiter, '<', range.low, range.high);
 }
 
 // From the '<' of a closing tag to the '>' of the next element's opening tag.
@@ -292,28 +273,27 @@ void read_translator_notation(reader_cursor& cursor) {
             cs.phase[s] = cursor.name_to('"');
         }
         cursor.skip_to('>'); // onto the '>' of the first element
-        // Each within the range of its field, and within the range it was read with before.
+        // Each within the range of its field, or the wider range a saved translation was read within
+        // before the field took its own.
         if (s == original_slot) {
-            read_within(cursor, cs.lc_inj_vol[s], '<', injection_volume_range(), {0.001, 1000});
+            read_within(cursor, cs.lc_inj_vol[s], '<', saved_injection_volume_range());
             if (startup_complete) {
                 to_next_value(cursor);
                 adv = cursor.name_to('<') == "on";
             }
             to_next_value(cursor);
         }
-        read_within(cursor, cs.dwell_volume[s], '<', dwell_volume_range(), {0, 1000});
+        read_within(cursor, cs.dwell_volume[s], '<', dwell_volume_range());
         to_next_value(cursor);
-        read_within(cursor, extra_column_volume[s], '<', extra_column_volume_range(), {0, 1000});
+        read_within(cursor, extra_column_volume[s], '<', extra_column_volume_range());
         to_next_value(cursor);
-        read_within(cursor, cs.lengths[s], '<', column_length_range(), {0.001, 100000});
+        read_within(cursor, cs.lengths[s], '<', saved_column_length_range());
         to_next_value(cursor);
-        // The diameter field took up to 10 000 mm before: such a saved translation still reads.
-        read_within(cursor, cs.u[s], ',', column_diameter_range(), {0.001, 10000});
+        read_within(cursor, cs.u[s], ',', saved_column_diameter_range());
         to_next_value(cursor);
-        read_within(cursor, cs.df[s], ',', particle_size_range(cs.u[s]), {0.001, 100000});
+        read_within(cursor, cs.df[s], ',', saved_particle_size_range(cs.u[s]));
         to_next_value(cursor);
-        // Up to 10 in either column, as the column factor was always read.
-        read_within(cursor, cs.p_value[s], ',', column_factor_range(), {0.01, 10});
+        read_within(cursor, cs.p_value[s], ',', saved_column_factor_range());
 
         cursor.skip_to('>');
         std::string name = cursor.name_to('>');
@@ -324,8 +304,15 @@ void read_translator_notation(reader_cursor& cursor) {
                                static_cast<int>(injections.high));
                 to_next_value(cursor);
                 // The retention time follows the run's end and the dead time, both of which may lie far
-                // past the 1050 min it was once read within.
-                read_within(cursor, org_ret_time, ',', retention_time_range(), {0.001, 1050});
+                // past the 1050 min it was once read within. Its characters tell a time not set apart.
+                const int before_time = cursor.position; // on the '>' before the time
+                double time = org_ret_time;
+                read_within(cursor, time, ',', retention_time_range());
+                const std::string_view text = scan_text;
+                const int from = std::max(before_time, 0);          // 0-based, the time's first character
+                const int to = std::max(cursor.position - 1, from); // 0-based, its delimiter
+                read_peak_of_interest(time, text.substr(std::min(static_cast<std::size_t>(from), text.size()),
+                                                        static_cast<std::size_t>(to - from)));
                 cursor.skip_to('>');
                 name = cursor.name_to('>');
             }
@@ -335,7 +322,7 @@ void read_translator_notation(reader_cursor& cursor) {
                 store_staged_levels(1); // no gradient: the old level count and staging stay
         } else if (element_name(name) == "flow_change") {
             double flow = 0;
-            read_within(cursor, flow, ',', translated_flow_range(), {0.0001, 10000});
+            read_within(cursor, flow, ',', translated_flow_range());
             for (int l = 1; l <= max_gradient_levels; ++l)
                 method_table->level_flow[translated_slot][l] = flow;
             keep_translated_flow = true;

@@ -5,6 +5,7 @@
 #include "base/number_format.h"
 #include "base/short_string.h"
 #include "lc/named_compounds.h"
+#include "lc/peak_of_interest.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
 #include "state/display_statics.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -84,15 +86,18 @@ std::string attribute_text(std::string_view text) {
     return out;
 }
 
-void append_element(std::string& text, method_value what, double value) {
+void append_element(std::string& text, method_value what, std::string_view number) {
     const value_element& e = element_entry(what);
     text += '<';
     text += e.open;
     text += '>';
-    text += method_text_number(value);
+    text += number;
     text += "</";
     text += e.close;
     text += '>';
+}
+void append_element(std::string& text, method_value what, double value) {
+    append_element(text, what, method_text_number(value));
 }
 
 // After the translated flow, where a reader of the earlier notation stops: the detector volumes of both
@@ -163,7 +168,7 @@ void build_input_string() {
             append_kept_values();
         } else {
             append_element(scan_text, method_value::injection_count, no_injections);
-            append_element(scan_text, method_value::retention_time, org_ret_time);
+            append_element(scan_text, method_value::retention_time, peak_of_interest_text());
             append_gradient();
         }
         scan_text += "</col>";

@@ -19,9 +19,7 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,33 +71,21 @@ QString write_bytes(const QString& name, const QByteArray& bytes, QString* notic
             return why;
 
     remove_leftovers(path);
-    QByteArray temporary = path + temporary_marker + QByteArray(temporary_random, 'X');
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return write_reason(errno, name, folder);
-    // Held while the new content is written, so that no other start or save takes it for a leftover.
-    ::flock(fd, LOCK_EX);
-    // The new file keeps the permissions of the one it replaces, and its group where the system lets
-    // this user give it (in a folder shared by a group, the others go on saving); a new one gets the
-    // usual ones. The group comes first: a change of group can take away the set-group-ID bit.
-    const QString group_lost = keep_mode_and_group(fd, exists ? &old : nullptr);
-
-    disk_calls& disk = calls();
-    int error = put_on_disk(disk, fd, bytes);
-    bool renaming = false;
-    if (error == 0 && disk.rename(temporary.constData(), path.constData()) != 0) {
-        error = errno;
-        renaming = true;
-    }
-    if (error != 0) {
-        ::unlink(temporary.constData());
+    // The new file keeps the permissions and group of the one it replaces (see keep_mode_and_group).
+    QString group_lost;
+    const placed done = write_and_place(
+        path, path, bytes,
+        [&group_lost, &old, exists](int fd) {
+            group_lost = keep_mode_and_group(fd, exists ? &old : nullptr);
+        },
+        placing::replace);
+    if (done.error != 0) {
         // A folder this user may write in can still forbid her to replace another user's file.
-        if (renaming && (error == EPERM || error == EACCES))
+        if (done.at_rename && (done.error == EPERM || done.error == EACCES))
             if (QString why = sticky_refusal(path, folder); !why.isEmpty())
                 return why;
-        return write_reason(error, name, folder);
+        return write_reason(done.error, name, folder);
     }
-    sync_folder(folder);
     if (notice != nullptr)
         *notice = group_lost;
     return {};
@@ -238,7 +224,6 @@ void remove_save_leftovers(const QString& name) {
         remove_leftovers(here);
 }
 
-// "line 3", "lines 3 and 20", "lines 3, 20 and 25"; past ten lines, the first ten and how many more.
 QString line_list(const std::vector<int>& lines) {
     constexpr std::size_t shown = 10;
     QStringList numbers;

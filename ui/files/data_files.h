@@ -2,9 +2,10 @@
 // read and written whole, line by line. Lines are held as UTF-8 in memory; a file is replaced only
 // once its new content is completely on disk, and never when it is read-only. Each rule they follow
 // has a file of its own: data_folder.h (the folder and its files' names), file_links.h (links),
-// mode_and_group.h (the permissions and group a file keeps), save_steps.h (the temporary file and the
-// disk), file_messages.h (the words of a refusal), damaged_copy.h, folder_lock.h (the lock and its
-// wait) and disk_calls.h (the system calls tests replace); this header brings those other windows use.
+// mode_and_group.h (the permissions and group a file keeps), save_steps.h (the steps of every write,
+// from the temporary file to its rename), file_messages.h (the words of a refusal), damaged_copy.h,
+// folder_lock.h (the lock and its wait) and disk_calls.h (the system calls tests replace); this header
+// brings those other windows use.
 #pragma once
 
 #include "base/number_format.h"

@@ -1,14 +1,11 @@
-// The data folder and how it is named to the user: its path as the system gives it, the folder entered
-// at start, and the words that name the folder a file is written in.
+// The data folder: its path as the system gives it, as the user knows it, and the folder entered at
+// start.
 #include "files/data_folder.h"
-
-#include "files/file_messages.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace files {
@@ -29,35 +26,8 @@ QString data_folder() {
     return known.isEmpty() ? QStringLiteral(".") : known;
 }
 
-QString enter_folder(const QString& folder) {
-    if (::chdir(QFile::encodeName(folder).constData()) == 0)
-        return {};
-    switch (errno) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("this user is not allowed to open it");
-    case ENOTDIR:
-        return QStringLiteral("it is not a folder");
-    default:
-        return system_words(errno);
-    }
-}
-
-QString folder_words(const QByteArray& folder) {
-    if (folder != ".") {
-        // The same folder is known by its device and number, not by its name, which need be no UTF-8.
-        struct stat there {};
-        struct stat here {};
-        const bool same = ::stat(folder.constData(), &there) == 0 && ::stat(".", &here) == 0 &&
-                          there.st_dev == here.st_dev && there.st_ino == here.st_ino;
-        if (!same) {
-            char* real = ::realpath(folder.constData(), nullptr);
-            const QByteArray shown = real ? QByteArray(real) : folder;
-            std::free(real);
-            return QStringLiteral("the folder %1").arg(quoted(QFile::decodeName(shown)));
-        }
-    }
-    return QStringLiteral("the data folder %1").arg(quoted(data_folder()));
+int enter_folder(const QString& folder) {
+    return ::chdir(QFile::encodeName(folder).constData()) == 0 ? 0 : errno;
 }
 
 } // namespace files

@@ -23,14 +23,9 @@ QByteArray current_folder_path();
 // and names no folder: the files of the data folder are always reached by their names relative to it.
 QString data_folder();
 
-// Makes the folder the current folder; an empty text when it is, otherwise why not, in words for the
-// user ("this user is not allowed to open it"). Given relative to the current folder ("data"), it is
-// reached whatever bytes the path above it holds.
-QString enter_folder(const QString& folder);
-
-// The folder a file is written in, as the user is told of it: the data folder ("the data folder
-// "/home/lab/data""), or the folder that holds the file a link of the data folder leads to ("the folder
-// "/mnt/lab/methods""). `folder` is as the system calls take it ("." for the data folder).
-QString folder_words(const QByteArray& folder);
+// Makes the folder the current folder: 0 when it is, otherwise the system's error (see enter_reason for
+// the words). Given relative to the current folder ("data"), it is reached whatever bytes the path
+// above it holds.
+int enter_folder(const QString& folder);
 
 } // namespace files

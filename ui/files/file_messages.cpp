@@ -1,11 +1,15 @@
-// Why a file of the data folder could not be read or written, and how large it is, in words for the
-// user.
+// Why a file of the data folder could not be read or written, or a folder entered, and how large a file
+// is, in words for the user.
 #include "files/file_messages.h"
 
 #include "files/data_folder.h"
 
+#include <QFile>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace files {
 
@@ -19,7 +23,6 @@ QString system_words(int error) {
         .arg(error);
 }
 
-// Why a file could not be read, in words for the user.
 QString read_reason(int error) {
     switch (error) {
     case EACCES:
@@ -37,6 +40,31 @@ QString read_reason(int error) {
     default:
         return system_words(error);
     }
+}
+
+QString enter_reason(int error) {
+    if (error == EACCES || error == EPERM)
+        return QStringLiteral("this user is not allowed to open it");
+    if (error == ENOTDIR)
+        return QStringLiteral("it is not a folder");
+    return system_words(error);
+}
+
+QString folder_words(const QByteArray& folder) {
+    if (folder != ".") {
+        // The same folder is known by its device and number, not by its name, which need be no UTF-8.
+        struct stat there {};
+        struct stat here {};
+        const bool same = ::stat(folder.constData(), &there) == 0 && ::stat(".", &here) == 0 &&
+                          there.st_dev == here.st_dev && there.st_ino == here.st_ino;
+        if (!same) {
+            char* real = ::realpath(folder.constData(), nullptr);
+            const QByteArray shown = real ? QByteArray(real) : folder;
+            std::free(real);
+            return QStringLiteral("the folder %1").arg(quoted(QFile::decodeName(shown)));
+        }
+    }
+    return QStringLiteral("the data folder %1").arg(quoted(data_folder()));
 }
 
 QString write_reason(int error, const QString& name, const QByteArray& folder) {
@@ -70,8 +98,6 @@ QString size_words(qint64 bytes) {
         QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1));
 }
 
-// A size past a limit: "70.2 MB, more than the 64.0 MB that are read". Just past the limit both sizes
-// round to the same MB: then they are said in bytes.
 QString over_limit_words(qint64 bytes, qint64 max_bytes) {
     QString size = size_words(bytes), limit = size_words(max_bytes);
     if (size == limit) {

@@ -1,6 +1,6 @@
-// Why a file of the data folder could not be read or written, and how large it is, in words for the
-// user: the system's error codes made into sentences ("the disk is full", "this user is not allowed to
-// read it"), sizes in bytes or MB.
+// Why a file of the data folder could not be read or written, or a folder entered, and how large a file
+// is, in words for the user: the system's error codes made into sentences ("the disk is full", "this
+// user is not allowed to read it"), the folder at fault named, sizes in bytes or MB.
 #pragma once
 
 #include <QByteArray>
@@ -17,6 +17,15 @@ QString system_words(int error);
 
 // Why a file could not be read, in words for the user.
 QString read_reason(int error);
+
+// Why a folder could not be entered (enter_folder), in words for the user ("this user is not allowed
+// to open it").
+QString enter_reason(int error);
+
+// The folder a file is written in, as the user is told of it: the data folder ("the data folder
+// "/home/lab/data""), or the folder that holds the file a link of the data folder leads to ("the folder
+// "/mnt/lab/methods""). `folder` is as the system calls take it ("." for the data folder).
+QString folder_words(const QByteArray& folder);
 
 // Why a file of `folder` could not be written, in words for the user; `name` is the file's name in
 // the data folder.

@@ -12,6 +12,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/palette.h"
 #include "toolkit/rtf.h"
+#include "toolkit/screen_room.h"
 #include "toolkit/text_encoding.h"
 #include "ui_glossary.h"
 #include "ui_phase.h"
@@ -102,12 +103,13 @@ void TForm4::FormResize(QObject*) {
     f.Panel117->move(w - 168, h - 40);
 }
 
-void TForm4::placeOnScreen(const QScreen* screen, QSize frame_extra) {
+void TForm4::placeOnScreen(const QScreen* screen, QMargins frame) {
     if (!screen)
         return;
-    const QRect frame = files::glossary_frame(screen->geometry(), screen->availableGeometry(), frame_extra);
-    resize(frame.size() - frame_extra);
-    move(frame.topLeft());
+    const QRect placed = files::glossary_frame(screen->geometry(), screen->availableGeometry(), frame,
+                                               screen->devicePixelRatio());
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft());
 }
 
 void TForm4::Panel117Click(QObject*) {
@@ -136,14 +138,12 @@ QPoint glossary_place(const toolkit::Taskbar& bar) {
     return {300, 0};
 }
 
-QRect glossary_frame(const QRect& screen, const QRect& free_area, QSize frame_extra) {
+QRect glossary_frame(const QRect& screen, const QRect& free_area, QMargins frame, qreal scale) {
     const QPoint corner = screen.topLeft();
     const QPoint place = corner + glossary_place(toolkit::taskbarOf(screen.translated(-corner),
                                                                     free_area.translated(-corner)));
-    const QSize size = (QSize(940, 680) + frame_extra).boundedTo(free_area.size());
-    const int x = std::max(free_area.left(), std::min(place.x(), free_area.right() + 1 - size.width()));
-    const int y = std::max(free_area.top(), std::min(place.y(), free_area.bottom() + 1 - size.height()));
-    return {QPoint(x, y), size};
+    const QSize client = QSize(940, 680).boundedTo(toolkit::clientRoom(free_area, corner, frame, scale));
+    return {toolkit::framePlace(place, client, frame, free_area, corner, scale), client.grownBy(frame)};
 }
 
 namespace {
@@ -219,10 +219,10 @@ TForm4* openGlossary(TForm1& window) {
     TForm4* glossary = forms.create<TForm4>();
     // On the main window's screen, within its free area: placed with the main window's frame before it
     // shows, and again with its own once the desktop has put one round it.
-    const QSize main_frame = window.frameGeometry().size() - window.geometry().size();
+    const QMargins main_frame = toolkit::frameMargins(window);
     glossary->placeOnScreen(window.screen(), main_frame);
     glossary->show();
-    if (const QSize own = glossary->frameGeometry().size() - glossary->geometry().size(); own != main_frame)
+    if (const QMargins own = toolkit::frameMargins(*glossary); own != main_frame)
         glossary->placeOnScreen(window.screen(), own);
     if (!glossary->loadProblem().isEmpty())
         toolkit::showMessage(glossary->loadProblem(), glossary);

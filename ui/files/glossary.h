@@ -7,6 +7,7 @@
 #include "toolkit/form.h"
 
 #include <QByteArray>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -40,9 +41,9 @@ public:
     // empty when it shows them.
     const QString& loadProblem() const { return load_problem_; }
 
-    // Places the window on a screen, within its free area (glossary_frame), given the size of the frame
-    // the desktop puts round a window.
-    void placeOnScreen(const QScreen* screen, QSize frame_extra);
+    // Places the window on a screen, within its free area (glossary_frame), given the frame the
+    // desktop puts round a window.
+    void placeOnScreen(const QScreen* screen, QMargins frame);
 
 private:
     std::unique_ptr<Ui::TForm4> ui_;
@@ -62,11 +63,13 @@ inline constexpr qint64 largest_glossary = 256 * 1024;
 QPoint glossary_place(const toolkit::Taskbar& bar);
 
 // The glossary window's frame on a screen (`screen` its whole area, `free_area` what the task bars
-// leave, `frame_extra` the frame round the client area): at its place beside a task bar along the top,
-// counted from the screen's own corner; a client area of 940 x 680 where the free area has room for it
-// and its frame, else as large as the free area lets it; moved left and up as far as it must to end
-// inside the free area. At 150 % on a 1366 x 768 screen the free area is 911 x 512 pixels.
-QRect glossary_frame(const QRect& screen, const QRect& free_area, QSize frame_extra);
+// leave, `frame` the frame round the client area, `scale` the screen's device pixels a window pixel):
+// at its place beside a task bar along the top, counted from the screen's own corner; a client area of
+// 940 x 680 where the free area has room for it and its frame, else as large as the free area lets it
+// (toolkit::clientRoom); moved left and up as far as it must to end inside the free area. At 150 % on
+// a 1366 x 768 screen the free area is given as 911 x 512 pixels, of which 910 x 512 fit its device
+// pixels.
+QRect glossary_frame(const QRect& screen, const QRect& free_area, QMargins frame, qreal scale);
 
 // The product web page. The program ships no address of its own: it opens the project's own read-me
 // beside the data folder as a neutral page: in the folder the program was started from when it entered

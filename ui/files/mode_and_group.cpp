@@ -2,7 +2,6 @@
 // those of a new file, and those of a copy.
 #include "files/mode_and_group.h"
 
-#include "files/data_folder.h"
 #include "files/disk_calls.h"
 #include "files/file_messages.h"
 
@@ -10,41 +9,40 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace files {
 
-QString group_words(gid_t group) {
+namespace {
+
+// A user or group by its name, or by its number where the system knows no name for it: `find` is the
+// system's look-up of the one (getpwuid_r, getgrgid_r), `name` the entry's field that holds the name.
+template <typename Id, typename Entry>
+QString account_words(Id id, int (*find)(Id, Entry*, char*, std::size_t, Entry**), char* Entry::*name) {
     std::vector<char> buffer(16384);
-    struct group entry {};
-    struct group* found = nullptr;
-    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
-        return quoted(QString::fromLocal8Bit(found->gr_name));
-    return QString::number(group);
+    Entry entry{};
+    Entry* found = nullptr;
+    if (find(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return quoted(QString::fromLocal8Bit(found->*name));
+    return QString::number(id);
 }
 
-// Gives the open file the group `group` where the system lets this user give it (a user who is no
-// member of it may not; in a folder shared by a group, the file has the folder's group from the
-// start). Whether the file has that group now.
+QString user_words(uid_t user) {
+    return account_words(user, &::getpwuid_r, &passwd::pw_name);
+}
+
+} // namespace
+
+QString group_words(gid_t gid) {
+    return account_words(gid, &::getgrgid_r, &group::gr_name);
+}
+
 bool give_group(int fd, gid_t group) {
     [[maybe_unused]] const int given = ::fchown(fd, static_cast<uid_t>(-1), group);
     struct stat now {};
     return ::fstat(fd, &now) == 0 && now.st_gid == group;
 }
-
-namespace {
-
-// A user by the name, or by the number where the system knows no name for it.
-QString user_words(uid_t user) {
-    std::vector<char> buffer(16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
-        return quoted(QString::fromLocal8Bit(found->pw_name));
-    return QString::number(user);
-}
-
-} // namespace
 
 QString sticky_refusal(const QByteArray& path, const QByteArray& folder) {
     struct stat there {};

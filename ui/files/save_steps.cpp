@@ -1,5 +1,6 @@
 // The steps every write of a data file goes through: the temporary file beside it, the bytes forced
-// onto the disk, the folder's entry made lasting, and the leftovers of stopped saves removed.
+// onto the disk, the file put in place and the folder's entry made lasting, and the leftovers of
+// stopped saves removed.
 #include "files/save_steps.h"
 
 #include <QByteArray>
@@ -7,12 +8,36 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <vector>
 
 namespace files {
+namespace {
+
+// The name of a file without its folder.
+QByteArray base_name(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+// Puts the temporary file under the name, unless a file of that name is there by then; 0, or why not.
+int rename_to_new_name(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot rename so: the new name is given as a second name, which is refused
+    // when the name is taken, and the temporary one goes.
+    if (::link(from, to) != 0)
+        return errno;
+    ::unlink(from);
+    return 0;
+}
+
+} // namespace
 
 QByteArray folder_of(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -37,14 +62,9 @@ bool is_temporary_name(const QByteArray& entry, const QByteArray& base) {
     return true;
 }
 
-// Deletes the temporary files that saves of `path` left behind when they were stopped before their
-// rename (the program killed, the machine off): plain files of this user whose name is the file's
-// own followed by the temporary marker, and which no running save holds. Anything else is left: a
-// user's own copy ("Tamrel_mt.ldr.backup", "Tamrel_mt.ldr.201612") never carries the marker.
 void remove_leftovers(const QByteArray& path) {
     const QByteArray folder = folder_of(path);
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray base = slash < 0 ? path : path.mid(slash + 1);
+    const QByteArray base = base_name(path);
     DIR* dir = ::opendir(folder.constData());
     if (dir == nullptr)
         return;
@@ -79,8 +99,6 @@ int write_all(disk_calls& disk, int fd, const QByteArray& bytes) {
     return 0;
 }
 
-// Writes all the bytes, forces them onto the disk and closes the file, through the disk calls; 0, or
-// the error that stopped them (the file is closed either way).
 int put_on_disk(disk_calls& disk, int fd, const QByteArray& bytes) {
     int error = write_all(disk, fd, bytes);
     // Buffered data meets the disk here: a full disk or a failing drive can first show now.
@@ -100,6 +118,32 @@ void sync_folder(const QByteArray& folder) {
         calls().sync(dir); // a file system that cannot is no fault of the save
         ::close(dir);
     }
+}
+
+placed write_and_place(const QByteArray& stem, const QByteArray& path, const QByteArray& bytes,
+                       const std::function<void(int fd)>& give_access, placing how) {
+    QByteArray temporary = path.left(path.lastIndexOf('/') + 1) + base_name(stem) + temporary_marker +
+                           QByteArray(temporary_random, 'X');
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return {errno, false};
+    ::flock(fd, LOCK_EX);
+    give_access(fd);
+    disk_calls& disk = calls();
+    placed out{put_on_disk(disk, fd, bytes), false};
+    if (out.error == 0) {
+        if (how == placing::replace)
+            out.error = disk.rename(temporary.constData(), path.constData()) == 0 ? 0 : errno;
+        else
+            out.error = rename_to_new_name(temporary.constData(), path.constData());
+        out.at_rename = out.error != 0;
+    }
+    if (out.error != 0) {
+        ::unlink(temporary.constData());
+        return out;
+    }
+    sync_folder(folder_of(path));
+    return out;
 }
 
 } // namespace files

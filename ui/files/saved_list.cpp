@@ -490,7 +490,7 @@ void TForm1::save_all() {
                 current = 1;
             }
             files::saved_entry& e = entries[static_cast<std::size_t>(current - 1)];
-            e.read_from = {}; // the entry saved is written anew, in UTF-8
+            e.read_from.whole = false; // written anew, in UTF-8, but for the lines kept below
             e.date = files::utf8(QLocale::system().toString(today, QLocale::ShortFormat));
             e.title = files::utf8(f.ltitle->caption());
             scan_text_copy = method_text;
@@ -498,7 +498,7 @@ void TForm1::save_all() {
             if (e.title.empty())
                 e.title = "Untitled";
             // The note and the third caption are no part of the method: an overwrite keeps them as
-            // read, a new entry has them empty.
+            // read, bytes and all, a new entry has them empty.
             e.library = compounds_library.empty() ? files::utf8(f.cdesign->currentText()) : compounds_library;
             e.caption_1 = trimmed_line(original_caption[translated_slot]);
             e.caption_2 = trimmed_line(translation_caption[translated_slot]);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -191,8 +192,23 @@ QString busy_message() {
         .arg(data_folder());
 }
 
+// The entry of the eight lines from line `first` on, moved out of `taken` when it is given (the lines
+// themselves, so that a list of 40 MB is not copied once more), copied otherwise.
+saved_entry entry_of_lines(const std::vector<std::string>& lines, std::size_t first,
+                           std::vector<std::string>* taken) {
+    saved_entry e;
+    for (int j = 0; j < 8; ++j) {
+        const std::size_t line = first + static_cast<std::size_t>(j);
+        if (taken != nullptr)
+            *field_of(e, j) = std::move((*taken)[line]);
+        else
+            *field_of(e, j) = lines[line];
+    }
+    return e;
+}
+
 // The entries of the lines (see parse_saved_solutions); those of a list that is read are moved out of
-// `taken` when it is given, the lines themselves, so that a list of 40 MB is not copied once more.
+// `taken` when it is given (see entry_of_lines).
 saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::string>* taken) {
     saved_parse out;
     const std::string first = lines.empty() ? std::string() : trimmed_line(lines.front());
@@ -231,16 +247,9 @@ saved_parse parse_lines(const std::vector<std::string>& lines, std::vector<std::
                 .arg(used - 1);
         return out;
     }
-    out.entries.resize(static_cast<std::size_t>(count));
+    out.entries.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k)
-        for (int j = 0; j < 8; ++j) {
-            const std::size_t line = static_cast<std::size_t>(8 * k + 1 + j);
-            std::string& field = *field_of(out.entries[static_cast<std::size_t>(k)], j);
-            if (taken != nullptr)
-                field = std::move((*taken)[line]);
-            else
-                field = lines[line];
-        }
+        out.entries.push_back(entry_of_lines(lines, static_cast<std::size_t>(8 * k + 1), taken));
     return out;
 }
 
@@ -266,9 +275,9 @@ std::vector<std::size_t> recovered_lines(const std::vector<std::string>& lines) 
 }
 
 // Whether the entry's fields are the eight lines its bytes read as, by the rule they were read with in
-// its file: then the bytes are the entry, as another program wrote them.
+// its file, and it may go back whole: then the bytes are the entry, as another program wrote them.
 bool reads_as_its_bytes(const saved_entry& e) {
-    if (e.read_from.empty())
+    if (e.read_from.empty() || !e.read_from.whole)
         return false;
     const QByteArrayView kept = e.read_from.view();
     const std::vector<std::string> lines =
@@ -279,6 +288,35 @@ bool reads_as_its_bytes(const saved_entry& e) {
         if (lines[static_cast<std::size_t>(j)] != field_of(e, j))
             return false;
     return true;
+}
+
+// The lines of an entry written anew that keep their bytes: its note and third caption (lines 1 and 6),
+// which no save sets, where they still read as the line of its bytes, each without its line end; an
+// empty view with `kept` false for every other line.
+struct kept_line {
+    bool kept = false;
+    QByteArrayView bytes;
+};
+std::array<kept_line, 8> kept_lines(const saved_entry& e) {
+    std::array<kept_line, 8> out{};
+    if (e.read_from.empty())
+        return out;
+    const QByteArrayView from = e.read_from.view();
+    std::vector<std::size_t> starts;
+    const std::vector<std::string> lines = toolkit::linesOfBytes(
+        std::string_view(from.data(), static_cast<std::size_t>(from.size())), 8, &starts);
+    if (lines.size() != 8)
+        return out;
+    for (const std::size_t j : {std::size_t{1}, std::size_t{6}}) {
+        if (lines[j] != field_of(e, static_cast<int>(j)))
+            continue;
+        QByteArrayView line =
+            from.sliced(static_cast<qsizetype>(starts[j]), static_cast<qsizetype>(starts[j + 1] - starts[j]));
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+            line.chop(1);
+        out[j] = {true, line};
+    }
+    return out;
 }
 
 // Whether the bytes begin with an LF, after CRs in a row or none: written after a line that ends in a
@@ -368,8 +406,15 @@ QByteArray saved_list_bytes(const std::vector<saved_entry>& entries) {
         }
         if (e.title.empty()) // its first line is written as CR LF alone
             end_lines_apart(bytes);
-        for (int j = 0; j < 8; ++j)
-            append_line(bytes, field_of(e, j));
+        const std::array<kept_line, 8> kept = kept_lines(e);
+        for (int j = 0; j < 8; ++j) {
+            if (const kept_line& line = kept[static_cast<std::size_t>(j)]; line.kept) {
+                bytes.append(line.bytes);
+                bytes.append("\r\n");
+            } else {
+                append_line(bytes, field_of(e, j));
+            }
+        }
     }
     return bytes;
 }
@@ -380,11 +425,8 @@ saved_parse parse_saved_solutions(const std::vector<std::string>& lines) {
 
 std::vector<saved_entry> recover_saved_entries(const std::vector<std::string>& lines) {
     std::vector<saved_entry> out;
-    for (const std::size_t p : recovered_lines(lines)) {
-        saved_entry& e = out.emplace_back();
-        for (int j = 0; j < 8; ++j)
-            *field_of(e, j) = lines[p + static_cast<std::size_t>(j)];
-    }
+    for (const std::size_t p : recovered_lines(lines))
+        out.push_back(entry_of_lines(lines, p, nullptr));
     return out;
 }
 
@@ -431,10 +473,8 @@ saved_text read_saved_text(const QByteArray& bytes) {
     } else {
         problems << parsed.problem;
         for (const std::size_t p : recovered_lines(text.lines)) {
-            saved_entry& e = out.entries.emplace_back();
-            for (int j = 0; j < 8; ++j)
-                *field_of(e, j) = std::move(text.lines[p + static_cast<std::size_t>(j)]);
-            e.read_from = bytes_from(p);
+            out.entries.push_back(entry_of_lines(text.lines, p, &text.lines));
+            out.entries.back().read_from = bytes_from(p);
         }
     }
     if (!nul_lines.empty())

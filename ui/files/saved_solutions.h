@@ -22,6 +22,10 @@ struct entry_bytes {
     QByteArray file;
     qsizetype begin = 0;
     qsizetype end = 0;
+    // Whether the translation may go back as these bytes whole, line ends included: not once it has been
+    // overwritten, whose lines are written anew but for the note and the third caption (see
+    // saved_list_bytes).
+    bool whole = true;
 
     QByteArrayView view() const { return QByteArrayView(file).sliced(begin, end - begin); }
     bool empty() const { return end <= begin; }
@@ -37,8 +41,9 @@ struct saved_entry {
     std::string caption_2; // column of the translation
     std::string caption_3; // reserved, saved empty
     std::string text;      // tagged method text, one line
-    // Where it was read from, so that a save of another entry writes it back byte for byte. A save or
-    // overwrite of this entry clears it; fields that no longer read from these bytes are written anew.
+    // Where it was read from, so that a save of another entry writes it back byte for byte; an overwrite
+    // of this entry keeps the bytes of its note and third caption. Fields that no longer read as these
+    // bytes are written anew.
     entry_bytes read_from;
 
     // Two entries are the same translation when their fields are: wherever they were read from.
@@ -64,11 +69,12 @@ struct shown_entry {
 void set_saved_entries(const std::vector<saved_entry>& entries);
 
 // The file's bytes: the count, then eight lines per entry, without holding them as lines. An entry
-// whose fields are still those its bytes read as (read_from) is written as those bytes, its lines and
-// their line ends as they were, whatever program wrote them and in which code page; a last line that
+// whose fields are still those its bytes read as (read_from, whole) is written as those bytes, its lines
+// and their line ends as they were, whatever program wrote them and in which code page; a last line that
 // had no line end gets CR LF. Every other entry is written as bytes_of_lines writes a line: UTF-8,
 // CR LF, line breaks inside a field as blanks, so that no field can shift the entries after it; every
-// other character is kept (see file_line).
+// other character is kept (see file_line). Only its note and third caption, which no save sets, are
+// written as the bytes of their lines in read_from where they still read as them, each with CR LF.
 QByteArray saved_list_bytes(const std::vector<saved_entry>& entries);
 
 // The entries of a file's lines, or why the lines are no saved-translations file (a count that is no

@@ -163,25 +163,18 @@ std::string storedOvenTemperatureText() {
 
 bool exitOutlet(toolkit::Edit& edit, const Check& check, int slot) {
     const int unit = pressureUnitOf(slot);
-    if (check(edit, 0, engine::pressure_to_display(333001, unit)) != 0) {
-        edit.setText(QString::fromStdString(engine::saved_edit_text));
-        return false;
-    }
-    const std::optional<double> typed = engine::parse_number(edit.text().toStdString());
-    if (!typed) { // a lone sign or point: refused like any other bad entry
-        refuseField(edit, check);
-        return false;
-    }
-    // A text left as it was stores nothing: the outlet keeps the pressure it holds.
-    if (edit.text().toStdString() == engine::saved_edit_text)
-        return false;
-    // Both sides in the display form: a typed value that shows as the atmospheric pressure is it.
-    const std::string shown = engine::format_fixed(*typed, 6, 2);
-    if (shown == engine::format_fixed(engine::pressure_to_display(cs().atm_pres[slot], unit), 6, 2))
-        cs().po[slot] = cs().atm_pres[slot];
-    else
-        cs().po[slot] = engine::pressure_from_display(*engine::parse_number(shown), unit);
-    return engine::saved_edit_text != shown;
+    bool shows_another = false;
+    const Outcome outcome =
+        exitField(edit, check, Range{0, engine::pressure_to_display(333001, unit)}, [&](double typed) {
+            // Both sides in the display form: a typed value that shows as the atmospheric pressure is it.
+            const std::string shown = engine::format_fixed(typed, 6, 2);
+            if (shown == engine::format_fixed(engine::pressure_to_display(cs().atm_pres[slot], unit), 6, 2))
+                cs().po[slot] = cs().atm_pres[slot];
+            else
+                cs().po[slot] = engine::pressure_from_display(*engine::parse_number(shown), unit);
+            shows_another = engine::saved_edit_text != shown;
+        });
+    return outcome == Outcome::Changed && shows_another;
 }
 
 } // namespace inputs::flow

@@ -46,10 +46,11 @@ std::string storedOvenTemperatureText();
 // calculator's for slot 5.
 int pressureUnitOf(int slot);
 
-// Exit of an outlet-pressure field of column `slot`: 0 to 333001 in the display unit. A text left as
-// it was stores nothing. A typed value is brought to two decimals of the display unit; when it then reads as
-// the atmospheric pressure, the outlet is exactly atmospheric. Returns true when the recompute is due (the
-// kept text differs from the two-decimal form right-aligned in six characters).
+// Exit of an outlet-pressure field of column `slot`: 0 to 333001 in the display unit, through the edit
+// protocol's exit (exitField), so that a text left as it was stores nothing. A typed value is brought to two
+// decimals of the display unit; when it then reads as the atmospheric pressure, the outlet is exactly
+// atmospheric. Returns true when the recompute is due (the kept text differs from the two-decimal form
+// right-aligned in six characters).
 bool exitOutlet(toolkit::Edit& edit, const Check& check, int slot);
 
 } // namespace inputs::flow

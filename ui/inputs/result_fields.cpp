@@ -4,6 +4,7 @@
 
 #include "base/number_format.h"
 #include "base/numeric.h"
+#include "lc/peak_of_interest.h"
 #include "state/common_stuff.h"
 #include "state/display_statics.h"
 #include "state/engine_blocks.h"
@@ -16,6 +17,7 @@
 #include "results/van_deemter_tables.h"
 #include "toolkit/edit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace inputs::results_panel {
@@ -103,29 +105,26 @@ const FieldRow eextralevels{"eextralevels", current_slot,
                             Recompute::Translation};
 
 bool exitRetentionTime(toolkit::Edit& edit, const Check& check) {
-    const double low = engine::method_table->lc_dead_time;
-    const double high = engine::display_end_time;
-    const std::string typed = edit.text().toStdString();
-    if (check(edit, low, high) != 0) {
-        const std::optional<double> v = engine::parse_number(typed);
-        const std::string& shown = engine::saved_edit_text;
+    // The field's check, except that a number outside the range goes on its nearer limit and is taken.
+    const Check or_nearer_limit = [&check](toolkit::Edit& field, double low, double high) {
+        const int refused = check(field, low, high);
+        const std::optional<double> v = engine::parse_number(field.text().toStdString());
+        if (refused == 0 || !v || !(low <= high))
+            return refused;
         // A number the check refuses within the range (one a save cannot keep, 1E-300) is nearer
         // one limit too.
-        const bool nearer_low = v && (*v <= low || *v - low < high - *v);
-        edit.setText(QString::fromStdString(v ? engine::format_general(nearer_low ? low : high) : shown));
-    }
-    const std::string text = edit.text().toStdString();
-    const std::optional<double> value = engine::parse_number(text);
-    // A text the check lets pass but that is no number (a lone point, "-.") is refused like any other
-    // bad entry: "ERR", and the kept text back.
-    if (!value) {
-        refuseField(edit, check);
-        return false;
-    }
-    if (text == engine::saved_edit_text)
-        return false;
-    engine::org_ret_time = *value;
-    return true;
+        const bool nearer_low = *v <= low || *v - low < high - *v;
+        field.setText(QString::fromStdString(engine::format_general(nearer_low ? low : high)));
+        return check(field, low, high);
+    };
+    // The latest time accepted is the end of the ramp's top %B at the detector; an isocratic run, whose
+    // indicators take that end from the peak of interest itself, accepts any time up to its run time, so
+    // that a time lowered once can be raised again.
+    const double latest = cs().isocratic[engine::original_slot]
+                              ? std::max(engine::display_end_time, engine::isocratic_time)
+                              : engine::display_end_time;
+    return exitField(edit, or_nearer_limit, Range{engine::method_table->lc_dead_time, latest},
+                     engine::set_peak_of_interest) == Outcome::Changed;
 }
 
 QString extraLevelsShown() {

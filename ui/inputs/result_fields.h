@@ -25,10 +25,11 @@ extern const FieldRow eextralevels;       // 1 to 4 levels
 // the n-th compound to elute from slot 1, n = x + 0.1 to the nearest whole number.
 int plotPosition(double x);
 
-// The retention time of a compound in the method to be translated: a time outside the hold-up time
-// to end-of-chromatogram range is replaced by the nearer limit and used; a text that is no number
-// (a lone point, "-.") is refused with "ERR" and gets the kept text back. True when the field's text then
-// differs from the kept one (the time was stored in org_ret_time).
+// The retention time of a compound in the method to be translated, through the edit protocol's exit
+// (exitField): a time outside the hold-up time to end-of-chromatogram range is replaced by the nearer
+// limit and used; a text that is no number (a lone point, "-.") is refused with "ERR" and gets the kept
+// text back. True when the field's text then differs from the kept one (the time was stored in
+// org_ret_time, as a time set).
 bool exitRetentionTime(toolkit::Edit& edit, const Check& check);
 
 // The stored extra levels, as the field shows them after a refused entry: four characters.

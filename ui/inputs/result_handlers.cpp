@@ -33,14 +33,13 @@ void TForm1::ecriticalpairrsExit(QObject* sender) {
 void TForm1::eno_injectionsEnter(QObject*) {
     enterField(*ui_->eno_injections);
 }
-// Every accepted count is shown on the flow-calculator page as well.
+// Every accepted count is refreshed: both fields then show it as the method counts it ("+5", "5." and
+// "00005" as 5, "1e+2" as 100), here and on the flow-calculator page.
 void TForm1::eno_injectionsExit(QObject* sender) {
-    toolkit::Edit& field = *ui_->eno_injections;
     inputs::Outcome outcome{};
-    inputs::exitRow(panel::eno_injections, field, inputs::windowCheck(*this), &outcome);
+    inputs::exitRow(panel::eno_injections, *ui_->eno_injections, inputs::windowCheck(*this), &outcome);
     if (outcome == inputs::Outcome::Refused)
         return;
-    ui_->einjections2->setText(field.text());
     reset_screen(sender);
 }
 void TForm1::ehplotEnter(QObject*) {

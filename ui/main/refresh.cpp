@@ -67,6 +67,9 @@ void TForm1::reset_screen(QObject* sender) {
     refresh::setFigure(f.epb, translated_ret_time, refresh::fixedForm(6, 2));
     f.esolid_dia1->setText(QString::fromStdString(format_general(cs.p_value[original_slot])));
     f.esolid_dia2->setText(QString::fromStdString(format_general(cs.p_value[translated_slot])));
+    // The number of injections as the method counts it, on the translator and the flow-calculator page.
+    refresh::setText(f.eno_injections, std::to_string(no_injections));
+    refresh::setText(f.einjections2, std::to_string(no_injections));
 
     const int severity = translation_quality <= 0 ? 0 : (translation_quality > 4 ? 1 : translation_quality);
     column_slot = active_slot;

@@ -2,6 +2,7 @@
 // library's reference column to slot 1's column, temperature in °C, pH, eluent-B blend in %), the
 // design-point labels, the peak table of measured runs and the closing stores of the refresh: the
 // compound retention time (min) of the method to be translated follows a changed column or gradient.
+#include "lc/peak_of_interest.h"
 #include "lc/translation_indicators.h"
 #include "state/common_stuff.h"
 #include "state/developer_statics.h"
@@ -116,9 +117,9 @@ void closeRefresh(Ui::TForm1& f) {
         column_changed = false;
     if (column_changed) {
         if (cs.isocratic[original_slot]) {
-            engine::org_ret_time = engine::isocratic_time;
+            engine::set_peak_of_interest(engine::isocratic_time);
         } else {
-            engine::org_ret_time = end_time;
+            engine::set_peak_of_interest(end_time);
             engine::calc_translation_indicators();
             setFigure(f.epb, engine::translated_ret_time, fixedForm(6, 2));
         }

@@ -108,10 +108,15 @@ std::string figureText(toolkit::Edit* cell, double x, const FigureForm& form) {
     for (const std::string& t : own_font)
         if (fitsOwnFont(cell, t))
             return t;
-    // In a smaller font: the kept decimals, then fewer, then the exponent form.
+    // In a smaller font: the kept decimals, then fewer, then the exponent form; a figure shown as held
+    // takes the exponent forms that read as x first.
     std::vector<std::string> smaller{own_font.back()};
-    for (const std::string& t : engine::shorter_figures(x, kept))
-        smaller.push_back(t);
+    std::vector<std::string> rounder;
+    for (const std::string& t : engine::shorter_figures(x, kept)) {
+        const auto back = engine::parse_number(t);
+        (form.as_held && back && *back == x ? smaller : rounder).push_back(t);
+    }
+    smaller.insert(smaller.end(), rounder.begin(), rounder.end());
     for (const std::string& t : smaller)
         if (fitFont(cell, t))
             return t;

@@ -41,12 +41,16 @@ std::string twoDecimalsOrGeneral(double x);
 // The form a figure of the page is written in: F(x; width, d), right-justified to `width` characters,
 // Rd(x) (d decimals, the general form), or G(x), the shortest general form. `kept_decimals` is the
 // fewest decimals a fixed or rounded figure keeps in the field's own font (all of them when negative).
+// A figure `as_held` reads as the value it stands for wherever a field can show it so: where its
+// decimals do not fit, the exponent form of the same value (9.8E-4 for 0.00098) comes before fewer
+// decimals.
 struct FigureForm {
     enum Kind { Fixed, Rounded, General };
     Kind kind = General;
     int decimals = 0;
     int width = 0;
     int kept_decimals = -1;
+    bool as_held = false;
 };
 inline FigureForm fixedForm(int width, int decimals) {
     return {FigureForm::Fixed, decimals, width, -1};
@@ -56,6 +60,10 @@ inline FigureForm roundedForm(int decimals, int kept_decimals = -1) {
 }
 inline FigureForm generalForm() {
     return {};
+}
+inline FigureForm asHeld(FigureForm form) {
+    form.as_held = true;
+    return form;
 }
 
 // The text of the figure x as the field shows it whole, the one way a computed figure enters a field:

@@ -64,9 +64,12 @@ void applyReadOnlyLook(Ui::TForm1& f, bool modeller) {
 std::string timeText(toolkit::Edit* cell, double minutes, int decimals) {
     return figureText(cell, minutes, roundedForm(decimals, 2));
 }
-// A translated flow (mL/min) with the decimals given, or fewer where the cell cannot show them all.
-std::string flowText(toolkit::Edit* cell, double flow, int decimals) {
-    return figureText(cell, flow, roundedForm(decimals));
+// A translated flow (mL/min) as the method holds it, so that the pump is set to the flow the method is
+// worked out for: all its figures, which for a translated flow are the decimals the translation rounds
+// it to (0.0454, 0.125); a cell too narrow for them takes a smaller font, else the exponent form
+// (9.8E-4).
+std::string flowText(toolkit::Edit* cell, double flow) {
+    return figureText(cell, flow, asHeld(generalForm()));
 }
 
 // The translated gradient. With one level more in the translation (an inserted initial hold) its
@@ -117,15 +120,15 @@ void fillTranslatedRows(Ui::TForm1& f) {
         writeOrEmpty(b_cells[k - 1], write, figureText(b_cells[k - 1], b, roundedForm(2)));
     }
 
-    // A very small first flow keeps a third decimal.
+    // The first flow in its field and in the first row, the flows of levels 2 to 9 in the rows below,
+    // each as the method holds it: one flow reads alike in every row.
     const double flow1 = mt->level_flow[translated_slot][1];
-    const int flow1_decimals = flow1 <= 0.01 ? 3 : 2;
-    setText(f.ehold21, flowText(f.ehold21, flow1, flow1_decimals));
-    setText(f.einitialflow2, flowText(f.einitialflow2, flow1, flow1_decimals));
+    setText(f.ehold21, flowText(f.ehold21, flow1));
+    setText(f.einitialflow2, flowText(f.einitialflow2, flow1));
     const std::array<toolkit::Edit*, 8> flows{f.ehold22, f.ehold23, f.ehold24, f.ehold25,
                                               f.ehold26, f.ehold27, f.ehold28, f.eflow29};
     for (int k = 2; k <= 9; ++k)
-        setText(flows[k - 2], flowText(flows[k - 2], levelValue(mt->level_flow, translated_slot, k), 2));
+        setText(flows[k - 2], flowText(flows[k - 2], levelValue(mt->level_flow, translated_slot, k)));
 }
 
 void placeTranslatorGrid(Ui::TForm1& f) {

@@ -20,6 +20,7 @@
 
 #include "files/data_files.h"
 #include "files/file_handlers.h"
+#include "files/file_messages.h"
 #include "files/glossary.h"
 #include "files/saved_solutions.h"
 #include "main/phase.h"
@@ -110,8 +111,8 @@ void TForm1::CreateForm(QObject* sender) {
     files::remember_readme_folder(start_path.isEmpty() ? QByteArray() : files::folder_above(start_path));
     if (QDir(QStringLiteral("data")).exists()) {
         const QString data = start_folder + QStringLiteral("/data");
-        const QString why = files::enter_folder(QStringLiteral("data"));
-        if (why.isEmpty())
+        const int error = files::enter_folder(QStringLiteral("data"));
+        if (error == 0)
             files::remember_readme_folder(start_path);
         else
             toolkit::showMessage(
@@ -119,7 +120,8 @@ void TForm1::CreateForm(QObject* sender) {
                                "translations and the default method are kept in \"%3\", the folder the "
                                "program was started from, and the phase list, the compound libraries and "
                                "the glossary are looked for there.")
-                    .arg(QDir::toNativeSeparators(data), why, QDir::toNativeSeparators(start_folder)),
+                    .arg(QDir::toNativeSeparators(data), files::enter_reason(error),
+                         QDir::toNativeSeparators(start_folder)),
                 this);
     } else if (!startedInADataFolder())
         toolkit::showMessage(

@@ -42,6 +42,21 @@ int compound_count(int slot) {
 
 using toolkit::text_of;
 
+// Whether the trace just built for a slot draws a peak: a peak of the hold-up time or a compound
+// with a height (a held compound has none, nor has the last one in the translator layout).
+bool drew_a_peak(int slot) {
+    for (int c = 0; c <= compound_count(slot); ++c)
+        if (peak_heights[c] > 0)
+            return true;
+    return false;
+}
+
+// The lowest band of a method on the translation chart: that of its first two labelled peaks (200
+// and 600 high) with the room a label takes above the taller, 1.15 × 600. Below about 490 the
+// translation's baseline (1.15 times the band, and 5) would fall under the original's (1.01 times the
+// band, and 74).
+const double least_band = 1.15 * engine::labelled_peak_height(3);
+
 toolkit::ChartSeries& result_series(toolkit::Chart& chart, int k) {
     return *chart.series(QStringLiteral("Series%1").arg(k));
 }
@@ -217,6 +232,10 @@ title_lines order_check_title() {
                  "as in the Original which maintains peak order and spacing.",
                  "Below are some selected peaks with their retention time."},
                 palette::black};
+    // Peaks move, and the peak from which the order should hold is past every peak that elutes in both
+    // methods: no peak that elutes is safe, and no time of one is named.
+    if (order_past_eluted)
+        return {{"Peak order may change throughout gradient"}, palette::red};
     const common_stuff& cs = *engine_state;
     const int k = std::clamp(order_ok_peak, 0, max_compounds);
     const double T = round_half_even(100 * cs.ret_comp[translated_slot][k] / 60) / 100;
@@ -253,6 +272,25 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
     build_peak_labels(column_slot);
     for (int c = 0; c <= compound_count(column_slot); ++c)
         chart_max_value = std::max(chart_max_value, source_trace.label_y[c]);
+    // In the translator layout a method to be translated with no peak to draw keeps its band, as high
+    // as the translation's peaks and labels stand above their own baseline. No band is lower than that
+    // of the first two labelled peaks, so that the translation's baseline stands clear above the
+    // original's.
+    const bool two_bands = translator_view && !cs.gcxgc;
+    if (two_bands && !drew_a_peak(column_slot)) {
+        const int source_slot = column_slot;
+        const per_compound0<double> source_heights = peak_heights;
+        column_slot = translated_slot;
+        chart_max_value = 0;
+        build_chrom_trace(translated_trace, 2, display_start);
+        for (int c = 0; c <= compound_count(translated_slot); ++c)
+            chart_max_value = std::max(chart_max_value, translated_trace.label_y[c]);
+        column_slot = source_slot;
+        peak_heights = source_heights;
+    }
+    if (two_bands)
+        chart_max_value = std::max(chart_max_value, least_band);
+    const double source_band = chart_max_value;
     const bool unlifted = translator_view && !elution_b_view && iso_time_ratio < 1;
     out.source_trace.reserve(trace_points);
     for (int i = 1; i <= trace_points; ++i) {
@@ -290,6 +328,9 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
     const int n54 = compound_count(translated_slot);
     for (int i = 0; i <= n54; ++i)
         chart_max_value = std::max(chart_max_value, translated_trace.label_y[i] + 5);
+    // A translation with no peak to draw keeps its band above its flat trace, as high as the original's.
+    if (two_bands && !drew_a_peak(translated_slot))
+        chart_max_value = std::max(chart_max_value, translated_trace.trace_y[1] + 5 + source_band);
     for (int i = 0; i <= n54; ++i) {
         double& y = translated_trace.label_y[i];
         if (peak_heights[i] == 0)

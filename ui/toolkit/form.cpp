@@ -2,6 +2,8 @@
 // larger than the screen scrolls, and the window is cut to its screen.
 #include "toolkit/form.h"
 
+#include "toolkit/screen_room.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -94,8 +96,14 @@ QRect Form::availableArea() const {
     return shown_on ? shown_on->availableGeometry() : QRect();
 }
 
-QSize Form::frameExtra() const {
-    return frameGeometry().size() - geometry().size();
+qreal Form::screenScale() const {
+    const QScreen* shown_on = screen();
+    return shown_on ? shown_on->devicePixelRatio() : 1.0;
+}
+
+QSize Form::clientRoomOn(const QRect& available) const {
+    const QPoint corner = screen() ? screen()->geometry().topLeft() : QPoint();
+    return clientRoom(available, corner, frameMargins(*this), screenScale());
 }
 
 void Form::fitToScreen() {
@@ -106,15 +114,19 @@ void Form::fitToScreen(const QRect& available) {
     if (!scroller_ || isMaximized() || isFullScreen() || available.isEmpty())
         return;
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
-    resize(fittedClientSize(page()->size(), available.size() - frameExtra(), bar));
+    resize(fittedClientSize(page()->size(), clientRoomOn(available), bar));
     // A shown window keeps its frame inside the area.
     if (!isVisible())
         return;
-    const QRect frame = frameGeometry();
-    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
-    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
-    if (x != frame.left() || y != frame.top())
-        move(x, y);
+    // Placed by its client area: the frame the window keeps for a move may still be the one of the
+    // screen it came from, drawn at another scale.
+    const QMargins frame = frameMargins(*this);
+    const QPoint corner = screen() ? screen()->geometry().topLeft() : QPoint();
+    const QPoint inside(frame.left(), frame.top());
+    const QPoint at = geometry().topLeft() - inside;
+    const QPoint place = framePlace(at, size(), frame, available, corner, screenScale());
+    if (place != at)
+        setGeometry(QRect(place + inside, size()));
 }
 
 void Form::showPageDownTo(int y) {
@@ -127,16 +139,17 @@ void Form::showPageDownTo(int y) {
         return;
     const QRect available = availableArea();
     if (!available.isEmpty())
-        wanted = std::min(wanted, available.height() - frameExtra().height());
+        wanted = std::min(wanted, clientRoomOn(available).height());
     if (wanted > height())
         resize(width(), wanted);
 }
 
 void Form::keepOnScreen() {
     const QRect available = availableArea();
-    const QSize frame = frameGeometry().size();
-    if (scroller_ && !available.isEmpty() &&
-        (frame.width() > available.width() || frame.height() > available.height()))
+    if (!scroller_ || available.isEmpty())
+        return;
+    const QSize room = clientRoomOn(available);
+    if (width() > room.width() || height() > room.height())
         fitToScreen(available);
 }
 

@@ -48,8 +48,9 @@ public:
     void setClientHeight(int height) { setClientSize(clientWidth(), height); }
 
     // Sizes the window of a scrolled page to show the whole page where `available` (screen pixels
-    // less the task bars) has room for it and its frame, else as much as fits; a maximised or
-    // full-screen window keeps its size. Without an area, its own screen's.
+    // less the task bars) has room for it and its frame, else as much as fits, no larger in device
+    // pixels than the area on a screen the desktop scales; a maximised or full-screen window keeps
+    // its size. Without an area, its own screen's.
     void fitToScreen(const QRect& available);
     void fitToScreen();
     // Grows the window of a scrolled page, as far as its screen reaches, so that the page shows from
@@ -67,9 +68,12 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // The screen's area less task bars, and the window's frame around the client area, in pixels.
+    // The screen's area less task bars, in window pixels; the device pixels a window pixel takes on
+    // the window's screen (1.5 at 150 %); the largest client area whose window and frame the desktop
+    // draws inside `available` on that screen (clientRoom).
     QRect availableArea() const;
-    QSize frameExtra() const;
+    qreal screenScale() const;
+    QSize clientRoomOn(const QRect& available) const;
     // A window whose frame is larger than its screen's area is fitted to it.
     void keepOnScreen();
 

@@ -149,3 +149,31 @@ TEST_F(StandInTest, NoDesignPointsNoComplexGradients) {
     calc_complex_gradients();
     EXPECT_EQ(developer_trial_count, 0);
 }
+
+// The level-2 score of a point is that of its simple gradient simulated (at 35 °C here): with the hard
+// pair at Rs 1.5 and the other at 4, 1.5; where the gradient holds compound 3, or compounds 2 and 3,
+// past the 1000-min mark the pair is unresolved and the point scores 0, not the 4 of the pair left or
+// the 1,000,000 of no pair at all.
+TEST_F(StandInTest, ComplexGradientScoresAHeldPairAsUnresolved) {
+    struct row {
+        const char* name;
+        bool held;
+        int held_peaks;
+        double score;
+    };
+    const row rows[] = {{"every peak elutes", false, 1, 1.5},
+                        {"compound 3 held", true, 1, 0},
+                        {"compounds 2 and 3 held", true, 2, 0}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        set_level1_point();
+        gradient_step[1] = 1;
+        library_gradient_time_1 = 10;
+        model.last_elution_b = 60;
+        developer_simulation = hard_pair_simulation;
+        hard_pair = {[](int) { return 1.5; }, [&r](int) { return r.held; }, r.held_peaks};
+        calc_complex_gradients();
+        ASSERT_EQ(point_level_count(1, 2, 1), 3);
+        EXPECT_DOUBLE_EQ(design_results[1][2][1], r.score);
+    }
+}

@@ -494,3 +494,63 @@ TEST_F(StandInTest, SameInputsGiveTheSameDesignPoints) {
     EXPECT_EQ(bytes(design_point_values_2[1]), temps);
     EXPECT_EQ(bytes(design_point_values_3[1]), ph);
 }
+
+// A compound that does not elute is a failed separation. The temperature search over 20 to 60 °C
+// (passes 20–24, 25–29, 30–33 °C and on, each walking up in 3 °C steps from its low end) of three
+// peaks whose hard pair separates better the colder the column, Rs 1 + (60 − T) / 40, while the other
+// pair has Rs 4; below 25 °C the hard pair leaves after 1000 min. The first pass, at 20 and 23 °C,
+// scored 4 with only compound 3 held (the pair it holds was passed over) and 1,000,000 with both held
+// (no pair left), and gave every point. It scores 0 now; the second pass's 25 °C, Rs 1 + 35 / 40 =
+// 1.875, gives every point.
+TEST_F(StandInTest, ConditionThatHoldsTheHardPairPastTheMarkIsNotChosen) {
+    for (const int held_peaks : {1, 2}) {
+        SCOPED_TRACE(held_peaks);
+        set_design_slot(10, 11);
+        engine_state->lc_temp_runs[1] = 2;
+        refine_temp[1] = true;
+        developer_simulation = hard_pair_simulation;
+        const auto temp = [](int s) { return method_table->level_temp[s][1]; };
+        hard_pair = {[temp](int s) { return 1 + (60 - temp(s)) / 40; },
+                     [temp](int s) { return temp(s) < 25; }, held_peaks};
+        calc_design_points();
+        ASSERT_EQ(design_point_count[1], 11);
+        for (int n : {1, 11}) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(point_source_slot(1, 1, n), 33);
+            EXPECT_EQ(point_temp(1, 1, n), 25);
+            EXPECT_DOUBLE_EQ(design_results[1][1][n], 1.875);
+            EXPECT_DOUBLE_EQ(design_results[32][1][n], 0); // the first pass's point: unresolved
+        }
+    }
+}
+
+// The opening scan of a band, with blend runs beside the temperature's (two bands, 20–40 and 40–60 °C),
+// stops at a temperature that holds the hard pair as at any fall of the resolution. Held below 33 °C:
+// 25 °C holds it and the walk starts 10 °C lower, at the band's low end, 20 °C; it went on through
+// 30 °C (Rs 4 or 1,000,000 again) to 35 °C (1 + 25 / 40 = 1.625, lower) and started at 25 °C. The
+// first band starts where the pair is held and finds no slope there (it scores 0); the second band's
+// scan, 45 °C (1.375) and 50 °C (1.25, lower), starts its walk at 40 °C (1.5, better than 43 °C), and
+// its points replace those of the first band.
+TEST_F(StandInTest, OpeningScanStopsWhereTheHardPairIsHeld) {
+    for (const int held_peaks : {1, 2}) {
+        SCOPED_TRACE(held_peaks);
+        set_blend_and_temperature_search();
+        gradient_time_slow[1] = 11;
+        developer_simulation = hard_pair_simulation;
+        const auto temp = [](int s) { return method_table->level_temp[s][1]; };
+        hard_pair = {[temp](int s) { return 1 + (60 - temp(s)) / 40; },
+                     [temp](int s) { return temp(s) < 33; }, held_peaks};
+        model.trials.clear();
+        calc_design_points();
+        ASSERT_GE(model.trials.size(), 2U);
+        EXPECT_EQ(model.trials[0].temp, 25);
+        EXPECT_EQ(model.trials[1].temp, 20);
+        ASSERT_EQ(design_point_count[1], 11);
+        for (int n : {1, 11}) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(point_source_slot(1, 1, n), 43);
+            EXPECT_EQ(point_temp(1, 1, n), 40);
+            EXPECT_DOUBLE_EQ(design_results[1][1][n], 1.5);
+        }
+    }
+}

@@ -216,3 +216,39 @@ TEST_F(StandInTest, UndefinedTemperatureIsNotWalked) {
     EXPECT_EQ(engine_state->pb_Level[1][1], 50);
     EXPECT_EQ(engine_state->ph_level[1][1], 5.0);
 }
+
+// Neither refinement takes a trial that pushes the hard pair past the 1000-min mark, where it scored the
+// Rs 4 of the pair left (compound 3 held) or the 1,000,000 of no pair (compounds 2 and 3 held).
+// - The temperature scan of a point at 27 °C tries 25 to 29 °C; the hard pair, Rs 1 + (60 − T) / 40,
+//   separates best at 25 °C, but leaves after 1000 min below 26 °C: 26 °C (Rs 1.85) is kept.
+// - The level shifts of a gradient whose first level ends at 13.3 min try 13.2, 13.3 and 13.4 min; the
+//   hard pair, Rs 1 + 5 (t1 − 13), is best at 13.4 min (3.0), where it leaves after 1000 min: 13.3 and
+//   14.8 min (Rs 2.5) are kept.
+TEST_F(StandInTest, RefinementsPassOverATrialThatHoldsTheHardPair) {
+    for (const int held_peaks : {1, 2}) {
+        SCOPED_TRACE(held_peaks);
+        developer_simulation = hard_pair_simulation;
+        set_point_slot();
+        refine_temp[1] = true;
+        method_table->level_temp[1][1] = 27;
+        const auto temp = [](int s) { return method_table->level_temp[s][1]; };
+        hard_pair = {[temp](int s) { return 1 + (60 - temp(s)) / 40; },
+                     [temp](int s) { return temp(s) < 26; }, held_peaks};
+        calc_robust_point();
+        EXPECT_EQ(method_table->level_temp[1][1], 26);
+        EXPECT_DOUBLE_EQ(engine_state->min_res1, 1.85);
+
+        engine_state->max_pres_level2[1] = 3;
+        const double times[] = {13.3, 14.8, 20};
+        for (int l = 1; l <= 3; ++l)
+            method_table->level_time[1][l] = times[l - 1];
+        gradient_step[1] = 1;
+        const auto t1 = [](int s) { return method_table->level_time[s][1]; };
+        hard_pair = {[t1](int s) { return 1 + 5 * (t1(s) - 13); }, [t1](int s) { return t1(s) > 13.35; },
+                     held_peaks};
+        shift_design_point_levels();
+        EXPECT_NEAR(method_table->level_time[1][1], 13.3, 1e-12);
+        EXPECT_NEAR(method_table->level_time[1][2], 14.8, 1e-12);
+        EXPECT_EQ(method_table->level_time[1][3], 20);
+    }
+}

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "init/engine_start.h"
+#include "lc/peak_of_interest.h"
 #include "lc/probe_series.h"
 #include "lc/slot_inputs.h"
 #include "state/common_stuff.h"
@@ -38,7 +39,7 @@ inline void reset_lc_statics() {
     dwell_shift_1 = 0;
     dwell_shift_2 = 0;
     no_injections = 1;
-    org_ret_time = 1000;
+    clear_peak_of_interest(); // no peak of interest picked: 1000 min
     isocratic_time = 0;
     robust_requested.fill(false);
     refine_gradient.fill(false);

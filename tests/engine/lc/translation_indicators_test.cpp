@@ -1,9 +1,11 @@
 // Grading of a translation: accepted range of the peak of interest (min), order-risk peaks, severity,
 // reference peaks, solvent usage (mL) and the translated time of the peak of interest (min).
+#include "lc/peak_of_interest.h"
 #include "lc/translation_indicators.h"
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "lc_test_support.h"
 
@@ -273,6 +275,73 @@ TEST_F(TranslationIndicators, IsocraticMethod) {
     EXPECT_DOUBLE_EQ(solvent_usage_translated, 0.061 * 0.5 * 100);
 }
 
+// A compound retention time set to 999 or 1000 min is worked out as it is, as any other; only a time
+// never set, held as 1000 min, is worked out at 999 min and shows 1000 again. By hand: every compound
+// elutes by 6 min and the translation halves the hold-up time (1 → 0.5 min), so a peak that no
+// compound follows moves to 0.5 + (t − 1) × 0.5 = t / 2 min. The gradient's top %B reaches the
+// detector at 2000 + 1 = 2001 min; an isocratic run ends at the time picked.
+TEST_F(TranslationIndicators, ATimeOf999Or1000MinutesIsWorkedOutAsSet) {
+    struct row {
+        bool isocratic;
+        bool set;
+        double pick, expect_time, expect_translated, expect_end;
+    };
+    const row rows[] = {
+        {false, true, 998, 998, 499, 2001},      {false, true, 999, 999, 499.5, 2001},
+        {false, true, 1000, 1000, 500, 2001},    {false, true, 1001, 1001, 500.5, 2001},
+        {false, false, 1000, 1000, 499.5, 1000}, // never set: worked out at 999 min
+        {true, true, 999, 999, 499.5, 999},      {true, true, 1000, 1000, 500, 1000},
+        {true, false, 1000, 1000, 499.5, 1000},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << (r.isocratic ? "isocratic " : "gradient ")
+                                          << (r.set ? "set " : "not set ") << r.pick);
+        for (int s : {1, 54}) {
+            if (r.isocratic)
+                lc_test::set_isocratic(s, 40);
+            else
+                lc_test::set_gradient(s, {{5, 2000}, {95, 2010}});
+        }
+        method_table->level_dead_time[54][1] = 0.5;
+        set_compounds(5, 1); // 2 to 6 min
+        for (int i = 1; i <= 5; ++i)
+            engine_state->ret_comp[54][i] = engine_state->ret_comp[1][i] / 2;
+        if (r.set)
+            set_peak_of_interest(r.pick);
+        else
+            clear_peak_of_interest();
+        for (int pass = 1; pass <= 2; ++pass) { // a second grading of the same page changes nothing
+            calc_translation_indicators();
+            EXPECT_DOUBLE_EQ(org_ret_time, r.expect_time);
+            EXPECT_EQ(peak_of_interest_unset(), !r.set);
+            EXPECT_NEAR(translated_ret_time, r.expect_translated, 1e-9);
+            EXPECT_DOUBLE_EQ(display_end_time, r.expect_end);
+        }
+    }
+
+    // Any time set within the gradient stays as it was set and moves to half of it: a seeded walk.
+    const unsigned seed = 50;
+    std::mt19937 walk(seed);
+    std::uniform_real_distribution<double> minutes(1, 2001);
+    for (int step = 0; step < 500; ++step) {
+        const double t = step % 2 ? minutes(walk) : std::round(minutes(walk));
+        set_peak_of_interest(t);
+        calc_translation_indicators();
+        ASSERT_EQ(org_ret_time, t) << "seed " << seed << ", step " << step;
+        ASSERT_NEAR(translated_ret_time, t / 2, 1e-9) << "seed " << seed << ", step " << step << ": " << t;
+    }
+
+    // A time never set that the gradient's end clamps is set there: it stays when the gradient grows.
+    lc_test::set_gradient(1, {{5, 10}, {95, 12}});
+    clear_peak_of_interest();
+    calc_translation_indicators();
+    EXPECT_DOUBLE_EQ(org_ret_time, 10);
+    lc_test::set_gradient(1, {{5, 2000}, {95, 2010}});
+    calc_translation_indicators();
+    EXPECT_DOUBLE_EQ(org_ret_time, 10);
+    EXPECT_FALSE(peak_of_interest_unset());
+}
+
 // Solvent used by 100 injections of a gradient method, each run to the end of its last ramp: the
 // method to be translated at 2 mL/min to 12 min uses 2400 mL, the translation at 0.5 mL/min to 6 min
 // uses 300 mL.
@@ -522,8 +591,14 @@ namespace {
 // 8 … 86 %B; in the rows that move them, compounds 1 to 4 elute 1.5 %B later in the translation.
 // As in SeverityFromEarlyPeaksThatMoveInElutionB, the order then holds from peak 5 + 8 + 1 + 3 = 17,
 // at 40 %B, beyond a quarter of the 90 %B span: severity 3.
-// - compound 17 on held at the mark (60000 s) in the translation or in the original: no eluted peak
-//   shows that the order holds, it cannot be checked, severity 4 (before, 3 from the held peak's %B);
+// - compound 17 on held at the mark (60000 s) in the translation or in the original: the order-safe
+//   peak lies past every peak that elutes in both, the last of them (16) stands for it, and the order
+//   may change throughout the gradient: severity 4, from no held peak's %B. The check read peaks that
+//   elute: it is made (it was called impossible);
+// - compound 17 alone held in the translation: the order holds from peak 18, at 42 %B, 37 %B above
+//   the start, beyond a quarter of the span: severity 3;
+// - compound 5 on held in the translation: the widened order-safe peak 1 + 8 + 1 + 3 = 13 is held, the
+//   last peak eluted in both is the moving peak 4: the order may change throughout, severity 4;
 // - held from compound 18 on: peak 17 eluted in both, severity 3 as before;
 // - the four moving compounds held in the translation: they take no part, the rest kept their %B,
 //   no risk and severity 0 (before, they were the risk: 1 and 3);
@@ -536,16 +611,18 @@ TEST_F(TranslationIndicators, APeakHeldAtTheElutionMarkTakesNoPartInTheOrderChec
         bool moved;
         int held_slot, first_held, last_held;
         int risk, ok;
-        bool not_checked;
+        bool not_checked, past_eluted;
         int severity;
     };
     const row rows[] = {
-        {"nothing held", true, 54, 41, 40, 1, 17, false, 3},
-        {"order-safe peak held in the translation", true, 54, 17, 40, 1, 17, true, 4},
-        {"order-safe peak held in the original", true, 1, 17, 40, 1, 17, true, 4},
-        {"held after the order-safe peak", true, 54, 18, 40, 1, 17, false, 3},
-        {"moving peaks held in the translation", true, 54, 1, 4, 0, 17, false, 0},
-        {"every peak held in the translation", false, 54, 1, 40, 0, 13, true, 4},
+        {"nothing held", true, 54, 41, 40, 1, 17, false, false, 3},
+        {"order-safe peak on held in the translation", true, 54, 17, 40, 1, 16, false, true, 4},
+        {"order-safe peak on held in the original", true, 1, 17, 40, 1, 16, false, true, 4},
+        {"order-safe peak alone held in the translation", true, 54, 17, 17, 1, 18, false, false, 3},
+        {"only the moving peaks elute in the translation", true, 54, 5, 40, 1, 4, false, true, 4},
+        {"held after the order-safe peak", true, 54, 18, 40, 1, 17, false, false, 3},
+        {"moving peaks held in the translation", true, 54, 1, 4, 0, 17, false, false, 0},
+        {"every peak held in the translation", false, 54, 1, 40, 0, 13, true, false, 4},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -560,6 +637,7 @@ TEST_F(TranslationIndicators, APeakHeldAtTheElutionMarkTakesNoPartInTheOrderChec
         EXPECT_EQ(order_risk_peak, r.risk);
         EXPECT_EQ(order_ok_peak, r.ok);
         EXPECT_EQ(order_not_checked, r.not_checked);
+        EXPECT_EQ(order_past_eluted, r.past_eluted);
         EXPECT_EQ(translation_quality, r.severity);
     }
 }

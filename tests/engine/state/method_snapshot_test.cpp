@@ -116,6 +116,7 @@ std::vector<value_row> values_either_reader_writes() {
         row("adv", adv),
         row("no_injections", no_injections),
         row("org_ret_time", org_ret_time),
+        row("org_ret_time_unset", org_ret_time_unset),
         row("isocratic_time", isocratic_time),
         row("keep_translated_flow", keep_translated_flow),
         row("dwell_shift_1", dwell_shift_1),
@@ -183,6 +184,7 @@ protected:
         index_fit_counters[3] = 4;
         named_peaks_original.count = named_peaks_translated.count = 3;
         reversed_phase_library = additive_warning = additive_hint_shown = true;
+        org_ret_time_unset = true; // the reading sets the time of the text
         library_mm_on = !library().header.mm_on;
         library_ph_on = !library().header.ph_on;
     }

@@ -6,6 +6,7 @@
 
 #include "lc/method_translation.h"
 #include "lc/named_compounds.h"
+#include "lc/peak_of_interest.h"
 #include "text/method_reader.h"
 #include "text/method_writer.h"
 
@@ -307,6 +308,65 @@ TEST_F(MethodWriter, EveryKeptValueTheFieldsAcceptIsReadBack) {
             ASSERT_TRUE(parse_status->text_valid) << written;
             EXPECT_DOUBLE_EQ(r.get(), value);
         }
+}
+
+// Every save wrote a compound retention time never set as 1000, and such a text still means "not
+// set". A time set to 1000 min (typed, or the end of a 1000-min gradient), and any set time whose 15
+// figures read 1000, is written as 1000.0 and reads back as a time set; 999 is a time like any other.
+TEST_F(MethodWriter, ACompoundRetentionTimeOf1000MinutesKeepsWhetherItWasSet) {
+    const struct {
+        bool set;
+        double time;
+        const char* written;
+        double read;
+    } rows[] = {
+        {true, 998, "998", 998},      {true, 999, "999", 999},
+        {true, 1000, "1000.0", 1000}, {true, std::nextafter(1000.0, 0.0), "1000.0", 1000},
+        {true, 1001, "1001", 1001},   {false, 1000, "1000", 1000},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.written);
+        set_example_method();
+        if (r.set)
+            set_peak_of_interest(r.time);
+        else
+            clear_peak_of_interest();
+        build_input_string();
+        const std::string written = scan_text;
+        EXPECT_NE(written.find("<org_ret_time>" + std::string(r.written) + "</org_ret_time>"),
+                  std::string::npos)
+            << written;
+
+        restart();
+        startup_complete = true;
+        clear_peak_of_interest(); // the page held a time never set before the reading
+        scan_text = written;
+        read_back();
+        ASSERT_TRUE(parse_status->text_valid);
+        EXPECT_EQ(org_ret_time, r.read);
+        EXPECT_EQ(peak_of_interest_unset(), !r.set);
+    }
+
+    // Texts of earlier saves, and the same time in other decimals.
+    const struct {
+        const char* time;
+        bool unset;
+    } texts[] = {{"1000", true},   {" 1000", true},    {"1000.0", false},
+                 {"1000.", false}, {"1000.00", false}, {"999", false}};
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.time);
+        restart();
+        startup_complete = true;
+        if (t.unset) // the reading changes what the page held
+            set_peak_of_interest(12);
+        else
+            clear_peak_of_interest();
+        scan_text =
+            replaced(translator_example, "<org_ret_time>5.2<", std::string("<org_ret_time>") + t.time + "<");
+        read_back();
+        ASSERT_TRUE(parse_status->text_valid);
+        EXPECT_EQ(peak_of_interest_unset(), t.unset);
+    }
 }
 
 // The dwell nudges a saved translation keeps belong to the translation read with them: translated

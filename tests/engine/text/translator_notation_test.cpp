@@ -4,8 +4,11 @@
 #include "method_text_fixture.h"
 
 #include "lc/named_compounds.h"
+#include "text/kept_value_ranges.h"
 #include "text/method_reader.h"
 #include "text/read_back.h"
+
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -258,6 +261,69 @@ TEST_F(TranslatorNotation, ValuesThePageAndTheTranslationReachAreRead) {
     }
     read(replaced(translator_example, "<org_ret_time>5.2<", "<org_ret_time>9424.8<"));
     EXPECT_DOUBLE_EQ(org_ret_time, 9424.8);
+}
+
+// A saved translation's values read within the ranges the reader has always taken, wider than the
+// fields that set them now: each value at its range's end reads, one just past it does not. The ends
+// by hand: injection volume 0.001 to 1000 µL (the field 0.01 to 200); length 0.001 to 100000 mm (1 to
+// 2000); diameter 0.001 to 10000 mm (0.1 to 100); particle size from 0.001 µm to 100000 µm, or to 490
+// times the diameter where that is more (490 x 1000 mm = 490000 µm); detector volumes 0 to 1000 mL (0
+// to 5); a gradient level's %B 0 to 1001, flow -0.0000001 to 10000 mL/min and time -35 to 10000 min. The
+// dwell and extra-column volumes read within their fields' 0 to 1000 mL and 0 to 2000 µL.
+TEST_F(TranslatorNotation, SavedValuesReadWithinTheReadersRanges) {
+    const std::string slot54_column = "</le><di>4.6</di><ps>5</ps><p_value>0.63</pvalue><flow";
+    const struct {
+        const char* what;
+        std::string from;
+        std::string to;         // with # for the value
+        value_range (*named)(); // the reader's range as the ranges' file names it
+        double low, high;
+        const char* edges; // at the low end, just below it, at the high end, just above it
+    } rows[] = {
+        {"injection volume", "<injvol>5<", "<injvol>#<", saved_injection_volume_range, 0.001, 1000,
+         "0.001 0.0009 1000 1000.001"},
+        {"dwell volume", "<dv>1<", "<dv>#<", dwell_volume_range, 0, 1000, "0 -0.001 1000 1000.001"},
+        {"extra-column volume", "<ex>2<", "<ex>#<", extra_column_volume_range, 0, 2000,
+         "0 -0.001 2000 2000.001"},
+        {"column length", "<le>150<", "<le>#<", saved_column_length_range, 0.001, 100000,
+         "0.001 0.0009 100000 100000.01"},
+        {"translated column length", "<le>150" + slot54_column, "<le>#" + slot54_column, nullptr, 0.001,
+         100000, "0.001 0.0009 100000 100000.01"},
+        {"internal diameter", "<di>4.6<", "<di>#<", saved_column_diameter_range, 0.001, 10000,
+         "0.001 0.0009 10000 10000.01"},
+        {"particle size in a 4.6 mm bore", "<ps>5<", "<ps>#<", [] { return saved_particle_size_range(4.6); },
+         0.001, 100000, "0.001 0.0009 100000 100000.01"},
+        {"particle size in a 1000 mm bore", "<di>4.6</di><ps>5<", "<di>1000</di><ps>#<",
+         [] { return saved_particle_size_range(1000); }, 0.001, 490000, "0.001 0.0009 490000 490000.1"},
+        {"detector volume", "</flow_change>", "</flow_change><detector>#</detector>",
+         saved_detector_volume_range, 0, 1000, "0 -0.001 1000 1000.001"},
+        {"translated detector volume", "</flow_change>",
+         "</flow_change><detector_translated>#</detector_translated>", saved_detector_volume_range, 0, 1000,
+         "0 -0.001 1000 1000.001"},
+        {"a level's %B", "<percent_b>5<", "<percent_b>#<", saved_level_percent_b_range, 0, 1001,
+         "0 -0.001 1001 1001.001"},
+        {"a level's flow", "<flow>1<", "<flow>#<", saved_level_flow_range, -0.0000001, 10000,
+         "-0.0000001 -0.0000002 10000 10000.001"},
+        {"a level's time", "<time>10<", "<time>#<", saved_level_time_range, -35, 10000,
+         "-35 -35.001 10000 10000.001"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.named) {
+            EXPECT_EQ(r.named().low, r.low);
+            EXPECT_EQ(r.named().high, r.high);
+        }
+        std::istringstream edges(r.edges);
+        std::string value;
+        for (int k = 0; edges >> value; ++k) {
+            SCOPED_TRACE(value);
+            restart();
+            std::string to = r.to;
+            to.replace(to.find('#'), 1, value);
+            read(replaced(translator_example, r.from, to));
+            EXPECT_EQ(parse_status->text_valid, k % 2 == 0) << "the ends read, beyond them not";
+        }
+    }
 }
 
 TEST_F(TranslatorNotation, AdvElementMustMatchTheStartUpState) {

@@ -20,6 +20,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -60,6 +63,17 @@ files::disk_calls failing(const std::string& call, int error, std::vector<long> 
             errno = error;
             return -1;
         };
+    return calls;
+}
+
+// The disk calls of saves stopped as a killed one stops, before their rename: each leaves its
+// temporary file, whose name goes into `temporaries`.
+files::disk_calls stopped_before_rename(std::vector<QString>& temporaries) {
+    files::disk_calls calls = files::system_disk_calls();
+    calls.rename = [&temporaries](const char* from, const char*) {
+        temporaries.push_back(QFile::decodeName(from));
+        return 0;
+    };
     return calls;
 }
 
@@ -255,6 +269,21 @@ TEST_F(DiskFaultTest, AListReachedThroughALinkIsWrittenWhereTheLinkPoints) {
     EXPECT_TRUE(list.readAll().startsWith("3\r\nnew\r\n"));
     EXPECT_EQ(names_in(folder() + "/elsewhere"), QStringList{"list.ldr"}) << "the leftover goes";
     EXPECT_EQ(names_in(dataFolder()), QStringList{"Tamrel_mt.ldr"}) << "the leftover goes";
+
+    // A save stopped before its rename leaves its temporary file beside the list, not beside the link,
+    // and the next save removes it there.
+    std::vector<QString> temporaries;
+    files::set_disk_calls(stopped_before_rename(temporaries));
+    saveAs(QStringLiteral("stopped"));
+    files::set_disk_calls(files::system_disk_calls());
+    ASSERT_EQ(temporaries.size(), 1u);
+    const QFileInfo temporary(temporaries[0]);
+    EXPECT_EQ(temporary.absoluteDir(), QDir(folder() + "/elsewhere")) << temporaries[0].toStdString();
+    EXPECT_TRUE(temporary.fileName().startsWith("list.ldr.unfinished-save-")) << temporaries[0].toStdString();
+    EXPECT_EQ(names_in(folder() + "/elsewhere").size(), 2);
+    saveAs(QStringLiteral("after"));
+    EXPECT_EQ(names_in(folder() + "/elsewhere"), QStringList{"list.ldr"}) << "the leftover goes";
+    EXPECT_EQ(names_in(dataFolder()), QStringList{"Tamrel_mt.ldr"});
 }
 
 // A real full disk: the data folder on a small file system of its own, filled up before the save.
@@ -470,12 +499,7 @@ TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
     const QByteArray saved = bytesOf(files::saved_solutions_file);
     // A rename that never comes: the save stops as a killed one does.
     std::vector<QString> temporaries;
-    files::disk_calls stopped = files::system_disk_calls();
-    stopped.rename = [&temporaries](const char* from, const char*) {
-        temporaries.push_back(QFile::decodeName(from));
-        return 0;
-    };
-    files::set_disk_calls(stopped);
+    files::set_disk_calls(stopped_before_rename(temporaries));
     saveAs(QStringLiteral("killed"));
     window->SpeedButton4Click(f().pfcorg);
     window->psavedefaultClick(f().psavedefault);
@@ -539,6 +563,73 @@ TEST_F(DiskFaultTest, TemporaryFilesOfStoppedSavesGoAtTheNextStartOrSave) {
     kept.removeOne("Tamrel_mt.ldr.unfinished-save-Busy01");
     EXPECT_EQ(names_in(dataFolder()), kept);
     EXPECT_EQ(titles(), (std::vector<std::string>{"after", "t1", "t2", "t3"}));
+}
+
+// Another window's start or save clears the temporary files of stopped saves while this window writes
+// the list, then while it copies a damaged list aside: the file being written is no leftover, and
+// the save and the copy go through. A file that takes the copy's name meanwhile (another window,
+// another program) is never replaced: the list is then not written over.
+TEST_F(DiskFaultTest, AFileBeingWrittenIsLeftAloneByAnotherWindow) {
+    startWithThreeSaved();
+    // `meanwhile` runs once, when the first bytes go to the disk.
+    const auto while_writing = [](std::function<void()> meanwhile) {
+        files::disk_calls calls = files::system_disk_calls();
+        calls.write = [meanwhile, done = false](int fd, const char* data, std::size_t size) mutable -> long {
+            if (!done) {
+                done = true;
+                meanwhile();
+            }
+            return ::write(fd, data, size);
+        };
+        files::set_disk_calls(calls);
+    };
+    const auto other_window_clears_leftovers = [] {
+        files::remove_save_leftovers(QString::fromLatin1(files::saved_solutions_file));
+    };
+    const auto start_on = [this](const QByteArray& list) {
+        QDir::setCurrent(folder());
+        writeDataFile(files::saved_solutions_file, list);
+        messages.clear();
+        start();
+        files::set_disk_calls(files::system_disk_calls());
+    };
+
+    const std::size_t before = messages.size();
+    while_writing(other_window_clears_leftovers);
+    saveAs(QStringLiteral("new"));
+    files::set_disk_calls(files::system_disk_calls());
+    EXPECT_EQ(newMessages(before), 0u);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"new", "t1", "t2", "t3"}));
+    EXPECT_TRUE(bytesOf(files::saved_solutions_file).startsWith("4\r\nnew\r\n"));
+    EXPECT_EQ(names_in(dataFolder()), (QStringList{"Tamrel_mt.ldr", "default mt.ldr"}));
+
+    const QByteArray damaged = "x\r\n" + savedFile(1).mid(3);
+    while_writing(other_window_clears_leftovers);
+    start_on(damaged);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."))
+        << messages[0].toStdString();
+    EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), damaged);
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), savedFile(1));
+
+    // The next free name, ".damaged-2", taken while the copy is written.
+    const QByteArray theirs = "another program's file\r\n";
+    const QByteArray damaged_again = "y\r\n" + savedFile(1).mid(3);
+    while_writing([&theirs] {
+        QFile file(QStringLiteral("Tamrel_mt.ldr.damaged-2"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(theirs);
+    });
+    start_on(damaged_again);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("It could not be kept as \"Tamrel_mt.ldr.damaged-2\""))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("so nothing is saved over it.")) << messages[0].toStdString();
+    EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged-2"), theirs) << "never replaced";
+    EXPECT_EQ(bytesOf(files::saved_solutions_file), damaged_again) << "not written over";
+    EXPECT_EQ(names_in(dataFolder()), (QStringList{"Tamrel_mt.ldr", "Tamrel_mt.ldr.damaged",
+                                                   "Tamrel_mt.ldr.damaged-2", "default mt.ldr"}))
+        << "nothing of the copy is left behind";
 }
 
 // A start killed (kill -9) while it sets a large damaged list aside leaves no part of the copy under

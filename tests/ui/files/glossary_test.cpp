@@ -4,8 +4,10 @@
 
 #include "files/glossary.h"
 #include "main/application_forms.h"
+#include "toolkit/label.h"
 #include "ui_glossary.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -100,39 +102,62 @@ TEST(GlossaryPlace, TopZeroLeft300OrBelowATopTaskBar) {
     }
 }
 
-// The glossary window's frame on a screen, its frame 4 pixels wider and higher than its client area:
-// 944 x 684 where the free area has room for it, 300 pixels right of the screen's left edge and below a
-// top task bar; cut to a smaller free area and moved in until it ends inside it. At 150 % a 1366 x 768
-// screen leaves 911 x 512 pixels (1366 / 1.5 = 910.7).
+// The glossary window's frame on a screen, its frame 2 pixels round its client area: 944 x 684 where the
+// free area has room for it, 300 pixels right of the screen's left edge and below a top task bar; cut
+// to a smaller free area and moved in until it ends inside it. At 150 % a 1366 x 768 screen is given
+// as 911 x 512 pixels (1366 / 1.5 = 910.7, 768 / 1.5 = 512), of which a frame may take as many as 3
+// device pixels a side (3 / 1.5 = 2, 4 / 1.5 = 2.7 given as 3): the client takes at most 1366 - 6 =
+// 1360 device pixels, 906 window pixels (1359; 907 would take 1360.5, drawn 1361), and 768 - 6 = 762
+// rows, 508 (762); below a 27-pixel top bar the frame starts on device row 41 (27 x 1.5 = 40.5) and the
+// free area ends on row 767 at least (27 and 485 rows are at least 40 and 727 device rows, as 39 / 1.5 =
+// 26 and 726 / 1.5 = 484): 726 rows, 720 for the client, 480. At 175 % a 1920 x 1080 screen is given as 1097
+// x 617 (1097.1, 617.1), at least 1919 x 1079 device pixels; a frame side up to 4 (4.375 would be 2.5): the
+// client keeps its 940 columns but takes at most 1079 - 8 = 1071 rows, 612 (1071; 613 would be drawn 1073);
+// moved in from 300 to 153 = 1097 - 944 it would end at device column 268 + 4 + 1645 + 4 = 1921 (153 x 1.75 =
+// 267.75), at 152 at 266 + 1653 = 1919.
 TEST(GlossaryPlace, TheFrameOpensWithinTheScreensFreeArea) {
-    const QSize frame(4, 4);
+    const QMargins frame(2, 2, 2, 2);
     struct row {
         const char* name;
-        QRect screen, free_area, expected;
+        QRect screen, free_area;
+        qreal scale;
+        QRect expected;
     } rows[] = {
-        {"1920 x 1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {300, 0, 944, 684}},
-        {"below a 40-pixel top bar", {0, 0, 1920, 1080}, {0, 40, 1920, 1040}, {300, 40, 944, 684}},
-        {"1366 x 768 less a 40-pixel bottom bar", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {300, 0, 944, 684}},
+        {"1920 x 1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1, {300, 0, 944, 684}},
+        {"below a 40-pixel top bar", {0, 0, 1920, 1080}, {0, 40, 1920, 1040}, 1, {300, 40, 944, 684}},
+        {"1366 x 768 less a 40-pixel bottom bar",
+         {0, 0, 1366, 768},
+         {0, 0, 1366, 728},
+         1,
+         {300, 0, 944, 684}},
         // 300 + 944 = 1244 columns: 220 too many on 1024, 684 rows fit 728.
-        {"1024 x 768 less a bottom bar", {0, 0, 1024, 768}, {0, 0, 1024, 728}, {80, 0, 944, 684}},
-        {"1366 x 768 at 150 %", {0, 0, 911, 512}, {0, 0, 911, 512}, {0, 0, 911, 512}},
-        {"at 150 % below a 27-pixel top bar", {0, 0, 911, 512}, {0, 27, 911, 485}, {0, 27, 911, 485}},
-        {"at 150 % right of another screen", {3286, 0, 911, 512}, {3286, 0, 911, 512}, {3286, 0, 911, 512}},
+        {"1024 x 768 less a bottom bar", {0, 0, 1024, 768}, {0, 0, 1024, 728}, 1, {80, 0, 944, 684}},
+        {"1366 x 768 at 150 %", {0, 0, 911, 512}, {0, 0, 911, 512}, 1.5, {0, 0, 910, 512}},
+        {"at 150 % below a 27-pixel top bar", {0, 0, 911, 512}, {0, 27, 911, 485}, 1.5, {0, 27, 910, 484}},
+        {"at 150 % right of another screen",
+         {3286, 0, 911, 512},
+         {3286, 0, 911, 512},
+         1.5,
+         {3286, 0, 910, 512}},
+        {"1920 x 1080 at 175 %", {0, 0, 1097, 617}, {0, 0, 1097, 617}, 1.75, {152, 0, 944, 616}},
         {"another screen of 1920 x 1080",
          {1920, 0, 1920, 1080},
          {1920, 30, 1920, 1050},
+         1,
          {2220, 30, 944, 684}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(files::glossary_frame(r.screen, r.free_area, frame), r.expected);
+        EXPECT_EQ(files::glossary_frame(r.screen, r.free_area, frame, r.scale), r.expected);
     }
 }
 
 // At 150 % on a 1366 x 768 laptop (911 x 512 pixels to the windows), the Glossary button of the main
 // window on that screen opens the glossary within the screen, where it opened at 940 x 680 partly off
-// it: the text, the notice and the product-page button all inside the window, the text taking the
-// room there is and scrolling.
+// it, and then 911 pixels wide with its frame, 1367 device pixels: the text, the notice and the
+// product-page button all inside the window, the text taking the room there is and scrolling. In the
+// offscreen platform's frame of 2 device pixels a side (1 window pixel) the client has 1366 - 4 = 1362
+// device columns, 908 window pixels, and 768 - 4 = 764 rows, 509 (763.5, drawn 764).
 TEST_F(GlossaryTest, AtOneAndAHalfTimesOnALaptopTheGlossaryOpensWithinTheScreen) {
     QScreen* laptop = nullptr;
     for (QScreen* s : QGuiApplication::screens())
@@ -153,6 +178,8 @@ TEST_F(GlossaryTest, AtOneAndAHalfTimesOnALaptopTheGlossaryOpensWithinTheScreen)
     EXPECT_TRUE(laptop->availableGeometry().contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << " x " << frame.height();
     EXPECT_EQ(glossary->screen(), laptop);
+    EXPECT_EQ(frame.size() - glossary->size(), QSize(2, 2));
+    EXPECT_EQ(glossary->size(), QSize(908, 509));
     const QRect client = glossary->rect();
     for (QWidget* w : std::initializer_list<QWidget*>{
              glossary->form()->TabControl1, glossary->form()->lnotice, glossary->form()->Panel117}) {
@@ -203,8 +230,11 @@ TEST_F(GlossaryTest, TheGlossaryOpensOnceShowsTheShippedTextAndOpensAgainAfterCl
 // widths 0.0766 and 0.0687 min: 2.366 / 0.0687 = 34.4, with the mean width 2.366 / 0.07265 = 32.6);
 // both Critical Pair Resolution figures and how the translated one follows from the entered one; goal
 // radios that change no figure; the gradient times scaled by the column volumes, the column factors
-// and the flows; a saved list in which a new save comes first and an overwrite keeps its place. No
-// entry speaks of what no control of the window reaches.
+// and the flows; a saved list in which a new save comes first and an overwrite keeps its place; a Copy
+// of the method panel alone (486 × 684 pixels, no peak table or chart); a Refresh Libraries that loads
+// the phase's last library with its reference conditions, not the one a loaded translation names;
+// arrows of the translated rows that act only on a delay beyond the method's hold; the totals counted
+// from the program's last row. No entry speaks of what no control of the window reaches.
 TEST_F(GlossaryTest, TheShippedGlossaryDefinesTheFiguresAsTheProgramComputesThem) {
     TForm4* glossary = openShippedGlossary();
     ASSERT_NE(glossary, nullptr);
@@ -233,11 +263,51 @@ TEST_F(GlossaryTest, TheShippedGlossaryDefinesTheFiguresAsTheProgramComputesThem
         {"Speed aims at a shorter run", false},
         {"method developer", false},
         {"No chromatogram over time is drawn", true},
+        {"a picture of the method-translator page", false},
+        {"Copy puts a picture of the method panel on the clipboard", true},
+        {"486 × 684 pixels", true},
+        {"not the method's title, the peak table, the chart or the saved translations", true},
+        {"keeps the chosen phase and library", false},
+        {"the first press after a start loads the phase's last library by file name", true},
+        {"That need not be the library a loaded translation was saved with", true},
+        {"and its reference conditions the method's own", true},
+        {"for a raised starting %B or shorter times", false},
+        {"by 0.05 min or more beyond any initial hold of the method", true},
+        {"Elsewhere these arrows do nothing", true},
+        {"Injections times the time of the program's last row", true},
+        {"Injections times the flow of the program's first row times the time of its last row", true},
+        {"the time of the last row of the method to be translated divided by that of the translation", true},
+        {"enters no figure of the page", true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.words);
         EXPECT_EQ(text.contains(QString::fromUtf8(r.words)), r.said);
     }
+    glossary->close();
+}
+
+// A newcomer looks up the figures, fields and banners of the page by their captions as the page shows
+// them, and the arrows beside the gradient rows: each has an entry of its own, headed by its caption.
+TEST_F(GlossaryTest, EachFigureFieldAndBannerOfThePageHasAnEntryUnderItsCaption) {
+    TForm4* glossary = openShippedGlossary();
+    ASSERT_NE(glossary, nullptr);
+    QStringList headings;
+    const QTextDocument& doc = *glossary->form()->RichEdit1->document();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.begin() != b.end() && b.begin().fragment().charFormat().fontWeight() >= QFont::Bold)
+            headings << b.text().simplified();
+    ASSERT_TRUE(headings.contains(QStringLiteral("Dwell volume"))) << headings.join('|').toStdString();
+    for (const toolkit::Label* caption :
+         {f().epaCaption, f().eno_injectionsCaption, f().lruntime, f().ecp2Caption, f().LLspeed,
+          f().edetectorvolumeCaption, f().ecolumnrinsesCaption, f().lmethodtimea, f().lnegativestart}) {
+        const QString shown = caption->caption().simplified();
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(headings.contains(shown)) << headings.join('|').toStdString();
+    }
+    EXPECT_EQ(f().lmethodtimea->caption(), "Isocratic hold is required");
+    EXPECT_EQ(f().lnegativestart->caption(), "Peak order may change");
+    EXPECT_TRUE(headings.contains(QStringLiteral("Arrows of the gradient rows")));
     glossary->close();
 }
 

@@ -69,13 +69,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    void typeAndTab(toolkit::Edit* field, const QString& typed) {
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
-        QTest::keyClick(field, Qt::Key_Home);
-        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClicks(field, typed);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
     void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
     }
@@ -132,6 +125,97 @@ TEST_F(SaveRoundTrip, AFirstGradientTimeOf1051MinutesSavesAndLoads) {
     EXPECT_EQ(f().epa->text().trimmed(), "1051.00");
 }
 
+// The user's sequence: Refresh Libraries, 2000 min typed as the first gradient time, then 998, 999, 1000
+// or 1001 min typed as the Compound Retention Time; the translation saved under a title and loaded after
+// a new start, then saved as the program's default settings and the program started again. A typed 999
+// showed 1000.00 and a typed 1000 was worked out at 999 min: 1000 stood for a time not set. By hand,
+// every compound has eluted by then, so the peak moves with the hold-up times, (100 × 3.0²) /
+// (150 × 4.6²) / 0.58 = 0.488886 min a minute: 998 → 487.91, 999 → 488.40, 1000 → 488.89 and
+// 1001 → 489.37 min. A first gradient time of 999 or 1000 min puts the time on 999.00 or 1000.00 min.
+// A translation and a default method saved before, holding 1000 for a time never set, still mean it:
+// 1000.00 shown, worked out at 999 min, until a time is typed or the end of the run moves.
+TEST_F(SaveRoundTrip, ACompoundRetentionTimeOf999Or1000MinutesIsUsedAsTyped) {
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* translated;
+    } cases[] = {{"998", "998.00", "487.91"},
+                 {"999", "999.00", "488.40"},
+                 {"1000", "1000.00", "488.89"},
+                 {"1001", "1001.00", "489.37"}};
+    const auto expectTime = [this](const char* when, const char* shown, const char* translated) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(f().epa->text().trimmed().toStdString(), shown);
+        EXPECT_EQ(f().epb->text().trimmed().toStdString(), translated);
+    };
+    startShipped();
+    window->prefreshlibClick(f().prefreshlib);
+    typeAndTab(f().pramp11, QStringLiteral("2000"));
+    for (const auto& c : cases) { // one after another: a time typed leaves the range as it was
+        typeAndTab(f().epa, QString::fromLatin1(c.typed));
+        expectTime(c.typed, c.shown, c.translated);
+    }
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        startShipped();
+        window->prefreshlibClick(f().prefreshlib);
+        typeAndTab(f().pramp11, QStringLiteral("2000"));
+        typeAndTab(f().epa, QString::fromLatin1(c.typed));
+        expectTime("typed", c.shown, c.translated);
+        saveAs(QStringLiteral("Peak at %1 min").arg(QString::fromLatin1(c.typed)));
+
+        restartShown();
+        click(f().llib1);
+        EXPECT_EQ(messagesText(), "");
+        EXPECT_EQ(f().pramp11->text().trimmed(), "2000");
+        expectTime("saved and loaded", c.shown, c.translated);
+        saveDefaults();
+        restartShown();
+        EXPECT_EQ(messagesText(), "");
+        expectTime("the default method at a new start", c.shown, c.translated);
+    }
+
+    startShipped();
+    window->prefreshlibClick(f().prefreshlib);
+    typeAndTab(f().pramp11, QStringLiteral("999"));
+    expectTime("first gradient time 999", "999.00", "488.40");
+    typeAndTab(f().pramp11, QStringLiteral("1000"));
+    expectTime("first gradient time 1000", "1000.00", "488.89");
+
+    // The same translation as an earlier save wrote it, its time never set.
+    saveAs(QStringLiteral("Earlier"));
+    saveDefaults();
+    for (const char* name : {files::saved_solutions_file, files::default_method_file}) {
+        QByteArray bytes = bytesOf(name);
+        ASSERT_EQ(bytes.count("<org_ret_time>1000.0<"), 1) << name;
+        bytes.replace("<org_ret_time>1000.0<", "<org_ret_time>1000<");
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    restartShown();
+    EXPECT_EQ(messagesText(), "");
+    expectTime("an earlier default method at a new start", "1000.00", "488.40");
+    click(f().llib1);
+    EXPECT_EQ(f().ltitle->caption(), "Earlier");
+    expectTime("an earlier save loaded", "1000.00", "488.40");
+    // Typed, or put on the end of a gradient or isocratic run that comes to 1000 min, the time is set.
+    typeAndTab(f().epa, QStringLiteral("1000"));
+    expectTime("1000 typed over it", "1000.00", "488.89");
+    click(f().llib1);
+    expectTime("loaded again", "1000.00", "488.40");
+    typeAndTab(f().pramp11, QStringLiteral("1001"));
+    typeAndTab(f().pramp11, QStringLiteral("1000"));
+    expectTime("first gradient time 1001, then 1000", "1000.00", "488.89");
+    click(f().llib1);
+    click(f().risocratic);
+    expectTime("isocratic", "1000.00", "488.40");
+    typeAndTab(f().pramp10, QStringLiteral("1001"));
+    typeAndTab(f().pramp10, QStringLiteral("1000"));
+    expectTime("isocratic run 1001, then 1000 min", "1000.00", "488.89");
+}
+
 // The user's sequence: 7.456 %B typed as the first level, Tab; 2 levels typed, Tab, and the caret is
 // back in the first %B, which shows 7.46; the translation saved as "Shown" and loaded after a new
 // start, then saved as the program's default settings and the program started again. The page was
@@ -165,6 +249,42 @@ TEST_F(SaveRoundTrip, AFirstPercentBHeldToMoreFiguresThanShownSavesAsThePageShow
     EXPECT_EQ(messagesText(), "");
     EXPECT_EQ(peakTable(), peaks);
     EXPECT_EQ(f().pres11->text().trimmed(), "7.46");
+}
+
+// The user's sequence: a number of injections typed with a sign, a trailing point or leading zeros, or
+// pasted in exponent form, then Tab; the translation saved as "Injections" and loaded after a new
+// start. The field kept the text as typed until the method was reopened; the method counts 5 and 100
+// injections, and the field shows them so as soon as it is left, and again after the load, as does
+// the flow-calculator page's count.
+TEST_F(SaveRoundTrip, TheInjectionCountShowsAsTheMethodCountsItOnceLeft) {
+    const struct {
+        const char* entered;
+        bool pasted; // no key types an "e"
+        const char* shown;
+    } rows[] = {{"+5", false, "5"}, {"5.", false, "5"}, {"00005", false, "5"}, {"1e+2", true, "100"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.entered);
+        startShown();
+        toolkit::Edit* field = f().eno_injections;
+        if (r.pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(r.entered));
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Tab);
+        } else {
+            typeAndTab(field, QString::fromLatin1(r.entered));
+        }
+        EXPECT_EQ(field->text().toStdString(), r.shown);
+        EXPECT_EQ(f().einjections2->text().toStdString(), r.shown);
+        saveAs(QStringLiteral("Injections"));
+        ASSERT_EQ(titles(), std::vector<std::string>{"Injections"});
+        restartShown();
+        click(f().llib1);
+        EXPECT_EQ(messagesText(), "");
+        EXPECT_EQ(f().eno_injections->text().toStdString(), r.shown);
+        EXPECT_EQ(f().einjections2->text().toStdString(), r.shown);
+    }
 }
 
 // A method whose text a load would refuse (here a named compound's ln k beyond the million a saved

@@ -4,6 +4,7 @@
 
 #include "files/saved_solutions.h"
 #include "lc/column_captions.h"
+#include "toolkit/text_encoding.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 using namespace engine;
 
@@ -113,7 +115,8 @@ TEST(SavedSolutionsFile, AListThatDoesNotHoldItsCountSaysSoInWords) {
 // whatever entries it adds or changes, the list written reads back as those entries, and each entry
 // kept as read is written as the bytes it was read from (a last line without a line end gains CR LF;
 // lines ending in CR alone right before an entry whose first line is empty end in CR LF, so that the
-// two line ends stay two). An entry changed without forgetting its bytes is written as it is now.
+// two line ends stay two). An entry changed without forgetting its bytes is written as it is now; one
+// overwritten is written anew but for the note and third caption it keeps, which keep their bytes.
 TEST(SavedSolutionsFile, EntriesKeptAsReadAreWrittenAsTheirBytesOverASeededWalk) {
     const std::vector<QByteArray> pieces = {"abc",      " ",        "5",        "\xB5",     "\xC5\xA0",
                                             "\xE9",     "\xC2\xB5", "\xCE\xBC", "\x96",     "\xE2\x80\x93",
@@ -172,11 +175,53 @@ TEST(SavedSolutionsFile, EntriesKeptAsReadAreWrittenAsTheirBytesOverASeededWalk)
                 list.insert(list.begin() + static_cast<std::ptrdiff_t>(rng() % (list.size() + 1)), e);
             }
             const std::size_t changed = rng() % 3 == 0 ? rng() % (list.size() + 1) : list.size();
+            // One entry read from the file overwritten, maybe: a new title, date and method, its note
+            // changed now and then. What its lines are written as: the note and third caption it keeps
+            // as the bytes they were read from (their line ends CR LF), every other line in UTF-8.
+            std::size_t overwritten = list.size();
+            for (std::size_t i = rng() % (2 * list.size() + 1); i < list.size(); ++i)
+                if (i != changed && !list[i].read_from.empty()) {
+                    overwritten = i;
+                    break;
+                }
+            QByteArray overwritten_bytes;
+            if (overwritten < list.size()) {
+                files::saved_entry& e = list[overwritten];
+                e.read_from.whole = false;
+                e.title = "Over";
+                e.date = "2.2.2026";
+                e.text = "<input over>";
+                if (rng() % 3 == 0)
+                    e.note = "new note";
+                // The bytes of each of its lines, read as the reader splits them, without their line ends.
+                const QByteArrayView from = e.read_from.view();
+                std::vector<std::size_t> starts;
+                ASSERT_EQ(
+                    toolkit::linesOfBytes(
+                        std::string_view(from.data(), static_cast<std::size_t>(from.size())), 8, &starts)
+                        .size(),
+                    8u);
+                const auto line_bytes = [&from, &starts](std::size_t j) {
+                    QByteArray line = from.sliced(static_cast<qsizetype>(starts[j]),
+                                                  static_cast<qsizetype>(starts[j + 1] - starts[j]))
+                                          .toByteArray();
+                    while (line.endsWith('\r') || line.endsWith('\n'))
+                        line.chop(1);
+                    return line;
+                };
+                const std::string* fields[] = {&e.title,     &e.note,      &e.library,   &e.date,
+                                               &e.caption_1, &e.caption_2, &e.caption_3, &e.text};
+                for (std::size_t j = 0; j < 8; ++j)
+                    overwritten_bytes +=
+                        ((j == 1 && e.note != "new note") || j == 6 ? line_bytes(j)
+                                                                    : QByteArray::fromStdString(*fields[j])) +
+                        "\r\n";
+            }
             std::vector<QByteArray> untouched;
             for (std::size_t i = 0; i < list.size(); ++i)
                 if (i == changed)
                     list[i].caption_2 += "\xC3\x84"; // its bytes not forgotten: they no longer read as it
-                else if (!list[i].read_from.empty())
+                else if (i != overwritten && !list[i].read_from.empty())
                     untouched.push_back(list[i].read_from.view().toByteArray());
 
             const QByteArray written = files::saved_list_bytes(list);
@@ -187,6 +232,10 @@ TEST(SavedSolutionsFile, EntriesKeptAsReadAreWrittenAsTheirBytesOverASeededWalk)
                 while (e.endsWith('\r')) // may end in CR LF now
                     e.chop(1);
                 EXPECT_TRUE(written.contains(e)) << e.toHex().toStdString();
+            }
+            if (overwritten < list.size()) {
+                EXPECT_EQ(again.entries[overwritten].read_from.view(), overwritten_bytes)
+                    << written.toHex().toStdString();
             }
         }
     }
@@ -764,8 +813,8 @@ TEST_F(FilesTest, AnEntryDeletedWhileTheOverwriteQuestionIsOpenMovesNoOverwrite)
 }
 
 // A list whose count line and entries disagree: the untouched original is kept as the damaged copy,
-// the entries that read cleanly are listed and saved again as the list, the user is told where the
-// original is, and saving goes on with them.
+// the entries that read cleanly (the first 1000 of them at most) are listed and saved again as the
+// list, the user is told where the original is, and saving goes on with them.
 TEST_F(FilesTest, ADamagedListIsSetAsideAndTheEntriesThatReadCleanlyStay) {
     const QByteArray good = savedFile(2);
     QByteArray stray = savedFile(3);
@@ -780,7 +829,9 @@ TEST_F(FilesTest, ADamagedListIsSetAsideAndTheEntriesThatReadCleanlyStay) {
                 {"count beyond the entries", "3\r\n" + good.mid(3), 2},
                 {"count 0 before three entries", "0\r\n" + savedFile(3).mid(3), 3},
                 {"lines after the entries", good + "t3\r\n\r\nall compounds\r\n", 2},
-                {"one line too many between entries 1 and 2", stray, 3}};
+                {"one line too many between entries 1 and 2", stray, 3},
+                // The list keeps 1000: the 1001st stays in the copy alone.
+                {"1001 clean entries", savedFile(1001), 1000}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         startOnList(r.bytes);
@@ -798,13 +849,15 @@ TEST_F(FilesTest, ADamagedListIsSetAsideAndTheEntriesThatReadCleanlyStay) {
         EXPECT_EQ(f().llib1->caption(), "t1");
         EXPECT_EQ(bytesOf(files::saved_solutions_file), savedFile(r.clean)) << "the list goes on with them";
 
+        // A full list takes no new translation.
+        const int saved = std::min(r.clean + 1, 1000);
         saveAs(QStringLiteral("after"));
-        EXPECT_EQ(saved_count, r.clean + 1);
+        EXPECT_EQ(saved_count, saved);
         EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), r.bytes);
         messages.clear();
         start();
         EXPECT_TRUE(messages.empty()) << "the list is whole again";
-        EXPECT_EQ(saved_count, r.clean + 1);
+        EXPECT_EQ(saved_count, saved);
         EXPECT_FALSE(QFile::exists("Tamrel_mt.ldr.damaged-2"));
     }
 }

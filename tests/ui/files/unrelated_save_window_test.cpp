@@ -309,6 +309,42 @@ TEST_F(FilesTest, AnOverwrittenEntryIsWrittenAnewEvenWithTheSameCharacters) {
     EXPECT_EQ(bytesOf(files::saved_solutions_file), saved);
 }
 
+// "Save as ..", the title of an entry, OK and Yes: the overwrite writes the lines it sets anew, in UTF-8
+// with CR LF, and the note and third caption it keeps from the entry as the bytes they were read from,
+// also where they are no UTF-8: a note of UTF-8 with a stray no-break space, and a third caption of the
+// UTF-8 "α-x" with a stray micro sign, which reads as the Windows-1252 "Î±-xµ". Overwritten again after
+// the next start, they keep their bytes; the other entry keeps its own, LF line ends included.
+TEST_F(FilesTest, AnOverwriteKeepsTheBytesOfTheNoteAndThirdCaptionItKeeps) {
+    const QByteArray other = "Other\n\nall compounds\n1/2/26\nOriginal\nTranslation\n\n<input>\n";
+    const QByteArray note = "Notiz \xC2\xB5\xA0";
+    const QByteArray caption_3 = "\xCE\xB1-x\xB5";
+    startOnList("2\n" + other + "OwMe\n" + note + "\nall compounds\n1/2/26\nOriginal\nTranslation\n" +
+                caption_3 + "\n<input>\n");
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("start " + std::to_string(round));
+        ASSERT_EQ(titles(), (std::vector<std::string>{"Other", "OwMe"}));
+        EXPECT_EQ(f().llib2c->caption(), QStringLiteral("\u00ce\u00b1-x\u00b5"));
+        saveAs(QStringLiteral("OwMe"));
+        ASSERT_TRUE(f().psave->visible());
+        window->Panel273Click(f().Panel273);
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+
+        const QByteArray after = bytesOf(files::saved_solutions_file);
+        ASSERT_TRUE(after.startsWith("2\r\n" + other)) << after.toStdString();
+        const QByteArray own = after.mid(3 + other.size());
+        EXPECT_EQ(own.count('\n'), 8);
+        EXPECT_EQ(own.count("\r\n"), 8) << "eight lines, each ending in CR LF";
+        const QList<QByteArray> lines = own.split('\n');
+        ASSERT_EQ(lines.size(), 9);
+        EXPECT_EQ(lines[0], "OwMe\r");
+        EXPECT_EQ(lines[1], note + "\r") << "the note as it was read";
+        EXPECT_TRUE(lines[4].startsWith("Original ")) << "the caption of the method saved";
+        EXPECT_EQ(lines[6], caption_3 + "\r") << "the third caption as it was read";
+        EXPECT_NE(lines[7], "<input>\r") << "the method saved";
+        start();
+    }
+}
+
 // A list written in Windows-1252 a save away from the largest list read: the save of a new entry that
 // fits is taken, for the entries it does not touch keep their one byte a micro sign (in UTF-8 each
 // would take two, a million more bytes, and the list could no longer be read).

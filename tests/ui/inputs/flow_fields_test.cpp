@@ -210,6 +210,7 @@ TEST_F(FlowFields, OutletPressuresSettleOnTheAtmosphereTheyShow) {
         {"1450.36", "1450.37", 1450.37, true, true},
         {"0.00", "0", 0, false, true}, // the refresh's form is not the padded one
         {"  0.00", "0", 0, false, false},
+        {"1450.37", "1450.37", 7 * f, false, false}, // left as it was: the 7 kPa it held stay
     };
     for (const OutletCase& c : cases) {
         SCOPED_TRACE(std::string(c.kept) + " -> " + c.typed);

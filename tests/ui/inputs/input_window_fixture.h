@@ -23,17 +23,5 @@ protected:
     void markRecompute() { engine::engine_state->calc_error = 77; }
     bool recomputed() const { return engine::engine_state->calc_error != 77; }
 
-    // Clicks into the field, selects its text with the keyboard, types over it.
-    void typeInto(toolkit::Edit* field, const QString& typed) {
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
-        QTest::keyClick(field, Qt::Key_Home);
-        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClicks(field, typed);
-    }
-    // Types over the field's text and leaves it with Tab.
-    void typeAndTab(toolkit::Edit* field, const QString& typed) {
-        typeInto(field, typed);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
     QWidget* focused() const { return QApplication::focusWidget(); }
 };

@@ -19,12 +19,14 @@
 #include "toolkit/busywait.h"
 #include "toolkit/combobox.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/edit.h"
 #include "ui_phase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -46,6 +48,20 @@ inline QStringList items_of(const toolkit::ComboBox* box) {
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    // The typing of a chromatographer: clicks into the field, selects its text with the keyboard, types
+    // over it.
+    static void typeInto(toolkit::Edit* field, const QString& typed) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(field, typed);
+    }
+    // Types over the field's text and leaves it with Tab.
+    static void typeAndTab(toolkit::Edit* field, const QString& typed) {
+        typeInto(field, typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
     void SetUp() override {
         old_wait_ = toolkit::setBusyWaitHook([this](int ms) { waits.push_back(ms); });
         old_message_ = toolkit::setMessageHook([this](toolkit::MessageKind, const QString& text) {

@@ -13,10 +13,21 @@
 #include "toolkit/stringgrid.h"
 #include "ui_phase.h"
 
+#include <QStringList>
+
 #include <charconv>
 #include <map>
 #include <string>
 #include <vector>
+
+// The result chart's title, line by line (" | " between the lines), without the empty lines.
+inline std::string chartTitle(Ui::TForm1& f) {
+    QStringList lines;
+    for (const QString& line : f.Chart1->title())
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines.join(" | ").toStdString();
+}
 
 struct PageFigures {
     std::map<std::string, std::string> shown; // control name → what it shows

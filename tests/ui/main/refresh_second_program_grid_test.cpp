@@ -120,7 +120,9 @@ TEST_F(SecondGridTest, TranslatedValuesAreRounded) {
         double first_flow;
         const char* shown;
     };
-    for (const auto& r : {Row{0.005, "0.005"}, Row{0.0152, "0.02"}, Row{0.125, "0.12"}, Row{0.01, "0.01"}}) {
+    // Each flow with the decimals the translation rounds it to: 0.0152 and the tie 0.125 as held.
+    for (const auto& r :
+         {Row{0.005, "0.005"}, Row{0.0152, "0.0152"}, Row{0.125, "0.125"}, Row{0.01, "0.01"}}) {
         SCOPED_TRACE(r.first_flow);
         mt().level_flow[54][1] = r.first_flow;
         mt().level_flow[54][9] = 0.125;
@@ -135,7 +137,7 @@ TEST_F(SecondGridTest, TranslatedValuesAreRounded) {
     EXPECT_EQ(text(f().pres22), "0.12");
     // The flow column is written in all nine rows whatever the level counts.
     EXPECT_EQ(text(f().ehold28), "1");
-    EXPECT_EQ(text(f().eflow29), "0.12");
+    EXPECT_EQ(text(f().eflow29), "0.125");
 }
 
 TEST_F(SecondGridTest, ReadOnlyLookFollowsTheSwitchIntoTheTranslator) {

@@ -221,4 +221,47 @@ TEST_F(SmallScreen, TheWindowTakenOntoALaptopScreenIsFittedAndMovedInside) {
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "the page scrolls down";
 }
 
+// The user's sequence: the program on a 1366 x 768 laptop at 150 %, the test desktop's third screen,
+// given to the windows as 911 x 512 pixels (1366 / 1.5 = 910.7) right of the other two (x 3286 on). On
+// a desktop that draws no frame (no window manager) the window opened 911 x 512 pixels, 1366.5 x 768
+// device pixels, drawn 1367 wide: one more than the screen, with scroll bars both ways. It now takes
+// 910 x 512 (1365 x 768). The offscreen platform's frame of 2 device pixels a side is given as 1 window
+// pixel (2 / 1.5 = 1.3): in it the client has 1366 - 4 = 1362 device columns, 908 window pixels (1362),
+// and 768 - 4 = 764 rows, 509 (763.5, drawn 764; 510 would be 765).
+TEST_F(SmallScreen, AtOneAndAHalfTimesOnALaptopTheWindowIsNoLargerThanTheScreen) {
+    const QRect laptop_area(3286, 0, 911, 512);
+    QScreen* laptop = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry() == laptop_area)
+            laptop = s;
+    if (!laptop)
+        GTEST_SKIP() << "no laptop screen at 150 % on this platform";
+    ASSERT_EQ(laptop->devicePixelRatio(), 1.5);
+    const struct {
+        const char* desktop;
+        bool frame;
+        QSize client;
+        QSize frame_extra;
+    } rows[] = {{"no frame", false, {910, 512}, {0, 0}}, {"a frame", true, {908, 509}, {2, 2}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.desktop);
+        start();
+        window->setWindowFlag(Qt::FramelessWindowHint, !r.frame);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->move(3286 + 20, 10);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->screen(), laptop);
+        const QRect frame = window->frameGeometry();
+        ASSERT_EQ(frame.size() - window->size(), r.frame_extra);
+        EXPECT_EQ(window->size(), r.client);
+        EXPECT_EQ(frame.topLeft(), QPoint(3286, 0));
+        EXPECT_TRUE(laptop_area.contains(frame));
+        QScrollArea* area = static_cast<toolkit::Form*>(window.get())->pageScroller();
+        ASSERT_NE(area, nullptr);
+        EXPECT_GT(area->horizontalScrollBar()->maximum(), 0) << "the page is wider than the laptop";
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    }
+}
+
 } // namespace

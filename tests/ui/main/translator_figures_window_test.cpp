@@ -168,6 +168,29 @@ std::vector<std::string> chartLabels(Ui::TForm1& f) {
     return labels;
 }
 
+// In an isocratic method the Compound Retention Time could only be lowered: its latest accepted time
+// was the time itself, so after 5 min a typed 8 went back on 5.00. Any time up to the run's end (the
+// default's 10 min) is taken; a later one goes on that end.
+TEST_F(TranslatorFigures, AnIsocraticCompoundRetentionTimeLoweredOnceCanBeRaisedAgain) {
+    startShown();
+    click(f().risocratic);
+    ASSERT_EQ(f().epa->text().trimmed(), "10.00");
+    const struct {
+        const char* typed;
+        const char* shown;
+        double held;
+    } steps[] = {{"5", "5.00", 5},    {"8", "8.00", 8}, {"2.5", "2.50", 2.5},
+                 {"10", "10.00", 10}, {"4", "4.00", 4}, {"20", "10.00", 10}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.typed);
+        typeAndTab(f().epa, s.typed);
+        EXPECT_EQ(f().epa->text().trimmed(), s.shown);
+        EXPECT_EQ(org_ret_time, s.held);
+    }
+    EXPECT_EQ(nonNumbers(), "");
+    EXPECT_EQ(redrawChanges(), std::vector<std::string>{});
+}
+
 // A library simulation holds a compound that would elute after 1000 min at 1000 min: it has not
 // eluted, and no figure is taken from it.
 // - The default method's first gradient time typed to 990, 2000, 3000 and 4000 min: the translated
@@ -235,14 +258,7 @@ protected:
     void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
     }
-    // The result chart's title, line by line, without the empty lines.
-    std::string title() {
-        QStringList lines;
-        for (const QString& line : f().Chart1->title())
-            if (!line.trimmed().isEmpty())
-                lines << line.trimmed();
-        return lines.join(" | ").toStdString();
-    }
+    std::string title() { return chartTitle(f()); }
     // The order-risk verdict: the panel's two lines, or its one line when it is hidden.
     std::string verdict() {
         const std::string first = f().lnegativestart->caption().toStdString();
@@ -252,10 +268,9 @@ protected:
 
 // The order check of the translator page reads only peaks that eluted within 1000 min in both
 // methods. From the default method:
-// - the translated dwell volume typed to 10 mL (edv2) widens the order-safe peak to a probe peak held
-//   at the mark: the title read "Peak order after 1000 min. (100%B) should be OK", a time and a %B
-//   of a peak that did not elute; the order cannot be checked, and may change throughout the gradient
-//   (the verdict the held peak's 100 %B gave stays);
+// - the translated dwell volume typed to 10 mL (edv2) widens the order-safe peak past every probe peak
+//   that elutes in both methods: the title read "Peak order after 1000 min. (100%B) should be OK", a
+//   time and a %B of a peak that did not elute; the order may change throughout the gradient;
 // - at 5 mL the order-safe peak elutes at 12.97 min, 74 %B, and the page shows what it showed;
 // - a translation onto 2000 × 3 mm at 0.01 mL/min (848 min of hold-up time) elutes no peak: the page
 //   read "Excellent translation", graded from the held peaks' %B; at 0.02 mL/min the early peaks
@@ -275,7 +290,9 @@ TEST_F(OrderCheck, TakesNoFigureFromAPeakHeldAtTheElutionMark) {
 
     typeAndTab(f().edv2, "10");
     ASSERT_EQ(f().edv2->text().trimmed(), "10");
-    EXPECT_EQ(title(), "Translation Validation | " + unchecked + " | 4 peaks come out at Starting %B ( 0 ).");
+    EXPECT_EQ(title(),
+              "Translation Validation | Peak order may change throughout gradient | 4 peaks come out "
+              "at Starting %B ( 0 ).");
     EXPECT_EQ(f().Chart1->titleFontColor(), 255); // red
     EXPECT_EQ(verdict(), "Peak order may change throughout gradient");
 
@@ -299,6 +316,82 @@ TEST_F(OrderCheck, TakesNoFigureFromAPeakHeldAtTheElutionMark) {
               "in the Original which maintains peak order and spacing. | Below are some selected "
               "peaks with their retention time.");
     EXPECT_EQ(verdict(), "Excellent translation");
+}
+
+// Translations whose every peak elutes, in both methods, yet whose order check blamed the 1000-minute
+// mark: a translated dwell volume many hold-up times longer than the scaled original one widens the
+// order-safe peak past the probe peaks that elute in both methods, onto one the original holds. The
+// order check read only peaks that elute; it found that no peak that elutes is safe, and the title
+// says so, naming neither the mark nor a time:
+// - the default method (dwell volume 0.25 mL) with 10 mL typed into the translated dwell volume: its
+//   32 translated peaks elute, the last at 47.6 min;
+// - 150 × 2.1 mm, 3 µm at 0.2 mL/min translated onto 150 × 1.0 mm, 3 µm: the last at 69.7 min;
+// - the default method translated onto 100 × 2.1 mm, 1.8 µm with a dwell volume of 0.2 mL, then onto
+//   100 × 1.0 mm or 50 × 1.0 mm (the last peak at 27.3 and 14.9 min), or with a translated dwell
+//   volume of 10 mL (53.2 min).
+TEST_F(OrderCheck, BlamesTheElutionMarkOnlyWhereTheEarlyPeaksItReadsAreHeld) {
+    const std::string throughout = "Translation Validation | Peak order may change throughout gradient";
+    const auto every_peak_elutes_by = [this](const char* last) {
+        const auto rows = peakTableRows(*window);
+        ASSERT_EQ(rows.size(), 32u);
+        for (const auto& row : rows)
+            ASSERT_NE(row[2], "not eluted") << row[1].toStdString();
+        EXPECT_EQ(QString::number(rows.back()[2].toDouble(), 'f', 1).toStdString(), last);
+    };
+    struct Step {
+        toolkit::Edit* Ui::TForm1::*field;
+        const char* typed;
+    };
+    using F = Ui::TForm1;
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        const char* last;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"translated dwell volume 10 mL",
+         {{&F::edv2, "10"}},
+         "47.6",
+         throughout + " | 4 peaks come out at Starting %B ( 0 )."},
+        {"150 x 2.1 mm at 0.2 mL/min onto 150 x 1.0 mm",
+         {{&F::Diameter1, "2.1"},
+          {&F::Film1, "3"},
+          {&F::einitialflow, "0.2"},
+          {&F::Length2, "150"},
+          {&F::Diameter2, "1"},
+          {&F::Film2, "3"}},
+         "69.7",
+         throughout},
+        {"onto 100 x 2.1 mm, 1.8 um with 0.2 mL, then 1.0 mm",
+         {{&F::Diameter2, "2.1"}, {&F::Film2, "1.8"}, {&F::edv2, "0.2"}, {&F::Diameter2, "1"}},
+         "27.3",
+         throughout + " | 2 peaks come out at Starting %B ( 0 )."},
+        {"onto 100 x 2.1 mm, 1.8 um with 0.2 mL, then 50 x 1.0 mm",
+         {{&F::Diameter2, "2.1"},
+          {&F::Film2, "1.8"},
+          {&F::edv2, "0.2"},
+          {&F::Length2, "50"},
+          {&F::Diameter2, "1"}},
+         "14.9",
+         throughout + " | 3 peaks come out at Starting %B ( 0 )."},
+        {"onto 100 x 2.1 mm, 1.8 um with 0.2 mL, then 10 mL",
+         {{&F::Diameter2, "2.1"}, {&F::Film2, "1.8"}, {&F::edv2, "0.2"}, {&F::edv2, "10"}},
+         "53.2",
+         throughout + " | 4 peaks come out at Starting %B ( 0 )."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startShown();
+        for (const Step& s : c.steps) {
+            typeAndTab(f().*s.field, s.typed);
+            ASSERT_EQ((f().*s.field)->text().trimmed(), s.typed);
+        }
+        every_peak_elutes_by(c.last);
+        EXPECT_EQ(title(), c.title);
+        EXPECT_EQ(f().Chart1->titleFontColor(), 255); // red
+        EXPECT_EQ(verdict(), "Peak order may change throughout gradient");
+    }
 }
 
 } // namespace

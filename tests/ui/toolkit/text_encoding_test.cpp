@@ -322,6 +322,12 @@ TEST(TextEncoding, ALineThatIsNoUtf8ReadsAsWindows1252UnlessItIsUtf8WithStrayByt
          "\xC3\x8E\xC2\xB1-Pinen \xC2\xB5"},
         {"a UTF-8 character of four bytes: read as Windows-1252", "\xF0\x9F\xA7\xAA \xB5",
          "\xC3\xB0\xC5\xB8\xC2\xA7\xC2\xAA \xC2\xB5"},
+        // Three-byte characters are kept only from U+2000 to U+2FFF: a kana above them ("カ", U+30AB)
+        // and a capital sharp s below them ("ẞ", U+1E9E) are read as Windows-1252.
+        {"a kana past U+2FFF: read as Windows-1252", "\xE3\x82\xAB 5\xB5m",
+         "\xC3\xA3\xE2\x80\x9A\xC2\xAB 5\xC2\xB5m"},
+        {"a capital sharp s below U+2000: read as Windows-1252", "\xE1\xBA\x9E 5\xB5m",
+         "\xC3\xA1\xC2\xBA\xC5\xBE 5\xC2\xB5m"},
         // What stays ambiguous: "Ã" before a sign of 0x80..0xBF (and "Â" before one of 0xA0..0xBF) is
         // also a UTF-8 letter, and is read as that.
         {"Windows-1252 \"Ã\" before a no-break space", "MA\xC7\xC3\xA0 5\xB5m",
