@@ -4,8 +4,8 @@
 // saved-translations file is read only when its lines are exactly the entries it announces; a
 // saved-translations or default-method file that is read, written and read again gives back the same
 // translations, each written back as the bytes it was read from, in any order and with any of them
-// left out; the glossary always gives a page. Shared by the fuzz targets and by the tests that
-// replay their corpora. The engine must be started.
+// left out; the glossary always gives paragraphs as the window shows them. Shared by the fuzz targets
+// and by the tests that replay their corpora. The engine must be started.
 #pragma once
 
 #include "state/display_statics.h"
@@ -15,7 +15,6 @@
 #include "files/compound_library.h"
 #include "files/data_files.h"
 #include "files/saved_solutions.h"
-#include "toolkit/html_nesting.h"
 #include "toolkit/rtf.h"
 #include "toolkit/text_encoding.h"
 
@@ -241,21 +240,22 @@ inline std::string check_saved_files(const QByteArray& bytes) {
     return {};
 }
 
-// The glossary page: always a whole page, whatever the rich text holds, and one that names no picture,
-// style sheet or link for the window to fetch (text that looks like a tag is shown as text), nor nests
-// deeper than the window lays out at once, however deep its groups. The same bytes read as an HTML
-// glossary are shown or refused with a reason.
+// The glossary: whatever the rich text holds, paragraphs of runs as the window shows them, each run
+// holding characters and no paragraph break, and a blank paragraph only last.
 inline std::string check_rtf(const QByteArray& bytes) {
-    (void)toolkit::htmlNestingProblem(toolkit::decodeTextFile(bytes));
-    const QString html = toolkit::rtfToHtml(bytes);
-    if (!toolkit::htmlNestingProblem(html).isEmpty())
-        return "the page nests deeper than the window lays out";
-    if (!html.startsWith(QStringLiteral("<html><body><p>")) ||
-        !html.endsWith(QStringLiteral("</body></html>")))
-        return "the page is not whole";
-    for (const char* tag : {"<img", "<link", "<a ", "<style"})
-        if (html.contains(QLatin1String(tag), Qt::CaseInsensitive))
-            return std::string("the page holds ") + tag;
+    const toolkit::RichText page = toolkit::readRtf(bytes);
+    for (const toolkit::TextParagraph& paragraph : page) {
+        if (paragraph.runs.empty() && &paragraph != &page.back())
+            return "a blank paragraph takes room";
+        for (const toolkit::TextRun& run : paragraph.runs) {
+            if (run.text.isEmpty())
+                return "a run holds no character";
+            for (const QChar c : run.text)
+                if (c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
+                    c == QChar(QChar::ParagraphSeparator) || c == QChar(0xFDD0) || c == QChar(0xFDD1))
+                    return "a run holds a paragraph break";
+        }
+    }
     return {};
 }
 

@@ -1,4 +1,5 @@
-// Coverage-guided fuzzing of the rich-text reader of the glossary: any bytes give a whole page.
+// Coverage-guided fuzzing of the rich-text reader of the glossary: any bytes give paragraphs as the
+// window shows them.
 #include "data_file_checks.h"
 
 #include <cstdio>

@@ -1,67 +1,91 @@
-// The glossary's text control given a glossary of one line of about a million characters (plain
-// words, as a glossary saved without paragraph marks): filled, broken into short paragraphs and laid
-// out at the glossary's 570-pixel width. Goal: well under a second (laid out unbroken, such a line
-// held the window for about a minute and a half). And the glossary window opened on the largest
-// glossary it reads, rich text just under 2 MB: goal under a second, with the memory it takes. And
-// HTML glossaries at the bounds of their nesting, 256 KB each: the check of their nesting, and the
-// window's text control filled and laid out; goal under a second each.
+// The glossary window opened on glossaries of every shape at the largest size it reads (256 KB): rich
+// text of the shipped glossary's kind, of one-character paragraphs, of bold spans, formatted word by
+// word, of line breaks and of groups nested 100,000 deep; plain text of one-character lines, of blank
+// lines, of one line of words, of one line without a blank, of one line of tabs and of one letter
+// under 131,071 combining accents. Goal: on one quiet core the first screen shows, and every later
+// step of the text leaves the window free again, within 0.5 s each.
 #include "files/data_files.h"
 #include "files/glossary.h"
-#include "toolkit/html_nesting.h"
 #include "toolkit/richedit.h"
 #include "ui_glossary.h"
 
 #include "../resident_memory.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <QAbstractTextDocumentLayout>
-#include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 namespace {
 
-void BM_GlossaryOfOneMegabyteLine(benchmark::State& state) {
-    QByteArray words;
-    while (words.size() < 1024 * 1024)
-        words += "retention ";
-    for (auto _ : state) {
-        toolkit::RichEdit edit;
-        edit.setWrapWidth(570);
-        edit.loadBytes(words);
-        benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize());
+// `head`, then `piece` as often as it fits before `tail` within the largest glossary read.
+QByteArray upToTheLargest(const QByteArray& head, const QByteArray& piece, const QByteArray& tail) {
+    QByteArray bytes = head;
+    while (bytes.size() + piece.size() + tail.size() <= files::largest_glossary)
+        bytes += piece;
+    return bytes + tail;
+}
+
+const char* const shape_names[] = {"rich, shipped kind",       "rich, 1-character paragraphs",
+                                   "rich, bold spans",         "rich, word by word",
+                                   "rich, line breaks",        "rich, groups 100000 deep",
+                                   "plain, 1-character lines", "plain, blank lines",
+                                   "plain, one line of words", "plain, one line without a blank",
+                                   "plain, one line of tabs",  "plain, a letter under 131,071 accents"};
+
+QByteArray glossaryOfShape(int shape) {
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                           "{\\colortbl;\\red0\\green51\\blue102;}\\f0\\fs20\n";
+    switch (shape) {
+    case 0:
+        return upToTheLargest(
+            rtf,
+            "{\\b\\cf1 Dwell volume}\\par\nThe volume from the point where the eluents meet "
+            "to the column inlet. A gradient reaches the column this volume late.\\par\n\\par\n",
+            "}");
+    case 1:
+        return upToTheLargest(rtf, "x\\par\n", "}");
+    case 2:
+        return upToTheLargest(rtf, "{\\b x}y", "}");
+    case 3:
+        return upToTheLargest(rtf, "{\\b retention} {\\i factor} ", "}");
+    case 4:
+        return upToTheLargest(rtf, "x\\line ", "}");
+    case 5: {
+        const QByteArray deep = rtf + QByteArray(100000, '{') + "\\b Dwell volume";
+        return upToTheLargest(deep, "}", "");
     }
-    state.counters["characters"] = static_cast<double>(words.size());
-}
-BENCHMARK(BM_GlossaryOfOneMegabyteLine)->Unit(benchmark::kMillisecond);
-
-// Glossaries just under the largest that is read: the shipped glossary's kind of text (headings in
-// bold and colour, paragraphs of a few lines) repeated, and rich text formatted word by word, the
-// slowest kind to lay out.
-QByteArray largest_glossary(bool word_by_word) {
-    QByteArray bytes = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-                       "{\\colortbl;\\red0\\green51\\blue102;}\\f0\\fs20\n";
-    const QByteArray term = word_by_word
-                                ? QByteArray("{\\b retention} {\\i factor} ")
-                                : QByteArray("{\\b\\cf1 Dwell volume}\\par\nThe volume from the point "
-                                             "where the eluents meet to the column inlet. A gradient "
-                                             "reaches the column this volume late.\\par\n\\par\n");
-    while (bytes.size() + term.size() + 1 <= files::largest_glossary)
-        bytes += term;
-    return bytes + "}";
+    case 6:
+        return upToTheLargest("", "x\n", "");
+    case 7:
+        return upToTheLargest("x", "\n", "");
+    case 8:
+        return upToTheLargest("", "retention ", "");
+    case 9:
+        return upToTheLargest("", "x", "");
+    case 10:
+        return upToTheLargest("x", "\t", "");
+    default: // U+0301, each accent on the one before: one cluster of characters to shape
+        return upToTheLargest("a", "\xcc\x81", "");
+    }
 }
 
-// The glossary window opened on such a glossary and laid out. Counters: its size and how much the
-// resident memory grew.
-void BM_GlossaryWindowOfTheLargestGlossary(benchmark::State& state) {
+// Time: from the Glossary window's creation until its first screen is drawn. Counters: the longest
+// the window then waits for one step of the rest (longest_step_ms), the steps, the time until the whole
+// text is shown (whole_ms), how much the resident memory grew meanwhile (grown_MB) and how long the
+// window with it takes to free (freed_ms).
+void BM_GlossaryWindowAtTheLargestSize(benchmark::State& state) {
     QTemporaryDir folder;
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    const QByteArray bytes = largest_glossary(state.range(0) == 1);
+    const int shape = static_cast<int>(state.range(0));
+    state.SetLabel(shape_names[shape]);
+    const QByteArray bytes = glossaryOfShape(shape);
     {
         QFile file(QString::fromLatin1(files::glossary_file));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
@@ -69,77 +93,44 @@ void BM_GlossaryWindowOfTheLargestGlossary(benchmark::State& state) {
             return;
         }
     }
-    double grown_MB = 0;
+    double longest_step_ms = 0, whole_ms = 0, freed_ms = 0, grown_MB = 0;
+    int steps = 0;
     for (auto _ : state) {
-        const double at_start = resident_MB();
-        TForm4 window;
-        if (!window.loadProblem().isEmpty())
+        const double at_start_MB = resident_MB();
+        QElapsedTimer whole;
+        whole.start();
+        auto window = std::make_unique<TForm4>();
+        window->show();
+        QCoreApplication::processEvents(); // drawn
+        if (!window->loadProblem().isEmpty()) {
             state.SkipWithError("the glossary was not read");
-        benchmark::DoNotOptimize(window.form()->RichEdit1->document()->documentLayout()->documentSize());
-        grown_MB = std::max(grown_MB, resident_MB() - at_start);
+            break;
+        }
+        state.PauseTiming();
+        steps = 0;
+        while (window->form()->RichEdit1->loading()) {
+            QElapsedTimer step;
+            step.start();
+            QCoreApplication::processEvents();
+            longest_step_ms = std::max(longest_step_ms, step.nsecsElapsed() / 1e6);
+            ++steps;
+        }
+        whole_ms = whole.nsecsElapsed() / 1e6;
+        grown_MB = std::max(grown_MB, resident_MB() - at_start_MB);
+        QElapsedTimer freed;
+        freed.start();
+        window.reset();
+        freed_ms = freed.nsecsElapsed() / 1e6;
+        state.ResumeTiming();
     }
     QDir::setCurrent(before);
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["longest_step_ms"] = longest_step_ms;
+    state.counters["steps"] = steps;
+    state.counters["whole_ms"] = whole_ms;
+    state.counters["freed_ms"] = freed_ms;
     state.counters["grown_MB"] = grown_MB;
 }
-BENCHMARK(BM_GlossaryWindowOfTheLargestGlossary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// HTML at the bounds the window lays out: 256 KB of closed emphasis in elements 128 deep, 1,024 tables
-// 4 deep (4,096 cells), one table of 4,096 cells, one list of 4,096 items. The check reads each once; the
-// text control then reads and lays out what the check let through.
-QByteArray htmlAtTheBounds(int kind) {
-    QByteArray html = "<html><body>";
-    const auto fill = [&html](const QByteArray& piece) {
-        while (html.size() + piece.size() < 256 * 1024)
-            html += piece;
-    };
-    switch (kind) {
-    case 0:
-        for (int k = 0; k < 125; ++k) // with html, body and the emphasis: 128 deep
-            html += "<div>";
-        fill("<b>Dwell volume</b> ");
-        break;
-    case 1:
-        for (int k = 0; k < 1024; ++k) // 4,096 cells
-            html +=
-                "<table><tr><td><table><tr><td><table><tr><td><table><tr><td>x</td></tr></table></td></tr>"
-                "</table></td></tr></table></td></tr></table>";
-        break;
-    case 2:
-        html += "<table>";
-        for (int k = 0; k < 2048; ++k)
-            html += "<tr><td>Dwell volume</td><td>from the mixer to the column inlet</td></tr>";
-        html += "</table>";
-        break;
-    default:
-        html += "<ul>";
-        for (int k = 0; k < 4096; ++k)
-            html += "<li>retention factor";
-        break;
-    }
-    return html;
-}
-
-void BM_HtmlNestingCheck(benchmark::State& state) {
-    const QString html = QString::fromLatin1(htmlAtTheBounds(static_cast<int>(state.range(0))));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(toolkit::htmlNestingProblem(html));
-    state.counters["characters"] = static_cast<double>(html.size());
-}
-BENCHMARK(BM_HtmlNestingCheck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-
-void BM_HtmlGlossaryAtTheBounds(benchmark::State& state) {
-    const QByteArray html = htmlAtTheBounds(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        toolkit::RichEdit edit;
-        edit.resize(910, 584);
-        edit.setWrapWidth(570);
-        const QString why = edit.loadBytes(html);
-        if (!why.isEmpty())
-            state.SkipWithError(why.toStdString().c_str());
-        benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize());
-    }
-}
-BENCHMARK(BM_HtmlGlossaryAtTheBounds)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlossaryWindowAtTheLargestSize)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 } // namespace

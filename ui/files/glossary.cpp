@@ -80,14 +80,9 @@ void TForm4::FormCreate(QObject*) {
                                 .arg(where, toolkit::wideTextReason(kind.wide, kind.mark));
             return;
         }
-    if (const QString why = f.RichEdit1->loadBytes(file.bytes); !why.isEmpty()) {
-        load_problem_ = QStringLiteral("%1 is not shown: %2, more than the glossary window lays out at once. "
-                                       "There are no terms to show.")
-                            .arg(where, why);
-        return;
-    }
     f.RichEdit1->setWrapWidth(wrap_width);
-    if (f.RichEdit1->toPlainText().trimmed().isEmpty())
+    f.RichEdit1->loadBytes(file.bytes);
+    if (!f.RichEdit1->holdsText())
         load_problem_ = QStringLiteral("%1 holds no text: there are no terms to show.").arg(where);
 }
 

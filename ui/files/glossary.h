@@ -52,9 +52,10 @@ private:
 
 namespace files {
 
-// The largest glossary that is read, 256 KB: the shipped glossary of terms holds some 5 kB. Rich text
-// formatted word by word, the slowest to lay out, opens in well under a second at this size; at 2 MB
-// it held the window for seconds and took some 300 MB.
+// The largest glossary that is read, 256 KB: the shipped glossary of terms holds some 11 kB. The
+// window shows a glossary a step at a time, so that its size bounds how long the whole takes to show
+// and the memory it takes: at this size some 1.4 s and 60 MB for blank or one-character lines, the
+// slowest kinds; at 2 MB a glossary took some 300 MB.
 inline constexpr qint64 largest_glossary = 256 * 1024;
 
 // Where the glossary window opens: top 0, left 300, or just below a task bar along the top of the

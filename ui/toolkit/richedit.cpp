@@ -1,125 +1,158 @@
-// Rich edit: glossary text given as the bytes of a rich-text, HTML or plain file, wrapped at a fixed
-// width; it shows what the text itself holds and reads no other file.
+// Rich edit: glossary text given as the bytes of a rich-text or plain file, wrapped at a fixed width and
+// shown a step at a time; it shows characters and their formats, and reads no other file.
 #include "toolkit/richedit.h"
 
-#include "toolkit/html_nesting.h"
-#include "toolkit/rtf.h"
 #include "toolkit/text_encoding.h"
 
-#include <QCoreApplication>
-#include <QImage>
-#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QThread>
-#include <QUrl>
-#include <QVariant>
 
+#include <iterator>
 #include <memory>
-#include <vector>
+#include <utility>
 
 namespace toolkit {
 
 namespace {
 
-// A document that shows only what its own text holds. A picture written into the text as a data:
-// address shows; one that the text names by a file name or any other address is left out unread, as a
-// link is: a glossary saved by another editor may name a pipe that nobody writes into (the window
-// would wait for good), a device that never ends (the program would run out of memory) or a picture
-// of hundreds of megabytes, and none of them is bounded by the glossary's own size. A style sheet
-// counts only where the text's own <style> elements hold it, whose rules the nesting check weighs: one
-// behind an address, a data: address too, is left out, since its rules would go unweighed.
-class OwnTextDocument : public QTextDocument {
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override {
-        QVariant held;
-        if (type == QTextDocument::StyleSheetResource)
-            return held;
-        if (name.scheme() == QLatin1String("data"))
-            held = QTextDocument::loadResource(type, name); // decoded from the address, nothing opened
-        if (type != QTextDocument::ImageResource)
-            return held;
-        const bool picture = held.userType() == QMetaType::QPixmap || held.userType() == QMetaType::QImage;
-        if (picture && !qvariant_cast<QImage>(held).isNull())
-            return held;
-        // A picture left out is a blank point: given none, the picture drawer would read the file of
-        // that name itself.
-        QImage blank(1, 1, QImage::Format_ARGB32);
-        blank.fill(Qt::transparent);
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
-            return QPixmap::fromImage(blank);
-        return blank;
+// Plain text: each line a paragraph in the edit's own font.
+RichText plainParagraphs(const QString& text) {
+    RichText page;
+    for (const QStringView line : QStringView(text).tokenize(QLatin1Char('\n'))) {
+        TextParagraph paragraph;
+        if (!line.isEmpty())
+            paragraph.runs.push_back(TextRun{line.toString(), QTextCharFormat()});
+        page.push_back(std::move(paragraph));
     }
-};
+    return page;
+}
 
-// Breaks every paragraph of the document longer than `longest` characters, from its end backwards so
-// that the places still to break keep their positions. The document has no layout yet, and keeps no
-// undo steps of the breaks: nothing is laid out or recorded while it is broken.
-void breakLongParagraphs(QTextDocument& doc, int longest) {
-    std::vector<int> breaks; // document positions, ascending
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        for (qsizetype start = 0; text.size() - start > longest;) {
+// Breaks every paragraph longer than `longest` characters into paragraphs of its look, each cut after
+// the last blank of the last quarter of the part before it, or at `longest` characters where that
+// quarter holds no blank.
+RichText breakLongParagraphs(RichText page, int longest) {
+    RichText out;
+    out.reserve(page.size());
+    for (TextParagraph& paragraph : page) {
+        qsizetype length = 0;
+        for (const TextRun& run : paragraph.runs)
+            length += run.text.size();
+        if (length <= longest) {
+            out.push_back(std::move(paragraph));
+            continue;
+        }
+        QString text;
+        text.reserve(length);
+        for (const TextRun& run : paragraph.runs)
+            text += run.text;
+        std::vector<qsizetype> cuts; // ascending; the end of the paragraph last
+        for (qsizetype start = 0; length - start > longest;) {
             qsizetype cut = start + longest;
             for (qsizetype i = cut; i > start + longest * 3 / 4; --i)
                 if (text[i - 1].isSpace()) {
                     cut = i;
                     break;
                 }
-            breaks.push_back(block.position() + static_cast<int>(cut));
+            cuts.push_back(cut);
             start = cut;
         }
+        cuts.push_back(length);
+        // Hands the runs out to the pieces, a run that spans a cut in parts.
+        auto cut = cuts.begin();
+        TextParagraph piece{paragraph.look, {}};
+        qsizetype at = 0; // where the piece being filled has got to
+        for (const TextRun& run : paragraph.runs) {
+            for (qsizetype from = 0; from < run.text.size();) {
+                const qsizetype take = std::min(run.text.size() - from, *cut - at);
+                piece.runs.push_back(TextRun{run.text.mid(from, take), run.look});
+                from += take;
+                at += take;
+                if (at == *cut && at < length) {
+                    out.push_back(std::exchange(piece, TextParagraph{paragraph.look, {}}));
+                    ++cut;
+                }
+            }
+        }
+        out.push_back(std::move(piece));
     }
-    const bool undo = doc.isUndoRedoEnabled();
-    doc.setUndoRedoEnabled(false);
-    QTextCursor cursor(&doc);
-    cursor.beginEditBlock();
-    for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
-        cursor.setPosition(*at);
-        cursor.insertBlock();
-    }
-    cursor.endEditBlock();
-    doc.setUndoRedoEnabled(undo);
+    return out;
+}
+
+bool holdsCharacters(const RichText& page) {
+    for (const TextParagraph& paragraph : page)
+        for (const TextRun& run : paragraph.runs)
+            for (const QChar c : run.text)
+                if (!c.isSpace())
+                    return true;
+    return false;
 }
 
 } // namespace
 
 RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
-    setDocument(new OwnTextDocument(this));
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (onChange)
             onChange();
     });
+    // A step when the window has taken the events that wait, and then the next one.
+    steps_.setSingleShot(true);
+    steps_.setInterval(0);
+    connect(&steps_, &QTimer::timeout, this, &RichEdit::showNextStep);
 }
 
-QString RichEdit::loadBytes(const QByteArray& file) {
-    // Filled and broken apart before the edit shows it, so that only short paragraphs are laid out.
-    auto doc = std::make_unique<OwnTextDocument>(this);
-    doc->setDefaultFont(font());
+void RichEdit::loadBytes(const QByteArray& file) {
     // Rich text behind a UTF-8 byte order mark, or followed by the NUL bytes a crash can leave, is
-    // rich text all the same. Its page nests nothing: paragraphs of spans, whatever its groups.
+    // rich text all the same.
     const QByteArray bytes = textBody(file).toByteArray();
-    if (looksLikeRtf(bytes)) {
-        doc->setHtml(rtfToHtml(bytes));
-    } else {
-        const QString text = decodeTextFile(file);
-        if (Qt::mightBeRichText(text)) {
-            // Looked at before it is read: reading and laying out a deep document is what holds the
-            // window (or overruns the stack).
-            if (QString why = htmlNestingProblem(text); !why.isEmpty())
-                return why;
-            doc->setHtml(text);
-        } else {
-            doc->setPlainText(text);
+    RichText page = breakLongParagraphs(
+        looksLikeRtf(bytes) ? readRtf(bytes) : plainParagraphs(decodeTextFile(file)), longest_paragraph);
+    holds_text_ = holdsCharacters(page);
+    pending_.assign(std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+    first_paragraph_ = true;
+    // The first step is filled in before the edit shows it, so that the caret stays at the start.
+    auto doc = std::make_unique<QTextDocument>(this);
+    doc->setDefaultFont(font());
+    doc->setUndoRedoEnabled(false);
+    fillStep(*doc);
+    filling_ = doc.get();
+    // The document shown before goes: the edit frees its own first one itself.
+    const QPointer<QTextDocument> before = document();
+    setDocument(doc.release());
+    if (before && before->parent() == this)
+        delete before;
+    if (loading())
+        steps_.start();
+}
+
+void RichEdit::showNextStep() {
+    if (filling_ && filling_ == document())
+        fillStep(*filling_);
+    else // another document is shown now: the rest of this one is not
+        pending_.clear();
+    if (loading())
+        steps_.start();
+}
+
+void RichEdit::fillStep(QTextDocument& doc) {
+    QTextCursor cursor(&doc);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    // Whole paragraphs: a paragraph given in parts would be laid out again at each part. Each goes
+    // once it is shown.
+    for (int left = step_size; left > 0 && loading(); pending_.pop_front()) {
+        const TextParagraph& paragraph = pending_.front();
+        if (std::exchange(first_paragraph_, false))
+            cursor.setBlockFormat(paragraph.look);
+        else
+            cursor.insertBlock(paragraph.look, QTextCharFormat());
+        left -= paragraph_weight;
+        for (const TextRun& run : paragraph.runs) {
+            cursor.insertText(run.text, run.look);
+            left -= static_cast<int>(run.text.size()) + run_weight;
         }
     }
-    breakLongParagraphs(*doc, longest_paragraph);
-    setDocument(doc.release()); // the document shown before goes with it
-    return {};
+    cursor.endEditBlock();
 }
 
 void RichEdit::setWrapWidth(int pixels) {

@@ -1,13 +1,16 @@
 // Rich-text reader: walks the groups and control words of the document, keeps a character format
-// per group and writes each run of text as an HTML span.
+// per group and gives each run of text in one format to the paragraph it lies in.
 #include "toolkit/rtf.h"
 
 #include "toolkit/text_encoding.h"
 
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QSet>
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -38,7 +41,7 @@ class Reader {
 public:
     explicit Reader(const QByteArray& bytes) : in_(bytes) {}
 
-    QString run() {
+    RichText run() {
         stack_.push_back(Format{});
         while (pos_ < in_.size()) {
             const char c = in_[pos_];
@@ -61,9 +64,10 @@ public:
                 group_start_ = false;
             }
         }
-        flush();
-        html_ += QStringLiteral("</p>");
-        return QStringLiteral("<html><body><p>") + html_ + QStringLiteral("</body></html>");
+        endParagraph();
+        if (last_blank_)
+            page_.push_back(TextParagraph{}); // an empty line without room around it
+        return std::move(page_);
     }
 
 private:
@@ -236,12 +240,15 @@ private:
     }
 
     void text(QChar c) {
+        // A break written as a character (\'0a, \u8233) breaks the line, not the paragraph: the
+        // paragraphs are those of the paragraph marks.
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(QChar::ParagraphSeparator))
+            c = QChar(QChar::LineSeparator);
+        else if (c == QChar(0xFDD0) || c == QChar(0xFDD1)) // frame marks of the text controls
+            c = QChar(QChar::ReplacementCharacter);
         if (in_color_table_) {
             if (c == QLatin1Char(';')) {
-                colors_.append(QStringLiteral("#%1%2%3")
-                                   .arg(red_ & 0xFF, 2, 16, QLatin1Char('0'))
-                                   .arg(green_ & 0xFF, 2, 16, QLatin1Char('0'))
-                                   .arg(blue_ & 0xFF, 2, 16, QLatin1Char('0')));
+                colors_.append(QColor(red_ & 0xFF, green_ & 0xFF, blue_ & 0xFF));
                 red_ = green_ = blue_ = 0;
             }
             return;
@@ -257,25 +264,35 @@ private:
     void paragraph() {
         if (format().hidden || in_color_table_)
             return;
+        endParagraph();
+    }
+
+    // A paragraph that holds text goes to the page; a blank one takes no room.
+    void endParagraph() {
         flush();
-        html_ += QStringLiteral("</p><p>");
+        last_blank_ = paragraph_.runs.empty();
+        if (last_blank_)
+            return;
+        paragraph_.look.setTopMargin(12);
+        paragraph_.look.setBottomMargin(12);
+        paragraph_.look.setLayoutDirection(Qt::LeftToRight);
+        page_.push_back(std::exchange(paragraph_, TextParagraph{}));
     }
 
     void flush() {
         if (run_.isEmpty())
             return;
-        QString style = QStringLiteral("font-size:%1pt;").arg(run_format_.half_points / 2.0);
+        QTextCharFormat look;
+        look.setFontPointSize(run_format_.half_points / 2.0);
         if (run_format_.bold)
-            style += QStringLiteral("font-weight:bold;");
+            look.setFontWeight(QFont::Bold);
         if (run_format_.italic)
-            style += QStringLiteral("font-style:italic;");
+            look.setFontItalic(true);
         if (run_format_.underline)
-            style += QStringLiteral("text-decoration:underline;");
+            look.setFontUnderline(true);
         if (run_format_.color > 0 && run_format_.color < colors_.size())
-            style += QStringLiteral("color:%1;").arg(colors_[run_format_.color]);
-        QString escaped = run_.toHtmlEscaped();
-        escaped.replace(QChar(QChar::LineSeparator), QStringLiteral("<br>"));
-        html_ += QStringLiteral("<span style=\"white-space:pre-wrap;%1\">%2</span>").arg(style, escaped);
+            look.setForeground(colors_[run_format_.color]);
+        paragraph_.runs.push_back(TextRun{run_, look});
         run_.clear();
     }
 
@@ -285,10 +302,12 @@ private:
     bool group_start_ = false;
     bool in_color_table_ = false;
     int red_ = 0, green_ = 0, blue_ = 0;
-    QList<QString> colors_{QString()};
+    QList<QColor> colors_{QColor()};
     QString run_;
     Format run_format_;
-    QString html_;
+    TextParagraph paragraph_;
+    bool last_blank_ = false; // the paragraph ended last held no text
+    RichText page_;
 };
 
 } // namespace
@@ -297,7 +316,7 @@ bool looksLikeRtf(const QByteArray& bytes) {
     return bytes.trimmed().startsWith("{\\rtf");
 }
 
-QString rtfToHtml(const QByteArray& bytes) {
+RichText readRtf(const QByteArray& bytes) {
     return Reader(bytes).run();
 }
 

@@ -1,18 +1,41 @@
 // Reader of rich-text (.rtf) documents such as the glossary: paragraphs, bold, italic, underline,
-// font sizes and colours, turned into the HTML that Qt's text controls show.
+// font sizes and colours, read into the paragraphs of formatted runs that the text controls show.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+
+#include <vector>
 
 namespace toolkit {
+
+// Characters of one paragraph in one look. A line break inside the paragraph is U+2028; the text holds
+// no paragraph break.
+struct TextRun {
+    QString text;
+    QTextCharFormat look;
+};
+
+// A paragraph: its spacing and its runs.
+struct TextParagraph {
+    QTextBlockFormat look;
+    std::vector<TextRun> runs;
+};
+
+// A document as a text control shows it, paragraph by paragraph.
+using RichText = std::vector<TextParagraph>;
 
 // Whether the bytes start like a rich-text document ("{\rtf").
 bool looksLikeRtf(const QByteArray& bytes);
 
-// The document as HTML. Pictures, objects, tables of fonts and styles and other hidden groups are
-// left out; characters are read as Windows-1252 unless written as Unicode escapes. Malformed input
-// (unbalanced braces, cut escapes) gives whatever text was read, never a failure.
-QString rtfToHtml(const QByteArray& bytes);
+// The document's paragraphs. Pictures, objects, tables of fonts and styles and other hidden groups are
+// left out; characters are read as Windows-1252 unless written as Unicode escapes. Every paragraph that
+// holds text keeps 12 pixels free above and below it, and a paragraph that holds none takes no room: the
+// blank paragraphs between a glossary's entries set nothing apart beyond those 12 pixels. A document
+// that ends in a blank paragraph ends in an empty line without that room. Malformed input (unbalanced
+// braces, cut escapes) gives whatever text was read, never a failure.
+RichText readRtf(const QByteArray& bytes);
 
 } // namespace toolkit

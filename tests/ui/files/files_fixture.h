@@ -8,8 +8,11 @@
 #include "files/glossary.h"
 #include "main/application_forms.h"
 #include "state/display_statics.h"
+#include "toolkit/richedit.h"
+#include "ui_glossary.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 
 #include <string>
@@ -82,6 +85,15 @@ protected:
         for (int k = 1; k <= engine::saved_count; ++k)
             out.push_back(engine::saved_solutions[engine::saved_field_title][k]);
         return out;
+    }
+
+    // Lets the window take its events until the glossary shows its whole text (a long one shows a step
+    // at a time), in a bounded number of passes of the event loop.
+    static void showWholeGlossary(TForm4* glossary) {
+        const toolkit::RichEdit* text = glossary->form()->RichEdit1;
+        for (int pass = 0; pass < 1000000 && text->loading(); ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(text->loading());
     }
 
     // A new start whose data folder holds only a glossary of these bytes, then the glossary button

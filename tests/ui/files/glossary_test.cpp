@@ -7,13 +7,13 @@
 #include "toolkit/label.h"
 #include "ui_glossary.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
@@ -75,7 +75,10 @@ protected:
         shipData(folder(), files::glossary_file);
         startInDataFolder();
         window->helpbtnClick(f().helpbtn);
-        return application_forms().last<TForm4>();
+        TForm4* glossary = application_forms().last<TForm4>();
+        if (glossary)
+            showWholeGlossary(glossary);
+        return glossary;
     }
 };
 
@@ -360,67 +363,88 @@ QByteArray repeated(int n, const QByteArray& piece) {
 
 } // namespace
 
-// HTML glossaries that nest deeper than the window lays out at once, all below 256 KB: tables nested 20
-// deep (the window froze for 78 s), 3,000 deep and 4,000 unclosed rows of cells (the program died),
-// 40,000 <b><i> (42 s) and 20,000 <ul><li> (24 s). The Glossary button opens the window, empty, and
-// one message says why; the window and the program live on, and a glossary put right opens at the next
-// press. A rich-text glossary whose groups nest 100,000 deep shows its text.
-TEST_F(FilesTest, AGlossaryThatNestsTooDeepIsRefusedAndTheWindowLivesOn) {
-    const QByteArray page = "<html><body>";
-    struct row {
+// Glossaries saved as HTML, each below 256 KB, that held the window when they were read as HTML: a
+// picture 30,000,000 pixels high (held for good), one style rule of 20,000 selectors over 1,000 <b>
+// (28 s), 2,000 stray closing tags after a style sheet, each reading the sheet again (5 s), and tables
+// nested 3,000 deep (the program died). Each shows as its characters, tags and all, in the edit's own
+// font, with no picture and no table; nothing is said. The picture's file is looked at in an edit
+// first, before any window lays it out, so that a reader that made a picture of it stops the test
+// there rather than holding it.
+TEST_F(FilesTest, AGlossaryThatIsNotRichTextShowsItsCharacters) {
+    const QByteArray picture = "<img src=\"n.png\" width=10 height=30000000>";
+    {
+        toolkit::RichEdit edit;
+        edit.loadBytes(picture);
+        ASSERT_EQ(edit.document()->toRawText(), QString::fromLatin1(picture)) << "read as a picture";
+    }
+    QByteArray selectors = "<style>";
+    for (int k = 0; k < 20000; ++k)
+        selectors += (k ? ",b.c" : "b.c") + QByteArray::number(k);
+    selectors += "{color:red}</style>" + repeated(1000, "<b>Dwell volume</b>");
+    const struct row {
         const char* name;
         QByteArray bytes;
-        const char* words;
     } rows[] = {
-        {"tables 20 deep", page + repeated(20, "<table><tr><td>") + "x" + repeated(20, "</td></tr></table>"),
-         "its tables nest more than 4 deep"},
-        {"tables 3000 deep",
-         page + repeated(3000, "<table><tr><td>") + "x" + repeated(3000, "</td></tr></table>"),
-         "its tables nest more than 4 deep"},
-        {"4000 unclosed rows of cells", page + repeated(4000, "<table><tr><td>") + "x",
-         "its tables nest more than 4 deep"},
-        {"40000 <b><i>", page + repeated(40000, "<b><i>") + "x", "its HTML elements nest more than 128 deep"},
-        {"20000 <ul><li>", page + repeated(20000, "<ul><li>") + "x",
-         "its HTML elements nest more than 128 deep"},
+        {"a picture 30,000,000 pixels high", picture},
+        {"20,000 selectors", selectors},
+        {"2,000 stray closing tags",
+         "<style>p{color:red}</style>" + repeated(2000, "</x>") + repeated(2000, "<p>")},
+        {"tables 3000 deep", repeated(3000, "<table><tr><td>") + "x" + repeated(3000, "</td></tr></table>")},
     };
-    for (const auto& r : rows) {
+    for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         ASSERT_LE(r.bytes.size(), 256 * 1024);
         TForm4* shown = openGlossaryOf(r.bytes);
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(shown->isVisible());
-        EXPECT_TRUE(shown->form()->RichEdit1->toPlainText().trimmed().isEmpty());
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_TRUE(messages[0].contains("Surm_MT_glossary.rtf")) << messages[0].toStdString();
-        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(r.words))) << messages[0].toStdString();
+        showWholeGlossary(shown);
+        EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+        const QTextDocument& doc = *shown->form()->RichEdit1->document();
+        // One line, in paragraphs of at most 2000 characters.
+        QString text;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            text += b.text();
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                EXPECT_FALSE(it.fragment().charFormat().isImageFormat());
+                EXPECT_FALSE(it.fragment().charFormat().hasProperty(QTextFormat::FontWeight));
+            }
+        }
+        EXPECT_EQ(text, QString::fromLatin1(r.bytes));
+        EXPECT_TRUE(doc.rootFrame()->childFrames().isEmpty()) << "no table";
         EXPECT_FALSE(shown->grab().isNull()) << "drawn as the desktop draws it";
-
-        // Put right while the program runs: closed and opened again, the window shows it.
         shown->close();
-        writeDataFile(
-            files::glossary_file,
-            page + "<table><tr><td><b>Dwell volume</b></td><td>mixer to column inlet</td></tr></table>");
-        messages.clear();
-        window->helpbtnClick(f().helpbtn);
-        TForm4* again = application_forms().last<TForm4>();
-        ASSERT_NE(again, nullptr);
-        EXPECT_TRUE(messages.empty());
-        EXPECT_TRUE(again->form()->RichEdit1->toPlainText().contains("Dwell volume"));
-        again->close();
     }
+}
 
-    QDir::setCurrent(folder());
-    QDir(folder() + "/data").removeRecursively();
-    writeDataFile(files::glossary_file, "{\\rtf1 " + QByteArray(100000, '{') + "\\b Dwell volume" +
-                                            QByteArray(100000, '}') + "\\par}");
-    startInDataFolder();
-    messages.clear();
-    window->helpbtnClick(f().helpbtn);
-    TForm4* rich = application_forms().last<TForm4>();
-    ASSERT_NE(rich, nullptr);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(rich->form()->RichEdit1->toPlainText().trimmed(), "Dwell volume");
-    rich->close();
+// Rich text shows formatted, also where its text looks like HTML, and however deep its groups nest.
+TEST_F(FilesTest, ARichTextGlossaryShowsFormattedWhateverItsTextLooksLike) {
+    const struct row {
+        const char* name;
+        QByteArray bytes;
+        const char* text;
+    } rows[] = {
+        {"tags as its text",
+         "{\\rtf1 {\\b <b>Dwell volume</b>} <img src=\"n.png\" width=10 height=30000000>\\par}",
+         "<b>Dwell volume</b> <img src=\"n.png\" width=10 height=30000000>"},
+        {"groups 100,000 deep",
+         "{\\rtf1 " + QByteArray(100000, '{') + "\\b <b>Dwell volume</b>" + QByteArray(100000, '}') +
+             "\\par}",
+         "<b>Dwell volume</b>"},
+        {"groups 100,000 deep, never closed",
+         "{\\rtf1 " + QByteArray(100000, '{') + "\\b <b>Dwell volume</b>", "<b>Dwell volume</b>"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TForm4* shown = openGlossaryOf(r.bytes);
+        ASSERT_NE(shown, nullptr);
+        showWholeGlossary(shown);
+        EXPECT_TRUE(messages.empty());
+        const QTextDocument& doc = *shown->form()->RichEdit1->document();
+        EXPECT_EQ(doc.toPlainText().trimmed(), QString::fromLatin1(r.text));
+        EXPECT_GE(doc.find("<b>Dwell volume</b>").charFormat().fontWeight(), QFont::Bold);
+        EXPECT_TRUE(doc.rootFrame()->childFrames().isEmpty());
+        shown->close();
+    }
 }
 
 // A glossary of one long line, plain or rich text, is laid out in paragraphs short enough to lay out
@@ -452,6 +476,7 @@ TEST_F(FilesTest, ALongGlossaryLineIsLaidOutInShortParagraphs) {
         window->helpbtnClick(f().helpbtn);
         TForm4* shown = application_forms().last<TForm4>();
         ASSERT_NE(shown, nullptr);
+        showWholeGlossary(shown);
         EXPECT_TRUE(messages.empty());
         const QTextDocument& doc = *shown->form()->RichEdit1->document();
         QString text;
@@ -470,11 +495,11 @@ TEST_F(FilesTest, ALongGlossaryLineIsLaidOutInShortParagraphs) {
 }
 
 // A glossary saved by another editor as HTML, whose pictures, background and style sheet name files
-// outside it: a named pipe that nobody writes into (the window waited for it for good), /dev/zero (the
-// program ran out of memory), a sparse picture of 300 MB and an ordinary small picture beside it. The
-// window opens with its text and opens none of them, also when it is drawn; a picture held in the file
-// itself as a data: address shows. A writer stands by at the pipe the whole test long and counts every
-// open of it, so that a window that opened it would not wait but be caught.
+// outside it: a named pipe that nobody writes into (the window waited for it for good when it read
+// HTML), /dev/zero (the program ran out of memory), a sparse picture of 300 MB and an ordinary small
+// picture beside it. The window shows the names as characters and opens none of the files, also when it
+// is drawn. A writer stands by at the pipe the whole test long and counts every open of it, so that a
+// window that opened it would not wait but be caught.
 TEST_F(FilesTest, TheGlossaryOpensNoFileThatItsPicturesOrStyleSheetName) {
     startInDataFolder();
     const QString pipe = folder() + "/pipe.png";
@@ -488,13 +513,6 @@ TEST_F(FilesTest, TheGlossaryOpensNoFileThatItsPicturesOrStyleSheetName) {
     QImage small(12, 8, QImage::Format_RGB32);
     small.fill(Qt::blue);
     ASSERT_TRUE(small.save(folder() + "/data/small.png"));
-    QImage held(40, 30, QImage::Format_RGB32);
-    held.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(held.save(&buffer, "PNG"));
-    const QString embedded = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 
     PipeWatch watch(pipe);
     const QStringList outside = {pipe,
@@ -503,43 +521,64 @@ TEST_F(FilesTest, TheGlossaryOpensNoFileThatItsPicturesOrStyleSheetName) {
                                  QStringLiteral("small.png"),
                                  QUrl::fromLocalFile(folder() + "/data/small.png").toString(),
                                  QUrl::fromLocalFile(pipe).toString()};
-    // A style sheet held in a data: address is left out as well: the nesting check does not count its
-    // rules, and 8,000 rules for 2,000 elements held the window for seconds.
-    QString rules;
-    for (int i = 0; i < 8000; ++i)
-        rules += QStringLiteral("p.c%1{color:red}").arg(i);
-    const QString held_sheet = QStringLiteral("data:text/css,") + rules;
-    QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
-                                  "<link rel=\"stylesheet\" type=\"text/css\" href=\"%2\"></head>"
+    QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>"
                                   "<body background=\"/dev/zero\"><p><b>Dwell volume</b></p><p>")
-                       .arg(pipe, held_sheet);
+                       .arg(pipe);
     for (const QString& name : outside)
         html += QStringLiteral("<img src=\"%1\"> <a href=\"%1\">link</a> ").arg(name);
-    html += QStringLiteral("<img src=\"%1\"></p></body></html>").arg(embedded);
+    html += QStringLiteral("</p></body></html>");
     writeDataFile(files::glossary_file, html.toUtf8());
 
     window->helpbtnClick(f().helpbtn);
     TForm4* shown = application_forms().last<TForm4>();
     ASSERT_NE(shown, nullptr);
+    showWholeGlossary(shown);
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(shown->form()->RichEdit1->toPlainText().contains("Dwell volume"));
-    QTextDocument& doc = *shown->form()->RichEdit1->document();
-    EXPECT_GT(doc.documentLayout()->documentSize().height(), 30) << "laid out with the held picture";
+    QString text;
+    const QTextDocument& doc = *shown->form()->RichEdit1->document();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        text += b.text();
+    EXPECT_EQ(text, html) << "the names as characters";
     EXPECT_FALSE(shown->grab().isNull()) << "drawn as the desktop draws it";
-    for (const QString& name : outside) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_TRUE(doc.resource(QTextDocument::StyleSheetResource, QUrl(name)).isNull());
-        const QVariant left_out = doc.resource(QTextDocument::ImageResource, QUrl(name));
-        EXPECT_EQ(left_out.userType(), QMetaType::QPixmap);
-        EXPECT_EQ(qvariant_cast<QPixmap>(left_out).size(), QSize(1, 1)) << "a blank point in its place";
-    }
-    EXPECT_TRUE(doc.resource(QTextDocument::StyleSheetResource, QUrl(held_sheet)).isNull());
-    const QPixmap picture =
-        qvariant_cast<QPixmap>(doc.resource(QTextDocument::ImageResource, QUrl(embedded)));
-    EXPECT_EQ(picture.size(), QSize(40, 30)) << "the picture the file holds shows";
-
     EXPECT_EQ(watch.opens(), 0) << "the pipe was opened";
     shown->close();
+}
+
+// A glossary of 256 KB, 131,072 lines of one character (it held the window for 1.6 s): the Glossary
+// button opens the window at once with its first 84 lines, and the rest follows while the window
+// answers: Esc closes it before all is shown, and the button opens it afresh with its first lines
+// again. A step shows whole lines until their characters, 32 more for each line's run and 16 more for
+// each line, reach 4096: 83 lines make 83 x 49 = 4067, the 84th 4116. Left to take its events, the
+// window shows all 131,072 lines.
+TEST_F(FilesTest, ALargeGlossaryShowsItsFirstLinesAtOnceAndTheRestWhileTheWindowAnswers) {
+    const QByteArray lines = repeated(131072, "x\n");
+    ASSERT_EQ(lines.size(), 256 * 1024);
+    TForm4* shown = openGlossaryOf(lines);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(messages.empty());
+    toolkit::RichEdit* text = shown->form()->RichEdit1;
+    EXPECT_EQ(text->document()->blockCount(), 84) << "the first lines only";
+    EXPECT_TRUE(text->loading());
+    EXPECT_FALSE(shown->grab().isNull()) << "the first screen drawn";
+
+    QCoreApplication::processEvents();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(shown->isVisible()) << "Esc closed it";
+    EXPECT_FALSE(window_state::glossary_open);
+
+    window->helpbtnClick(f().helpbtn);
+    TForm4* again = application_forms().last<TForm4>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    toolkit::RichEdit* again_text = again->form()->RichEdit1;
+    EXPECT_EQ(again_text->document()->blockCount(), 84);
+    showWholeGlossary(again);
+    EXPECT_EQ(again_text->document()->blockCount(), 131072);
+    EXPECT_EQ(again_text->document()->lastBlock().text(), "x");
+    EXPECT_TRUE(messages.empty());
+    again->close();
 }
 
 TEST_F(FilesTest, BothLinkButtonsOpenTheProductPage) {

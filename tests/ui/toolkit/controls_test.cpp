@@ -518,6 +518,23 @@ TEST(Grid, DrawCellHandlerGivesEachCellItsColours) {
     EXPECT_EQ(toolkit::fromQColor(image.pixelColor(80, 10 + 2)), 16645629);
 }
 
+namespace {
+
+// The text a rich edit shows of a rich-text document: as the edit gives its plain text, or raw, with
+// the breaks of paragraphs and lines as U+2029 and U+2028.
+QString shownText(const QByteArray& rtf, bool raw = false) {
+    toolkit::RichEdit edit;
+    edit.loadBytes(rtf);
+    return raw ? edit.document()->toRawText() : edit.toPlainText();
+}
+
+// The colour a run of the edit's text is drawn in, "" where it keeps the edit's own.
+QString colourOf(const QTextCharFormat& look) {
+    return look.hasProperty(QTextFormat::ForegroundBrush) ? look.foreground().color().name() : QString();
+}
+
+} // namespace
+
 TEST(RichText, GlossaryRtfKeepsTextParagraphsAndEmphasis) {
     const QByteArray rtf =
         R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}{\colortbl;\red255\green0\blue0;\red0\green0\blue255;}
@@ -527,9 +544,9 @@ Caf\'e9 \{braces\}, pH 2\'963, \'80 and \'9f.\par
 \cf2 Acetonitrile\cf0  at 100\u-251?.}
 )";
     ASSERT_TRUE(toolkit::looksLikeRtf(rtf));
-    QTextDocument doc;
-    doc.setHtml(toolkit::rtfToHtml(rtf));
-    const QString text = doc.toPlainText();
+    toolkit::RichEdit edit;
+    edit.loadBytes(rtf);
+    const QString text = edit.toPlainText();
     EXPECT_TRUE(text.contains("Hold-up time is the time of an unretained peak."));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Dwell volume delays the gradient \u2014 in mL.")));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Caf\u00e9 {braces}, pH 2\u20133, \u20ac and \u0178.")));
@@ -537,11 +554,46 @@ Caf\'e9 \{braces\}, pH 2\'963, \'80 and \'9f.\par
     EXPECT_FALSE(text.contains("Writer"));
     // A character above U+7FFF is written as a negative code: -251 is U+FF05, the full-width percent.
     EXPECT_TRUE(text.contains(QString::fromUtf8("Acetonitrile at 100\uff05.")));
-    EXPECT_EQ(doc.blockCount(), 4);
-    const QString html = toolkit::rtfToHtml(rtf);
-    EXPECT_TRUE(html.contains("font-weight:bold;\">Hold-up time"));
-    EXPECT_TRUE(html.contains("color:#ff0000;\">Dwell volume"));
-    EXPECT_TRUE(html.contains("color:#0000ff;\">Acetonitrile"));
+    EXPECT_EQ(edit.document()->blockCount(), 4);
+    const QTextDocument& doc = *edit.document();
+    EXPECT_GE(doc.find("Hold-up time").charFormat().fontWeight(), QFont::Bold);
+    EXPECT_LT(doc.find("is the time").charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(colourOf(doc.find("Dwell volume").charFormat()), "#ff0000");
+    EXPECT_EQ(colourOf(doc.find("delays").charFormat()), "");
+    EXPECT_EQ(colourOf(doc.find("Acetonitrile").charFormat()), "#0000ff");
+}
+
+// A paragraph that holds text keeps 12 pixels free above and below it; a blank one takes no room, so
+// that a blank line between two entries sets them no further apart, and a document that ends in a blank
+// paragraph ends in an empty line without that room. A line break is text.
+TEST(RichText, ABlankParagraphTakesNoRoom) {
+    const struct {
+        const char* rtf;
+        QStringList paragraphs; // "|" where the paragraph has no room around it
+    } rows[] = {
+        {R"(A\par\par B)", {"A", "B"}},
+        {R"(A\par\par\par B\par)", {"A", "B", "|"}},
+        {R"(\par\par A)", {"A"}},
+        {R"({\fonttbl{\f0 Arial;}}\par A)", {"A"}},
+        {R"(\par)", {"|"}},
+        {R"(A\line\par\line\par B)", {"A\u2028", "\u2028", "B"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.rtf);
+        toolkit::RichEdit edit;
+        edit.loadBytes(QByteArray("{\\rtf1 ") + r.rtf + "}");
+        QStringList paragraphs;
+        for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
+            const QTextBlockFormat look = b.blockFormat();
+            if (look.topMargin() == 12 && look.bottomMargin() == 12)
+                paragraphs << b.text();
+            else if (look.topMargin() == 0 && look.bottomMargin() == 0 && b.text().isEmpty())
+                paragraphs << "|";
+            else
+                paragraphs << "?" + b.text();
+        }
+        EXPECT_EQ(paragraphs, r.paragraphs);
+    }
 }
 
 // A file cut short keeps the text before the cut; a character escape cut after its first digit
@@ -557,9 +609,7 @@ TEST(RichText, DamagedRtfGivesWhatWasReadWithoutFailing) {
     };
     for (const auto& [damaged, text] : rows) {
         SCOPED_TRACE(damaged);
-        QTextDocument doc;
-        doc.setHtml(toolkit::rtfToHtml(damaged));
-        EXPECT_EQ(doc.toPlainText(), QString::fromUtf8(text));
+        EXPECT_EQ(shownText(damaged), QString::fromUtf8(text));
     }
 }
 
@@ -573,9 +623,7 @@ TEST(RichText, OnlyAGroupThatStartsWithADestinationIsLeftOut) {
     };
     for (const auto& [rtf, text] : rows) {
         SCOPED_TRACE(rtf);
-        QTextDocument doc;
-        doc.setHtml(toolkit::rtfToHtml(rtf));
-        EXPECT_EQ(doc.toPlainText(), QString::fromUtf8(text));
+        EXPECT_EQ(shownText(QByteArray("{\\rtf1 ") + rtf + "}"), QString::fromUtf8(text));
     }
 }
 
@@ -602,33 +650,30 @@ TEST(RichText, TypographicWordsGiveTheirCharacters) {
          "\u00a9 \u00a9 \u00fc\u00fc 5 \u00b5m 40 \u00b0C"}, // either case
         {R"(a\'09b)", "a\tb"},
         {R"(pH\'4z 3)", "pH 3"}, // one digit no hexadecimal one: the escape gives nothing
+        // Line and paragraph ends written as characters break the line only; the text controls' frame
+        // marks (U+FDD0, U+FDD1) are no characters of the text.
+        {R"(a\'0ab\'0dc\u8233?d\u-560?e\u-559?f)", "a\u2028b\u2028c\u2028d\ufffde\ufffdf"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.rtf);
-        QTextDocument doc;
-        doc.setHtml(toolkit::rtfToHtml(QByteArray("{\\rtf1 ") + r.rtf + "}"));
-        EXPECT_EQ(doc.toRawText(), QString::fromUtf8(r.text));
+        EXPECT_EQ(shownText(QByteArray("{\\rtf1 ") + r.rtf + "}", true), QString::fromUtf8(r.text));
     }
 }
 
 // A character escape of no hexadecimal digits is dropped; a "plain" inside a hidden group keeps it
 // hidden.
 TEST(RichText, BadEscapesAreDroppedAndHiddenGroupsStayHidden) {
-    QTextDocument doc;
-    doc.setHtml(toolkit::rtfToHtml(R"({\rtf1{\info{\title Hidden\plain  title}}pH\'zz 3, caf\'e9})"));
-    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("pH 3, caf\u00e9"));
+    EXPECT_EQ(shownText(R"({\rtf1{\info{\title Hidden\plain  title}}pH\'zz 3, caf\'e9})"),
+              QString::fromUtf8("pH 3, caf\u00e9"));
 }
 
 // The characters after a \u escape stand in for it in readers without Unicode and are skipped,
 // also when they are \'hh escapes themselves; \uc sets how many there are.
 TEST(RichText, UnicodeEscapesSkipTheirStandInCharacters) {
-    QTextDocument doc;
-    doc.setHtml(
-        toolkit::rtfToHtml(R"({\rtf1 Caf\u233\'e9 at \u8364\'80 5, {\uc2 pH 2\u8211\'96\'963}, 4?})"));
-    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Caf\u00e9 at \u20ac 5, pH 2\u20133, 4?"));
+    EXPECT_EQ(shownText(R"({\rtf1 Caf\u233\'e9 at \u8364\'80 5, {\uc2 pH 2\u8211\'96\'963}, 4?})"),
+              QString::fromUtf8("Caf\u00e9 at \u20ac 5, pH 2\u20133, 4?"));
     // "plain" ends the emphasis, not the count of stand-ins.
-    doc.setHtml(toolkit::rtfToHtml(R"({\rtf1 {\uc2\b\plain pH 2\u8211\'96\'963}})"));
-    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("pH 2\u20133"));
+    EXPECT_EQ(shownText(R"({\rtf1 {\uc2\b\plain pH 2\u8211\'96\'963}})"), QString::fromUtf8("pH 2\u20133"));
 }
 
 // Each emphasis, size and colour word of a glossary reaches the page the edit shows, and ends where
@@ -680,9 +725,7 @@ TEST(RichText, EmphasisSizeAndColourReachThePage) {
         EXPECT_EQ(format.fontItalic(), r.italic);
         EXPECT_EQ(format.fontUnderline(), r.underline);
         EXPECT_EQ(format.fontPointSize(), r.points);
-        EXPECT_EQ(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color().name()
-                                                                   : QString(),
-                  QString::fromLatin1(r.colour));
+        EXPECT_EQ(colourOf(format), QString::fromLatin1(r.colour));
     }
 }
 
@@ -747,6 +790,8 @@ TEST(RichText, LongParagraphsAreBrokenAtABlankOfTheirLastQuarter) {
         SCOPED_TRACE(r.name);
         toolkit::RichEdit edit;
         edit.loadBytes(r.text);
+        while (edit.loading())
+            edit.showNextStep();
         std::vector<int> lengths;
         QString text;
         for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
@@ -756,6 +801,59 @@ TEST(RichText, LongParagraphsAreBrokenAtABlankOfTheirLastQuarter) {
         EXPECT_EQ(lengths, r.lengths);
         EXPECT_EQ(text, QString::fromLatin1(r.text).remove('\n'));
     }
+}
+
+// A long document shows a step at a time, each of whole paragraphs, until their characters, 32 more
+// for each run of one look and 16 more for each paragraph, reach 4096; the first step at once, with
+// the load. 262,144 characters in one line are 131 paragraphs of 2000 and one of 144, each paragraph
+// of one run counting 2048: two to a step. One-character lines count 49 each: 84 to a step (83 make
+// 4067). Blank lines after a first one count 16 each: the first line's 49 and 253 of them reach 4097,
+// and 256 make a later step. A line of alternating bold and upright characters, in rich text, is
+// paragraphs of 2000 runs: one to a step. Every character shows in the end, and nothing more after.
+TEST(RichText, ALongDocumentShowsInStepsOfWholeParagraphs) {
+    QByteArray spans = "{\\rtf1 ";
+    for (int k = 0; k < 3000; ++k)
+        spans += "{\\b x}y";
+    spans += "}";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int first_paragraphs, paragraphs, steps, characters;
+    } rows[] = {
+        {"one line of 262,144 characters", QByteArray(262144, 'x'), 2, 132, 66, 262144},
+        {"10,000 one-character lines", QByteArray("x\n").repeated(10000), 84, 10000, 120, 10000},
+        {"a line and 9,999 blank lines", "x" + QByteArray(10000, '\n'), 254, 10000, 40, 1},
+        {"3000 bold characters between upright ones", spans, 1, 3, 3, 6000},
+        {"a short document", "Dwell volume\nHold-up time", 2, 2, 1, 24},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        toolkit::RichEdit edit;
+        edit.loadBytes(r.bytes);
+        EXPECT_EQ(edit.document()->blockCount(), r.first_paragraphs);
+        int steps = 1;
+        for (; edit.loading() && steps < 1000000; ++steps) {
+            const int before = edit.document()->blockCount();
+            edit.showNextStep();
+            EXPECT_GT(edit.document()->blockCount(), before) << "a step shows something";
+        }
+        EXPECT_FALSE(edit.loading());
+        EXPECT_EQ(steps, r.steps);
+        EXPECT_EQ(edit.document()->blockCount(), r.paragraphs);
+        // The characters, without the breaks between the paragraphs.
+        EXPECT_EQ(edit.document()->characterCount() - r.paragraphs, r.characters);
+        edit.showNextStep();
+        EXPECT_EQ(edit.document()->blockCount(), r.paragraphs) << "nothing more to show";
+    }
+
+    // Another document set in the edit ends the steps: nothing of the one loaded before goes into it.
+    toolkit::RichEdit edit;
+    edit.loadBytes(QByteArray(262144, 'x'));
+    ASSERT_TRUE(edit.loading());
+    edit.setDocument(new QTextDocument(&edit));
+    edit.showNextStep();
+    EXPECT_FALSE(edit.loading());
+    EXPECT_TRUE(edit.document()->isEmpty());
 }
 
 TEST(RichText, EditShowsRtfOrPlainTextAndWrapsAtAWidth) {
