@@ -674,6 +674,9 @@ TEST(RichText, UnicodeEscapesSkipTheirStandInCharacters) {
               QString::fromUtf8("Caf\u00e9 at \u20ac 5, pH 2\u20133, 4?"));
     // "plain" ends the emphasis, not the count of stand-ins.
     EXPECT_EQ(shownText(R"({\rtf1 {\uc2\b\plain pH 2\u8211\'96\'963}})"), QString::fromUtf8("pH 2\u20133"));
+    // "uc0": no stand-ins, the next character is text; a negative count is none either.
+    EXPECT_EQ(shownText(R"({\rtf1 {\uc0 5 \u181 m} {\uc-1 40 \u176 C}})"),
+              QString::fromUtf8("5 \u00b5m 40 \u00b0C"));
 }
 
 // Each emphasis, size and colour word of a glossary reaches the page the edit shows, and ends where
