@@ -79,11 +79,11 @@ TEST_F(WrittenOutNumberWindow, ADwellVolumeReadsAlikeTypedInFullOrPastedWithAnEx
                 paste(dwell, r.text);
             if (r.shown) {
                 EXPECT_EQ(waits, std::vector<int>{});
-                EXPECT_EQ(dwell->text(), QString::fromLatin1(r.shown));
+                EXPECT_EQ(dwell->text().toStdString(), r.shown);
                 EXPECT_EQ(cs().dwell_volume[1], r.held);
             } else {
                 EXPECT_EQ(waits, std::vector<int>{550}) << "\"ERR\" for its time";
-                EXPECT_EQ(dwell->text(), before);
+                EXPECT_EQ(dwell->text().toStdString(), before.toStdString());
                 EXPECT_EQ(cs().dwell_volume[1], held_before);
             }
         }
