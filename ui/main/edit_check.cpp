@@ -101,11 +101,16 @@ std::optional<double> read_edit_number(std::string_view text) {
         if (nonzero == std::string::npos)
             value = 0;
         else {
+            // The number lies from 10^(m-1) up to 10^m: m is 0 for 0.5, -3 for 0.0005, 2 for 50, as its
+            // figures stand; an exponent moves it. Plain decimals are read by their figures alone, so
+            // 1e-324 written out in full reads as 0, as it does in the exponent form.
             long long magnitude = static_cast<long long>(int_digits.size()) - static_cast<long long>(nonzero);
             long long e = 0;
-            const char* first = exponent.data() + (!exponent.empty() && exponent[0] == '+' ? 1 : 0);
-            if (std::from_chars(first, exponent.data() + exponent.size(), e).ec != std::errc())
-                e = !exponent.empty() && exponent[0] == '-' ? -1'000'000 : 1'000'000; // too many digits
+            if (!exponent.empty()) {
+                const char* first = exponent.data() + (exponent[0] == '+' ? 1 : 0);
+                if (std::from_chars(first, exponent.data() + exponent.size(), e).ec != std::errc())
+                    e = exponent[0] == '-' ? -1'000'000 : 1'000'000; // too many digits
+            }
             magnitude += e;
             if (magnitude > 0)
                 return std::nullopt;

@@ -65,9 +65,9 @@ std::string timeText(toolkit::Edit* cell, double minutes, int decimals) {
     return figureText(cell, minutes, roundedForm(decimals, 2));
 }
 // A translated flow (mL/min) as the method holds it, so that the pump is set to the flow the method is
-// worked out for: all its figures, which for a translated flow are the decimals the translation rounds
-// it to (0.0454, 0.125); a cell too narrow for them takes a smaller font, else the exponent form
-// (9.8E-4).
+// worked out for: all its figures. A flow the translation works out has the decimals it rounds to
+// (0.0454, 0.125); one typed into the translated flow field keeps every decimal typed (0.567, 1.2345,
+// not 0.57 and 1.23). A cell too narrow for them takes a smaller font, else the exponent form (9.8E-4).
 std::string flowText(toolkit::Edit* cell, double flow) {
     return figureText(cell, flow, asHeld(generalForm()));
 }

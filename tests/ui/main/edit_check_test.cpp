@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -60,6 +61,55 @@ TEST(EditNumber, TextsThatReadAndTextsThatDoNot) {
         if (value) {
             EXPECT_EQ(*value, *r.value);
             EXPECT_EQ(std::signbit(*value), std::signbit(*r.value));
+        }
+    }
+}
+
+// A number reads the same whether its figures are written out in full or carry an exponent: one
+// below the smallest magnitude a Double holds (about 2.5e-324, half the smallest, 4.9e-324) reads as
+// 0, one beyond the largest (1.7976931348623157e308, up to half a step above it) is refused. Written
+// out, 1e-324 is "0." with 323 zeros and a 1; 1e308 is a 1 with 308 zeros.
+TEST(EditNumber, ANumberReadsAlikeWrittenOutOrWithAnExponent) {
+    const auto zeros = [](int n) { return std::string(static_cast<std::size_t>(n), '0'); };
+    struct row {
+        std::string written_out;
+        const char* exponent_form;
+        std::optional<double> value;
+    };
+    const row rows[] = {
+        // below the smallest: 0, with the sign given
+        {"0." + zeros(323) + "1", "1e-324", 0},
+        {"0." + zeros(323) + "24", "2.4e-324", 0},
+        {"0." + zeros(400) + "1", "1e-401", 0},
+        {"-0." + zeros(323) + "1", "-1e-324", -0.0},
+        {"0.0" + zeros(323) + "1", "0.01e-323", 0},
+        // the smallest a Double holds, and tiny numbers above it, read as they are
+        {"0." + zeros(323) + "49", "4.9e-324", 4.9e-324},
+        {"0." + zeros(323) + "3", "3e-324", 4.9e-324},
+        {"0." + zeros(299) + "1", "1e-300", 1e-300},
+        {"-0." + zeros(299) + "1", "-1E-300", -1e-300},
+        // ordinary numbers
+        {"0.25", "2.5e-1", 0.25},
+        {"-2.5", "-25e-1", -2.5},
+        {"1000", "1E+3", 1000},
+        // the largest a Double holds, 1e308, and just beyond the largest
+        {"17976931348623157" + zeros(292), "1.7976931348623157e308", 1.7976931348623157e308},
+        {"1" + zeros(308), "1e308", 1e308},
+        {"17976931348623159" + zeros(292), "1.7976931348623159e308", {}},
+        {"-17976931348623159" + zeros(292), "-1.7976931348623159e308", {}},
+        {"1" + zeros(309), "1e309", {}},
+        {"1" + zeros(400) + "." + zeros(500) + "1", "1e400", {}},
+    };
+    for (const auto& r : rows) {
+        for (const std::string& text : {r.written_out, std::string(r.exponent_form)}) {
+            SCOPED_TRACE(text.size() > 40 ? text.substr(0, 20) + "... (" + std::to_string(text.size()) + ")"
+                                          : text);
+            const auto value = read_edit_number(text);
+            ASSERT_EQ(value.has_value(), r.value.has_value());
+            if (value) {
+                EXPECT_EQ(*value, *r.value);
+                EXPECT_EQ(std::signbit(*value), std::signbit(*r.value));
+            }
         }
     }
 }

@@ -1,8 +1,8 @@
 // The translated flow as the page shows it: the translated flow field and every row of the translated
 // program's flow column show the flow the method is worked out for, as the translation rounds it (two
-// decimals, three below 0.2 mL/min, four below 0.05, two significant digits below 0.005), one figure
-// in every row, never 0 for a flow above 0, and whole in its field. A chromatographer sets the pump
-// from the page.
+// decimals, three below 0.2 mL/min, four below 0.05, two significant digits below 0.005) or as typed
+// into the translated flow field, one figure in every row, never 0 for a flow above 0, and whole in its
+// field. A chromatographer sets the pump from the page.
 #include "../files/files_fixture.h"
 #include "page_figures.h"
 
@@ -73,6 +73,9 @@ protected:
 // - at 0.01 onto a 0.1 mm bore: 0.01 × (0.1/4.6)² × √(5/2.7) = 6.43E-6, two digits 6.4E-6 (shown 0);
 // - 2.1 mm, 1.7 µm at 0.43 onto a 0.1 mm bore of the same particles: 0.43 × (0.1/2.1)² = 9.75E-4, two
 //   digits 0.00098, which the field has no room for: 9.8E-4 (shown 0.001).
+// A translated flow typed over the worked-out one is the flow the method holds: 0.567 and 1.2345 show
+// so in every row (shown 0.57 and 1.23, the decimals the translation rounds to, a pump set 0.003 and
+// 0.0045 mL/min off).
 TEST_F(TranslatedFlowWindow, EveryTranslatedFlowFieldShowsTheFlowTheMethodHolds) {
     struct Row {
         const char* what;
@@ -114,6 +117,9 @@ TEST_F(TranslatedFlowWindow, EveryTranslatedFlowFieldShowsTheFlowTheMethodHolds)
           {"Film2", "1.7"}},
          0.00098,
          "9.8E-4"},
+        // a translated flow typed with more decimals than the translation rounds to is held as typed
+        {"0.567 typed as the translated flow", {{"einitialflow2", "0.567"}}, 0.567, "0.567"},
+        {"1.2345 typed as the translated flow", {{"einitialflow2", "1.2345"}}, 1.2345, "1.2345"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
