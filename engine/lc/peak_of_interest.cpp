@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 constexpr double unset_time_min = 1000;
+constexpr double unset_worked_min = 999;
 } // namespace
 
 void set_peak_of_interest(double t_min) {
@@ -23,6 +24,10 @@ void clear_peak_of_interest() {
 
 bool peak_of_interest_unset() {
     return org_ret_time_unset && org_ret_time == unset_time_min;
+}
+
+double peak_of_interest_worked_min() {
+    return peak_of_interest_unset() ? unset_worked_min : org_ret_time;
 }
 
 std::string peak_of_interest_text() {

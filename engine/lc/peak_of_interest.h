@@ -15,6 +15,9 @@ void set_peak_of_interest(double t_min);
 void clear_peak_of_interest();
 // True while no time is set: org_ret_time still holds the 1000 min of a time not set.
 bool peak_of_interest_unset();
+// The time the grading works with, min: a set time as it is, a time not set at 999 min. org_ret_time
+// keeps the 1000 min of a time not set throughout.
+double peak_of_interest_worked_min();
 
 // The time as a method text writes it: a time not set as "1000"; a set time whose text would be
 // "1000" as "1000.0", which the reader tells apart.

@@ -125,11 +125,10 @@ void calc_translation_indicators() {
     const int m = std::clamp(cs.max_pres_level2[original_slot], 0, max_levels);
     const int n = std::clamp(cs.comp_no[original_slot], 0, max_compounds);
 
-    // A time not set is worked out at 999 min and shows 1000 again at the end, unless it is put on a
-    // limit; a set time, 999 or 1000 min as any other, is worked out as it is.
+    // A time not set is worked out at 999 min and still reads as not set at the end, unless it is put
+    // on a limit; a set time, 999 or 1000 min as any other, is worked out as it is.
     bool unset = peak_of_interest_unset();
-    if (unset)
-        org_ret_time = 999;
+    double interest_min = peak_of_interest_worked_min();
 
     top_level = 1;
     if (!cs.isocratic[original_slot])
@@ -139,19 +138,21 @@ void calc_translation_indicators() {
 
     // The highest %B leaves the pump at the start of segment top_level and reaches the detector
     // one dead time and one dwell time later.
-    display_end_time = m == 1 ? org_ret_time
+    display_end_time = m == 1 ? interest_min
                               : time_at(original_slot, top_level - 1) + t0_1 +
                                     cs.dwell_volume[original_slot] / flow[original_slot][1];
     int k_last = 1;
     for (int i = 1; i <= n; ++i)
         if (!(r1[i] / 60 > display_end_time))
             k_last = i;
-    if (display_end_time < org_ret_time) {
+    if (display_end_time < interest_min) {
         set_peak_of_interest(time_at(original_slot, top_level - 1));
+        interest_min = org_ret_time;
         unset = false;
     }
-    if (!(org_ret_time >= t0_1)) {
+    if (!(interest_min >= t0_1)) {
         set_peak_of_interest(t0_1);
+        interest_min = org_ret_time;
         unset = false;
     }
 
@@ -275,7 +276,7 @@ void calc_translation_indicators() {
     // either method brackets nothing: the peak then moves with the method's own scale, as one that no
     // compound follows, and the retention times stay as simulated.
     int i = 1;
-    while (i <= n && r1[i] / 60 <= org_ret_time)
+    while (i <= n && r1[i] / 60 <= interest_min)
         ++i;
     const bool bracket_held = i <= n && (held(i) || held(i - 1));
     auto c1 = r1;
@@ -294,7 +295,7 @@ void calc_translation_indicators() {
             }
         }
     }
-    const double beyond_t0 = (org_ret_time - t0_1) * 60;
+    const double beyond_t0 = (interest_min - t0_1) * 60;
     // The method's own scale: the dead time changes by t0_54 / t0_1 and the retention factor by the
     // ratio of the columns' p values. An isocratic peak moves exactly so, and so does a peak that no
     // compound follows: extrapolating from the last two compounds would hang the peak on their small
@@ -306,7 +307,7 @@ void calc_translation_indicators() {
         translated_ret_time = t0_54 + beyond_t0 / (c1[1] - 60 * t0_1) * (c54[1] - 60 * t0_54) / 60;
     } else {
         // Between the two compounds that bracket the peak.
-        translated_ret_time = c54[i - 1] / 60 + (60 * org_ret_time - c1[i - 1]) / (c1[i] - c1[i - 1]) *
+        translated_ret_time = c54[i - 1] / 60 + (60 * interest_min - c1[i - 1]) / (c1[i] - c1[i - 1]) *
                                                     (c54[i] - c54[i - 1]) / 60;
     }
     // Bracketing compounds that left no time between them (both still on the column): the peak
@@ -314,10 +315,8 @@ void calc_translation_indicators() {
     if (!std::isfinite(translated_ret_time))
         translated_ret_time = t0_54 + beyond_t0 / 60 * retention_scale;
 
-    if (unset) {
-        clear_peak_of_interest();
-        display_end_time = 1000;
-    }
+    if (unset)
+        display_end_time = 1000; // no latest time either, as no time is set
     translated_isocratic_time = rounded_run_time(isocratic_time / early_peak_ratio());
 }
 

@@ -54,6 +54,17 @@ void holdSecondInletPressure(int) {
     selectControlledQuantity(2, 1);
 }
 
+// The field's figure of the compound retention time held: that time rounded to the decimals shown.
+bool showsTimeHeld(const std::string& text) {
+    const std::string figure = engine::trimmed(text);
+    const std::optional<double> v = engine::parse_number(figure);
+    if (!v || figure.find_first_of("eE") != std::string::npos)
+        return false;
+    const std::size_t point = figure.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
+    return std::fabs(*v - engine::org_ret_time) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+}
+
 } // namespace
 
 int plotPosition(double x) {
@@ -105,6 +116,13 @@ const FieldRow eextralevels{"eextralevels", current_slot,
                             Recompute::Translation};
 
 bool exitRetentionTime(toolkit::Edit& edit, const Check& check) {
+    // Passed through, its figure of the time held left as the refresh wrote it, the field keeps that
+    // time. The figure is rounded: a time just inside a limit may show past it (0.999 min, with the top
+    // %B at the detector at 0.999154 min, shows 1.00), and the rounded figure is no time of the user's
+    // to put on the limit. A figure left from another time still goes on the nearer limit.
+    const std::string text = edit.text().toStdString();
+    if (text == engine::saved_edit_text && showsTimeHeld(text))
+        return false;
     // The field's check, except that a number outside the range goes on its nearer limit and is taken.
     const Check or_nearer_limit = [&check](toolkit::Edit& field, double low, double high) {
         const int refused = check(field, low, high);

@@ -342,6 +342,47 @@ TEST_F(TranslationIndicators, ATimeOf999Or1000MinutesIsWorkedOutAsSet) {
     EXPECT_FALSE(peak_of_interest_unset());
 }
 
+// A time not set is worked out at 999 min against the latest time accepted, where the top %B reaches
+// the detector (the gradient's first time + 1 min of hold-up time): before 999.5 min it stays not set,
+// reads 1000 min and leaves no latest time (1000); before 998.5 min it goes on the gradient's end,
+// 997.5 min, and is set there. A set time of 999 or 1000 min is compared as it is. Every compound
+// elutes by 6 min and the translation halves the hold-up time, so the peak moves to t / 2 min.
+TEST_F(TranslationIndicators, ATimeNotSetIsWorkedOutAt999MinutesAgainstTheLatestTime) {
+    struct row {
+        bool set;
+        double pick, first_time, expect_time;
+        bool expect_set;
+        double expect_translated, expect_end;
+    };
+    const row rows[] = {
+        {false, 1000, 998.5, 1000, false, 499.5, 1000},
+        {false, 1000, 997.5, 997.5, true, 498.75, 998.5},
+        {true, 1000, 998.5, 998.5, true, 499.25, 999.5},
+        {true, 999, 998.5, 999, true, 499.5, 999.5},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << (r.set ? "set " : "not set ") << r.pick << ", gradient to " << r.first_time);
+        for (int s : {1, 54})
+            lc_test::set_gradient(s, {{5, r.first_time}, {95, r.first_time + 10}});
+        method_table->level_dead_time[54][1] = 0.5;
+        set_compounds(5, 1); // 2 to 6 min
+        for (int i = 1; i <= 5; ++i)
+            engine_state->ret_comp[54][i] = engine_state->ret_comp[1][i] / 2;
+        if (r.set)
+            set_peak_of_interest(r.pick);
+        else
+            clear_peak_of_interest();
+        for (int pass = 1; pass <= 2; ++pass) {
+            calc_translation_indicators();
+            EXPECT_DOUBLE_EQ(org_ret_time, r.expect_time);
+            EXPECT_EQ(peak_of_interest_unset(), !r.expect_set);
+            EXPECT_NEAR(translated_ret_time, r.expect_translated, 1e-9);
+            EXPECT_DOUBLE_EQ(display_end_time, r.expect_end);
+        }
+    }
+}
+
 // Solvent used by 100 injections of a gradient method, each run to the end of its last ramp: the
 // method to be translated at 2 mL/min to 12 min uses 2400 mL, the translation at 0.5 mL/min to 6 min
 // uses 300 mL.

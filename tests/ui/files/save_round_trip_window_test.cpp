@@ -663,7 +663,10 @@ std::vector<std::uint32_t> walkSeeds(std::uint32_t first, std::uint32_t count,
 TEST_F(SaveRoundTripWalk, EverySavedTranslationLoadsAsItWasSaved) {
     // 20267: the translated Compound Retention Time read 31.33 min on the page and 31.31 min when the
     // save was loaded, as the late compounds' continuation was written over their simulated times.
-    for (const std::uint32_t seed : walkSeeds(1, 6, {20267}))
+    // 310219: it read 140289.63 min on the page and 140311.25 min when loaded: the title editor took
+    // the caret from the Compound Retention Time, whose 1.00 for a time of 0.999 min lay past the
+    // latest time accepted, 0.999154 min, and the time went on that limit as the page was saved.
+    for (const std::uint32_t seed : walkSeeds(1, 6, {20267, 310219}))
         walk(
             seed, 40, [this] { saveAs(QStringLiteral("Walk")); }, [this] { click(f().llib1); });
 }

@@ -3,7 +3,11 @@
 // bore translates it again; only a changed text is a flow of the chromatographer's own.
 #include "input_window_fixture.h"
 
+#include "state/display_statics.h"
 #include "toolkit/radiobutton.h"
+
+#include <numbers>
+#include <string>
 
 namespace {
 
@@ -70,6 +74,72 @@ TEST_F(FieldPass, AnIdenticalColumnAfterATabThroughTheTranslatedFlowRunsAsTheOri
     EXPECT_EQ(f().einitialflow->text(), "1");
     EXPECT_EQ(f().pramp20->text(), f().pramp10->text());
     EXPECT_EQ(f().pramp10->text(), "10");
+}
+
+// The Compound Retention Time shows the time it holds to two decimals. Passed through, that figure
+// is the time held, even where its rounding lies past the latest time accepted: the time stays, with
+// no "ERR". Once, "11.75" for a time of 11.7455 min went on the latest time, 11.74571 min, and an
+// isocratic run of 0.999 min, whose time sits on the hold-up time (1.50 min), flashed "ERR" on a field
+// never typed into; a save's title editor takes the caret from the field too, and the page saved
+// read another translated time when it was loaded. A time typed past the latest still goes on it.
+// By hand, the start-up method (150 × 4.6 mm at 1 mL/min, 0.25 mL of dwell volume): hold-up time
+// 0.6 × π × 2.3² × 150 mm³ / 1 mL/min = 1.49571 min; the top %B leaves the pump at 10 min and reaches
+// the detector at 10 + 1.49571 + 0.25 = 11.74571 min, the latest time accepted.
+TEST_F(FieldPass, TheCompoundRetentionTimePassedThroughKeepsTheTimeItHolds) {
+    const double hold_up_min = 0.6 * std::numbers::pi * 2.3 * 2.3 * 150 / 1000;
+    const double latest_min = 10 + hold_up_min + 0.25;
+    struct Case {
+        const char* what;
+        const char* isocratic_run; // typed into the isocratic run time after Isocratic, or none
+        const char* typed;         // typed into the field first, or none
+        const char* shown;
+        double held;
+    };
+    const Case cases[] = {
+        {"a time whose figure rounds past the latest", nullptr, "11.7455", "11.75", 11.7455},
+        {"a run shorter than the hold-up time", "0.999", nullptr, "1.50", hold_up_min},
+        {"a whole time", nullptr, "10", "10.00", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startShown();
+        if (c.isocratic_run) {
+            click(f().risocratic);
+            typeAndTab(f().pramp10, c.isocratic_run);
+        }
+        if (c.typed)
+            typeAndTab(f().epa, c.typed);
+        ASSERT_EQ(f().epa->text().trimmed().toStdString(), c.shown);
+        ASSERT_NEAR(engine::org_ret_time, c.held, 1e-5);
+        const double held = engine::org_ret_time;
+        const QString translated = f().epb->text();
+        waits.clear();
+        passThrough(f().epa);
+        EXPECT_TRUE(waits.empty()) << "\"ERR\" on a field passed through";
+        EXPECT_EQ(engine::org_ret_time, held);
+        EXPECT_EQ(f().epa->text().trimmed().toStdString(), c.shown);
+        EXPECT_EQ(f().epb->text(), translated);
+    }
+
+    // A time typed is taken, one past the latest time goes on it, also where the figure shown stays
+    // the same or the text typed reads as the time held rounded (11.7 for 11.72 min).
+    const struct {
+        const char* first;
+        const char* then;
+        double held;
+        const char* shown;
+    } typed[] = {{"10", "11.76", latest_min, "11.75"},
+                 {"10", "11.75", latest_min, "11.75"},
+                 {"10", "20", latest_min, "11.75"},
+                 {"11.72", "11.7", 11.7, "11.70"}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(std::string(t.first) + " then " + t.then);
+        startShown();
+        typeAndTab(f().epa, t.first);
+        typeAndTab(f().epa, t.then);
+        EXPECT_NEAR(engine::org_ret_time, t.held, 1e-5);
+        EXPECT_EQ(f().epa->text().trimmed().toStdString(), t.shown);
+    }
 }
 
 } // namespace
