@@ -206,13 +206,14 @@ void pick_critical_pairs() {
         return held_at_mark(s, cs.porder[s][p]) || held_at_mark(s, cs.porder[s][p + 1]);
     };
     // A pair with a held peak is passed over while a counting pair elutes both its peaks. Where none
-    // does, the critical pairs are the counting pairs with a held peak: a peak that has not eluted is
-    // separated from nothing, so such a pair is unresolved (0), a figure of that pair and not whatever
-    // resolution the pair at the first position holds, counting or not.
+    // does, the critical pairs are the counting pairs with a held peak, with the resolution
+    // calc_resolutions gave them: a peak that has not eluted is separated from nothing, so such a pair
+    // is unresolved (0), a figure of that pair and not whatever resolution the pair at the first
+    // position holds, counting or not.
     bool eluted_pair = false;
     for (int p = 1; p <= m - 1; ++p)
         eluted_pair = eluted_pair || (counts(s, cs.porder[s][p]) && !held(p));
-    const auto rs = [&](int p) { return held(p) ? 0.0 : cs.resolution[s][cs.porder[s][p]]; };
+    const auto rs = [&](int p) { return cs.resolution[s][cs.porder[s][p]]; };
     indexed_array<bool, 1, max_compounds> taken{};
     critical_pair_count = 0;
     int pos = 1;

@@ -46,9 +46,10 @@ void build_compound_groups();
 // detectors, which rate no pair, see no peak that has not eluted either.
 double development_resolution(int slot);
 
-// Up to ten least-resolved counting pairs of column_slot, least resolved first; a pair with a peak held
-// at the mark is none of them while a counting pair elutes both its peaks. Where none does, the counting
-// pairs with a held peak are the critical ones, unresolved (0).
+// Up to ten least-resolved counting pairs of column_slot, least resolved first, by the resolutions of
+// calc_resolutions; a pair with a peak held at the mark is none of them while a counting pair elutes
+// both its peaks. Where none does, the counting pairs with a held peak are the critical ones,
+// unresolved (the 0 calc_resolutions leaves them).
 void pick_critical_pairs();
 void min_group_resolution();
 

@@ -116,8 +116,8 @@ value_range saved_detector_volume_range();
 
 // The levels of a method text's gradient, in the saved translation and the built-in method alike: the
 // %B, the flow (mL/min; the hold of the built-in method's notation) and the time (min) of a level.
-// Wider than the program's fields, which take 0 to 100 %B, 0.01 to 10000 mL/min for the first flow and
-// 0.05 to 1000 for later ones, and 0.01 to 4000 min.
+// Wider than the program's fields, whose ranges are those above: eluent_percent_range,
+// first_flow_range and program_flow_range, gradient_time_range.
 value_range saved_level_percent_b_range();
 value_range saved_level_flow_range();
 value_range saved_level_time_range();

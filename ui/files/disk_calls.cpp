@@ -3,6 +3,7 @@
 #include "files/disk_calls.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -21,7 +22,11 @@ disk_calls system_disk_calls() {
             [](int fd, int operation) { return ::flock(fd, operation); },
             [](int ms) { ::usleep(static_cast<useconds_t>(ms) * 1000); },
             [] { return std::chrono::steady_clock::now(); },
-            [](const char* path, struct stat* st) { return ::stat(path, st); }};
+            [](const char* path, struct stat* st) { return ::stat(path, st); },
+            [](const char* from, const char* to) {
+                return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+            },
+            [](const char* from, const char* to) { return ::link(from, to); }};
 }
 
 disk_calls set_disk_calls(disk_calls replacement) {

@@ -21,6 +21,10 @@ struct disk_calls {
     std::function<void(int ms)> pause;                          // between two tries of a held lock
     std::function<std::chrono::steady_clock::time_point()> now; // the clock the wait is measured by
     std::function<int(const char* path, struct stat* st)> stat; // the file a copy is made of
+    // A rename that never replaces a file of the new name (renameat2 with RENAME_NOREPLACE): a file
+    // system that cannot rename so refuses it with EINVAL, a system without the call with ENOSYS.
+    std::function<int(const char* from, const char* to)> rename_new;
+    std::function<int(const char* from, const char* to)> link; // a second name for a file
 };
 disk_calls system_disk_calls();
 // Puts the calls in place and returns those that were.

@@ -23,16 +23,29 @@ QByteArray base_name(const QByteArray& path) {
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
-// Puts the temporary file under the name, unless a file of that name is there by then; 0, or why not.
-int rename_to_new_name(const char* from, const char* to) {
-    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+// Whether two names are those of one file (neither followed where it is a link).
+bool same_file(const char* a, const char* b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::lstat(a, &sa) == 0 && ::lstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Puts the temporary file under the name, through the disk calls, unless a file of that name is there
+// by then; 0, or why not.
+int rename_to_new_name(disk_calls& disk, const char* from, const char* to) {
+    if (disk.rename_new(from, to) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // A file system that cannot rename so: the new name is given as a second name, which is refused
-    // when the name is taken, and the temporary one goes.
-    if (::link(from, to) != 0)
-        return errno;
+    // when the name is taken, and the temporary one goes. A network disk whose answer was lost makes
+    // the name and still reports it taken when the request is sent again: the name is the copy's
+    // when it names the temporary file itself.
+    if (disk.link(from, to) != 0) {
+        const int error = errno;
+        if (!same_file(from, to))
+            return error;
+    }
     ::unlink(from);
     return 0;
 }
@@ -122,8 +135,8 @@ void sync_folder(const QByteArray& folder) {
 
 placed write_and_place(const QByteArray& stem, const QByteArray& path, const QByteArray& bytes,
                        const std::function<void(int fd)>& give_access, placing how) {
-    QByteArray temporary = path.left(path.lastIndexOf('/') + 1) + base_name(stem) + temporary_marker +
-                           QByteArray(temporary_random, 'X');
+    QByteArray temporary =
+        folder_of(path) + '/' + base_name(stem) + temporary_marker + QByteArray(temporary_random, 'X');
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return {errno, false};
@@ -135,7 +148,7 @@ placed write_and_place(const QByteArray& stem, const QByteArray& path, const QBy
         if (how == placing::replace)
             out.error = disk.rename(temporary.constData(), path.constData()) == 0 ? 0 : errno;
         else
-            out.error = rename_to_new_name(temporary.constData(), path.constData());
+            out.error = rename_to_new_name(disk, temporary.constData(), path.constData());
         out.at_rename = out.error != 0;
     }
     if (out.error != 0) {

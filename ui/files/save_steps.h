@@ -47,7 +47,9 @@ int put_on_disk(disk_calls& disk, int fd, const QByteArray& bytes);
 void sync_folder(const QByteArray& folder);
 
 // How a finished file takes its name: in place of the file of that name, through the disk calls' rename
-// (a save), or only where there is none, which is never replaced (the copy of a damaged list).
+// (a save), or only where there is none, which is never replaced (the copy of a damaged list), through
+// their rename_new; on a file system that cannot rename so, through their link as a second name of
+// the finished file, whose temporary name then goes.
 enum class placing { replace, only_new };
 
 // What became of a write: 0, or the error that stopped it, and whether that error came from putting

@@ -10,14 +10,19 @@
 #include "state/shared_statics.h"
 #include "state/slot_roles.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace results {
 
 using namespace engine;
 
-void build_chrom_trace(chrom_trace_set& set, int kind, double start) {
-    window_state::traced_peak_count = engine_state->comp_no[original_slot];
+namespace {
+
+// How the result chart views the trace of a slot.
+trace_view chart_view(int slot, int kind, double start) {
     trace_view view;
-    view.slot = column_slot;
+    view.slot = slot;
     view.kind = kind;
     view.start = start;
     view.end = display_end;
@@ -29,7 +34,30 @@ void build_chrom_trace(chrom_trace_set& set, int kind, double start) {
     view.first_peak = display_first_peak;
     view.last_early_peak = last_early_peak;
     view.iso_time_ratio = iso_time_ratio;
-    engine::build_chrom_trace(set, view, peak_heights, chart_max_value, current_peak, source_label_texts);
+    return view;
+}
+
+} // namespace
+
+max_comp_reals build_chrom_trace(chrom_trace_set& set, int kind, double start) {
+    window_state::traced_peak_count = engine_state->comp_no[original_slot];
+    engine::build_chrom_trace(set, chart_view(column_slot, kind, start), peak_heights, chart_max_value,
+                              current_peak, source_label_texts);
+    return peak_heights;
+}
+
+trace_measure measure_chrom_trace(int slot, int kind, double start) {
+    // A trace set holds some 256 kB: its own, off the stack.
+    const auto set = std::make_unique<chrom_trace_set>();
+    trace_measure out;
+    int last_peak = 0;
+    per_compound0<std::string> point_labels;
+    engine::build_chrom_trace(*set, chart_view(slot, kind, start), out.heights, out.band, last_peak,
+                              point_labels);
+    const int n = std::clamp(engine_state->comp_no[slot], 0, max_compounds);
+    for (int c = 0; c <= n; ++c)
+        out.band = std::max(out.band, set->label_y[c]);
+    return out;
 }
 
 namespace {

@@ -20,8 +20,19 @@ using engine::peak_profile;
 // Fills one trace set for column_slot: kind 1 the method to be translated, 2 the translation (drawn
 // above the first); start is display_start. Uses display_end and time_unit_factor; in the translator
 // layout with an elution %B view it works on elution %B x 60 in place of the retention times and
-// restores them before it returns.
-void build_chrom_trace(chrom_trace_set& set, int kind, double start);
+// restores them before it returns. Returns the trace's peak heights, which it also leaves in
+// peak_heights.
+engine::max_comp_reals build_chrom_trace(chrom_trace_set& set, int kind, double start);
+
+// What the trace of a slot measures, built apart from the chart's traces: each compound's peak height
+// and how high its peaks and labels stand above its own baseline (a trace of kind 2 measured from a
+// baseline of 0). Views the chart as build_chrom_trace does, and changes none of the chart's traces,
+// heights, labels, running maximum or last compound.
+struct trace_measure {
+    engine::max_comp_reals heights{};
+    double band = 0;
+};
+trace_measure measure_chrom_trace(int slot, int kind, double start);
 
 // The label text of compound c of a slot as the current label choice writes it (the engine's
 // peak_label_text), rank being its elution rank; no blanking.

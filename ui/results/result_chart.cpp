@@ -42,11 +42,11 @@ int compound_count(int slot) {
 
 using toolkit::text_of;
 
-// Whether the trace just built for a slot draws a peak: a peak of the hold-up time or a compound
-// with a height (a held compound has none, nor has the last one in the translator layout).
-bool drew_a_peak(int slot) {
+// Whether a slot's trace with these peak heights draws a peak: a peak of the hold-up time or a
+// compound with a height (a held compound has none, nor has the last one in the translator layout).
+bool drew_a_peak(const max_comp_reals& heights, int slot) {
     for (int c = 0; c <= compound_count(slot); ++c)
-        if (peak_heights[c] > 0)
+        if (heights[c] > 0)
             return true;
     return false;
 }
@@ -268,7 +268,7 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
 
     // The method to be translated: its trace and labels, upside down in the translator layout.
     start_b_peak_count = 0;
-    build_chrom_trace(source_trace, 1, display_start);
+    const max_comp_reals source_heights = build_chrom_trace(source_trace, 1, display_start);
     build_peak_labels(column_slot);
     for (int c = 0; c <= compound_count(column_slot); ++c)
         chart_max_value = std::max(chart_max_value, source_trace.label_y[c]);
@@ -277,17 +277,8 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
     // of the first two labelled peaks, so that the translation's baseline stands clear above the
     // original's.
     const bool two_bands = translator_view && !cs.gcxgc;
-    if (two_bands && !drew_a_peak(column_slot)) {
-        const int source_slot = column_slot;
-        const per_compound0<double> source_heights = peak_heights;
-        column_slot = translated_slot;
-        chart_max_value = 0;
-        build_chrom_trace(translated_trace, 2, display_start);
-        for (int c = 0; c <= compound_count(translated_slot); ++c)
-            chart_max_value = std::max(chart_max_value, translated_trace.label_y[c]);
-        column_slot = source_slot;
-        peak_heights = source_heights;
-    }
+    if (two_bands && !drew_a_peak(source_heights, column_slot))
+        chart_max_value = measure_chrom_trace(translated_slot, 2, display_start).band;
     if (two_bands)
         chart_max_value = std::max(chart_max_value, least_band);
     const double source_band = chart_max_value;
@@ -307,7 +298,7 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
         if (translator_view)
             y = chart_max_value - y - 0.02 * chart_max_value - 222;
         const std::string& text = source_label_texts[i];
-        if (peak_heights[i] == 0 || i == 0 || text == no_label)
+        if (source_heights[i] == 0 || i == 0 || text == no_label)
             y = -2000; // below the chart
         out.source_labels.push_back({to_x(source_trace.label_x[i]), y + 125, text});
         // Labelled peaks that the translation elutes at the starting %B.
@@ -317,7 +308,7 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
 
     // The translation, above it.
     column_slot = translated_slot;
-    build_chrom_trace(translated_trace, 2, display_start);
+    const max_comp_reals translated_heights = build_chrom_trace(translated_trace, 2, display_start);
     build_peak_labels(translated_slot);
     out.translated_trace.reserve(trace_points);
     for (int i = 1; i <= trace_points; ++i) {
@@ -329,11 +320,11 @@ void build_chromatogram_traces(double bottom_max, result_traces& out) {
     for (int i = 0; i <= n54; ++i)
         chart_max_value = std::max(chart_max_value, translated_trace.label_y[i] + 5);
     // A translation with no peak to draw keeps its band above its flat trace, as high as the original's.
-    if (two_bands && !drew_a_peak(translated_slot))
+    if (two_bands && !drew_a_peak(translated_heights, translated_slot))
         chart_max_value = std::max(chart_max_value, translated_trace.trace_y[1] + 5 + source_band);
     for (int i = 0; i <= n54; ++i) {
         double& y = translated_trace.label_y[i];
-        if (peak_heights[i] == 0)
+        if (translated_heights[i] == 0)
             y = -2000;
         else if (y < 0.5 * chart_max_value)
             y += 0.55 * chart_max_value; // clear of the trace below

@@ -159,15 +159,18 @@ TEST_F(CompoundLoop, CriticalPairsLeastResolvedFirst) {
 // eluted peaks has Rs (130 − 100) / 10 = 3; no resolution is taken from a held peak, so the critical
 // resolution is 3 (not the 0 of the two held peaks) and one pair is resolved (not the 2993.5 of
 // (60000 − 130) / 20 as a second); the least-resolved pair is the eluted one. Outside library mode
-// the simulation holds nothing, and a peak at 60000 s is resolved as any other.
+// the simulation holds nothing, and a peak at 60000 s is resolved as any other: the two peaks at equal
+// times, Rs 0, are the least-resolved pair.
 TEST_F(CompoundLoop, APeakHeldAtTheElutionMarkIsResolvedFromNothing) {
     common_stuff& cs = *engine_state;
     struct row {
         bool library;
         double rs2, min_res;
         int separations;
+        critical_pair least;
+        double least_rs;
     };
-    const row rows[] = {{true, 0, 3, 1}, {false, (60000 - 130) / 20.0, 0, 2}};
+    const row rows[] = {{true, 0, 3, 1, {1, 1, 2}, 3}, {false, (60000 - 130) / 20.0, 0, 2, {3, 3, 4}, 0}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.library);
         cs.lib_active = r.library;
@@ -182,13 +185,12 @@ TEST_F(CompoundLoop, APeakHeldAtTheElutionMarkIsResolvedFromNothing) {
         EXPECT_DOUBLE_EQ(cs.resolution[1][3], 0);
         EXPECT_DOUBLE_EQ(cs.min_res1, r.min_res);
         EXPECT_EQ(cs.seperations[1], r.separations);
-        if (r.library) {
-            pick_critical_pairs();
-            const critical_pair least = critical_pair_at(1, 1);
-            EXPECT_EQ(least.first, 1);
-            EXPECT_EQ(least.second, 2);
-            EXPECT_DOUBLE_EQ(group_min_resolution[1][1], 3);
-        }
+        pick_critical_pairs();
+        const critical_pair least = critical_pair_at(1, 1);
+        EXPECT_EQ(least.position, r.least.position);
+        EXPECT_EQ(least.first, r.least.first);
+        EXPECT_EQ(least.second, r.least.second);
+        EXPECT_DOUBLE_EQ(group_min_resolution[1][1], r.least_rs);
     }
 }
 

@@ -632,6 +632,95 @@ TEST_F(DiskFaultTest, AFileBeingWrittenIsLeftAloneByAnotherWindow) {
         << "nothing of the copy is left behind";
 }
 
+// A data folder on a file system that cannot rename a file without replacing one (it refuses with
+// EINVAL; a system without the call with ENOSYS), as some network disks: the copy of a damaged list
+// takes its name as a second name of its temporary file, which then goes; the copy is kept and the
+// list rewritten with the translation that reads cleanly. A network disk whose answer is lost makes
+// the second name and reports it taken when the request is sent again: the name is the copy's own, and
+// the copy is kept too (it was reported not kept, and the list never rewritten). A disk that refuses
+// second names, or a name another program took meanwhile, keeps nothing: no part of the copy stays,
+// the message says so and the list is not written over. A rename refused for another reason is no
+// limit of the file system: no second name is asked for. A list of which no translation reads (its line
+// ends LF CR, each read as two) is kept as well and not rewritten, with no temporary name left beside it.
+TEST_F(DiskFaultTest, ADamagedListIsKeptOnADiskThatCannotRenameWithoutReplacing) {
+    struct row {
+        const char* name;
+        int refused;      // why the rename that replaces nothing is refused
+        int link_refused; // the second name refused with this error; 0: asked of the disk
+        bool lost_answer; // the disk makes the second name, and the link reports it taken
+        bool taken;       // another program's file takes the name before the second name is asked for
+        bool kept;
+        bool nothing_reads = false;
+    };
+    const row rows[] = {
+        {"the file system cannot", EINVAL, 0, false, false, true},
+        {"the file system cannot, and no translation reads", EINVAL, 0, false, false, true, true},
+        {"the system has no such call", ENOSYS, 0, false, false, true},
+        {"the answer to the second name lost", EINVAL, 0, true, false, true},
+        {"the file system has no second names", EINVAL, EPERM, false, false, false},
+        {"the name taken meanwhile", ENOSYS, 0, false, true, false},
+        {"a rename refused for another reason", EACCES, 0, false, false, false},
+    };
+    const QByteArray damaged = "x\r\n" + savedFile(1).mid(3);
+    const QByteArray nothing_reads =
+        "2\n\rt1\n\r\n\rall compounds\n\r1/2/26\n\rOriginal\n\rTranslation\n\r\n\r<input>\n\r";
+    const QByteArray theirs = "another program's file\r\n";
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        int links = 0;
+        files::disk_calls calls = files::system_disk_calls();
+        calls.rename_new = [&r](const char*, const char*) {
+            errno = r.refused;
+            return -1;
+        };
+        calls.link = [&r, &links, &theirs](const char* from, const char* to) {
+            ++links;
+            if (r.taken) {
+                QFile file(QFile::decodeName(to));
+                EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(theirs);
+            }
+            if (r.link_refused != 0) {
+                errno = r.link_refused;
+                return -1;
+            }
+            const int made = ::link(from, to);
+            if (made == 0 && r.lost_answer) {
+                errno = EEXIST;
+                return -1;
+            }
+            return made;
+        };
+        files::set_disk_calls(calls);
+        const QByteArray& list = r.nothing_reads ? nothing_reads : damaged;
+        startOnList(list);
+        files::set_disk_calls(files::system_disk_calls());
+
+        EXPECT_EQ(links, r.refused == EACCES ? 0 : 1);
+        ASSERT_EQ(messages.size(), 1u);
+        const std::string message = messages[0].toStdString();
+        if (r.kept) {
+            EXPECT_TRUE(messages[0].contains("It is kept unchanged as \"Tamrel_mt.ldr.damaged\"."))
+                << message;
+            EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), list);
+            EXPECT_EQ(bytesOf(files::saved_solutions_file), r.nothing_reads ? list : savedFile(1))
+                << "the list is rewritten with what reads";
+            EXPECT_EQ(titles(),
+                      r.nothing_reads ? std::vector<std::string>{} : std::vector<std::string>{"t1"});
+        } else {
+            EXPECT_TRUE(messages[0].contains("It could not be kept as \"Tamrel_mt.ldr.damaged\"")) << message;
+            EXPECT_TRUE(messages[0].contains("so nothing is saved over it.")) << message;
+            EXPECT_EQ(bytesOf(files::saved_solutions_file), list) << "not written over";
+            if (r.taken) {
+                EXPECT_EQ(bytesOf("Tamrel_mt.ldr.damaged"), theirs) << "never replaced";
+            }
+        }
+        const QStringList names = r.kept || r.taken ? QStringList{"Tamrel_mt.ldr", "Tamrel_mt.ldr.damaged"}
+                                                    : QStringList{"Tamrel_mt.ldr"};
+        EXPECT_EQ(names_in(dataFolder()), names) << "nothing of the copy is left behind";
+    }
+}
+
 // A start killed (kill -9) while it sets a large damaged list aside leaves no part of the copy under
 // the copy's name. The next start removes what the killed one left, as it removes what a killed save
 // leaves, and makes the whole copy under the first name, ".damaged".

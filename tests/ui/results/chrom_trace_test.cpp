@@ -190,6 +190,43 @@ TEST_F(ResultTest, TranslatorLayoutDrawsAgainstElutionPercentB) {
     EXPECT_DOUBLE_EQ(cs.width_comp[1][2], 20);
 }
 
+// The translation's band measured while the original draws no peak (every compound held at the mark,
+// 60000 s): the measuring takes the translation's heights and band as values and leaves the original's
+// trace as the chart built it. The translation's peaks at 10, 30, 60 and 90 %B, one point wide (3
+// %B-seconds a point, width 3): 200, 600, 300, and the last not drawn, its label room 1.15 × 700 = 805
+// above the baseline, higher than any peak's label (600 + 0.03 × 700 = 621).
+TEST_F(ResultTest, MeasuringTheTranslationLeavesTheOriginalsTrace) {
+    translator_view = elution_b_view = true;
+    set_levels({0, 100});
+    set_compounds(1, {{60000, 20, 10}, {60000, 20, 30}, {60000, 20, 60}, {60000, 20, 90}});
+    set_compounds(54, {{100, 20, 10}, {200, 20, 30}, {300, 20, 60}, {400, 20, 90}});
+    common_stuff& cs = *engine_state;
+    cs.elution_b[1][0] = cs.elution_b[54][0] = 0;
+    gradient_low_b = 0;
+    gradient_high_b = 100;
+    results::display_end = 100;
+    results::build_chrom_trace(source_trace, 1, 0);
+    const max_comp_reals original = peak_heights;
+    const int last_compound = results::current_peak;
+    const double running_max = results::chart_max_value;
+    results::translated_trace.label_y[1] = -1; // nothing measured lands in the chart's translated trace
+
+    const results::trace_measure m = results::measure_chrom_trace(54, 2, 0);
+    const double heights[] = {0, 200, 600, 300, 0};
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(m.heights[i], heights[i]) << "compound " << i;
+    EXPECT_DOUBLE_EQ(m.band, 805);
+
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(peak_heights[i], 0) << "the original draws no peak: compound " << i;
+    EXPECT_EQ(peak_heights, original);
+    EXPECT_EQ(results::current_peak, last_compound);
+    EXPECT_EQ(results::chart_max_value, running_max);
+    EXPECT_EQ(results::translated_trace.label_y[1], -1);
+    EXPECT_EQ(column_slot, 1);
+    EXPECT_DOUBLE_EQ(cs.ret_comp[54][2], 200) << "the translation keeps its retention times";
+}
+
 // In the translator's time view the isocratic original is stretched by the ratio of the two methods'
 // last peaks, so that both end together; the translation is drawn on its own time scale. With 1 s per
 // point and a ratio of 0.5 a peak at 500 s stands at point 1000 below and at point 500 above.
