@@ -2,8 +2,9 @@
 // text of the shipped glossary's kind, of one-character paragraphs, of bold spans, formatted word by
 // word, of line breaks and of groups nested 100,000 deep; plain text of one-character lines, of blank
 // lines, of one line of words, of one line without a blank, of one line of tabs and of one letter
-// under 131,071 combining accents. Goal: on one quiet core the first screen shows, and every later
-// step of the text leaves the window free again, within 0.5 s each.
+// under 131,071 combining accents, and the blank lines once more, ended by CR alone. Goal: on one
+// quiet core the first screen shows, and every later step of the text leaves the window free again,
+// within 0.5 s each.
 #include "files/data_files.h"
 #include "files/glossary.h"
 #include "toolkit/richedit.h"
@@ -31,12 +32,19 @@ QByteArray upToTheLargest(const QByteArray& head, const QByteArray& piece, const
     return bytes + tail;
 }
 
-const char* const shape_names[] = {"rich, shipped kind",       "rich, 1-character paragraphs",
-                                   "rich, bold spans",         "rich, word by word",
-                                   "rich, line breaks",        "rich, groups 100000 deep",
-                                   "plain, 1-character lines", "plain, blank lines",
-                                   "plain, one line of words", "plain, one line without a blank",
-                                   "plain, one line of tabs",  "plain, a letter under 131,071 accents"};
+const char* const shape_names[] = {"rich, shipped kind",
+                                   "rich, 1-character paragraphs",
+                                   "rich, bold spans",
+                                   "rich, word by word",
+                                   "rich, line breaks",
+                                   "rich, groups 100000 deep",
+                                   "plain, 1-character lines",
+                                   "plain, blank lines",
+                                   "plain, one line of words",
+                                   "plain, one line without a blank",
+                                   "plain, one line of tabs",
+                                   "plain, a letter under 131,071 accents",
+                                   "plain, blank lines of CR alone"};
 
 QByteArray glossaryOfShape(int shape) {
     const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
@@ -70,8 +78,10 @@ QByteArray glossaryOfShape(int shape) {
         return upToTheLargest("", "x", "");
     case 10:
         return upToTheLargest("x", "\t", "");
-    default: // U+0301, each accent on the one before: one cluster of characters to shape
+    case 11: // U+0301, each accent on the one before: one cluster of characters to shape
         return upToTheLargest("a", "\xcc\x81", "");
+    default: // the blank lines of shape 7 ended by CR alone, as a desktop of CR line ends writes them
+        return upToTheLargest("x", "\r", "");
     }
 }
 
@@ -131,6 +141,6 @@ void BM_GlossaryWindowAtTheLargestSize(benchmark::State& state) {
     state.counters["freed_ms"] = freed_ms;
     state.counters["grown_MB"] = grown_MB;
 }
-BENCHMARK(BM_GlossaryWindowAtTheLargestSize)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlossaryWindowAtTheLargestSize)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -27,12 +27,35 @@ constexpr char16_t cp1252_high[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
 };
 
-// Where the first CR or LF at or after `from` lies, or `size` when there is none.
+// How many bytes or characters the search for line ends has looked at on this thread (lineEndLooks).
+thread_local std::uint64_t line_end_looks = 0;
+
+// The bytes from `from` up to and with the one at `at` (or up to `size`), as looked at.
+void count_looks(std::size_t from, std::size_t at, std::size_t size) {
+    line_end_looks += std::min(at + 1, size) - std::min(from, size);
+}
+
+// Where the first CR or LF at or after `from` lies, or `size` when there is none: each byte up to it
+// looked at once, sixteen at a time where the processor can.
 std::size_t line_break_from(const char* p, std::size_t from, std::size_t size) {
-    const void* lf = std::memchr(p + from, '\n', size - from);
-    const std::size_t end = lf == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(lf) - p);
-    const void* cr = std::memchr(p + from, '\r', end - from);
-    return cr == nullptr ? end : static_cast<std::size_t>(static_cast<const char*>(cr) - p);
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        if (mask != 0) {
+            i += static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+            count_looks(from, i, size);
+            return i;
+        }
+    }
+#endif
+    while (i < size && p[i] != '\r' && p[i] != '\n')
+        ++i;
+    count_looks(from, i, size);
+    return i;
 }
 
 // Where the first byte at or after `from` lies that is a CR, an LF or no plain ASCII, or `size`. Data
@@ -109,25 +132,45 @@ line_scan scan_line(const char* p, std::size_t from, std::size_t size) {
     const std::string_view all(p, size);
     for (std::size_t i = from, bad = 0;;) {
         i = next_special(p, i, size);
-        if (i == size || p[i] == '\r' || p[i] == '\n')
+        if (i == size || p[i] == '\r' || p[i] == '\n') {
+            count_looks(from, i, size);
             return {i, true};
+        }
         const std::size_t n = sequence_length(all, i, bad);
-        if (n == 0)
+        if (n == 0) {
+            line_end_looks += i - from; // from here on, looked through for the line end alone
             return {line_break_from(p, i, size), false};
+        }
         i += n;
     }
 }
 
-// Where the line after a line end at `end` begins: CR LF, LF, CR alone and CRs in a row before an LF
-// each end one line. A line end at the very end of the text has no empty line after it.
-template <class Text> std::size_t after_line_end(const Text& text, std::size_t end, std::size_t size) {
-    if (end == size)
-        return size;
-    std::size_t next = end;
-    while (next < size && text[next] == '\r')
-        ++next;
-    return next < size && text[next] == '\n' ? next + 1 : end + 1;
-}
+// Where the lines after their line ends begin, line after line through one text: CR LF, LF, CR alone
+// and CRs in a row before an LF each end one line. A line end at the very end of the text has no empty
+// line after it. A run of CRs is looked through once: when no LF follows it, each of its CRs ends a line
+// of its own, and the lines of the rest of the run begin one CR later each, without another look.
+class line_ends {
+public:
+    // Where the line after the line end at `end` (a CR or an LF of `text`, or `size`) begins; `end`
+    // grows from call to call.
+    template <class Text> std::size_t after(const Text& text, std::size_t end, std::size_t size) {
+        if (end == size)
+            return size;
+        if (end < lone_crs_end_)
+            return end + 1; // a CR of a run that ends in no LF
+        std::size_t next = end;
+        while (next < size && text[next] == '\r')
+            ++next;
+        count_looks(end, next, size);
+        if (next < size && text[next] == '\n')
+            return next + 1;
+        lone_crs_end_ = next;
+        return end + 1;
+    }
+
+private:
+    std::size_t lone_crs_end_ = 0; // the CRs of the run looked through last end here, before no LF
+};
 
 // Appends the UTF-8 bytes of one character of the Basic Multilingual Plane.
 void appendUtf8(std::string& out, char16_t u) {
@@ -202,13 +245,15 @@ std::vector<std::string> linesOfCharacters(const QString& text, std::size_t max_
     std::vector<std::string> lines;
     const std::u16string_view chars(reinterpret_cast<const char16_t*>(text.utf16()),
                                     static_cast<std::size_t>(text.size()));
+    line_ends ends;
     for (std::size_t start = 0; start < chars.size() && lines.size() < max_lines;) {
         std::size_t end = chars.find_first_of(u"\r\n", start);
         if (end == std::u16string_view::npos)
             end = chars.size();
+        count_looks(start, end, chars.size());
         const QString line = text.mid(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start));
         lines.push_back(validUtf8(line.toStdString()));
-        start = after_line_end(chars, end, chars.size());
+        start = ends.after(chars, end, chars.size());
     }
     return lines;
 }
@@ -288,7 +333,9 @@ byte_shape shapeOf(QByteArrayView bytes) {
     out.end = bytes.size();
     while (out.end > out.begin && bytes[out.end - 1] == '\0')
         --out.end;
+    // An empty file may have no bytes at all to point to.
     out.holds_nul =
+        out.end > out.begin &&
         std::memchr(bytes.data() + out.begin, 0, static_cast<std::size_t>(out.end - out.begin)) != nullptr;
     if (out.begin == 0 && out.holds_nul)
         // The NUL bytes a wide character ends in count to its shape, padding or not.
@@ -397,13 +444,14 @@ std::vector<std::string> linesOfBytes(std::string_view bytes, std::size_t max_li
     const char* text = bytes.data();
     const std::size_t size = bytes.size();
     std::size_t start = 0;
+    line_ends ends;
     for (; start < size && lines.size() < max_lines;) {
         if (starts != nullptr)
             starts->push_back(start);
         const line_scan line = scan_line(text, start, size);
         const std::string_view chars(text + start, line.end - start);
         lines.push_back(line.utf8 ? std::string(chars) : lineOfMixedBytes(chars));
-        start = after_line_end(text, line.end, size);
+        start = ends.after(text, line.end, size);
     }
     if (starts != nullptr)
         starts->push_back(start);
@@ -427,7 +475,11 @@ bool isTextLine(std::string_view line) {
 }
 
 bool holdsNul(std::string_view line) {
-    return std::memchr(line.data(), 0, line.size()) != nullptr;
+    return !line.empty() && std::memchr(line.data(), 0, line.size()) != nullptr;
+}
+
+std::uint64_t lineEndLooks() {
+    return line_end_looks;
 }
 
 QString decodeTextFile(const QByteArray& bytes) {

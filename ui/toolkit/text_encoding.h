@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -82,6 +83,11 @@ TextLines readTextLines(const QByteArray& bytes,
 std::vector<std::string> linesOfBytes(std::string_view bytes,
                                       std::size_t max_lines = std::numeric_limits<std::size_t>::max(),
                                       std::vector<std::size_t>* starts = nullptr);
+
+// How many bytes (or UTF-16 characters) the search for line ends has looked at on this thread so far.
+// Reading a file looks at each of its bytes a few times at most, however its lines end; this tells
+// how many looks a reading took.
+std::uint64_t lineEndLooks();
 
 // "UTF-16 without a byte order mark", "UTF-32 with a byte order mark", ...
 QString wideTextName(WideText wide, bool mark);

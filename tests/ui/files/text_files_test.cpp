@@ -11,12 +11,16 @@
 #include "files/saved_solutions.h"
 #include "main/application_forms.h"
 #include "state/engine_blocks.h"
+#include "toolkit/text_encoding.h"
 #include "ui_glossary.h"
 
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <QStringEncoder>
 #include <cerrno>
+#include <cstdint>
 #include <unistd.h>
 
 using namespace engine;
@@ -350,4 +354,80 @@ TEST_F(FilesTest, ADamagedListWhoseCopyFillsTheDiskIsLeftAsItWas) {
     EXPECT_FALSE(QFileInfo::exists("Tamrel_mt.ldr.damaged")) << "no part of the copy is left";
     EXPECT_EQ(bytesOf(files::saved_solutions_file), damaged);
     EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2"}));
+}
+
+// Data files that hold a long run of line ends, as a desktop of CR line ends or a copy converted once
+// too often leaves them: a glossary of two terms around 65,536 of them, a list of three translations
+// followed by them, and a library followed by them, each written with the line end of the run. A run of
+// CRs reads as a run of LFs does, and the reading looks at each byte a few times at most however many
+// CRs stand in a row (once, 262,144 CRs held the glossary for 17.7 s and the start for 20.8 s).
+TEST_F(FilesTest, ALongRunOfCrsReadsAsARunOfLfsWithAFewLooksAtEachByte) {
+    constexpr int n = 65536;
+    for (const char end : {'\r', '\n'}) {
+        SCOPED_TRACE(end == '\r' ? "CR" : "LF");
+        const QByteArray run(n, end);
+
+        // The glossary: the first term's line end, then each of the run makes a paragraph, 1 + 65,536
+        // + 1 of them.
+        const QByteArray glossary = "Term one" + QByteArray(1, end) + run + "Term two" + end;
+        std::uint64_t before = toolkit::lineEndLooks();
+        TForm4* shown = openGlossaryOf(glossary);
+        ASSERT_NE(shown, nullptr);
+        showWholeGlossary(shown);
+        // Looked through when the glossary was told to be no rich text, then read into its lines.
+        EXPECT_LE(toolkit::lineEndLooks() - before, 3u * glossary.size());
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+        const QTextDocument* page = shown->form()->RichEdit1->document();
+        EXPECT_EQ(page->blockCount(), 65538);
+        EXPECT_EQ(page->firstBlock().text(), "Term one");
+        EXPECT_EQ(page->lastBlock().text(), "Term two");
+        shown->close();
+
+        // The saved list, written with these line ends and read at the start: the blank lines after the
+        // last translation hold nothing.
+        const QByteArray list = savedFile(3).replace("\r\n", QByteArray(1, end)) + run;
+        before = toolkit::lineEndLooks();
+        startOnList(list);
+        EXPECT_LE(toolkit::lineEndLooks() - before, 3u * list.size());
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+        EXPECT_EQ(titles(), (std::vector<std::string>{"t1", "t2", "t3"}));
+
+        // A library of two compounds written with these line ends, the blank lines after its "end".
+        const QByteArray library = QByteArray(neutrals).replace('\n', end) + run;
+        QDir::setCurrent(folder());
+        QDir(folder() + "/data").removeRecursively();
+        writeDataFile(files::phase_list_file, "Vantor C18\r\n");
+        writeDataFile("lib.mlc", library);
+        startInDataFolder();
+        messages.clear();
+        before = toolkit::lineEndLooks();
+        window->prefreshlibClick(f().prefreshlib);
+        EXPECT_LE(toolkit::lineEndLooks() - before, 3u * library.size());
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+        EXPECT_EQ(f().cdesign->currentText(), "Test neutrals");
+        ASSERT_EQ(library_record->lib_compound_count, 2);
+        EXPECT_EQ(library_record->lib_name[2].view(), "caffeine");
+    }
+}
+
+// Data files of no bytes at all: a list and a library are taken as absent, without a word; the
+// glossary opens empty and says that it holds no text. No reader points at bytes that are not there.
+TEST_F(FilesTest, DataFilesOfNoBytesReadAsNothing) {
+    startOnList("");
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    EXPECT_EQ(engine::saved_count, 0);
+
+    writeDataFile(files::phase_list_file, "Vantor C18\r\n");
+    writeDataFile("empty.mlc", "");
+    messages.clear();
+    window->prefreshlibClick(f().prefreshlib);
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    EXPECT_EQ(f().cdesign->itemText(0), "No Libraries Found");
+
+    TForm4* shown = openGlossaryOf("");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->form()->RichEdit1->toPlainText().isEmpty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("holds no text")) << messages[0].toStdString();
+    shown->close();
 }

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 TEST(TextEncoding, Windows1252BytesAreTheCharactersOfTheCodePage) {
@@ -138,6 +141,17 @@ TEST(TextEncoding, CrLfAndCrAloneEndLinesAlike) {
         {"CR CR LF", "a\r\r\nb\r\r\n", {"a", "b"}},
         {"an empty line in each", "a\r\n\r\nb\n\nc\r\rd", {"a", "", "b", "", "c", "", "d"}},
         {"a CR inside a CR LF file", "a\rb\r\nc\r\n", {"a", "b", "c"}},
+        {"CRs in a row before a letter", "a\r\r\rb", {"a", "", "", "b"}},
+        {"CRs in a row at the end", "a\r\r\r", {"a", "", ""}},
+        {"CRs in a row before an LF at the end", "a\r\r\r\n", {"a"}},
+        {"a CR alone as the last byte", "ab\r", {"ab"}},
+        {"nothing but CRs", "\r\r\r", {"", "", ""}},
+        {"nothing but LFs", "\n\n\n", {"", "", ""}},
+        {"LF CR", "a\n\rb", {"a", "", "b"}},
+        {"LF, then CR LF", "\n\r\n", {"", ""}},
+        {"CRs before a letter, then CRs before an LF", "a\r\rb\r\r\nc", {"a", "", "b", "c"}},
+        {"CR LF, then CRs before an LF", "a\r\n\r\r\nb", {"a", "", "b"}},
+        {"Windows-1252 lines between CRs in a row", "\xB5\r\r\xB5m\r", {"\xC2\xB5", "", "\xC2\xB5m"}},
         {"nothing", "", {}},
         {"a line end alone", "\r\n", {""}},
         {"UTF-8 mark, Windows-1252 lines, CR alone",
@@ -148,6 +162,16 @@ TEST(TextEncoding, CrLfAndCrAloneEndLinesAlike) {
                     "a\0\r\0b\0\r\0",
                     10),
          {"a", "b"}},
+        {"UTF-16 with its mark, CRs in a row before a letter and before an LF",
+         QByteArray("\xFF\xFE"
+                    "a\0\r\0\r\0b\0\r\0\r\0\n\0c\0",
+                    18),
+         {"a", "", "b", "c"}},
+        {"big-endian UTF-16 with its mark, CRs in a row at the end",
+         QByteArray("\xFE\xFF"
+                    "\0a\0\r\0\r",
+                    8),
+         {"a", ""}},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -418,4 +442,156 @@ TEST(TextEncoding, MixedLinesReadByTheirCharactersOverASeededWalk) {
             ASSERT_EQ(text.lines[1], other ? mixed_as_1252 : mixed_read) << "seed " << seed << ", line " << n;
         }
     }
+}
+
+namespace {
+
+// Where the lines of a text begin by the rule written out plainly, each line end looked at afresh: a
+// line ends at its first CR or LF; CRs in a row with the LF after them end it together, and otherwise
+// that one CR or LF ends it. Last, where the line after the last one would begin.
+template <class Text> std::vector<std::size_t> plainLineStarts(const Text& text) {
+    std::vector<std::size_t> starts;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        starts.push_back(start);
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        if (end == text.size()) {
+            start = end;
+            break;
+        }
+        std::size_t next = end;
+        while (next < text.size() && text[next] == '\r')
+            ++next;
+        start = next < text.size() && text[next] == '\n' ? next + 1 : end + 1;
+    }
+    starts.push_back(start);
+    return starts;
+}
+
+// The characters of a line from `start` on, up to its first CR or LF.
+template <class Text> Text plainLine(const Text& text, std::size_t start) {
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+        ++end;
+    return text.substr(start, end - start);
+}
+
+} // namespace
+
+// Over many seeded strings of letters, CRs, LFs, NUL bytes and bytes beyond ASCII (Windows-1252 signs,
+// and the two bytes of a UTF-8 "é"), the lines begin where the rule written out plainly says, line by
+// line, also when the lines made are limited; each line holds its characters. The same over UTF-16
+// behind its mark, in both byte orders (NUL characters at the end are passed over first).
+TEST(TextEncoding, LinesEndByTheRuleOverASeededWalk) {
+    const char bytes[] = {'a', '\r', '\r', '\r', '\n', '\n', '\0', '\xB5', '\xC3', '\xA9'};
+    const char16_t chars[] = {u'a', u'\r', u'\r', u'\r', u'\n', u'\n', u'\0', u'\u00e9'};
+    for (const std::uint32_t seed : {11u, 12u, 13u, 14u, 15u}) {
+        std::mt19937 rng(seed);
+        for (int n = 0; n < 2000; ++n) {
+            const std::size_t length = rng() % 48;
+            std::string text;
+            std::u16string wide;
+            for (std::size_t k = 0; k < length; ++k) {
+                text += bytes[rng() % sizeof bytes];
+                wide += chars[rng() % (sizeof chars / sizeof chars[0])];
+            }
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", string " << n);
+            const std::vector<std::size_t> expected = plainLineStarts(std::string_view(text));
+            std::vector<std::size_t> starts;
+            const std::vector<std::string> lines = toolkit::linesOfBytes(text, SIZE_MAX, &starts);
+            ASSERT_EQ(starts, expected) << QByteArray::fromStdString(text).toHex().toStdString();
+            ASSERT_EQ(lines.size(), expected.size() - 1);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const std::string line(plainLine(std::string_view(text), expected[i]));
+                // A line alone reads as one line of the same characters (none: no line).
+                const std::vector<std::string> alone = toolkit::linesOfBytes(line);
+                ASSERT_EQ(lines[i], alone.empty() ? std::string() : alone[0]);
+            }
+            const std::size_t most = rng() % 4;
+            toolkit::linesOfBytes(text, most, &starts);
+            const std::size_t made = std::min(most, expected.size() - 1);
+            ASSERT_EQ(starts, std::vector<std::size_t>(expected.begin(), expected.begin() + made + 1));
+
+            if (!wide.empty() && wide[0] == u'\0')
+                wide[0] = u'a'; // after the UTF-16 mark, a NUL would make the UTF-32 one
+            std::u16string kept = wide;
+            while (!kept.empty() && kept.back() == u'\0')
+                kept.pop_back();
+            const std::vector<std::size_t> wide_expected = plainLineStarts(std::u16string_view(kept));
+            std::vector<std::string> wide_lines;
+            for (std::size_t i = 0; i + 1 < wide_expected.size(); ++i)
+                wide_lines.push_back(
+                    QString::fromStdU16String(plainLine(kept, wide_expected[i])).toStdString());
+            for (const auto order : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+                QStringEncoder encode(order, QStringConverter::Flag::WriteBom);
+                const QByteArray file = encode(QString::fromStdU16String(wide));
+                ASSERT_EQ(toolkit::readTextLines(file).lines, wide_lines);
+            }
+        }
+    }
+}
+
+// However a file's lines end, reading it looks at each byte (or UTF-16 character) a few times at
+// most: a run of CRs is looked through once, not once for each CR of it, and a line of Windows-1252
+// bytes only up to its own line end. Files of 65,536 line ends, read as every data file is.
+TEST(TextEncoding, EachByteIsLookedAtAFewTimesHoweverTheLinesEnd) {
+    constexpr int n = 65536;
+    const QByteArray crs(n, '\r');
+    QByteArray utf16_crs("\xFF\xFE"), utf16_be_crs("\xFE\xFF"), windows_lines;
+    for (int k = 0; k < n; ++k) {
+        utf16_crs += QByteArray("\r\0", 2);
+        utf16_be_crs += QByteArray("\0\r", 2);
+        windows_lines += "\xB5m\r"; // no LF anywhere after it
+    }
+    struct row {
+        const char* name;
+        QByteArray bytes;
+        long long units; // the bytes, or UTF-16 characters, after the mark
+    } const rows[] = {
+        {"CRs alone", crs, n},
+        {"LFs", QByteArray(n, '\n'), n},
+        {"CRs, then an LF", crs + "\n", n + 1},
+        {"two terms around CRs", "Term one\r" + crs + "Term two\r", n + 18},
+        {"a letter before each CR", QByteArray("a\r").repeated(n), 2 * n},
+        {"UTF-8 mark, CRs", "\xEF\xBB\xBF" + crs, n},
+        {"Windows-1252 lines ended by CR alone", windows_lines, 3 * n},
+        {"a Windows-1252 line, then CRs", "\xB5m\r" + crs, n + 3},
+        {"UTF-16 with its mark, CRs", utf16_crs, n},
+        {"big-endian UTF-16 with its mark, CRs, then an LF", utf16_be_crs + QByteArray("\0\n", 2), n + 1},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::uint64_t before = toolkit::lineEndLooks();
+        const toolkit::TextLines text = toolkit::readTextLines(r.bytes);
+        const auto looks = static_cast<long long>(toolkit::lineEndLooks() - before);
+        EXPECT_GE(looks, r.units);
+        EXPECT_LE(looks, 3 * r.units);
+        EXPECT_GE(text.lines.size(), 1u);
+    }
+}
+
+// A file of no bytes at all, as an empty file or a null array hands it over: no line, no NUL byte,
+// no wide text, and no look at bytes that are not there.
+TEST(TextEncoding, NoBytesAtAllAreNoLines) {
+    for (const QByteArray& bytes : {QByteArray(), QByteArray(""), QByteArray(4, '\0')}) {
+        SCOPED_TRACE(bytes.size());
+        const toolkit::TextLines text = toolkit::readTextLines(bytes);
+        EXPECT_TRUE(text.lines.empty());
+        EXPECT_EQ(text.wide, toolkit::WideText::None);
+        EXPECT_FALSE(text.holds_nul);
+        EXPECT_EQ(text.nul_padding, bytes.size());
+        EXPECT_EQ(toolkit::wideTextOf(bytes).wide, toolkit::WideText::None);
+        EXPECT_TRUE(toolkit::textBody(bytes).isEmpty());
+        EXPECT_TRUE(toolkit::decodeTextFile(bytes).isEmpty());
+    }
+    const std::string_view none;
+    EXPECT_FALSE(toolkit::holdsNul(none));
+    EXPECT_TRUE(toolkit::isTextLine(none));
+    EXPECT_TRUE(toolkit::isValidUtf8(none));
+    EXPECT_EQ(toolkit::validUtf8(none), "");
+    std::vector<std::size_t> starts{7};
+    EXPECT_TRUE(toolkit::linesOfBytes(none, SIZE_MAX, &starts).empty());
+    EXPECT_EQ(starts, std::vector<std::size_t>{0});
 }
