@@ -187,10 +187,15 @@ void compensate_dwell_volume() {
         for (int L = 1; L <= level_count(translated_slot) - 1; ++L)
             t[L] += dt;
     if (hold > 0 && hold + dt <= 0.01) {
-        // The hold shrinks to nothing: its level goes and the later times move back by its length.
-        for (int L = 1; L <= level_count(translated_slot) - 1; ++L) {
+        // The hold shrinks to nothing: its level goes and the later times move back by its length. A
+        // run end after the last ramp's end moves back with them; one the method leaves at 0, or
+        // anywhere before that end, ends nothing (the simulation ends with the last ramp) and stays
+        // as it is: moved back, it would fall below 0.
+        const int n = level_count(translated_slot);
+        const bool run_end_after_ramps = n >= 2 && t[n] >= t[n - 1];
+        for (int L = 1; L <= n - 1; ++L) {
             b[L] = b[L + 1];
-            t[L] = t[L + 1] - hold;
+            t[L] = t[L + 1] - (L == n - 1 && !run_end_after_ramps ? 0 : hold);
         }
         count = std::max(count - 1, 1);
     }
@@ -218,8 +223,7 @@ void compensate_dwell_volume() {
     for (int L = 1; L <= n - 1; ++L)
         t[L] -= 0.1 * dwell_shift_2;
     // In a two-level program the level after the ramp is the run end, which a method may leave at 0
-    // (the simulation ends with the last ramp) and which a removed hold can push below 0: a run end
-    // before the ramp's end counts as that end.
+    // (the simulation ends with the last ramp): a run end before the ramp's end counts as that end.
     if (n == 2 && !(t[2] >= t[1]))
         t[2] = t[1];
     // Every level moves up one place: the first ramp now ends at level 2, and level 1 runs from the

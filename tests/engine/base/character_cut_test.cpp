@@ -2,6 +2,7 @@
 // or the "é" of "caféine", and as long as the width lets them be.
 #include "base/character_cut.h"
 #include "base/short_string.h"
+#include "walk_seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(CharacterCut, TheLongestWholeStartIsKeptOverASeededWalk) {
                                                  "\xE2\x80\x93",
                                                  "\xE6\x97\xA5",
                                                  "\xF0\x9F\xA7\xAA"};
-    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+    for (const std::uint32_t seed : walk_seeds::or_own({1, 2, 3})) {
         std::mt19937 rng(seed);
         for (int n = 0; n < 300; ++n) {
             std::string name;

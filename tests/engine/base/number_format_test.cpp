@@ -3,6 +3,7 @@
 
 #include "comma_locale.h"
 #include "special_values.h"
+#include "walk_seeds.h"
 
 #include <array>
 #include <bit>
@@ -103,32 +104,35 @@ std::string general_from_printf(double x) {
 // screen shows, and exact ties at the 16th significant digit, which go to the even neighbour
 // (281474976710655.5 has 16 digits, the last a 5, as have the odd multiples of 5 from 10^15 to 2^53).
 TEST(NumberForms, GeneralAgreesWithPrintf) {
-    std::mt19937_64 random(115);
-    std::vector<double> values = {5e-324, std::numeric_limits<double>::max(), 0.1, 1.0 / 3.0, 1e15, 1e-6};
-    for (int i = 0; i < 20000; ++i) {
-        const double x = std::bit_cast<double>(random());
-        if (std::isfinite(x))
-            values.push_back(x);
-    }
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (double scale : {1e-6, 1e-3, 1.0, 100.0, 1e4, 1e9, 1e16})
-        for (int i = 0; i < 2000; ++i)
-            values.push_back(scale * unit(random));
-    for (int i = 0; i < 2000; ++i) {
-        const auto n = static_cast<double>(random() % 900000000000000 + 100000000000000);
-        values.push_back(n + 0.5);                                      // 15 digits and a half
-        values.push_back(std::floor(n / 10) + (i % 2 ? 0.25 : 0.75));   // 14 digits and a quarter
-        values.push_back(n * 10 + 5 - static_cast<double>(i % 2) * 10); // 16 digits ending in 5
-    }
-    int mismatches = 0;
-    for (double v : values)
-        for (double x : {v, -v}) {
-            const std::string expect = general_from_printf(x);
-            const std::string got = format_general(x);
-            if (got != expect && ++mismatches <= 10)
-                ADD_FAILURE() << std::hexfloat << x << ": " << got << " instead of " << expect;
+    for (const std::uint32_t seed : walk_seeds::or_own({115})) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        std::mt19937_64 random(seed);
+        std::vector<double> values = {5e-324, std::numeric_limits<double>::max(), 0.1, 1.0 / 3.0, 1e15, 1e-6};
+        for (int i = 0; i < 20000; ++i) {
+            const double x = std::bit_cast<double>(random());
+            if (std::isfinite(x))
+                values.push_back(x);
         }
-    EXPECT_EQ(mismatches, 0);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        for (double scale : {1e-6, 1e-3, 1.0, 100.0, 1e4, 1e9, 1e16})
+            for (int i = 0; i < 2000; ++i)
+                values.push_back(scale * unit(random));
+        for (int i = 0; i < 2000; ++i) {
+            const auto n = static_cast<double>(random() % 900000000000000 + 100000000000000);
+            values.push_back(n + 0.5);                                      // 15 digits and a half
+            values.push_back(std::floor(n / 10) + (i % 2 ? 0.25 : 0.75));   // 14 digits and a quarter
+            values.push_back(n * 10 + 5 - static_cast<double>(i % 2) * 10); // 16 digits ending in 5
+        }
+        int mismatches = 0;
+        for (double v : values)
+            for (double x : {v, -v}) {
+                const std::string expect = general_from_printf(x);
+                const std::string got = format_general(x);
+                if (got != expect && ++mismatches <= 10)
+                    ADD_FAILURE() << std::hexfloat << x << ": " << got << " instead of " << expect;
+            }
+        EXPECT_EQ(mismatches, 0);
+    }
 }
 
 TEST(NumberForms, RoundedHalvesToEven) {
@@ -219,61 +223,65 @@ void add_with_neighbours(std::vector<double>& values, double x) {
 // it), and values whose rounding carries through every digit (9.9995, 999.9999).
 TEST(NumberForms, FixedAgreesWithTheWholeExactExpansion) {
     constexpr int most_decimals = 6; // the screen shows 0 to 4
-    std::mt19937_64 random(20240611);
-    std::vector<double> values = {0.0, -0.0, 5e-324, std::numeric_limits<double>::max(), 0.5, 1.5, 2.5};
-    for (int i = 0; i < 6000; ++i) {
-        const double x = std::bit_cast<double>(random());
-        if (std::isfinite(x))
-            values.push_back(x);
-    }
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (double scale : {1e-3, 1e-1, 1.0, 10.0, 100.0, 1e4, 1e6})
-        for (int i = 0; i < 500; ++i) {
-            const double x = scale * unit(random);
-            values.push_back(x);
-            values.push_back(-x);
+    for (const std::uint32_t seed : walk_seeds::or_own({20240611})) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        std::mt19937_64 random(seed);
+        std::vector<double> values = {0.0, -0.0, 5e-324, std::numeric_limits<double>::max(), 0.5, 1.5, 2.5};
+        for (int i = 0; i < 6000; ++i) {
+            const double x = std::bit_cast<double>(random());
+            if (std::isfinite(x))
+                values.push_back(x);
         }
-    for (int d = 0; d <= most_decimals; ++d) {
-        for (int i = 0; i < 150; ++i) {
-            const auto odd = static_cast<double>(2 * (random() % (std::uint64_t{1} << 40)) + 1);
-            add_with_neighbours(values, std::ldexp(odd, -(d + 1)));
-        }
-        for (int i = 0; i < 150; ++i) {
-            // k + 0.5 units of the last decimal, written as a decimal text and read back.
-            const std::string half = std::to_string(random() % 100000000) + "5e-" + std::to_string(d + 1);
-            add_with_neighbours(values, std::strtod(half.c_str(), nullptr));
-        }
-        for (double whole : {1.0, 10.0, 100.0, 1000.0, 1e6}) {
-            const std::string below = std::to_string(static_cast<long long>(whole)) + "e0";
-            add_with_neighbours(values, std::strtod(below.c_str(), nullptr) - 5 * std::pow(10.0, -(d + 1)));
-        }
-    }
-    add_with_neighbours(values, 9.9995);
-    add_with_neighbours(values, 999.9999);
-    add_with_neighbours(values, 2.675);
-    add_with_neighbours(values, 0.125);
-
-    // Far more decimals than any field shows, on some of the values: the long conversions.
-    std::vector<std::pair<double, int>> long_forms;
-    for (std::size_t i = 0; i < 400; ++i)
-        long_forms.emplace_back(values[i * values.size() / 400], std::array{17, 80, 330, 1000}[i % 4]);
-    for (int d : {80, 330, 1000}) // exact halves of so many decimals
-        for (double odd : {1.0, 3.0, 12345.0})
-            long_forms.emplace_back(std::ldexp(odd, -(d + 1)), d);
-
-    int mismatches = 0;
-    for (const auto& [x, d] : long_forms)
-        if (format_fixed(x, 8, d) != fixed_from_whole_expansion(x, 8, d) && ++mismatches <= 10)
-            ADD_FAILURE() << std::hexfloat << x << " with " << d << " decimals";
-    for (double x : values)
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        for (double scale : {1e-3, 1e-1, 1.0, 10.0, 100.0, 1e4, 1e6})
+            for (int i = 0; i < 500; ++i) {
+                const double x = scale * unit(random);
+                values.push_back(x);
+                values.push_back(-x);
+            }
         for (int d = 0; d <= most_decimals; ++d) {
-            const std::string expect = fixed_from_whole_expansion(x, 8, d);
-            const std::string got = format_fixed(x, 8, d);
-            if (got != expect && ++mismatches <= 10)
-                ADD_FAILURE() << std::hexfloat << x << " with " << d << " decimals: " << got << " instead of "
-                              << expect;
+            for (int i = 0; i < 150; ++i) {
+                const auto odd = static_cast<double>(2 * (random() % (std::uint64_t{1} << 40)) + 1);
+                add_with_neighbours(values, std::ldexp(odd, -(d + 1)));
+            }
+            for (int i = 0; i < 150; ++i) {
+                // k + 0.5 units of the last decimal, written as a decimal text and read back.
+                const std::string half = std::to_string(random() % 100000000) + "5e-" + std::to_string(d + 1);
+                add_with_neighbours(values, std::strtod(half.c_str(), nullptr));
+            }
+            for (double whole : {1.0, 10.0, 100.0, 1000.0, 1e6}) {
+                const std::string below = std::to_string(static_cast<long long>(whole)) + "e0";
+                add_with_neighbours(values,
+                                    std::strtod(below.c_str(), nullptr) - 5 * std::pow(10.0, -(d + 1)));
+            }
         }
-    EXPECT_EQ(mismatches, 0);
+        add_with_neighbours(values, 9.9995);
+        add_with_neighbours(values, 999.9999);
+        add_with_neighbours(values, 2.675);
+        add_with_neighbours(values, 0.125);
+
+        // Far more decimals than any field shows, on some of the values: the long conversions.
+        std::vector<std::pair<double, int>> long_forms;
+        for (std::size_t i = 0; i < 400; ++i)
+            long_forms.emplace_back(values[i * values.size() / 400], std::array{17, 80, 330, 1000}[i % 4]);
+        for (int d : {80, 330, 1000}) // exact halves of so many decimals
+            for (double odd : {1.0, 3.0, 12345.0})
+                long_forms.emplace_back(std::ldexp(odd, -(d + 1)), d);
+
+        int mismatches = 0;
+        for (const auto& [x, d] : long_forms)
+            if (format_fixed(x, 8, d) != fixed_from_whole_expansion(x, 8, d) && ++mismatches <= 10)
+                ADD_FAILURE() << std::hexfloat << x << " with " << d << " decimals";
+        for (double x : values)
+            for (int d = 0; d <= most_decimals; ++d) {
+                const std::string expect = fixed_from_whole_expansion(x, 8, d);
+                const std::string got = format_fixed(x, 8, d);
+                if (got != expect && ++mismatches <= 10)
+                    ADD_FAILURE() << std::hexfloat << x << " with " << d << " decimals: " << got
+                                  << " instead of " << expect;
+            }
+        EXPECT_EQ(mismatches, 0);
+    }
 }
 
 TEST(NumberForms, Trimmed) {

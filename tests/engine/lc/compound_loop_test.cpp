@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include "lc_test_support.h"
+#include "walk_seeds.h"
 
 using namespace engine;
 using lc_test::lc_engine_test;
@@ -294,53 +296,55 @@ TEST_F(CompoundLoop, CriticalPairsWhereEveryCountingPairIsHeld) {
 TEST_F(CompoundLoop, HeldPeaksAreUnresolvedOnlyForDevelopment) {
     common_stuff& cs = *engine_state;
     cs.lib_active = true;
-    const unsigned seed = 50;
-    std::mt19937 walk(seed);
-    const auto below = [&walk](int n) { return static_cast<int>(walk() % static_cast<unsigned>(n)); };
-    for (int step = 1; step <= 400; ++step) {
-        const int m = 1 + below(10);
-        std::vector<peak> peaks;
-        int targeted = 0;
-        for (int i = 0; i < m; ++i) {
-            const int when = below(10);
-            const double ret = when < 3 ? 60000 : when < 4 ? 600 : 60 + below(3000);
-            const double width = below(8) == 0 ? 0 : 1 + below(60);
-            const int state = below(4) == 0 ? 0 : below(6) == 0 ? 2 : 1;
-            targeted += state == 2 ? 1 : 0;
-            peaks.push_back({ret, width, state});
-        }
-        set_peaks(peaks);
-        targeted_count = targeted;
-        sort_elution_order(1);
-        calc_resolutions();
-        pick_critical_pairs();
-
-        const auto counting = [targeted](const peak& p) {
-            return p.state == 2 || (p.state == 1 && targeted == 0);
-        };
-        std::vector<peak> order = peaks;
-        std::stable_sort(order.begin(), order.end(),
-                         [](const peak& a, const peak& b) { return a.ret_s < b.ret_s; });
-        double least = 1000000;
-        bool pair_held = false, pair_eluted = false, compound_held = false;
-        for (std::size_t p = 0; p < order.size(); ++p) {
-            const peak& a = order[p];
-            compound_held = compound_held || (counting(a) && a.ret_s >= 60000);
-            if (p + 1 == order.size() || !counting(a))
-                continue;
-            const peak& b = order[p + 1];
-            if (a.ret_s >= 60000 || b.ret_s >= 60000) {
-                pair_held = true;
-                continue;
+    for (const std::uint32_t seed : walk_seeds::or_own({50})) {
+        std::mt19937 walk(seed);
+        const auto below = [&walk](int n) { return static_cast<int>(walk() % static_cast<unsigned>(n)); };
+        for (int step = 1; step <= 400; ++step) {
+            const int m = 1 + below(10);
+            std::vector<peak> peaks;
+            int targeted = 0;
+            for (int i = 0; i < m; ++i) {
+                const int when = below(10);
+                const double ret = when < 3 ? 60000 : when < 4 ? 600 : 60 + below(3000);
+                const double width = below(8) == 0 ? 0 : 1 + below(60);
+                const int state = below(4) == 0 ? 0 : below(6) == 0 ? 2 : 1;
+                targeted += state == 2 ? 1 : 0;
+                peaks.push_back({ret, width, state});
             }
-            pair_eluted = true;
-            least = std::min(least, b.width_s > 0 ? (b.ret_s - a.ret_s) / b.width_s : 0);
-        }
-        SCOPED_TRACE(::testing::Message() << "seed " << seed << ", step " << step << ", " << m << " peaks");
-        ASSERT_DOUBLE_EQ(cs.min_res1, least);
-        ASSERT_DOUBLE_EQ(development_resolution(1), compound_held ? 0 : least);
-        if (pair_eluted || pair_held) {
-            ASSERT_DOUBLE_EQ(group_min_resolution[1][1], pair_eluted ? least : 0);
+            set_peaks(peaks);
+            targeted_count = targeted;
+            sort_elution_order(1);
+            calc_resolutions();
+            pick_critical_pairs();
+
+            const auto counting = [targeted](const peak& p) {
+                return p.state == 2 || (p.state == 1 && targeted == 0);
+            };
+            std::vector<peak> order = peaks;
+            std::stable_sort(order.begin(), order.end(),
+                             [](const peak& a, const peak& b) { return a.ret_s < b.ret_s; });
+            double least = 1000000;
+            bool pair_held = false, pair_eluted = false, compound_held = false;
+            for (std::size_t p = 0; p < order.size(); ++p) {
+                const peak& a = order[p];
+                compound_held = compound_held || (counting(a) && a.ret_s >= 60000);
+                if (p + 1 == order.size() || !counting(a))
+                    continue;
+                const peak& b = order[p + 1];
+                if (a.ret_s >= 60000 || b.ret_s >= 60000) {
+                    pair_held = true;
+                    continue;
+                }
+                pair_eluted = true;
+                least = std::min(least, b.width_s > 0 ? (b.ret_s - a.ret_s) / b.width_s : 0);
+            }
+            SCOPED_TRACE(::testing::Message()
+                         << "seed " << seed << ", step " << step << ", " << m << " peaks");
+            ASSERT_DOUBLE_EQ(cs.min_res1, least);
+            ASSERT_DOUBLE_EQ(development_resolution(1), compound_held ? 0 : least);
+            if (pair_eluted || pair_held) {
+                ASSERT_DOUBLE_EQ(group_min_resolution[1][1], pair_eluted ? least : 0);
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "lc/gradient_elution.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -10,6 +11,7 @@
 #include "lc/dead_times.h"
 #include "lc/lc_simulation.h"
 #include "lc_test_support.h"
+#include "walk_seeds.h"
 
 using namespace engine;
 using lc_test::lc_engine_test;
@@ -54,20 +56,21 @@ TEST(PlateNumber, BelowMinus15CTheDiffusionKeepsItsValueThere) {
 // Any column below -15 °C has the plate number of the same column at -15 °C: a seeded walk over
 // temperatures from -15 to -273 °C, columns, flows and retention factors.
 TEST(PlateNumber, EveryColumnBelowMinus15CHasItsPlatesAtMinus15C) {
-    const unsigned seed = 43;
-    std::mt19937 walk(seed);
-    std::uniform_real_distribution<double> unit(0, 1);
-    for (int step = 0; step < 2000; ++step) {
-        const double t = -15 - 258 * unit(walk);
-        const double flow = 0.05 + 5 * unit(walk);
-        const double u = 1 + 9 * unit(walk);
-        const double dp = 1.3 + 8.7 * unit(walk);
-        const double length = 30 + 270 * unit(walk);
-        const double k = 20 * unit(walk);
-        const double at_floor = packed_column_plates(flow, u, dp, length, -15, 100, k);
-        ASSERT_DOUBLE_EQ(packed_column_plates(flow, u, dp, length, t, 100, k), at_floor)
-            << "seed " << seed << ", step " << step << ": " << t << " °C, " << flow << " mL/min, " << length
-            << " × " << u << " mm, " << dp << " µm, k = " << k;
+    for (const std::uint32_t seed : walk_seeds::or_own({43})) {
+        std::mt19937 walk(seed);
+        std::uniform_real_distribution<double> unit(0, 1);
+        for (int step = 0; step < 2000; ++step) {
+            const double t = -15 - 258 * unit(walk);
+            const double flow = 0.05 + 5 * unit(walk);
+            const double u = 1 + 9 * unit(walk);
+            const double dp = 1.3 + 8.7 * unit(walk);
+            const double length = 30 + 270 * unit(walk);
+            const double k = 20 * unit(walk);
+            const double at_floor = packed_column_plates(flow, u, dp, length, -15, 100, k);
+            ASSERT_DOUBLE_EQ(packed_column_plates(flow, u, dp, length, t, 100, k), at_floor)
+                << "seed " << seed << ", step " << step << ": " << t << " °C, " << flow << " mL/min, "
+                << length << " × " << u << " mm, " << dp << " µm, k = " << k;
+        }
     }
 }
 

@@ -169,6 +169,25 @@ TEST_F(MethodTranslation, DwellCompensation) {
          -1,
          {{5, 10}, {95, 12}, {95, 15}},
          -1},
+        // The run end the method leaves at 0 (the program of the window, whose last level has no
+        // time) ends nothing and stays 0, where 0 − 2 would be a time below 0; so does one before
+        // the last ramp's end.
+        {"a hold is removed, run end left at 0",
+         {{5, 2}, {5, 12}, {95, 14}, {95, 0}},
+         -2.5,
+         {{5, 10}, {95, 12}, {95, 0}},
+         -0.5},
+        {"a hold is removed, run end before the last ramp's end",
+         {{5, 2}, {5, 12}, {95, 14}, {95, 1}},
+         -2.5,
+         {{5, 10}, {95, 12}, {95, 1}},
+         -0.5},
+        // A run end at the last ramp's end moves back with it.
+        {"a hold is removed, run end at the last ramp's end",
+         {{5, 2}, {5, 12}, {95, 14}, {95, 14}},
+         -2.5,
+         {{5, 10}, {95, 12}, {95, 12}},
+         -0.5},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -288,7 +307,7 @@ TEST_F(MethodTranslation, NudgesOfATwoLevelProgramWithoutRunEndStayFinite) {
         // The ramp ends 0.1 min earlier; %B at 0.5 min round(100 × 0.5 / 9.9) = 5.
         {"times cut by 0.1 min", {{0, 10}, {100, 0}}, -1, 0, 1, {{0, 0.5}, {5, 9.9}, {100, 9.9}}},
         // The 2-min hold goes (2 − 2.5 < 0.01): the ramp ends at 12 − 2 = 10 min and the run end
-        // 0 − 2 = −2 min counts as 10; hold −0.5 → split at round(2.5) / 10 = 0.2 min (halves to
+        // 0 counts as 10; hold −0.5 → split at round(2.5) / 10 = 0.2 min (halves to
         // even); %B there 6 + round(89 × 0.2 / 10) = 8.
         {"initial hold removed, start raised by 1 %B",
          {{5, 2}, {5, 12}, {95, 0}},
@@ -342,8 +361,9 @@ TEST_F(MethodTranslation, NudgesStayWithinTheRoomOfTheTranslation) {
 }
 
 // Whatever the nudges, the translated program of a rising method rises: it starts at the source's start
-// raised by the nudge in force, never falls, ends at the source's top, and its level times are positive
-// and rise; without an initial hold its gradient ends earlier by the cut alone.
+// raised by the nudge in force, never falls, ends at the source's top, its level times are positive
+// and rise, and its run end is not below 0; without an initial hold its gradient ends earlier by the
+// cut alone.
 TEST_F(MethodTranslation, NudgedProgramsRiseToTheirTop) {
     const levels programs[] = {
         {{5, 30}, {95, 0}},
@@ -353,6 +373,8 @@ TEST_F(MethodTranslation, NudgedProgramsRiseToTheirTop) {
         {{10, 5}, {40, 15}, {40, 20}, {90, 25}, {90, 0}},
         {{5, 1}, {95, 1.5}, {95, 0}},
         {{20, 0.3}, {30, 10}, {95, 0}},
+        {{5, 2}, {5, 12}, {60, 20}, {95, 0}},
+        {{5, 2}, {5, 12}, {60, 20}, {95, 30}, {95, 0}},
     };
     const int raises[] = {0, 1, 2, 7, 9, 10, 11, 50, 89, 90, 91, 100};
     const int cuts[] = {0, 1, 2, 3, 5, 10, 48, 49, 50, 100, 201};
@@ -380,6 +402,7 @@ TEST_F(MethodTranslation, NudgedProgramsRiseToTheirTop) {
                     EXPECT_GT(got[0].second, 0);
                     for (int L = 1; L < n - 1; ++L)
                         EXPECT_GT(got[L].second, got[L - 1].second) << "level " << L + 1;
+                    EXPECT_GE(got[n - 1].second, 0) << "run end";
                     if (!initial_hold) {
                         EXPECT_NEAR(got[n - 2].second, source[n_src - 2].second - 0.1 * dwell_shift_2, 1e-9);
                     }

@@ -4,10 +4,12 @@
 #include "lc/translation_indicators.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 
 #include "lc_test_support.h"
+#include "walk_seeds.h"
 
 using namespace engine;
 using lc_test::lc_engine_test;
@@ -320,15 +322,17 @@ TEST_F(TranslationIndicators, ATimeOf999Or1000MinutesIsWorkedOutAsSet) {
     }
 
     // Any time set within the gradient stays as it was set and moves to half of it: a seeded walk.
-    const unsigned seed = 50;
-    std::mt19937 walk(seed);
-    std::uniform_real_distribution<double> minutes(1, 2001);
-    for (int step = 0; step < 500; ++step) {
-        const double t = step % 2 ? minutes(walk) : std::round(minutes(walk));
-        set_peak_of_interest(t);
-        calc_translation_indicators();
-        ASSERT_EQ(org_ret_time, t) << "seed " << seed << ", step " << step;
-        ASSERT_NEAR(translated_ret_time, t / 2, 1e-9) << "seed " << seed << ", step " << step << ": " << t;
+    for (const std::uint32_t seed : walk_seeds::or_own({50})) {
+        std::mt19937 walk(seed);
+        std::uniform_real_distribution<double> minutes(1, 2001);
+        for (int step = 0; step < 500; ++step) {
+            const double t = step % 2 ? minutes(walk) : std::round(minutes(walk));
+            set_peak_of_interest(t);
+            calc_translation_indicators();
+            ASSERT_EQ(org_ret_time, t) << "seed " << seed << ", step " << step;
+            ASSERT_NEAR(translated_ret_time, t / 2, 1e-9)
+                << "seed " << seed << ", step " << step << ": " << t;
+        }
     }
 
     // A time never set that the gradient's end clamps is set there: it stays when the gradient grows.

@@ -4,6 +4,7 @@
 #include "../main/page_figures.h"
 #include "files_fixture.h"
 #include "library_text.h"
+#include "walk_seeds.h"
 
 #include "base/number_format.h"
 #include "files/library_state.h"
@@ -22,11 +23,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,8 +38,7 @@ protected:
     // The program started in its data folder, whose phase "Vantor C18" has the one library `library`
     // (none when empty), and shown.
     void startShown(const std::string& library = {}) {
-        QDir::setCurrent(folder());
-        QDir(folder() + "/data").removeRecursively();
+        emptyFolder();
         if (!library.empty()) {
             writeDataFile("edge.mlc", library.c_str());
             writeDataFile(files::phase_list_file, "Vantor C18\n");
@@ -50,8 +48,7 @@ protected:
     // The program started as it is shipped: its data folder holds the phase list and the
     // demonstration library.
     void startShipped() {
-        QDir::setCurrent(folder());
-        QDir(folder() + "/data").removeRecursively();
+        emptyFolder();
         for (const char* name : {"lcphases.txt", "Vantor C18 demonstration.mlc"}) {
             QFile shipped(QStringLiteral(SOURCE_DIR "/data/") + QString::fromLatin1(name));
             ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
@@ -637,27 +634,15 @@ TEST_F(SaveRoundTripWalk, APastedValueIsRefusedOrSavedAsTheFieldShowsIt) {
 }
 
 // The seeds walked: a fixed set (count seeds from the first, and seeds that once found a fault), or
-// SAVE_WALK_SEEDS to walk others, as "first count" (the count seeds from the first) or as a list
-// "328,1012,1097".
+// those SAVE_WALK_SEEDS asks for, or else WALK_SEEDS (walk_seeds.h).
 std::vector<std::uint32_t> walkSeeds(std::uint32_t first, std::uint32_t count,
                                      std::initializer_list<std::uint32_t> found_once = {}) {
-    std::vector<std::uint32_t> seeds;
-    if (const char* asked = std::getenv("SAVE_WALK_SEEDS")) {
-        std::string text(asked);
-        if (text.find(',') != std::string::npos) {
-            std::replace(text.begin(), text.end(), ',', ' ');
-            std::istringstream in{text};
-            for (std::uint32_t seed = 0; in >> seed;)
-                seeds.push_back(seed);
-            return seeds;
-        }
-        std::istringstream in{text};
-        in >> first >> count;
-    } else
-        seeds.assign(found_once);
+    if (auto asked = walk_seeds::asked("SAVE_WALK_SEEDS"))
+        return *asked;
+    std::vector<std::uint32_t> own(found_once);
     for (std::uint32_t k = 0; k < count; ++k)
-        seeds.push_back(first + k);
-    return seeds;
+        own.push_back(first + k);
+    return walk_seeds::or_own(own);
 }
 
 TEST_F(SaveRoundTripWalk, EverySavedTranslationLoadsAsItWasSaved) {

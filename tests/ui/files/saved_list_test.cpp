@@ -5,6 +5,7 @@
 #include "files/saved_solutions.h"
 #include "lc/column_captions.h"
 #include "toolkit/text_encoding.h"
+#include "walk_seeds.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -124,7 +125,7 @@ TEST(SavedSolutionsFile, EntriesKeptAsReadAreWrittenAsTheirBytesOverASeededWalk)
     const std::vector<QByteArray> ends = {"\r\n", "\n", "\r", "\r\r\n"};
     const std::vector<std::string> utf8_fields = {"", "new", "Caf\xC3\xA9 5 \xC2\xB5m", "1.7\xCE\xBCm",
                                                   "\xE2\x80\x93"};
-    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    for (const std::uint32_t seed : walk_seeds::or_own({1, 2, 3, 4, 5, 6, 7, 8})) {
         std::mt19937 rng(seed);
         for (int n = 0; n < 150; ++n) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", list " + std::to_string(n));

@@ -10,8 +10,11 @@
 #include "toolkit/image.h"
 #include "toolkit/panel.h"
 
+#include "walk_seeds.h"
+
 #include <QTest>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -219,6 +222,46 @@ TEST_F(DwellNudgesWindow, NudgesDoNotCarryIntoAnotherTranslation) {
     EXPECT_EQ(dwell_shift_2, 0);
 }
 
+// A program of eight levels that starts with a hold, translated into the system that delays the gradient
+// 1 min more: 0 %B held for 0.5 min, 0 → 100 %B up to 10 min, then 100 %B to the levels the step count
+// adds a minute apart (11 to 15 min), the last level without a time. The translated hold goes
+// (0.5 − 1 < 0.01) and every time moves back 0.5 min; the arrow then splits the first ramp at
+// round(10 × 0.5 / 2) / 10 = 0.2 min (ties to even) and the eighth level, the run end, shows below the
+// grid. It stays 0 as the program left it: moved back with the rest it read -0.5 min.
+TEST_F(DwellNudgesWindow, ARemovedHoldLeavesTheRunEndOfALongProgramAtZero) {
+    struct Case {
+        const char* what;
+        int row;
+        std::vector<Row> expect;
+    };
+    const Case cases[] = {
+        // 1 + round(99 × 0.2 / 9.5) = 1 + round(2.08) = 3 at the split.
+        {"start raised by 1 %B",
+         1,
+         {{0, 1}, {0.2, 3}, {9.5, 100}, {10.5, 100}, {11.5, 100}, {12.5, 100}, {13.5, 100}, {14.5, 100}}},
+        // The first ramp and every later level end 0.1 min earlier; 0 + round(100 × 0.2 / 9.4) = 2.
+        {"first ramp cut by 0.1 min",
+         2,
+         {{0, 0}, {0.2, 2}, {9.4, 100}, {10.4, 100}, {11.4, 100}, {12.4, 100}, {13.4, 100}, {14.4, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dwell_shift_1 = dwell_shift_2 = 0;
+        startShown();
+        enterMethod({{0, 0}, {0.5, 0}, {10, 100}});
+        typeAndTab(f().elclevels, QStringLiteral("8"));
+        ASSERT_EQ(engine_state->max_pres_level2[1], 8);
+        click(arrow(c.row, +1));
+        ASSERT_EQ(engine_state->max_pres_level2[54], 8);
+        std::vector<Row> rows = translatedRows();
+        ASSERT_GE(rows.size(), 8u);
+        rows.resize(8);
+        EXPECT_EQ(rows, c.expect);
+        EXPECT_EQ(f().eramp28->text().toStdString(), "0");
+        EXPECT_TRUE(nonNumbers().isEmpty()) << nonNumbers().join('\n').toStdString();
+    }
+}
+
 // Any number of clicks on the four arrows, in a seeded random order: the translated program of a rising
 // method never falls, starts no lower than the original, reaches the original's top, and its times
 // are never negative and rise.
@@ -228,30 +271,34 @@ TEST_F(DwellNudgesWindow, AnySequenceOfClicksKeepsTheProgramRising) {
         {{0, 20}, {0.8, 24}, {10, 95}},
         {{0, 5}, {10, 60}, {30, 95}},
     };
-    std::mt19937 random(23);
-    for (const auto& program : programs) {
-        SCOPED_TRACE(testing::Message() << program.size() << "-row program from " << program[0].b << " %B");
-        dwell_shift_1 = dwell_shift_2 = 0;
-        startShown();
-        enterMethod(program);
-        for (int i = 0; i < 12; ++i) {
-            const int row = 1 + static_cast<int>(random() % 2);
-            const int direction = random() % 3 == 0 ? -1 : +1;
-            // Runs of clicks go past the room the nudges have.
-            const int times = 1 + static_cast<int>(random() % 6);
-            for (int k = 0; k < times; ++k)
-                click(arrow(row, direction));
-            SCOPED_TRACE(testing::Message()
-                         << "after click " << i << ": raise " << dwell_shift_1 << ", cut " << dwell_shift_2);
-            const std::vector<Row> rows = translatedRows();
-            ASSERT_GE(rows.size(), program.size());
-            EXPECT_GE(rows.front().b, program.front().b);
-            EXPECT_EQ(rows.back().b, program.back().b);
-            for (std::size_t r = 1; r < rows.size(); ++r) {
-                EXPECT_GE(rows[r].b, rows[r - 1].b) << "row " << r + 1;
-                EXPECT_GT(rows[r].time_min, rows[r - 1].time_min) << "row " << r + 1;
+    for (const std::uint32_t seed : walk_seeds::or_own({23})) {
+        // One series of clicks runs on through the three programs.
+        std::mt19937 random(seed);
+        for (const auto& program : programs) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << program.size()
+                                            << "-row program from " << program[0].b << " %B");
+            dwell_shift_1 = dwell_shift_2 = 0;
+            startShown();
+            enterMethod(program);
+            for (int i = 0; i < 12; ++i) {
+                const int row = 1 + static_cast<int>(random() % 2);
+                const int direction = random() % 3 == 0 ? -1 : +1;
+                // Runs of clicks go past the room the nudges have.
+                const int times = 1 + static_cast<int>(random() % 6);
+                for (int k = 0; k < times; ++k)
+                    click(arrow(row, direction));
+                SCOPED_TRACE(testing::Message() << "after click " << i << ": raise " << dwell_shift_1
+                                                << ", cut " << dwell_shift_2);
+                const std::vector<Row> rows = translatedRows();
+                ASSERT_GE(rows.size(), program.size());
+                EXPECT_GE(rows.front().b, program.front().b);
+                EXPECT_EQ(rows.back().b, program.back().b);
+                for (std::size_t r = 1; r < rows.size(); ++r) {
+                    EXPECT_GE(rows[r].b, rows[r - 1].b) << "row " << r + 1;
+                    EXPECT_GT(rows[r].time_min, rows[r - 1].time_min) << "row " << r + 1;
+                }
+                EXPECT_EQ(rows.front().time_min, 0);
             }
-            EXPECT_EQ(rows.front().time_min, 0);
         }
     }
 }

@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +88,19 @@ protected:
         QFile file(folder_.path() + "/data/" + QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+
+    // The temporary folder emptied and made the current one again, as on a fresh install: what an
+    // earlier start saved there (saved translations, a default method, a data folder) is gone.
+    void emptyFolder() {
+        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+        const QDir dir(folder_.path());
+        for (const QFileInfo& entry :
+             dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            const bool gone = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                  : QFile::remove(entry.filePath());
+            ASSERT_TRUE(gone) << entry.filePath().toStdString();
+        }
     }
 
     // The program's start: a fresh engine and window statics, then the window's start-up.

@@ -5,6 +5,7 @@
 // field. A chromatographer sets the pump from the page.
 #include "../files/files_fixture.h"
 #include "page_figures.h"
+#include "walk_seeds.h"
 
 #include "base/number_format.h"
 #include "toolkit/edit.h"
@@ -237,6 +238,7 @@ protected:
     void walk(std::uint32_t seed, int length) {
         rng.seed(seed);
         steps.clear();
+        emptyFolder();
         startShown();
         for (int i = 0; i < length; ++i) {
             steps.push_back(step());
@@ -249,7 +251,7 @@ protected:
 };
 
 TEST_F(TranslatedFlowWalk, EveryStepShowsTheHeldFlowInEveryField) {
-    for (std::uint32_t seed : {1u, 2u, 3u, 4u})
+    for (std::uint32_t seed : walk_seeds::or_own({1, 2, 3, 4}))
         walk(seed, 80);
 }
 

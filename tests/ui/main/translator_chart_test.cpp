@@ -4,6 +4,7 @@
 // peak that elutes in both methods, or the 1000-minute mark where the early peaks it reads are held.
 #include "../inputs/input_window_fixture.h"
 #include "page_figures.h"
+#include "walk_seeds.h"
 
 #include "lc/compound_loop.h"
 #include "results/result_chart.h"
@@ -229,8 +230,9 @@ TEST_F(TranslatorChart, KeepsItsTwoBandsWhenOneMethodHasNoPeakToDraw) {
 // bands, and the order check's title names the 1000-minute mark only where the early peaks it reads
 // are held, and a time only that of a peak that elutes in both methods.
 TEST_F(TranslatorChart, WalkOverColumnsFlowsAndDwellVolumesKeepsBandsAndTitleTrue) {
-    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    for (std::uint32_t seed : walk_seeds::or_own({1, 2, 3, 4, 5, 6})) {
         rng.seed(seed);
+        emptyFolder();
         startShown();
         std::vector<std::string> steps;
         for (int i = 0; i < 40; ++i) {

@@ -5,7 +5,8 @@
 // pressure, and a redraw from the engine's state changes no text: every figure describes the state.
 // Between the steps the user now and then clicks into a field and leaves it with Tab, typing nothing:
 // the page, its goal and the method it describes stay as they were.
-// A failure names the seed and every step up to it, so that the walk can be replayed by hand.
+// A failure names the seed and every step up to it, so that the walk can be replayed by hand, or
+// alone with WALK_SEEDS=seed.
 #include "../inputs/input_window_fixture.h"
 #include "page_figures.h"
 #include "screen_scan.h"
@@ -13,6 +14,8 @@
 #include "toolkit/combobox.h"
 #include "toolkit/image.h"
 #include "toolkit/radiobutton.h"
+
+#include "walk_seeds.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -242,6 +245,9 @@ protected:
         rng.seed(seed);
         pass_rng.seed(seed);
         steps.clear();
+        // Every walk starts as the program starts on a fresh install, whatever walked before it: a
+        // default method saved by an earlier walk would otherwise be the method it starts on.
+        emptyFolder();
         startShown();
         toolkit::setMessageHook([this](toolkit::MessageKind, const QString& text) {
             messages.push_back(text);
@@ -263,19 +269,43 @@ protected:
 };
 
 TEST_F(TranslatorWalk, EveryStepLeavesNumbersThatARedrawKeeps) {
-    for (std::uint32_t seed : {1u, 2u, 3u, 4u})
+    const auto asked = walk_seeds::asked();
+    for (std::uint32_t seed : asked.value_or(std::vector<std::uint32_t>{1, 2, 3, 4}))
         walk(seed, 250);
     // Walks that once left a refused gradient time showing a text the program no longer held, after
     // the time arrows or Restore Program Default Settings had rewritten it under the caret.
-    for (std::uint32_t seed : {107u, 130u})
-        walk(seed, 60);
+    if (!asked)
+        for (std::uint32_t seed : {107u, 130u})
+            walk(seed, 60);
 }
 
 // Programs of every length the step count is given, with times typed in and out of order in every row.
 TEST_F(TranslatorWalk, ProgramsWithTimesInAnyOrderKeepEveryFigurePositive) {
     program_steps = true;
-    for (std::uint32_t seed : {21u, 22u, 23u, 24u})
+    for (std::uint32_t seed : walk_seeds::or_own({21, 22, 23, 24}))
         walk(seed, 250);
+}
+
+// A walk replays from its seed whatever walked before it: a default method of five levels, saved
+// through "Save as Program Default Settings" after one walk, is not the method the next walk of the
+// same seed starts on. It takes the same steps and ends on the same page.
+TEST_F(TranslatorWalk, AWalkReplaysAfterADefaultMethodWasSaved) {
+    program_steps = true;
+    walk(21, 40);
+    const std::vector<std::string> first_steps = steps;
+    const PageFigures first_page = pageFigures(*window);
+
+    typeAndTab(f().elclevels, QStringLiteral("5"));
+    click(f().pfcorg);
+    click(f().psavedefault);
+    ASSERT_TRUE(QFile::exists(folder() + QStringLiteral("/default mt.ldr")));
+
+    walk(21, 40);
+    EXPECT_EQ(steps, first_steps);
+    std::vector<std::string> changed;
+    for (const std::string& d : first_page.differences(pageFigures(*window)))
+        changed.push_back(d.substr(0, 300));
+    EXPECT_EQ(changed, std::vector<std::string>{});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // below its bottom moves in.
 #include "toolkit/form.h"
 #include "toolkit/screen_room.h"
+#include "walk_seeds.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 
 namespace {
@@ -146,35 +148,39 @@ TEST(ScreenRoom, TheClientFitsTheDevicePixelsOfTheAreaAtEveryScale) {
 // is the area less the frame, to the pixel.
 TEST(ScreenRoom, TheRoomAndThePlaceKeepTheFrameInsideTheDevicePixels) {
     const qreal scales[] = {1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 3};
-    std::mt19937 walk(2);
-    const auto pick = [&walk](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(walk);
-    };
-    for (int step = 0; step < 4000; ++step) {
-        const qreal scale = scales[pick(0, 7)];
-        const int first = pick(0, 80);      // P: the first device column of the free area
-        const int length = pick(400, 4000); // N
-        const int before = pick(0, 8);      // Ml
-        const int after = pick(0, 8);       // Mr
-        const auto given = [scale](int device) { return qRound(device / scale); };
-        const QRect area(given(first), 0, given(length), 100);
-        const QMargins frame(given(before), 0, given(after), 0);
-        const int client = toolkit::clientRoom(area, {0, 0}, frame, scale).width();
-        SCOPED_TRACE(::testing::Message() << "scale " << scale << ", area of " << length << " from " << first
-                                          << ", frame " << before << " + " << after << ", client " << client);
-        const int drawn = qRound(client * scale);
-        EXPECT_LE(before + drawn + after, length);
-        EXPECT_GT(before + qRound((client + 4) * scale) + after, length) << "more than 3 pixels given up";
-        if (scale == 1) {
-            EXPECT_EQ(client, length - before - after);
-        }
-        const int at = pick(area.left() - 50, area.right() + 50);
-        const int place = toolkit::framePlace({at, 0}, {client, 10}, frame, area, {0, 0}, scale).x();
-        EXPECT_GE(place, area.left());
-        EXPECT_LE(qRound(place * scale) + before + drawn + after, first + length) << "placed at " << place;
-        if (at >= area.left() &&
-            at + frame.left() + client + frame.right() + 3 <= area.left() + area.width()) {
-            EXPECT_EQ(place, at) << "a frame well inside stays where it is";
+    for (const std::uint32_t seed : walk_seeds::or_own({2})) {
+        std::mt19937 walk(seed);
+        const auto pick = [&walk](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(walk);
+        };
+        for (int step = 0; step < 4000; ++step) {
+            const qreal scale = scales[pick(0, 7)];
+            const int first = pick(0, 80);      // P: the first device column of the free area
+            const int length = pick(400, 4000); // N
+            const int before = pick(0, 8);      // Ml
+            const int after = pick(0, 8);       // Mr
+            const auto given = [scale](int device) { return qRound(device / scale); };
+            const QRect area(given(first), 0, given(length), 100);
+            const QMargins frame(given(before), 0, given(after), 0);
+            const int client = toolkit::clientRoom(area, {0, 0}, frame, scale).width();
+            SCOPED_TRACE(::testing::Message()
+                         << "seed " << seed << ", scale " << scale << ", area of " << length << " from "
+                         << first << ", frame " << before << " + " << after << ", client " << client);
+            const int drawn = qRound(client * scale);
+            EXPECT_LE(before + drawn + after, length);
+            EXPECT_GT(before + qRound((client + 4) * scale) + after, length) << "more than 3 pixels given up";
+            if (scale == 1) {
+                EXPECT_EQ(client, length - before - after);
+            }
+            const int at = pick(area.left() - 50, area.right() + 50);
+            const int place = toolkit::framePlace({at, 0}, {client, 10}, frame, area, {0, 0}, scale).x();
+            EXPECT_GE(place, area.left());
+            EXPECT_LE(qRound(place * scale) + before + drawn + after, first + length)
+                << "placed at " << place;
+            if (at >= area.left() &&
+                at + frame.left() + client + frame.right() + 3 <= area.left() + area.width()) {
+                EXPECT_EQ(place, at) << "a frame well inside stays where it is";
+            }
         }
     }
 }

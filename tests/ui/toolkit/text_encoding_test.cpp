@@ -1,6 +1,7 @@
 // How the bytes of a data file become characters: byte order marks, well-formed UTF-8 and the
 // Windows-1252 code page of libraries written on a Windows desktop.
 #include "toolkit/text_encoding.h"
+#include "walk_seeds.h"
 
 #include <QStringEncoder>
 
@@ -411,7 +412,7 @@ TEST(TextEncoding, MixedLinesReadByTheirCharactersOverASeededWalk) {
                                         {"\xC5\xA0", "\xC3\x85\xC2\xA0"},
                                         {"\xE6\x97\xA5", "\xC3\xA6\xE2\x80\x94\xC2\xA5"},
                                         {"\xF0\x9F\xA7\xAA", "\xC3\xB0\xC5\xB8\xC2\xA7\xC2\xAA"}};
-    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    for (const std::uint32_t seed : walk_seeds::or_own({1, 2, 3, 4, 5})) {
         std::mt19937 rng(seed);
         const auto pick = [&rng](const auto& from) -> const auto& {
             return from[rng() % from.size()];
