@@ -147,7 +147,8 @@ TEST(ScreenFitTitleBar, AFittedWindowKeepsItsFrameWhereItStoodTheOtherWay) {
 
         form.fitToScreen(area);
         QCoreApplication::processEvents();
-        EXPECT_EQ(form.geometry().topLeft(), r.fitted_at);
+        EXPECT_EQ(form.geometry().x(), r.fitted_at.x());
+        EXPECT_EQ(form.geometry().y(), r.fitted_at.y());
         if (r.fitted_width) {
             EXPECT_EQ(form.width(), r.fitted_width);
         }
