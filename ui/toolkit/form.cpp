@@ -103,7 +103,11 @@ qreal Form::screenScale() const {
 
 QSize Form::clientRoomOn(const QRect& available) const {
     const QPoint corner = screen() ? screen()->geometry().topLeft() : QPoint();
-    return clientRoom(available, corner, frameMargins(*this), screenScale());
+    return clientRoom(available, corner, desktopFrame(), screenScale());
+}
+
+QMargins Form::desktopFrame() const {
+    return frameMargins(*this);
 }
 
 void Form::fitToScreen() {
@@ -120,7 +124,7 @@ void Form::fitToScreen(const QRect& available) {
         return;
     // Placed by its client area: the frame the window keeps for a move may still be the one of the
     // screen it came from, drawn at another scale.
-    const QMargins frame = frameMargins(*this);
+    const QMargins frame = desktopFrame();
     const QPoint corner = screen() ? screen()->geometry().topLeft() : QPoint();
     const QPoint inside(frame.left(), frame.top());
     const QPoint at = geometry().topLeft() - inside;

@@ -6,6 +6,7 @@
 #include "toolkit/control.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QSize>
 
 class QScrollArea;
@@ -66,6 +67,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab that no key filter took move on as selectNext does.
     bool focusNextPrevChild(bool next) override;
+    // The frame the desktop has put round the window (frameMargins), by which the window is fitted
+    // and placed: a title bar above the client area, thin sides, none before the window shows.
+    virtual QMargins desktopFrame() const;
 
 private:
     // The screen's area less task bars, in window pixels; the device pixels a window pixel takes on

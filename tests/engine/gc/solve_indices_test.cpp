@@ -125,6 +125,28 @@ TEST_F(GcRuns, PreExponentialFactorForARetentionTimeRoundTrips) {
     }
 }
 
+// Late compounds too: exponents b from 3000 to 12000 K, retention times from 150 s (past the hold-up
+// time) through the ramp, the 5 min hold at 250 °C (from 660 s at 20 °C/min, from 1260 s at
+// 10 °C/min) and on into the run's end, where the last level is kept. The factor found for each time
+// elutes the compound at that time to within a microsecond.
+TEST_F(GcRuns, PreExponentialFactorRoundTripsIntoTheFinalHold) {
+    const struct {
+        int slot;
+        double last_s;
+    } runs[] = {{3, 1800}, {2, 2400}};
+    for (const auto& r : runs) {
+        const gc_run run = run_of(r.slot);
+        for (double b = 3000; b <= 12000; b += 500) {
+            for (double t = 150; t <= r.last_s; t += 5) {
+                const double ln_a = ln_a_for_retention_time(run, b, t);
+                const gc_elution e = elute_compound(run, ln_a, b);
+                ASSERT_TRUE(e.eluted) << "run " << r.slot << ", b " << b << " K, t " << t << " s";
+                ASSERT_NEAR(e.time_s, t, 1e-6) << "run " << r.slot << ", b " << b << " K";
+            }
+        }
+    }
+}
+
 TEST_F(GcRuns, FitRecoversTheParametersOfTwoRuns) {
     const std::pair<double, double> compounds[] = {{2e-6, 5000}, {5e-5, 3500}, {1e-7, 7000}};
     measure({compounds[0], compounds[1], compounds[2]});

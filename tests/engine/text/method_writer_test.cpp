@@ -10,7 +10,9 @@
 #include "text/method_reader.h"
 #include "text/method_writer.h"
 
+#include <cmath>
 #include <set>
+#include <string>
 
 namespace engine {
 namespace {

@@ -100,6 +100,71 @@ TEST_F(ScreenFit, AWindowTakenOntoASmallerScreenIsFittedAndMovedInside) {
     EXPECT_EQ(form.frameGeometry().top(), 0);
 }
 
+// A window under a desktop's title bar: its frame as such a desktop reports it, 30 pixels above the
+// client area and 1 pixel on the other sides (the test platform's own is 2 pixels all round).
+class TitleBarForm : public toolkit::Form {
+protected:
+    QMargins desktopFrame() const override { return {1, 30, 1, 1}; }
+};
+
+// Shown on the desktop with its client area at (201, 31) or (201, 131), so that its frame starts at
+// (200, 1) or (200, 101), then fitted to a free area of 1366 x 728 pixels from (60, 0) (a laptop's
+// width right of a task bar, above another; clear of the screen's left edge, where the test platform
+// pushes a window in by its own frame). A page too wide only: the client takes 1366 - 2 = 1364
+// columns, and the frame moves left to the area's edge, its client at x 61; it stays at its height,
+// client at y 31. A page too tall only: the client takes 728 - 31 = 697 rows, the frame moves up to
+// y 0, its client at y 30; it stays where it stood across, client at x 201.
+TEST(ScreenFitTitleBar, AFittedWindowKeepsItsFrameWhereItStoodTheOtherWay) {
+    QScreen* desktop = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry() == QRect(0, 0, 1920, 1080) && s->devicePixelRatio() == 1)
+            desktop = s;
+    if (!desktop)
+        GTEST_SKIP() << "no desktop screen of 1920 x 1080 at 100 % on this platform";
+    const QRect area(60, 0, 1366, 728);
+    struct row {
+        const char* name;
+        QSize page;
+        QPoint client_at; // before the fit
+        QPoint fitted_at;
+        int fitted_width;  // 0: the page's own (and a scroll bar beside it), not checked here
+        int fitted_height; // 0: the page's own (and a scroll bar below it), not checked here
+    } rows[] = {
+        {"too wide", {1400, 600}, {201, 31}, {61, 31}, 1364, 0},
+        {"too tall", {1000, 800}, {201, 131}, {201, 30}, 0, 697},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TitleBarForm form;
+        auto* page = new QWidget;
+        page->resize(r.page);
+        form.setCentralWidget(page);
+        form.scrollPage(0);
+        form.setClientSize(r.page.width(), r.page.height());
+        form.setGeometry(QRect(r.client_at, r.page));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_EQ(form.screen(), desktop);
+        ASSERT_EQ(form.geometry(), QRect(r.client_at, r.page)) << "the whole page shows on the desktop";
+
+        form.fitToScreen(area);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.geometry().x(), r.fitted_at.x());
+        EXPECT_EQ(form.geometry().y(), r.fitted_at.y());
+        if (r.fitted_width) {
+            EXPECT_EQ(form.width(), r.fitted_width);
+        }
+        if (r.fitted_height) {
+            EXPECT_EQ(form.height(), r.fitted_height);
+        }
+        // The frame inside the area.
+        EXPECT_GE(form.geometry().left() - 1, 60);
+        EXPECT_GE(form.geometry().top() - 30, 0);
+        EXPECT_LE(form.geometry().right() + 1, 60 + 1365);
+        EXPECT_LE(form.geometry().bottom() + 1, 727);
+    }
+}
+
 // The client room on a screen the desktop scales, worked out in device pixels. The area is given in
 // window pixels rounded to the nearest (1366 / 1.5 = 910.7 given as 911), so it is taken for the fewest
 // device pixels that give it (911 at 150 %: 1366, as 1365 / 1.5 = 910); a frame side given as n window
