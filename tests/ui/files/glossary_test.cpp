@@ -600,7 +600,7 @@ TEST_F(FilesTest, ALargeGlossaryShowsItsFirstLinesAtOnceAndTheRestWhileTheWindow
 // nothing else is said, and Esc closes the window. A window that held fails the test from the process
 // it runs in.
 TEST_F(FilesTest, AGlossaryTallerThanAMillionPixelsShowsItsBeginningAndSaysTheRestIsNotShown) {
-    runInOwnProcess(600, [this] {
+    runInOwnProcess(180, [this] {
         const QByteArray bytes = "{\\rtf1\\fs20000 " + repeated(545, "W\\line ") + "}";
         ASSERT_EQ(bytes.size(), 3831);
         TForm4* shown = openGlossaryOf(bytes);

@@ -975,7 +975,7 @@ QByteArray repeatedUpTo256KB(const QByteArray& head, const QByteArray& piece, co
 // is cut, it reaches beyond 700,000 pixels (no paragraph can stand 300,000 tall). A step that never
 // ended fails the test from the process it runs in.
 TEST(RichText, NoTextStandsTallerThanAMillionPixels) {
-    runInOwnProcess(600, [] {
+    runInOwnProcess(180, [] {
         const QString note = QStringLiteral(
             "The rest of the text is not shown: it would stand more than 1,000,000 pixels tall.");
         const QByteArray words = QByteArray("word ").repeated(3000);
