@@ -9,8 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-template <class Steps>
-void runInOwnProcess(unsigned seconds, Steps steps) {
+template <class Steps> void runInOwnProcess(unsigned seconds, Steps steps) {
     // A process started afresh, not a copy of this one with its window system's threads.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
