@@ -241,7 +241,8 @@ inline std::string check_saved_files(const QByteArray& bytes) {
 }
 
 // The glossary: whatever the rich text holds, paragraphs of runs as the window shows them, each run
-// holding characters and no paragraph break, and a blank paragraph only last.
+// holding characters, no paragraph break and no NUL character, in a font of at most 1638 points, and
+// a blank paragraph only last.
 inline std::string check_rtf(const QByteArray& bytes) {
     const toolkit::RichText page = toolkit::readRtf(bytes);
     for (const toolkit::TextParagraph& paragraph : page) {
@@ -250,10 +251,14 @@ inline std::string check_rtf(const QByteArray& bytes) {
         for (const toolkit::TextRun& run : paragraph.runs) {
             if (run.text.isEmpty())
                 return "a run holds no character";
+            if (run.look.fontPointSize() > 1638)
+                return "a run is larger than the largest font";
             for (const QChar c : run.text)
                 if (c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
                     c == QChar(QChar::ParagraphSeparator) || c == QChar(0xFDD0) || c == QChar(0xFDD1))
                     return "a run holds a paragraph break";
+                else if (c.isNull())
+                    return "a run holds a NUL character";
         }
     }
     return {};

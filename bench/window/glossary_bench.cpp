@@ -2,9 +2,11 @@
 // text of the shipped glossary's kind, of one-character paragraphs, of bold spans, formatted word by
 // word, of line breaks and of groups nested 100,000 deep; plain text of one-character lines, of blank
 // lines, of one line of words, of one line without a blank, of one line of tabs and of one letter
-// under 131,071 combining accents, and the blank lines once more, ended by CR alone. Goal: on one
-// quiet core the first screen shows, and every later step of the text leaves the window free again,
-// within 0.5 s each.
+// under 131,071 combining accents, and the blank lines once more, ended by CR alone. Then glossaries
+// that would stand taller than the text is shown (1,000,000 pixels): a font asked for at 10,000
+// points with 545 line breaks (3,831 bytes), 3,000 words at 2000 and at 500 points, 20,000 words at
+// 200 points, and 256 KB of line breaks at 36 points. Goal: on one quiet core the first screen shows,
+// and every later step of the text leaves the window free again, within 0.5 s each.
 #include "files/data_files.h"
 #include "files/glossary.h"
 #include "toolkit/richedit.h"
@@ -44,7 +46,12 @@ const char* const shape_names[] = {"rich, shipped kind",
                                    "plain, one line without a blank",
                                    "plain, one line of tabs",
                                    "plain, a letter under 131,071 accents",
-                                   "plain, blank lines of CR alone"};
+                                   "plain, blank lines of CR alone",
+                                   "rich, 10,000 points, 545 line breaks (3,831 bytes)",
+                                   "rich, 2000 points, 3,000 words",
+                                   "rich, 500 points, 3,000 words",
+                                   "rich, 200 points, 20,000 words",
+                                   "rich, line breaks at 36 points"};
 
 QByteArray glossaryOfShape(int shape) {
     const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
@@ -80,8 +87,18 @@ QByteArray glossaryOfShape(int shape) {
         return upToTheLargest("x", "\t", "");
     case 11: // U+0301, each accent on the one before: one cluster of characters to shape
         return upToTheLargest("a", "\xcc\x81", "");
-    default: // the blank lines of shape 7 ended by CR alone, as a desktop of CR line ends writes them
+    case 12: // the blank lines of shape 7 ended by CR alone, as a desktop of CR line ends writes them
         return upToTheLargest("x", "\r", "");
+    case 13:
+        return "{\\rtf1\\fs20000 " + QByteArray("W\\line ").repeated(545) + "}";
+    case 14:
+        return "{\\rtf1\\fs4000 " + QByteArray("word ").repeated(3000) + "}";
+    case 15:
+        return "{\\rtf1\\fs1000 " + QByteArray("word ").repeated(3000) + "}";
+    case 16:
+        return "{\\rtf1\\fs400 " + QByteArray("word ").repeated(20000) + "}";
+    default:
+        return upToTheLargest("{\\rtf1\\fs72 ", "x\\line ", "}");
     }
 }
 
@@ -141,6 +158,6 @@ void BM_GlossaryWindowAtTheLargestSize(benchmark::State& state) {
     state.counters["freed_ms"] = freed_ms;
     state.counters["grown_MB"] = grown_MB;
 }
-BENCHMARK(BM_GlossaryWindowAtTheLargestSize)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlossaryWindowAtTheLargestSize)->DenseRange(0, 17)->Unit(benchmark::kMillisecond);
 
 } // namespace

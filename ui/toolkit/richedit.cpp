@@ -4,10 +4,12 @@
 
 #include "toolkit/text_encoding.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -28,28 +30,76 @@ RichText plainParagraphs(const QString& text) {
     return page;
 }
 
-// Breaks every paragraph longer than `longest` characters into paragraphs of its look, each cut after
-// the last blank of the last quarter of the part before it, or at `longest` characters where that
-// quarter holds no blank.
-RichText breakLongParagraphs(RichText page, int longest) {
+bool holdsCharacters(const RichText& page) {
+    for (const TextParagraph& paragraph : page)
+        for (const TextRun& run : paragraph.runs)
+            for (const QChar c : run.text)
+                if (!c.isSpace())
+                    return true;
+    return false;
+}
+
+} // namespace
+
+const QString RichEdit::cut_note =
+    QStringLiteral("The rest of the text is not shown: it would stand more than 1,000,000 pixels tall.");
+
+double RichEdit::tallestLine(const QTextCharFormat& look) const {
+    const double points = look.hasProperty(QTextFormat::FontPointSize) ? look.fontPointSize() : own_points_;
+    return 2 * points * pixels_a_point_;
+}
+
+double RichEdit::tallestParagraph(const TextParagraph& paragraph) const {
+    // Each character on a line of its own, and the empty line a line break may leave last.
+    double last_line = tallestLine(QTextCharFormat());
+    double height = paragraph.look.topMargin() + paragraph.look.bottomMargin();
+    for (const TextRun& run : paragraph.runs) {
+        const double line = tallestLine(run.look);
+        height += line * static_cast<double>(run.text.size());
+        last_line = std::max(last_line, line);
+    }
+    return height + last_line;
+}
+
+// Breaks every paragraph longer than `longest_paragraph` characters, or that could stand taller than
+// `tallest_paragraph` pixels, into paragraphs of its look, each cut after the last blank of the last
+// quarter of the part that may stand alone, or at the end of that part where its last quarter holds no
+// blank.
+RichText RichEdit::breakLongParagraphs(RichText page) const {
     RichText out;
     out.reserve(page.size());
     for (TextParagraph& paragraph : page) {
         qsizetype length = 0;
         for (const TextRun& run : paragraph.runs)
             length += run.text.size();
-        if (length <= longest) {
+        if (length <= longest_paragraph && tallestParagraph(paragraph) <= tallest_paragraph) {
             out.push_back(std::move(paragraph));
             continue;
         }
         QString text;
         text.reserve(length);
-        for (const TextRun& run : paragraph.runs)
+        // rise[i]: how tall the characters before the i-th could stand, each on a line of its own.
+        std::vector<double> rise{0};
+        rise.reserve(length + 1);
+        double last_line = tallestLine(QTextCharFormat());
+        for (const TextRun& run : paragraph.runs) {
             text += run.text;
+            const double line = tallestLine(run.look);
+            last_line = std::max(last_line, line);
+            for (qsizetype i = 0; i < run.text.size(); ++i)
+                rise.push_back(rise.back() + line);
+        }
+        const double room =
+            tallest_paragraph - paragraph.look.topMargin() - paragraph.look.bottomMargin() - last_line;
         std::vector<qsizetype> cuts; // ascending; the end of the paragraph last
-        for (qsizetype start = 0; length - start > longest;) {
-            qsizetype cut = start + longest;
-            for (qsizetype i = cut; i > start + longest * 3 / 4; --i)
+        for (qsizetype start = 0; length - start > longest_paragraph || rise[length] - rise[start] > room;) {
+            // The part from `start` that may stand alone ends at `limit`: at least one character.
+            const auto fits =
+                std::upper_bound(rise.begin() + start, rise.begin() + length + 1, rise[start] + room);
+            const qsizetype limit =
+                std::max(start + 1, std::min<qsizetype>(start + longest_paragraph, fits - rise.begin() - 1));
+            qsizetype cut = limit;
+            for (qsizetype i = limit; i > start + (limit - start) * 3 / 4; --i)
                 if (text[i - 1].isSpace()) {
                     cut = i;
                     break;
@@ -79,17 +129,6 @@ RichText breakLongParagraphs(RichText page, int longest) {
     return out;
 }
 
-bool holdsCharacters(const RichText& page) {
-    for (const TextParagraph& paragraph : page)
-        for (const TextRun& run : paragraph.runs)
-            for (const QChar c : run.text)
-                if (!c.isSpace())
-                    return true;
-    return false;
-}
-
-} // namespace
-
 RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (onChange)
@@ -102,11 +141,12 @@ RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
 }
 
 void RichEdit::loadBytes(const QByteArray& file) {
+    pixels_a_point_ = logicalDpiY() / 72.0;
+    own_points_ = font().pointSizeF() > 0 ? font().pointSizeF() : font().pixelSize() / pixels_a_point_;
     // Rich text behind a UTF-8 byte order mark, or followed by the NUL bytes a crash can leave, is
     // rich text all the same.
-    const QByteArray bytes = textBody(file).toByteArray();
-    RichText page = breakLongParagraphs(
-        looksLikeRtf(bytes) ? readRtf(bytes) : plainParagraphs(decodeTextFile(file)), longest_paragraph);
+    RichText page = breakLongParagraphs(looksLikeRtf(file) ? readRtf(textBody(file).toByteArray())
+                                                           : plainParagraphs(decodeTextFile(file)));
     holds_text_ = holdsCharacters(page);
     pending_.assign(std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
     first_paragraph_ = true;
@@ -121,17 +161,59 @@ void RichEdit::loadBytes(const QByteArray& file) {
     setDocument(doc.release());
     if (before && before->parent() == this)
         delete before;
+    keepWithinTallest();
     if (loading())
         steps_.start();
 }
 
 void RichEdit::showNextStep() {
-    if (filling_ && filling_ == document())
+    if (filling_ && filling_ == document()) {
         fillStep(*filling_);
-    else // another document is shown now: the rest of this one is not
+        keepWithinTallest();
+    } else { // another document is shown now: the rest of this one is not
         pending_.clear();
+    }
     if (loading())
         steps_.start();
+}
+
+void RichEdit::keepWithinTallest() {
+    QTextDocument& doc = *document();
+    const QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+    if (layout.documentSize().height() <= tallest_document)
+        return;
+    // The steps before this one stood within the height: the paragraphs beyond it are of this one.
+    QTextBlock first_out = doc.lastBlock();
+    if (layout.blockBoundingRect(first_out).bottom() <= tallest_document) {
+        if (!loading())
+            return; // only the room below the last line stands beyond: the text shows whole
+        first_out = QTextBlock();
+    } else {
+        while (first_out.previous().isValid() &&
+               layout.blockBoundingRect(first_out.previous()).bottom() > tallest_document)
+            first_out = first_out.previous();
+    }
+    pending_.clear();
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    if (first_out.isValid()) {
+        cursor.setPosition(first_out == doc.begin() ? 0 : first_out.position() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    } else {
+        cursor.movePosition(QTextCursor::End);
+    }
+    QTextBlockFormat look;
+    look.setTopMargin(12);
+    look.setBottomMargin(12);
+    if (doc.isEmpty())
+        cursor.setBlockFormat(look);
+    else
+        cursor.insertBlock(look, QTextCharFormat());
+    QTextCharFormat slanted;
+    slanted.setFontItalic(true);
+    cursor.insertText(cut_note, slanted);
+    cursor.endEditBlock();
 }
 
 void RichEdit::fillStep(QTextDocument& doc) {
@@ -140,8 +222,10 @@ void RichEdit::fillStep(QTextDocument& doc) {
     cursor.beginEditBlock();
     // Whole paragraphs: a paragraph given in parts would be laid out again at each part. Each goes
     // once it is shown.
-    for (int left = step_size; left > 0 && loading(); pending_.pop_front()) {
+    double height = 0; // how tall the paragraphs of the step could stand at most
+    for (int left = step_size; left > 0 && height < tallest_step && loading(); pending_.pop_front()) {
         const TextParagraph& paragraph = pending_.front();
+        height += tallestParagraph(paragraph);
         if (std::exchange(first_paragraph_, false))
             cursor.setBlockFormat(paragraph.look);
         else

@@ -202,13 +202,17 @@ private:
         } else if (word == "ulnone") {
             f.underline = false;
         } else if (word == "fs" && has_param && param > 0) {
-            f.half_points = param;
+            f.half_points = std::min(param, largest_half_points);
         } else if (word == "cf" && has_param) {
             f.color = param;
         } else if (word == "uc" && has_param) {
             f.skip_unicode = std::max(param, 0);
         } else if (word == "u" && has_param) {
-            text(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)));
+            // A character above U+7FFF is written as a negative number, down to -32768; 0 and numbers
+            // beyond 16 bits name no character.
+            const bool named = param >= -32768 && param <= 0xFFFF && param != 0;
+            text(named ? QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param))
+                       : QChar(QChar::ReplacementCharacter));
             skipFallback(f.skip_unicode);
         } else if (word == "emdash") {
             text(QChar(0x2014));
@@ -244,7 +248,7 @@ private:
         // paragraphs are those of the paragraph marks.
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(QChar::ParagraphSeparator))
             c = QChar(QChar::LineSeparator);
-        else if (c == QChar(0xFDD0) || c == QChar(0xFDD1)) // frame marks of the text controls
+        else if (c == QChar(0xFDD0) || c == QChar(0xFDD1) || c.isNull()) // frame marks, NUL: no text
             c = QChar(QChar::ReplacementCharacter);
         if (in_color_table_) {
             if (c == QLatin1Char(';')) {
@@ -312,8 +316,8 @@ private:
 
 } // namespace
 
-bool looksLikeRtf(const QByteArray& bytes) {
-    return bytes.trimmed().startsWith("{\\rtf");
+bool looksLikeRtf(const QByteArray& file) {
+    return textBody(file).startsWith("{\\rtf");
 }
 
 RichText readRtf(const QByteArray& bytes) {

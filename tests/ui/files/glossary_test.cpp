@@ -7,6 +7,9 @@
 #include "toolkit/label.h"
 #include "ui_glossary.h"
 
+#include "own_process.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -549,7 +552,8 @@ TEST_F(FilesTest, TheGlossaryOpensNoFileThatItsPicturesOrStyleSheetName) {
 // answers: Esc closes it before all is shown, and the button opens it afresh with its first lines
 // again. A step shows whole lines until their characters, 32 more for each line's run and 16 more for
 // each line, reach 4096: 83 lines make 83 x 49 = 4067, the 84th 4116. Left to take its events, the
-// window shows all 131,072 lines.
+// window shows the lines as far as they stand within 1,000,000 pixels, up to where the next one would
+// stand beyond, and then the line that says the rest is not shown.
 TEST_F(FilesTest, ALargeGlossaryShowsItsFirstLinesAtOnceAndTheRestWhileTheWindowAnswers) {
     const QByteArray lines = repeated(131072, "x\n");
     ASSERT_EQ(lines.size(), 256 * 1024);
@@ -575,10 +579,80 @@ TEST_F(FilesTest, ALargeGlossaryShowsItsFirstLinesAtOnceAndTheRestWhileTheWindow
     toolkit::RichEdit* again_text = again->form()->RichEdit1;
     EXPECT_EQ(again_text->document()->blockCount(), 84);
     showWholeGlossary(again);
-    EXPECT_EQ(again_text->document()->blockCount(), 131072);
-    EXPECT_EQ(again_text->document()->lastBlock().text(), "x");
+    const QTextDocument& doc = *again_text->document();
+    EXPECT_EQ(doc.lastBlock().text(),
+              "The rest of the text is not shown: it would stand more than 1,000,000 pixels tall.");
+    int lines_shown = 0;
+    for (QTextBlock b = doc.begin(); b != doc.lastBlock(); b = b.next(), ++lines_shown)
+        ASSERT_EQ(b.text(), "x") << "line " << lines_shown;
+    const QRectF last_line = doc.documentLayout()->blockBoundingRect(doc.lastBlock().previous());
+    EXPECT_LE(last_line.bottom(), 1000000);
+    EXPECT_GT(last_line.bottom() + last_line.height(), 1000000) << "the next line would stand within";
+    EXPECT_LT(lines_shown, 131072);
     EXPECT_TRUE(messages.empty());
     again->close();
+}
+
+// A glossary of 3,831 bytes, a font asked for at 10,000 points and 545 line breaks, was laid out
+// 8,388,608 pixels tall and held the program for good at the Glossary button, the window never shown.
+// The button opens the window at once with its first lines, at 1638 points, laid out no taller than
+// 1,000,000 pixels at its first step or any later one; its last line says the rest is not shown,
+// nothing else is said, and Esc closes the window. A window that held fails the test from the process
+// it runs in.
+TEST_F(FilesTest, AGlossaryTallerThanAMillionPixelsShowsItsBeginningAndSaysTheRestIsNotShown) {
+    runInOwnProcess(180, [this] {
+        const QByteArray bytes = "{\\rtf1\\fs20000 " + repeated(545, "W\\line ") + "}";
+        ASSERT_EQ(bytes.size(), 3831);
+        TForm4* shown = openGlossaryOf(bytes);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(messages.empty());
+        toolkit::RichEdit* text = shown->form()->RichEdit1;
+        const auto height = [text] { return text->document()->documentLayout()->documentSize().height(); };
+        const QTextBlock first = text->document()->begin();
+        EXPECT_TRUE(first.text().startsWith(QString::fromUtf8("W\u2028W\u2028")));
+        EXPECT_EQ(first.begin().fragment().charFormat().fontPointSize(), 1638);
+        EXPECT_LE(height(), 1000100) << "the first screen";
+        EXPECT_FALSE(shown->grab().isNull()) << "the first screen drawn";
+        for (int pass = 0; pass < 1000000 && text->loading(); ++pass) {
+            QCoreApplication::processEvents();
+            ASSERT_LE(height(), 1000100) << "after " << pass << " passes";
+        }
+        EXPECT_FALSE(text->loading());
+        EXPECT_EQ(text->document()->lastBlock().text(),
+                  "The rest of the text is not shown: it would stand more than 1,000,000 pixels tall.");
+        EXPECT_TRUE(messages.empty());
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_Escape);
+        EXPECT_FALSE(shown->isVisible()) << "Esc closed it";
+    });
+}
+
+// A glossary is rich text only where its file begins "{\rtf" (behind a UTF-8 byte order mark, where
+// there is one): one that begins with a blank, or with a group of plain text, shows as its characters,
+// braces and all.
+TEST_F(FilesTest, TheGlossaryIsRichTextOnlyWhereItsFileBeginsAsRichText) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* shown;
+    } rows[] = {
+        {"rich text", "{\\rtf1\\ansi hello\\par}", "hello\n"},
+        {"behind a byte order mark", "\xEF\xBB\xBF{\\rtf1\\ansi hello\\par}", "hello\n"},
+        {"a blank first", " {\\rtf1\\ansi hello\\par}", " {\\rtf1\\ansi hello\\par}"},
+        {"blank lines first", "\r\n\r\n{\\rtf1\\ansi hello\\par}", "\n\n{\\rtf1\\ansi hello\\par}"},
+        {"a group of plain text", "{Dwell volume} the volume from the mixer to the column inlet",
+         "{Dwell volume} the volume from the mixer to the column inlet"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TForm4* shown = openGlossaryOf(r.bytes);
+        ASSERT_NE(shown, nullptr);
+        showWholeGlossary(shown);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(shown->form()->RichEdit1->toPlainText(), QString::fromLatin1(r.shown));
+        shown->close();
+    }
 }
 
 TEST_F(FilesTest, BothLinkButtonsOpenTheProductPage) {

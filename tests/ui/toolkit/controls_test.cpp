@@ -13,6 +13,9 @@
 #include "toolkit/rtf.h"
 #include "toolkit/stringgrid.h"
 
+#include "own_process.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -857,6 +860,188 @@ TEST(RichText, ALongDocumentShowsInStepsOfWholeParagraphs) {
     edit.showNextStep();
     EXPECT_FALSE(edit.loading());
     EXPECT_TRUE(edit.document()->isEmpty());
+}
+
+// A font size asked for beyond the largest word processors set, 1638 points (3276 half points), is
+// shown at 1638 points; smaller sizes stay as asked.
+TEST(RichText, FontSizesStopAtTheLargestWordProcessorsSet) {
+    const struct {
+        const char* size;
+        double points;
+    } rows[] = {
+        {"\\fs20", 10},      {"\\fs3275", 1637.5},  {"\\fs3276", 1638},
+        {"\\fs3277", 1638},  {"\\fs4000", 1638},    {"\\fs20000", 1638},
+        {"\\fs65535", 1638}, {"\\fs1000000", 1638}, {"\\fs99999999", 1638},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.size);
+        const toolkit::RichText page = toolkit::readRtf(QByteArray("{\\rtf1") + r.size + " W\\line W}");
+        ASSERT_EQ(page.size(), 1u);
+        ASSERT_EQ(page[0].runs.size(), 1u);
+        EXPECT_EQ(page[0].runs[0].look.fontPointSize(), r.points);
+    }
+}
+
+// A Unicode escape names a character of 16 bits, above U+7FFF as a negative number: 0 and numbers
+// beyond (above 65535, below -32768) show the replacement character U+FFFD, as does a NUL character
+// written as a byte; the characters next to them and the escapes within the range keep theirs.
+TEST(RichText, EscapesOfNoCharacterShowTheReplacementCharacter) {
+    const struct {
+        const char* rtf;
+        const char* text; // UTF-8
+    } rows[] = {
+        {R"(a\u0?b)", "a\ufffdb"},     {R"(a\u-0?b)", "a\ufffdb"},     {R"(a\u99999999?b)", "a\ufffdb"},
+        {R"(a\u65536?b)", "a\ufffdb"}, {R"(a\u-32769?b)", "a\ufffdb"}, {R"(a\u-99999999?b)", "a\ufffdb"},
+        {R"(a\'00b)", "a\ufffdb"},     {R"(a\u1?b)", "a\u0001b"},      {R"(a\u233?b)", "a\u00e9b"},
+        {R"(a\u65533?b)", "a\ufffdb"}, {R"(a\u65535?b)", "a\uffffb"},  {R"(a\u-32768?b)", "a\u8000b"},
+        {R"(a\u-1?b)", "a\uffffb"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.rtf);
+        EXPECT_EQ(shownText(QByteArray("{\\rtf1 ") + r.rtf + "}", true), QString::fromUtf8(r.text));
+    }
+    // 65,536 of them show as many replacement characters: the document holds text.
+    toolkit::RichEdit edit;
+    edit.loadBytes("{\\rtf1\\uc0 " + QByteArray("\\u0 ").repeated(65536) + "}");
+    while (edit.loading())
+        edit.showNextStep();
+    EXPECT_TRUE(edit.holdsText());
+    QString text;
+    for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next())
+        text += b.text();
+    EXPECT_EQ(text, QString(65536, QChar(0xFFFD)));
+}
+
+// A file is rich text only where its text begins "{\rtf", behind a UTF-8 byte order mark where there is
+// one: any other first byte before "{\rtf1 x}", and any other byte in place of one of "{\rtf", leave
+// the file plain text, shown as its characters; a file that begins with another group shows its
+// braces.
+TEST(RichText, OnlyAFileThatBeginsAsRichTextIsReadAsRichText) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool rich;
+        const char* shown; // UTF-8
+    } rows[] = {
+        {"rich text", "{\\rtf1\\ansi hello\\par}", true, "hello\n"},
+        {"behind a byte order mark", "\xEF\xBB\xBF{\\rtf1\\ansi hello\\par}", true, "hello\n"},
+        {"a blank first", " {\\rtf1\\ansi hello\\par}", false, " {\\rtf1\\ansi hello\\par}"},
+        {"a line end first", "\r\n{\\rtf1 hello}", false, "\n{\\rtf1 hello}"},
+        {"a group of plain text", "{Dwell volume} the volume from the mixer to the column", false,
+         "{Dwell volume} the volume from the mixer to the column"},
+        {"a brace alone", "{", false, "{"},
+        {"rich text's word in capitals", "{\\RTF1 hello}", false, "{\\RTF1 hello}"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(toolkit::looksLikeRtf(r.bytes), r.rich);
+        EXPECT_EQ(shownText(r.bytes), QString::fromUtf8(r.shown));
+    }
+    const QByteArray rich = "{\\rtf1 x}";
+    for (int c = 0; c < 256; ++c) {
+        SCOPED_TRACE(c);
+        const QByteArray before = static_cast<char>(c) + rich;
+        EXPECT_FALSE(toolkit::looksLikeRtf(before));
+        EXPECT_TRUE(shownText(before).contains("rtf1 x}"));
+        for (int at = 0; at < 5; ++at) {
+            QByteArray other = rich;
+            if (other[at] == static_cast<char>(c))
+                continue;
+            other[at] = static_cast<char>(c);
+            EXPECT_FALSE(toolkit::looksLikeRtf(other)) << at;
+        }
+    }
+}
+
+namespace {
+
+QByteArray repeatedUpTo256KB(const QByteArray& head, const QByteArray& piece, const QByteArray& tail) {
+    QByteArray bytes = head;
+    while (bytes.size() + piece.size() + tail.size() <= 256 * 1024)
+        bytes += piece;
+    return bytes + tail;
+}
+
+} // namespace
+
+// Text laid out 8,388,608 pixels tall held the window for good. Laid out as the glossary lays it out,
+// at 570 pixels, no text stands taller than 1,000,000 pixels, and none did at the first step or after
+// any other: the paragraphs that would end beyond that are left out, and a last line says so. Each of
+// these was laid out taller: a font asked for at 10,000 points (shown at 1638) with 545 line breaks,
+// 3,831 bytes; words in fonts of 200 to 32,767 points; a quarter of a megabyte of one-character
+// paragraphs at 12 points, of line breaks at 36 points and of blank plain lines. Spacing and table rows
+// of 1,000 points asked for, a glossary of the shipped kind at 256 KB and one line at 500,000 points
+// asked for stand within it and show whole. The text shown is the beginning of the document's; where it
+// is cut, it reaches beyond 700,000 pixels (no paragraph can stand 300,000 tall). A step that never
+// ended fails the test from the process it runs in.
+TEST(RichText, NoTextStandsTallerThanAMillionPixels) {
+    runInOwnProcess(180, [] {
+        const QString note = QStringLiteral(
+            "The rest of the text is not shown: it would stand more than 1,000,000 pixels tall.");
+        const QByteArray words = QByteArray("word ").repeated(3000);
+        const QByteArray shipped_kind = "{\\b Dwell volume}\\par The volume from the point where the eluents "
+                                        "meet to the column inlet. A gradient reaches the column this volume "
+                                        "late.\\par\\par ";
+        const struct {
+            const char* name;
+            QByteArray bytes;
+            const char* begins;
+            bool cut;
+        } rows[] = {
+            {"10,000 points, 545 line breaks",
+             "{\\rtf1\\fs20000 " + QByteArray("W\\line ").repeated(545) + "}", "W\u2028W\u2028", true},
+            {"2000 points, 3,000 words", "{\\rtf1\\fs4000 " + words + "}", "word word", true},
+            {"500 points, 3,000 words", "{\\rtf1\\fs1000 " + words + "}", "word word", true},
+            {"200 points, 20,000 words", "{\\rtf1\\fs400 " + QByteArray("word ").repeated(20000) + "}",
+             "word word", true},
+            {"32,767.5 points, 3,000 words", "{\\rtf1\\fs65535 " + words + "}", "word word", true},
+            {"one-character paragraphs at 12 points", repeatedUpTo256KB("{\\rtf1\\fs24 ", "x\\par ", "}"),
+             "xx", true},
+            {"line breaks at 36 points", repeatedUpTo256KB("{\\rtf1\\fs72 ", "x\\line ", "}"),
+             "x\u2028x\u2028", true},
+            {"blank plain lines", "x" + QByteArray(256 * 1024 - 1, '\n'), "x", true},
+            {"1,000 points of spacing asked for",
+             "{\\rtf1\\sb20000\\sa20000\\sl20000\\slmult0 " + QByteArray("x\\par ").repeated(1000) + "}",
+             "xx", false},
+            {"table rows 1,000 points high",
+             "{\\rtf1 " + QByteArray("\\trowd\\trrh20000\\cellx500 x\\cell\\row ").repeated(1000) + "}", "xx",
+             false},
+            {"the shipped kind", repeatedUpTo256KB("{\\rtf1\\fs20 ", shipped_kind, "}"), "Dwell volume",
+             false},
+            {"500,000 points asked for", "{\\rtf1\\fs1000000 W\\line W}", "W\u2028W", false},
+        };
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            ASSERT_LE(r.bytes.size(), 256 * 1024);
+            toolkit::RichEdit edit;
+            edit.resize(910, 584);
+            edit.setWrapWidth(570);
+            // How far down the text ends, above the note that may follow it.
+            const auto textEnd = [&edit, &note] {
+                const QTextDocument& shown = *edit.document();
+                QTextBlock last = shown.lastBlock();
+                if (last.text() == note)
+                    last = last.previous();
+                return last.isValid() ? shown.documentLayout()->blockBoundingRect(last).bottom() : 0.0;
+            };
+            edit.loadBytes(r.bytes);
+            EXPECT_LE(textEnd(), 1000000) << "at the first step";
+            for (int step = 2; edit.loading(); ++step) {
+                edit.showNextStep();
+                ASSERT_LE(textEnd(), 1000000) << "at step " << step;
+                ASSERT_LE(edit.document()->documentLayout()->documentSize().height(), 1000100);
+            }
+            const bool cut = edit.document()->lastBlock().text() == note;
+            EXPECT_EQ(cut, r.cut);
+            if (cut) {
+                EXPECT_GT(textEnd(), 700000);
+            }
+            QString text;
+            for (QTextBlock b = edit.document()->begin(); b.isValid() && b.text() != note; b = b.next())
+                text += b.text();
+            EXPECT_TRUE(text.startsWith(QString::fromUtf8(r.begins))) << text.left(20).toStdString();
+        }
+    });
 }
 
 TEST(RichText, EditShowsRtfOrPlainTextAndWrapsAtAWidth) {
