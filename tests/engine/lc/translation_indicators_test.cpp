@@ -42,6 +42,18 @@ protected:
             cs.resolution[1][i] = cs.resolution[54][i] = 2;
         }
     }
+    // Five compounds eluting from 2 to 6 min, each at half its time in the translation, whose hold-up
+    // time is halved too (1 → 0.5 min); the compound retention time set to `pick`, or never set.
+    static void halve_every_peak(bool set, double pick) {
+        method_table->level_dead_time[54][1] = 0.5;
+        set_compounds(5, 1);
+        for (int i = 1; i <= 5; ++i)
+            engine_state->ret_comp[54][i] = engine_state->ret_comp[1][i] / 2;
+        if (set)
+            set_peak_of_interest(pick);
+        else
+            clear_peak_of_interest();
+    }
 };
 
 TEST_F(TranslationIndicators, PeakOfInterestIsClampedToTheGradient) {
@@ -304,14 +316,7 @@ TEST_F(TranslationIndicators, ATimeOf999Or1000MinutesIsWorkedOutAsSet) {
             else
                 lc_test::set_gradient(s, {{5, 2000}, {95, 2010}});
         }
-        method_table->level_dead_time[54][1] = 0.5;
-        set_compounds(5, 1); // 2 to 6 min
-        for (int i = 1; i <= 5; ++i)
-            engine_state->ret_comp[54][i] = engine_state->ret_comp[1][i] / 2;
-        if (r.set)
-            set_peak_of_interest(r.pick);
-        else
-            clear_peak_of_interest();
+        halve_every_peak(r.set, r.pick);
         for (int pass = 1; pass <= 2; ++pass) { // a second grading of the same page changes nothing
             calc_translation_indicators();
             EXPECT_DOUBLE_EQ(org_ret_time, r.expect_time);
@@ -369,14 +374,7 @@ TEST_F(TranslationIndicators, ATimeNotSetIsWorkedOutAt999MinutesAgainstTheLatest
                      << (r.set ? "set " : "not set ") << r.pick << ", gradient to " << r.first_time);
         for (int s : {1, 54})
             lc_test::set_gradient(s, {{5, r.first_time}, {95, r.first_time + 10}});
-        method_table->level_dead_time[54][1] = 0.5;
-        set_compounds(5, 1); // 2 to 6 min
-        for (int i = 1; i <= 5; ++i)
-            engine_state->ret_comp[54][i] = engine_state->ret_comp[1][i] / 2;
-        if (r.set)
-            set_peak_of_interest(r.pick);
-        else
-            clear_peak_of_interest();
+        halve_every_peak(r.set, r.pick);
         for (int pass = 1; pass <= 2; ++pass) {
             calc_translation_indicators();
             EXPECT_DOUBLE_EQ(org_ret_time, r.expect_time);
