@@ -105,8 +105,9 @@ value_range critical_pair_rs_range();
 // that sets the value: the ranges the reader has always taken, so that a translation saved with an
 // earlier field still reads. Every other value is read within its field's range above (the column
 // temperature within kept_column_temperature_range). Injection volume (µL), column length and
-// internal diameter (mm), particle size (µm; up to 100000, or to 490 times the diameter read where
-// that is more), column factor of either column, detector volume of either method (mL).
+// internal diameter (mm), particle size (µm; up to a fixed end, or to the field's own end for the
+// diameter read where that is more), column factor of either column, detector volume of either
+// method (mL).
 value_range saved_injection_volume_range();
 value_range saved_column_length_range();
 value_range saved_column_diameter_range();
