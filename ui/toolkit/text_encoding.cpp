@@ -35,51 +35,43 @@ void count_looks(std::size_t from, std::size_t at, std::size_t size) {
     line_end_looks += std::min(at + 1, size) - std::min(from, size);
 }
 
-// Where the first CR or LF at or after `from` lies, or `size` when there is none: each byte up to it
-// looked at once, sixteen at a time where the processor can.
-std::size_t line_break_from(const char* p, std::size_t from, std::size_t size) {
-    std::size_t i = from;
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
-        if (mask != 0) {
-            i += static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-            count_looks(from, i, size);
-            return i;
-        }
-    }
-#endif
-    while (i < size && p[i] != '\r' && p[i] != '\n')
-        ++i;
-    count_looks(from, i, size);
-    return i;
-}
-
-// Where the first byte at or after `from` lies that is a CR, an LF or no plain ASCII, or `size`. Data
-// files are long runs of plain ASCII: they are looked through sixteen bytes at a time where the
-// processor can.
-std::size_t next_special(const char* p, std::size_t from, std::size_t size) {
+// Where the first byte at or after `from` lies that is a CR or an LF, or with `or_high` also no plain
+// ASCII; `size` where there is none. Data files are long runs of plain ASCII: they are looked through
+// sixteen bytes at a time where the processor can.
+template <bool or_high> std::size_t next_stop(const char* p, std::size_t from, std::size_t size) {
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
     for (; from + 16 <= size; from += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from));
         // A byte of 0x80 or more has its high bit set, and so has a CR or LF once compared.
-        const int mask =
-            _mm_movemask_epi8(_mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf));
+        if constexpr (or_high)
+            stops = _mm_or_si128(v, stops);
+        const int mask = _mm_movemask_epi8(stops);
         if (mask != 0)
             return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
     }
 #endif
     for (; from < size; ++from) {
         const auto c = static_cast<unsigned char>(p[from]);
-        if (c >= 0x80 || c == '\r' || c == '\n')
+        if ((or_high && c >= 0x80) || c == '\r' || c == '\n')
             return from;
     }
     return size;
+}
+
+// Where the first CR or LF at or after `from` lies, or `size` when there is none: each byte up to it
+// looked at once.
+std::size_t line_break_from(const char* p, std::size_t from, std::size_t size) {
+    const std::size_t i = next_stop<false>(p, from, size);
+    count_looks(from, i, size);
+    return i;
+}
+
+// Where the first byte at or after `from` lies that is a CR, an LF or no plain ASCII, or `size`.
+std::size_t next_special(const char* p, std::size_t from, std::size_t size) {
+    return next_stop<true>(p, from, size);
 }
 
 // How many bytes of a well-formed sequence start at `i`: 0 when the bytes there are ill-formed, and
