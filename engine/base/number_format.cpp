@@ -120,13 +120,15 @@ std::string fixed_digits(double x, int decimals) {
 
 // A well-formed number text too large or too small for a Double: infinity or zero with its sign.
 // Which of the two follows from the power of ten of its first non-zero digit: far above zero for
-// an overflow, far below it for an underflow (a mantissa of zeros is never out of range).
+// an overflow, far below it for an underflow (a mantissa of zeros is never out of range). The figures
+// move that power by less than the text's length, so an exponent is counted only that far beyond
+// it: "1e9223372036854775807" is as far above as "1e99999999999999999999", and no sum can overflow.
 double out_of_range_value(std::string_view t) {
     const bool negative = t.front() == '-';
     std::size_t i = (t.front() == '+' || t.front() == '-') ? 1 : 0;
-    long integer_digits = 0; // before the point
-    long first_nonzero = 0;  // index of the first non-zero digit among all digits
-    long index = 0;
+    long long integer_digits = 0; // before the point
+    long long first_nonzero = 0;  // index of the first non-zero digit among all digits
+    long long index = 0;
     bool point = false;
     bool found = false;
     for (; i < t.size() && t[i] != 'e' && t[i] != 'E'; ++i) {
@@ -142,18 +144,21 @@ double out_of_range_value(std::string_view t) {
         }
         ++index;
     }
-    long exponent = 0;
+    if (!found)
+        return negative ? -0.0 : 0.0;
+    const long long far = static_cast<long long>(t.size()) + 1000; // beyond any power the figures give
+    long long exponent = 0;
     if (i < t.size()) {
         ++i; // the 'e'
         const bool exponent_negative = t[i] == '-';
         if (t[i] == '+' || t[i] == '-')
             ++i;
         for (; i < t.size(); ++i)
-            exponent = std::min(exponent * 10 + (t[i] - '0'), 100'000'000L); // far beyond any Double
+            exponent = std::min(exponent * 10 + (t[i] - '0'), far);
         if (exponent_negative)
             exponent = -exponent;
     }
-    const long power = integer_digits - 1 - first_nonzero + exponent;
+    const long long power = integer_digits - 1 - first_nonzero + exponent;
     const double magnitude = power >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -magnitude : magnitude;
 }

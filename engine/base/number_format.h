@@ -38,7 +38,9 @@ std::string trimmed_line(std::string_view text);
 
 // Reads a whole text (after trimming blanks) as a decimal number with '.' as separator, whatever
 // the locale. Accepts an optional sign, digits with at most one '.', and an exponent E/e;
-// refuses an empty text, a lone sign or point, and anything left over.
+// refuses an empty text, a lone sign or point, and anything left over. A number beyond a Double's
+// range reads as an infinity of its sign, one below its smallest magnitude as 0, as its figures and
+// exponent stand however long the exponent ("1e9223372036854775807" is an infinity).
 std::optional<double> parse_number(std::string_view text);
 
 } // namespace engine

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace inputs {
 
 void enterField(const toolkit::Edit& edit) {
@@ -30,8 +32,10 @@ Outcome exitField(toolkit::Edit& edit, const Check& check, Range range,
         return Outcome::Refused;
     }
     const std::string text = edit.text().toStdString();
+    // The reader the check read the text with: an infinity, which the check never passes, is no
+    // value of any field either.
     const std::optional<double> value = engine::parse_number(text);
-    if (!value || (refuses && refuses(*value))) {
+    if (!value || !std::isfinite(*value) || (refuses && refuses(*value))) {
         refuseField(edit, check);
         return Outcome::Refused;
     }

@@ -87,39 +87,17 @@ std::optional<double> read_edit_number(std::string_view text) {
     if (i != text.size())
         return std::nullopt; // anything left over, a blank included
 
-    // Missing digits read as 0: ".", "-.", "e5".
+    // Missing digits read as 0: ".", "-.", "e5". The figures are then read by the one reader that
+    // every field stores its value with, so that the check passes the very value the field keeps;
+    // beyond the largest Double it is an infinity, which no field takes.
     std::string plain =
         (int_digits.empty() ? "0" : int_digits) + "." + (frac_digits.empty() ? "0" : frac_digits);
     if (!exponent.empty())
         plain += "e" + exponent;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Beyond the range of a Double: refused. Below its smallest magnitude: zero.
-        const std::string digits = int_digits + frac_digits;
-        const auto nonzero = digits.find_first_not_of('0');
-        if (nonzero == std::string::npos)
-            value = 0;
-        else {
-            // The number lies from 10^(m-1) up to 10^m: m is 0 for 0.5, -3 for 0.0005, 2 for 50, as its
-            // figures stand; an exponent moves it. Plain decimals are read by their figures alone, so
-            // 1e-324 written out in full reads as 0, as it does in the exponent form.
-            long long magnitude = static_cast<long long>(int_digits.size()) - static_cast<long long>(nonzero);
-            long long e = 0;
-            if (!exponent.empty()) {
-                const char* first = exponent.data() + (exponent[0] == '+' ? 1 : 0);
-                if (std::from_chars(first, exponent.data() + exponent.size(), e).ec != std::errc())
-                    e = exponent[0] == '-' ? -1'000'000 : 1'000'000; // too many digits
-            }
-            magnitude += e;
-            if (magnitude > 0)
-                return std::nullopt;
-            value = 0;
-        }
-    } else if (ec != std::errc() || end != plain.data() + plain.size()) {
+    const std::optional<double> value = engine::parse_number(plain);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
-    }
-    return negative ? -value : value;
+    return negative ? -*value : *value;
 }
 
 std::string typed_form(std::string_view text) {

@@ -337,6 +337,33 @@ TEST(NumberForms, LongPlainTextsBeyondTheRangeReadAsInfinityOrZero) {
     }
 }
 
+// An exponent at the edge of a 64-bit integer, or past it, is read as it stands with the figures
+// before it: far above a Double an infinity, far below it 0, each with its sign, whatever the figures
+// add to the power of ten (10e9223372036854775806 is 1e9223372036854775807).
+TEST(NumberForms, ExponentsAtTheEdgesOfA64BitIntegerReadAsTheyStand) {
+    struct row {
+        const char* text;
+        double value;
+    };
+    const row rows[] = {
+        {"1e9223372036854775807", inf},        {"10e9223372036854775806", inf},
+        {"100e9223372036854775806", inf},      {"0.001e9223372036854775807", inf},
+        {"-1e+9223372036854775807", -inf},     {"1e9223372036854775808", inf},
+        {"1e18446744073709551616", inf},       {"1e-9223372036854775808", 0},
+        {"0.001e-9223372036854775807", 0},     {"0.01e-9223372036854775808", 0},
+        {"1000e-9223372036854775808", 0},      {"-0.01e-9223372036854775808", -0.0},
+        {"1e-18446744073709551616", 0},        {"0e9223372036854775807", 0},
+        {"-0.000e-9223372036854775808", -0.0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const auto v = parse_number(r.text);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, r.value);
+        EXPECT_EQ(std::signbit(*v), std::signbit(r.value));
+    }
+}
+
 // Texts beyond a Double's range read as infinity or zero with their sign, and every text reads and
 // writes with the point on a desktop whose decimal separator is the comma as well.
 TEST(NumberForms, ReadAndWrittenWithThePointUnderACommaLocale) {

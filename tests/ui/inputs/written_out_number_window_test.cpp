@@ -2,8 +2,13 @@
 // the program starts it: a number below the smallest a Double holds is 0 mL, whether its figures are
 // written out in full (the keys give no exponent) or pasted with an exponent; the smallest a Double
 // holds, a negative volume and numbers up to the largest a Double holds and beyond it are refused
-// with "ERR", and the field keeps the volume it had.
+// with "ERR", and the field keeps the volume it had. An exponent at the edge of a 64-bit integer reads
+// as its figures and exponent stand in every volume field of both methods.
+#include "../main/screen_scan.h"
 #include "input_window_fixture.h"
+
+#include "state/display_statics.h"
+#include "state/slot_roles.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -86,6 +91,60 @@ TEST_F(WrittenOutNumberWindow, ADwellVolumeReadsAlikeTypedInFullOrPastedWithAnEx
                 EXPECT_EQ(dwell->text().toStdString(), before.toStdString());
                 EXPECT_EQ(cs().dwell_volume[1], held_before);
             }
+        }
+    }
+}
+
+// A volume pasted with an exponent at the edge of a 64-bit integer, into the dwell, extra-column and
+// detector volumes of the method to be translated and of its translation: far above a Double it is
+// refused with "ERR" and the field keeps its volume (once it showed "+Inf" and the page worked with
+// it), far below it reads 0 mL; the page never shows an infinity.
+TEST_F(WrittenOutNumberWindow, AVolumeWithAnExponentAtTheEdgeOfA64BitIntegerReadsAsItStands) {
+    using engine::original_slot;
+    using engine::translated_slot;
+    struct Field {
+        toolkit::Edit* Ui::TForm1::*edit;
+        double (*held)();
+    };
+    const Field fields[] = {
+        {&Ui::TForm1::edv1, [] { return cs().dwell_volume[original_slot]; }},
+        {&Ui::TForm1::edv2, [] { return cs().dwell_volume[translated_slot]; }},
+        {&Ui::TForm1::eecv1, [] { return engine::extra_column_volume[original_slot]; }},
+        {&Ui::TForm1::eecv2, [] { return engine::extra_column_volume[translated_slot]; }},
+        {&Ui::TForm1::edetectorvolume, [] { return cs().detector_volume[original_slot]; }},
+        {&Ui::TForm1::edetectorvolume2, [] { return cs().detector_volume[translated_slot]; }},
+    };
+    struct Row {
+        const char* pasted;
+        bool refused; // else read as 0 mL
+    };
+    const Row rows[] = {
+        {"1e9223372036854775807", true},      {"10e9223372036854775806", true},
+        {"100e9223372036854775806", true},    {"0.1e9223372036854775807", true},
+        {"1e9223372036854775808", true},      {"0.001e-9223372036854775807", false},
+        {"0.01e-9223372036854775808", false}, {"1e-9223372036854775809", false},
+    };
+    startShown();
+    for (const Field& field : fields) {
+        toolkit::Edit* edit = f().*field.edit;
+        SCOPED_TRACE(edit->objectName().toStdString());
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.pasted);
+            typeAndTab(edit, QStringLiteral("0.5"));
+            ASSERT_EQ(field.held(), 0.5);
+            const QString shown = edit->text();
+            waits.clear();
+            paste(edit, r.pasted);
+            if (r.refused) {
+                EXPECT_EQ(waits, std::vector<int>{550}) << "\"ERR\" for its time";
+                EXPECT_EQ(edit->text(), shown);
+                EXPECT_EQ(field.held(), 0.5);
+            } else {
+                EXPECT_EQ(waits, std::vector<int>{});
+                EXPECT_EQ(edit->text().toDouble(), 0);
+                EXPECT_EQ(field.held(), 0);
+            }
+            EXPECT_EQ(screen_scan::non_numbers_on_screen(*window), QStringList{});
         }
     }
 }

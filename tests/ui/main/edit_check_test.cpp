@@ -1,5 +1,6 @@
 // The field check: which texts read as numbers, the bounds (inclusive), and the red "ERR" shown for
 // 550 ms on a refused non-empty text, after which the field's text colour is black.
+#include "base/number_format.h"
 #include "main/edit_check.h"
 #include "main/phase.h"
 #include "toolkit/busywait.h"
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace {
@@ -68,7 +71,9 @@ TEST(EditNumber, TextsThatReadAndTextsThatDoNot) {
 // A number reads the same whether its figures are written out in full or carry an exponent: one
 // below the smallest magnitude a Double holds (about 2.5e-324, half the smallest, 4.9e-324) reads as
 // 0, one beyond the largest (1.7976931348623157e308, up to half a step above it) is refused. Written
-// out, 1e-324 is "0." with 323 zeros and a 1; 1e308 is a 1 with 308 zeros.
+// out, 1e-324 is "0." with 323 zeros and a 1; 1e308 is a 1 with 308 zeros. An exponent at the edge of
+// a 64-bit integer (9223372036854775807, -9223372036854775808) or past it cannot be written out: its
+// row gives the exponent form alone, which reads as its figures and exponent stand.
 TEST(EditNumber, ANumberReadsAlikeWrittenOutOrWithAnExponent) {
     const auto zeros = [](int n) { return std::string(static_cast<std::size_t>(n), '0'); };
     struct row {
@@ -99,9 +104,31 @@ TEST(EditNumber, ANumberReadsAlikeWrittenOutOrWithAnExponent) {
         {"-17976931348623159" + zeros(292), "-1.7976931348623159e308", {}},
         {"1" + zeros(309), "1e309", {}},
         {"1" + zeros(400) + "." + zeros(500) + "1", "1e400", {}},
+        // exponents at the edges of a 64-bit integer, with figures before and after the point: far
+        // beyond the largest, or far below the smallest
+        {"", "1e9223372036854775807", {}},
+        {"", "1e+9223372036854775807", {}},
+        {"", "10e9223372036854775806", {}},
+        {"", "100e9223372036854775806", {}},
+        {"", "0.001e9223372036854775807", {}},
+        {"", "-1e9223372036854775807", {}},
+        {"", "1e9223372036854775808", {}},
+        {"", "1e18446744073709551616", {}},
+        {"", "1e-9223372036854775807", 0},
+        {"", "1e-9223372036854775808", 0},
+        {"", "0.001e-9223372036854775807", 0},
+        {"", "0.01e-9223372036854775808", 0},
+        {"", "1000e-9223372036854775808", 0},
+        {"", "-0.01e-9223372036854775808", -0.0},
+        {"", "1e-9223372036854775809", 0},
+        // a mantissa of zeros is 0 with any exponent
+        {"", "0e9223372036854775807", 0},
+        {"", "0.000e-9223372036854775808", 0},
     };
     for (const auto& r : rows) {
         for (const std::string& text : {r.written_out, std::string(r.exponent_form)}) {
+            if (text.empty())
+                continue; // an exponent too large to write out
             SCOPED_TRACE(text.size() > 40 ? text.substr(0, 20) + "... (" + std::to_string(text.size()) + ")"
                                           : text);
             const auto value = read_edit_number(text);
@@ -112,6 +139,89 @@ TEST(EditNumber, ANumberReadsAlikeWrittenOutOrWithAnExponent) {
             }
         }
     }
+}
+
+// What the field check reads of a text is what the field stores, which the field's road reads with
+// the method text's number reader (engine::parse_number): for every text the check passes, that
+// reader gives the very same value, sign included, or refuses the text (a lone "." that the check
+// reads as 0), and the value is a finite number. Texts drawn at random around the edges of a Double
+// and of a 64-bit exponent; where the power of ten of the first non-zero figure lies far outside a
+// Double, the check refuses the text (above) or reads 0 (below).
+TEST(EditNumber, TheCheckReadsTheValueTheFieldStores) {
+    // clang-format off
+    const char* const exponents[] = {
+        "0", "1", "307", "308", "309", "323", "324", "325", "400", "2147483647", "2147483648",
+        "9223372036854775806", "9223372036854775807", "9223372036854775808", "9223372036854775809",
+        "18446744073709551615", "18446744073709551616", "99999999999999999999"};
+    // clang-format on
+    std::mt19937 rng(20261214);
+    const auto below = [&rng](unsigned n) { return static_cast<unsigned>(rng() % n); };
+    const auto figures = [&](unsigned most) {
+        std::string out;
+        for (unsigned k = below(most + 1); k > 0; --k)
+            out += below(3) == 0 ? static_cast<char>('0' + below(10)) : '0';
+        if (!out.empty() && below(2) == 0)
+            out[below(static_cast<unsigned>(out.size()))] = '1';
+        return out;
+    };
+    int far_above = 0, far_below = 0, taken = 0;
+    for (int draw = 0; draw < 20000; ++draw) {
+        std::string text(below(3), ' ');
+        text += below(3) == 0 ? "-" : below(2) == 0 ? "+" : "";
+        const std::string int_part = figures(25);
+        const bool point = below(2) == 0;
+        const std::string frac_part = point ? figures(25) : "";
+        text += int_part + (point ? "." : "") + frac_part;
+        long long exponent_sign = 1;
+        std::string exponent;
+        if (below(4) != 0) {
+            text += below(2) == 0 ? 'e' : 'E';
+            const unsigned sign = below(3);
+            text += sign == 0 ? "-" : sign == 1 ? "+" : "";
+            exponent_sign = sign == 0 ? -1 : 1;
+            exponent =
+                below(4) == 0 ? std::to_string(below(1000000)) : exponents[below(std::size(exponents))];
+            text += exponent;
+        }
+        SCOPED_TRACE(text);
+        const std::optional<double> checked = read_edit_number(text);
+        if (checked) {
+            ++taken;
+            EXPECT_TRUE(std::isfinite(*checked));
+            const std::optional<double> stored = engine::parse_number(text);
+            if (stored) {
+                EXPECT_EQ(*stored, *checked);
+                EXPECT_EQ(std::signbit(*stored), std::signbit(*checked));
+            }
+        }
+        const std::string digits = int_part + frac_part;
+        const std::size_t first = digits.find_first_not_of('0');
+        if (first == std::string::npos) {
+            if (!int_part.empty() || point || !exponent.empty()) {
+                ASSERT_TRUE(checked.has_value());
+                EXPECT_EQ(*checked, 0);
+            }
+            continue;
+        }
+        // In a Double: exact for an exponent below 2^53, and a larger one outweighs the figures.
+        double e = 0;
+        for (const char c : exponent)
+            e = 10 * e + (c - '0');
+        const double power = static_cast<double>(int_part.size()) - 1 - static_cast<double>(first) +
+                             static_cast<double>(exponent_sign) * e;
+        if (power >= 309) {
+            ++far_above;
+            EXPECT_FALSE(checked.has_value());
+        } else if (power <= -325) {
+            ++far_below;
+            ASSERT_TRUE(checked.has_value());
+            EXPECT_EQ(*checked, 0);
+        }
+    }
+    // The draws reach both sides and the middle.
+    EXPECT_GT(far_above, 1000);
+    EXPECT_GT(far_below, 1000);
+    EXPECT_GT(taken - far_below, 1000);
 }
 
 // A pasted text is read as the keys typed would have left it: blanks around it dropped and a comma as
