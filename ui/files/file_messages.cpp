@@ -94,7 +94,7 @@ QString write_reason(int error, const QString& name, const QByteArray& folder) {
 QString size_words(qint64 bytes) {
     if (bytes < 1024 * 1024)
         return QStringLiteral("%1 bytes").arg(bytes);
-    return QStringLiteral("%1 MB").arg(
+    return QStringLiteral("%1 MiB").arg(
         QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1));
 }
 

@@ -31,11 +31,12 @@ QString folder_words(const QByteArray& folder);
 // the data folder.
 QString write_reason(int error, const QString& name, const QByteArray& folder);
 
-// A file size for the user: bytes, or MB (of 1 048 576 bytes) with one decimal.
+// A file size for the user: bytes, or MiB (of 1 048 576 bytes) with one decimal, the unit the limits
+// are set in (64 MiB, 16 MiB, 1 MiB).
 QString size_words(qint64 bytes);
 
-// A size past a limit: "70.2 MB, more than the 64.0 MB that are read". Just past the limit both sizes
-// round to the same MB: then they are said in bytes.
+// A size past a limit: "70.2 MiB, more than the 64.0 MiB that are read". Just past the limit both
+// sizes round to the same MiB: then they are said in bytes.
 QString over_limit_words(qint64 bytes, qint64 max_bytes);
 
 } // namespace files

@@ -52,10 +52,10 @@ private:
 
 namespace files {
 
-// The largest glossary that is read, 256 KB: the shipped glossary of terms holds some 19 kB. The
-// window shows a glossary a step at a time and no taller than 1,000,000 pixels, so that its size bounds
-// how long the whole takes to show and the memory it takes: at this size some 1.3 s and up to some
-// 17 MB for one-character lines, the slowest kind, on one core; at 2 MB a glossary took some 300 MB.
+// The largest glossary that is read, 256 KiB, far above the shipped glossary of terms. The window
+// shows a glossary a step at a time and no taller than 1,000,000 pixels, so that this size bounds how
+// long the whole takes to show and the memory it takes; BM_GlossaryWindowAtTheLargestSize (bench/window)
+// measures both for every kind of glossary at this size.
 inline constexpr qint64 largest_glossary = 256 * 1024;
 
 // Where the glossary window opens: top 0, left 300, or just below a task bar along the top of the

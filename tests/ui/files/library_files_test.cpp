@@ -67,7 +67,7 @@ TEST_F(FilesTest, TheHeadOfAHugeLibraryTellsItsPhaseAndTitle) {
     EXPECT_EQ(head.state, files::read_result::read);
     EXPECT_EQ(head.phase, "Lumar C8");
     EXPECT_EQ(head.title, "Huge library");
-    EXPECT_EQ(head.reason, "it holds 4096.0 MB, more than the 16.0 MB that are read");
+    EXPECT_EQ(head.reason, "it holds 4096.0 MiB, more than the 16.0 MiB that are read");
 }
 
 // A merged library beyond the size limit is named among the merged libraries; the library's own

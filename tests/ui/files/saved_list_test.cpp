@@ -979,7 +979,7 @@ TEST_F(FilesTest, DataFilesLargerThanAnyRealOneAreNotRead) {
     start();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].contains("\"Tamrel_mt.ldr\"")) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains("it holds 100.0 MB, more than the 64.0 MB that are read"));
+    EXPECT_TRUE(messages[0].contains("it holds 100.0 MiB, more than the 64.0 MiB that are read"));
     EXPECT_EQ(saved_count, 0);
     saveAs(QStringLiteral("new"));
     ASSERT_EQ(messages.size(), 2u);
@@ -998,10 +998,10 @@ TEST_F(FilesTest, DataFilesLargerThanAnyRealOneAreNotRead) {
     writeDataFile(files::default_method_file, head + QByteArray(2 * 1048576, 'x') + tail);
     const files::default_method_read beyond = files::read_default_method_line();
     EXPECT_EQ(beyond.state, files::file_state::unreadable);
-    EXPECT_TRUE(beyond.message.contains("\"default mt.ldr\" could not be read: it holds 2.0 MB, more than "
-                                        "the 1.0 MB that are read"))
+    EXPECT_TRUE(beyond.message.contains("\"default mt.ldr\" could not be read: it holds 2.0 MiB, more than "
+                                        "the 1.0 MiB that are read"))
         << beyond.message.toStdString();
-    // One byte past the limit: the sizes are said in bytes, not as two equal 1.0 MB.
+    // One byte past the limit: the sizes are said in bytes, not as two equal 1.0 MiB.
     writeDataFile(files::default_method_file,
                   head + QByteArray(1048576 + 1 - head.size() - tail.size(), 'x') + tail);
     const files::default_method_read just_past = files::read_default_method_line();
@@ -1098,7 +1098,7 @@ TEST_F(FilesTest, TheWriterRefusesContentItsReaderWouldRefuse) {
         qint64 size;
         const char* words;
     } rows[] = {{1048577, "it would then hold 1048577 bytes, more than the 1048576 bytes that are read"},
-                {3 * 1048576, "it would then hold 3.0 MB, more than the 1.0 MB that are read"}};
+                {3 * 1048576, "it would then hold 3.0 MiB, more than the 1.0 MiB that are read"}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.size);
         const QString why = files::write_lines(name, lines(r.size), files::largest_default_method);
