@@ -573,10 +573,11 @@ protected:
 // and the field's text back, or taken, and then the saved translation, loaded after a new start,
 // shows the figure the field showed when it was saved. A volume of 4.9e-324 or 1E-300 mL was once
 // taken and shown, saved as 0 and read back as 0; a lone point or "-." stayed in the compound
-// retention time without a word.
+// retention time without a word; a volume of 1e9223372036854775807 mL was taken as an infinity.
 TEST_F(SaveRoundTripWalk, APastedValueIsRefusedOrSavedAsTheFieldShowsIt) {
-    for (const char* pasted : {"4.9e-324", "1E-300", ".", "-.", "+", "1e400", " ", "0.0000001", "-0", "1e-70",
-                               "3.14159265358979323"}) {
+    for (const char* pasted :
+         {"4.9e-324", "1E-300", ".", "-.", "+", "1e400", " ", "0.0000001", "-0", "1e-70",
+          "3.14159265358979323", "1e9223372036854775807", "0.001e-9223372036854775807"}) {
         SCOPED_TRACE(std::string("pasted \"") + pasted + "\"");
         startShown();
         std::vector<std::string> names;
