@@ -315,48 +315,45 @@ TEST(NumberForms, ParseWithPointWhateverTheLocale) {
     EXPECT_EQ(parse_number("1e999"), inf);
 }
 
-// A number written out in plain digits beyond a Double's range: 1 followed by 400 zeros is 1E400,
-// far above the largest Double; 400 zeros behind the point before a 1 make 1E-401, far below the
-// smallest; leading zeros before the point change nothing.
-TEST(NumberForms, LongPlainTextsBeyondTheRangeReadAsInfinityOrZero) {
+// A number beyond a Double's range reads as its figures and exponent stand. Written out in plain
+// digits: 1 followed by 400 zeros is 1E400, far above the largest Double; 400 zeros behind the point
+// before a 1 make 1E-401, far below the smallest; leading zeros before the point change nothing. With
+// an exponent at the edge of a 64-bit integer, or past it: far above a Double an infinity, far below
+// it 0, each with its sign, whatever the figures add to the power of ten (10e9223372036854775806 is
+// 1e9223372036854775807).
+TEST(NumberForms, TextsBeyondTheRangeReadAsInfinityOrZeroAsTheirFiguresStand) {
     const std::string zeros(400, '0');
     struct row {
         std::string text;
         double value;
     };
     const row rows[] = {
-        {"1" + zeros, inf},          {"-1" + zeros + ".5", -inf}, {"0." + zeros + "1", 0},
-        {"-0." + zeros + "1", -0.0}, {zeros + "1e-400", 0},       {zeros + "1e400", inf},
-    };
-    for (const row& r : rows) {
-        SCOPED_TRACE(r.text.substr(0, 8) + "… (" + std::to_string(r.text.size()) + " characters)");
-        const auto v = parse_number(r.text);
-        ASSERT_TRUE(v.has_value());
-        EXPECT_EQ(*v, r.value);
-        EXPECT_EQ(std::signbit(*v), std::signbit(r.value));
-    }
-}
-
-// An exponent at the edge of a 64-bit integer, or past it, is read as it stands with the figures
-// before it: far above a Double an infinity, far below it 0, each with its sign, whatever the figures
-// add to the power of ten (10e9223372036854775806 is 1e9223372036854775807).
-TEST(NumberForms, ExponentsAtTheEdgesOfA64BitIntegerReadAsTheyStand) {
-    struct row {
-        const char* text;
-        double value;
-    };
-    const row rows[] = {
-        {"1e9223372036854775807", inf},        {"10e9223372036854775806", inf},
-        {"100e9223372036854775806", inf},      {"0.001e9223372036854775807", inf},
-        {"-1e+9223372036854775807", -inf},     {"1e9223372036854775808", inf},
-        {"1e18446744073709551616", inf},       {"1e-9223372036854775808", 0},
-        {"0.001e-9223372036854775807", 0},     {"0.01e-9223372036854775808", 0},
-        {"1000e-9223372036854775808", 0},      {"-0.01e-9223372036854775808", -0.0},
-        {"1e-18446744073709551616", 0},        {"0e9223372036854775807", 0},
+        {"1" + zeros, inf},
+        {"-1" + zeros + ".5", -inf},
+        {"0." + zeros + "1", 0},
+        {"-0." + zeros + "1", -0.0},
+        {zeros + "1e-400", 0},
+        {zeros + "1e400", inf},
+        {"1e9223372036854775807", inf},
+        {"10e9223372036854775806", inf},
+        {"100e9223372036854775806", inf},
+        {"0.001e9223372036854775807", inf},
+        {"-1e+9223372036854775807", -inf},
+        {"1e9223372036854775808", inf},
+        {"1e18446744073709551616", inf},
+        {"1e-9223372036854775808", 0},
+        {"0.001e-9223372036854775807", 0},
+        {"0.01e-9223372036854775808", 0},
+        {"1000e-9223372036854775808", 0},
+        {"-0.01e-9223372036854775808", -0.0},
+        {"1e-18446744073709551616", 0},
+        {"0e9223372036854775807", 0},
         {"-0.000e-9223372036854775808", -0.0},
     };
     for (const row& r : rows) {
-        SCOPED_TRACE(r.text);
+        SCOPED_TRACE(r.text.size() > 40
+                         ? r.text.substr(0, 8) + "… (" + std::to_string(r.text.size()) + " characters)"
+                         : r.text);
         const auto v = parse_number(r.text);
         ASSERT_TRUE(v.has_value());
         EXPECT_EQ(*v, r.value);
