@@ -241,8 +241,8 @@ inline std::string check_saved_files(const QByteArray& bytes) {
 }
 
 // The glossary: whatever the rich text holds, paragraphs of runs as the window shows them, each run
-// holding characters, no paragraph break and no NUL character, in a font of at most 1638 points, and
-// a blank paragraph only last.
+// holding characters, no paragraph break and no NUL character, in a font no larger than the largest
+// one shown (toolkit::largest_half_points), and a blank paragraph only last.
 inline std::string check_rtf(const QByteArray& bytes) {
     const toolkit::RichText page = toolkit::readRtf(bytes);
     for (const toolkit::TextParagraph& paragraph : page) {
@@ -251,7 +251,7 @@ inline std::string check_rtf(const QByteArray& bytes) {
         for (const toolkit::TextRun& run : paragraph.runs) {
             if (run.text.isEmpty())
                 return "a run holds no character";
-            if (run.look.fontPointSize() > 1638)
+            if (run.look.fontPointSize() > toolkit::largest_half_points / 2.0)
                 return "a run is larger than the largest font";
             for (const QChar c : run.text)
                 if (c == QLatin1Char('\n') || c == QLatin1Char('\r') ||

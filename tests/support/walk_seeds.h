@@ -5,8 +5,9 @@
 //   WALK_SEEDS="54177"              that seed alone;
 //   WALK_SEEDS="54175 54176 54177"  the seeds listed, in their order ("54176,54177" lists two: two
 //                                   numbers apart by blanks alone are a first and a count).
-// The save walks read SAVE_WALK_SEEDS the same way before WALK_SEEDS. A text that is none of these
-// fails the test that reads it, which then walks nothing.
+// The save walks read SAVE_WALK_SEEDS the same way before WALK_SEEDS. A run walks at most 100,000
+// seeds (most_seeds; a seed takes from a fraction of a second to seconds). A text that is none of
+// these, or asks for more seeds, fails the test that reads it, which then walks nothing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,10 @@
 #include <vector>
 
 namespace walk_seeds {
+
+// The most seeds one run walks: hours of walking already, and a count far beyond it would hold the
+// seeds in gigabytes before the first was walked.
+inline constexpr std::uint64_t most_seeds = 100000;
 
 // The seeds a text asks for; nothing for a blank text; `refused` says why a text that asks for no
 // seed was not understood.
@@ -57,6 +62,11 @@ inline std::optional<std::vector<std::uint32_t>> parse(std::string_view text, st
     std::vector<std::uint32_t> seeds;
     if (numbers.size() == 2 && !comma) {
         const std::uint64_t first = numbers[0], count = numbers[1];
+        if (count > most_seeds) {
+            refused = "\"" + std::string(text) + "\" asks for " + std::to_string(count) +
+                      " seeds, more than the " + std::to_string(most_seeds) + " a run walks";
+            return seeds;
+        }
         if (count == 0 || first + count - 1 > std::numeric_limits<std::uint32_t>::max()) {
             refused = "\"" + std::string(text) + "\" asks for " + std::to_string(count) + " seeds from " +
                       std::to_string(first) + ", none or beyond 4294967295";
@@ -64,6 +74,11 @@ inline std::optional<std::vector<std::uint32_t>> parse(std::string_view text, st
         }
         for (std::uint64_t k = 0; k < count; ++k)
             seeds.push_back(static_cast<std::uint32_t>(first + k));
+        return seeds;
+    }
+    if (numbers.size() > most_seeds) {
+        refused = "lists " + std::to_string(numbers.size()) + " seeds, more than the " +
+                  std::to_string(most_seeds) + " a run walks";
         return seeds;
     }
     for (const std::uint64_t n : numbers)

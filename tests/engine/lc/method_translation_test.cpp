@@ -188,6 +188,10 @@ TEST_F(MethodTranslation, DwellCompensation) {
          -2.5,
          {{5, 10}, {95, 12}, {95, 12}},
          -0.5},
+        // A two-level program whose first level is its hold: without the hold the run end alone is
+        // left, moved back by the hold's 2 min (12 − 2 = 10); one the method leaves at 0 stays 0.
+        {"a two-level program's hold is removed", {{5, 2}, {5, 12}}, -2.5, {{5, 10}}, -0.5},
+        {"a two-level program's hold is removed, run end left at 0", {{5, 2}, {5, 0}}, -2.5, {{5, 0}}, -0.5},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);

@@ -1,5 +1,6 @@
 // How the bytes of a data file become characters: byte order marks, well-formed UTF-8 and the
 // Windows-1252 code page of libraries written on a Windows desktop.
+#include "own_process.h"
 #include "toolkit/text_encoding.h"
 #include "walk_seeds.h"
 
@@ -570,6 +571,46 @@ TEST(TextEncoding, EachByteIsLookedAtAFewTimesHoweverTheLinesEnd) {
         EXPECT_GE(looks, r.units);
         EXPECT_LE(looks, 3 * r.units);
         EXPECT_GE(text.lines.size(), 1u);
+    }
+}
+
+// A line's end is looked for among the line's own bytes: a search that read on to the end of the file
+// (for an LF in lines that end in CR alone, or for a CR in lines that end in LF alone) would read the
+// rest of the file once for each line. The first 1,000,000 lines of a library of 32 MiB, 12 to 24 MB of
+// it, would then take more than 10^13 bytes of reading, minutes even at the speed of memory; read as
+// they are, a few seconds at most. They are read in a process of their own, which an alarm ends after
+// 90 s, for lines of UTF-8, of Windows-1252 and of UTF-16 behind its byte order mark.
+TEST(TextEncoding, TheFirstLinesOfALargeFileAreReadWithoutReadingOnToItsEnd) {
+    constexpr std::size_t first_lines = 1000000;
+    constexpr qsizetype file_size = 32 << 20;
+    const auto utf16 = [](const char* utf8) {
+        QStringEncoder encode(QStringConverter::Utf16LE);
+        return QByteArray(encode(QString::fromUtf8(utf8)));
+    };
+    const struct {
+        const char* name;
+        QByteArray mark;
+        QByteArray line;
+    } rows[] = {
+        {"UTF-8, CR alone", "", "Uracil 5 \xC2\xB5m\r"},
+        {"UTF-8, LF alone", "", "Uracil 5 \xC2\xB5m\n"},
+        {"Windows-1252, CR alone", "", "Uracil 5 \xB5m\r"},
+        {"Windows-1252, LF alone", "", "Uracil 5 \xB5m\n"},
+        {"UTF-16 with its mark, CR alone", "\xFF\xFE", utf16("Uracil 5 \xC2\xB5m\r")},
+        {"UTF-16 with its mark, LF alone", "\xFF\xFE", utf16("Uracil 5 \xC2\xB5m\n")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        runInOwnProcess(90, [&] {
+            QByteArray bytes = r.mark;
+            bytes.reserve(file_size);
+            while (bytes.size() + r.line.size() <= file_size)
+                bytes += r.line;
+            const toolkit::TextLines text = toolkit::readTextLines(bytes, first_lines);
+            ASSERT_EQ(text.lines.size(), first_lines);
+            EXPECT_EQ(std::count(text.lines.begin(), text.lines.end(), "Uracil 5 \xC2\xB5m"),
+                      static_cast<std::ptrdiff_t>(first_lines));
+        });
     }
 }
 
