@@ -10,7 +10,6 @@
 #include "toolkit/edit.h"
 #include "toolkit/palette.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
